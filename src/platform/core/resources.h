@@ -1,0 +1,32 @@
+// Resources: files below the assets folder, found by the game's resource paths
+// ("Levels/Paket 1/Name", "Sounds/button sfx", "News/NewsItem").
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Resources {
+public:
+    // The assets folder. Default: $LUMIRAY_ASSETS, else "assets" beside the executable,
+    // else "../assets" from it, else "./assets".
+    static const std::filesystem::path& Root();
+    static void SetRoot(const std::filesystem::path& root);
+
+    // The file for a resource path: the path as written if it names a file, else the first
+    // of the extensions (".json", ".ogg", …) that exists. Empty when none exists.
+    // A path that climbs out of the assets folder ("..") or is absolute finds nothing.
+    static std::filesystem::path Find(std::string_view resourcePath,
+                                      std::initializer_list<std::string_view> extensions = {});
+    static std::optional<std::string> ReadText(std::string_view resourcePath,
+                                               std::initializer_list<std::string_view> extensions = {});
+};
+
+// Reads a whole file; nullopt when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+}  // namespace platform
