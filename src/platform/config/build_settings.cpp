@@ -1,0 +1,143 @@
+#include "platform/config/build_settings.h"
+
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+
+struct Cache {
+    std::mutex mutex;
+    std::map<std::string, json, std::less<>> files;  // a file that failed to load is cached as null
+    std::map<std::string, json, std::less<>> overrides;
+    std::set<std::string, std::less<>> reported;     // keys already logged as missing or mistyped
+};
+
+Cache& TheCache() {
+    static Cache* cache = new Cache();  // never destroyed: worker threads may read at exit
+    return *cache;
+}
+
+const json& LoadFile(Cache& cache, std::string_view file) {
+    if (auto it = cache.files.find(file); it != cache.files.end()) return it->second;
+    const std::string resource = "Config/" + std::string(file) + ".json";
+    json value;  // null
+    if (auto text = Resources::ReadText(resource)) {
+        try {
+            value = json::parse(*text);
+            if (!value.is_object()) {
+                Log::Warning("Build settings: " + resource + " does not hold a JSON object; using defaults");
+                value = nullptr;
+            }
+        } catch (const json::parse_error& e) {
+            // The parser's own message quotes the text around the fault, which may be a key.
+            Log::Warning("Build settings: " + resource + " is not valid JSON (at byte " +
+                         std::to_string(e.byte) + "); using defaults");
+            value = nullptr;
+        }
+    } else {
+        Log::Warning("Build settings: cannot read " + resource + "; using defaults");
+    }
+    return cache.files.emplace(std::string(file), std::move(value)).first->second;
+}
+
+// The value for key, or nullopt (after one log line) when it is absent.
+std::optional<json> Lookup(std::string_view key) {
+    auto& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    if (auto it = cache.overrides.find(key); it != cache.overrides.end()) return it->second;
+    const std::size_t dot = key.find('.');
+    if (dot != std::string_view::npos && dot > 0) {
+        const json* node = &LoadFile(cache, key.substr(0, dot));
+        if (node->is_null()) return std::nullopt;  // the file was already reported
+        std::string_view rest = key.substr(dot + 1);
+        while (node && !rest.empty()) {
+            const std::size_t next = rest.find('.');
+            const std::string member(rest.substr(0, next));
+            rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+            auto it = node->is_object() ? node->find(member) : node->end();
+            node = node->is_object() && it != node->end() ? &*it : nullptr;
+        }
+        if (node && !node->is_null()) return *node;
+    }
+    if (cache.reported.emplace(key).second)
+        Log::Warning("Build settings: no value for " + std::string(key) + "; using the default");
+    return std::nullopt;
+}
+
+void ReportType(std::string_view key, const char* wanted) {
+    auto& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    if (cache.reported.emplace(key).second)
+        Log::Warning("Build settings: " + std::string(key) + " is not " + wanted + "; using the default");
+}
+
+}  // namespace
+
+std::string BuildSettings::String(std::string_view key, std::string_view fallback) {
+    auto v = Lookup(key);
+    if (!v) return std::string(fallback);
+    if (v->is_string()) return v->get<std::string>();
+    ReportType(key, "a string");
+    return std::string(fallback);
+}
+
+std::int64_t BuildSettings::Int(std::string_view key, std::int64_t fallback) {
+    auto v = Lookup(key);
+    if (!v) return fallback;
+    if (v->is_number_integer()) return v->get<std::int64_t>();
+    ReportType(key, "an integer");
+    return fallback;
+}
+
+double BuildSettings::Double(std::string_view key, double fallback) {
+    auto v = Lookup(key);
+    if (!v) return fallback;
+    if (v->is_number()) return v->get<double>();
+    ReportType(key, "a number");
+    return fallback;
+}
+
+bool BuildSettings::Bool(std::string_view key, bool fallback) {
+    auto v = Lookup(key);
+    if (!v) return fallback;
+    if (v->is_boolean()) return v->get<bool>();
+    ReportType(key, "true or false");
+    return fallback;
+}
+
+void BuildSettings::Override(std::string_view key, std::string_view valueJson) {
+    json value = json::parse(valueJson, nullptr, false);
+    if (value.is_discarded()) {
+        Log::Warning("Build settings: the override of " + std::string(key) + " is not a JSON value; ignored");
+        return;
+    }
+    auto& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.overrides[std::string(key)] = std::move(value);
+}
+
+void BuildSettings::ClearOverrides() {
+    auto& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.overrides.clear();
+}
+
+void BuildSettings::Reload() {
+    auto& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.files.clear();
+    cache.reported.clear();
+}
+
+}  // namespace platform

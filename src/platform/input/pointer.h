@@ -1,0 +1,60 @@
+// Pointer events: what a node's components receive from a finger or the mouse.
+// The input module delivers each event to the topmost node that accepts hits under the
+// pointer and from there to the nearest handler up its parent chain; a drag stays with
+// the node where it began.
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace platform {
+
+class Node;
+
+struct PointerEvent {
+    int pointerId = 0;
+    Vec2 position;        // canvas units
+    Vec2 delta;           // the last movement step
+    Vec2 pressPosition;   // where the pointer went down
+    Node* pressTarget = nullptr;  // the node that received the down
+    bool dragging = false;
+};
+
+class PointerDownHandler {
+public:
+    virtual ~PointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEvent& e) = 0;
+};
+class PointerUpHandler {
+public:
+    virtual ~PointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEvent& e) = 0;
+};
+// Down and up on the same target without a drag in between.
+class PointerClickHandler {
+public:
+    virtual ~PointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEvent& e) = 0;
+};
+class BeginDragHandler {
+public:
+    virtual ~BeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEvent& e) = 0;
+};
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void OnDrag(const PointerEvent& e) = 0;
+};
+class EndDragHandler {
+public:
+    virtual ~EndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEvent& e) = 0;
+};
+// Receives a drop when a drag ends over its node.
+class DropHandler {
+public:
+    virtual ~DropHandler() = default;
+    virtual void OnDrop(const PointerEvent& e) = 0;
+};
+
+}  // namespace platform

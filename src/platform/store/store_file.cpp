@@ -1,0 +1,207 @@
+#include "platform/store/store_file.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/format.h"
+
+namespace platform::store_file {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+std::string SystemError(std::string_view what, const fs::path& path) {
+    const int err = errno;
+    return Format("{0} {1}: {2}", what, path.string(), std::strerror(err));
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// Makes a rename or a new file in the folder durable.
+bool SyncFolder(const fs::path& folder, std::string& error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = SystemError("cannot open folder", folder);
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok) error = SystemError("cannot sync folder", folder);
+    ::close(fd);
+    return ok;
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// The entries of the lines that are whole on their own; used when the file is not valid JSON.
+void Salvage(std::string_view text, Contents& out) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = Trim(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line == "{" || line == "}") continue;
+        if (line.back() == ',') line.remove_suffix(1);
+        std::string wrapped = "{";
+        wrapped.append(line);
+        wrapped += '}';
+        json one = json::parse(wrapped, nullptr, false);
+        if (one.is_object() && one.size() == 1) {
+            out.entries.emplace_back(one.begin().key(), one.begin().value());
+        }
+    }
+}
+
+}  // namespace
+
+Contents Read(const fs::path& file) {
+    Contents out;
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    if (!fs::exists(status)) return out;
+    out.exists = true;
+
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream buffer;
+    if (!in || !(buffer << in.rdbuf()) || in.bad()) {
+        // Unreadable (a folder, no permission): damaged, so that it is kept rather than replaced.
+        out.damaged = true;
+        return out;
+    }
+    const std::string text = buffer.str();
+
+    json whole = json::parse(text, nullptr, false);
+    if (whole.is_object()) {
+        for (auto& [key, value] : whole.items()) out.entries.emplace_back(key, value);
+        return out;
+    }
+    out.damaged = true;
+    if (whole.is_discarded()) Salvage(text, out);
+    return out;
+}
+
+std::string FormatEntries(const std::map<std::string, json, std::less<>>& entries) {
+    std::string text = "{\n";
+    size_t left = entries.size();
+    for (const auto& [key, value] : entries) {
+        text += json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+        text += ": ";
+        text += value.dump(-1, ' ', false, json::error_handler_t::replace);
+        text += --left ? ",\n" : "\n";
+    }
+    text += "}\n";
+    return text;
+}
+
+bool IsJsonText(std::string_view text) {
+    try {
+        (void)json(text).dump();
+        return true;
+    } catch (const json::exception&) {
+        return false;
+    }
+}
+
+bool WriteAtomic(const fs::path& file, std::string_view content, std::string& error) {
+    const fs::path folder = FolderOf(file);
+    std::error_code ec;
+    fs::create_directories(folder, ec);  // a failure shows up below with a clearer reason
+
+    fs::path tmp = file;
+    tmp += ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = SystemError("cannot create", tmp);
+        return false;
+    }
+    bool ok = WriteAll(fd, content);
+    if (!ok) error = SystemError("cannot write", tmp);
+    if (ok && ::fsync(fd) != 0) {
+        error = SystemError("cannot sync", tmp);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = SystemError("cannot close", tmp);
+        ok = false;
+    }
+    if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) {
+        error = SystemError("cannot replace", file);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return SyncFolder(folder, error);
+}
+
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
+    for (int n = 0; n < 10000; ++n) {
+        fs::path target = file;
+        target += n == 0 ? std::string(".corrupt") : Format(".corrupt.{0}", n);
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(target, ec))) continue;
+        if (::rename(file.c_str(), target.c_str()) != 0) {
+            error = SystemError("cannot rename", file);
+            return std::nullopt;
+        }
+        if (!SyncFolder(FolderOf(file), error)) return std::nullopt;
+        return target;
+    }
+    error = "too many kept copies of " + file.string();
+    return std::nullopt;
+}
+
+std::string EncodeBase64(std::string_view bytes) {
+    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()));
+    text.resize(static_cast<size_t>(n));
+    return text;
+}
+
+std::optional<std::string> DecodeBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::string bytes(text.size() / 4 * 3, '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data()),
+                                  static_cast<int>(text.size()));
+    if (n < 0) return std::nullopt;
+    size_t padding = 0;
+    if (!text.empty() && text.back() == '=') ++padding;
+    if (text.size() > 1 && text[text.size() - 2] == '=') ++padding;
+    bytes.resize(static_cast<size_t>(n) - padding);
+    // EVP_DecodeBlock skips blanks and ignores stray low bits; insist on the one true spelling.
+    if (EncodeBase64(bytes) != text) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace platform::store_file
