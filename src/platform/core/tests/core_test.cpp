@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/engine.h"
+#include "platform/core/layout.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/core/time.h"
+#include "test_types.h"
+
+using namespace platform;
+using coretest::Journal;
+using coretest::Recorder;
+
+namespace {
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Recorder::Register();
+        Journal().clear();
+    }
+    Engine engine;
+};
+
+Recorder* AddRecorder(Node& n, std::string label) {
+    auto* r = n.AddComponent<Recorder>();
+    r->label = std::move(label);
+    return r;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+TEST_F(CoreTest, LifecycleRunsCreateOnceThenFirstFrameBeforeFrames) {
+    auto holder = std::make_unique<Node>("A");
+    auto* a = AddRecorder(*holder, "a");
+    Node* b = holder->CreateChild("B");
+    auto* rb = AddRecorder(*b, "b");
+    EXPECT_TRUE(Journal().empty()) << "a detached tree is not created";
+    engine.sceneRoot().AddChild(std::move(holder));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.create", "b.create"}));
+    engine.RunFrame(1.f / 60);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.create", "b.create", "a.first", "b.first"}));
+    engine.RunFrame(1.f / 60);
+    EXPECT_EQ(a->frames, 2);
+    EXPECT_EQ(rb->frames, 2);
+}
+
+TEST_F(CoreTest, InactiveNodeIsCreatedWhenSwitchedOn) {
+    Node* parent = engine.sceneRoot().CreateChild("P");
+    auto child = std::make_unique<Node>("C");
+    child->SetActive(false);
+    auto* rc = AddRecorder(*child, "c");
+    parent->AddChild(std::move(child));
+    engine.RunFrame(0.1f);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(rc->frames, 0);
+    parent->Find("C")->SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"c.create"}));
+    parent->Find("C")->SetActive(false);
+    parent->Find("C")->SetActive(true);
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"c.create", "c.first"}));
+    EXPECT_EQ(rc->frames, 1);
+}
+
+TEST_F(CoreTest, PhysicsStepsFollowScaledTime) {
+    Node* n = engine.sceneRoot().CreateChild("N");
+    auto* r = AddRecorder(*n, "n");
+    engine.RunFrame(0.1f);  // five steps owed
+    EXPECT_EQ(r->steps, 5);
+    engine.SetTimeScale(0);
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(r->steps, 5);
+    engine.SetTimeScale(0.5f);
+    engine.RunFrame(0.08f);  // 0.04 s scaled
+    EXPECT_EQ(r->steps, 7);
+}
+
+TEST_F(CoreTest, DestructionIsDeferredAndDropsDelayedCallsAndRoutines) {
+    Node* n = engine.sceneRoot().CreateChild("N");
+    auto* r = AddRecorder(*n, "n");
+    Handle<Recorder> handle(r);
+    int fired = 0;
+    r->Invoke([&] { ++fired; }, 0.5f);
+    bool resumed = false;
+    r->StartRoutine([](bool& flag) -> Routine {
+        co_await WaitSeconds(0.5f);
+        flag = true;
+    }(resumed));
+    engine.RunFrame(0.1f);
+    n->Destroy();
+    EXPECT_TRUE(handle) << "destruction waits for the end of the frame";
+    engine.RunFrame(0.1f);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(Journal().back(), "n.destroy");
+    engine.RunFrame(1.f);
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(engine.routineCount(), 0u);
+}
+
+// ---------------------------------------------------------------- routines
+
+Routine Steps(std::vector<std::string>& log, bool& gate) {
+    log.push_back("start");
+    co_await NextFrame();
+    log.push_back("next");
+    co_await WaitSeconds(1.0f);
+    log.push_back("1s");
+    co_await WaitUntil([&] { return gate; });
+    log.push_back("gate");
+    co_await WaitEndOfFrame();
+    log.push_back("eof");
+}
+
+Routine Outer(std::vector<std::string>& log, bool& gate) {
+    co_await Steps(log, gate);
+    log.push_back("outer done");
+}
+
+TEST_F(CoreTest, RoutineWaitsOnTheVirtualClock) {
+    Node* n = engine.sceneRoot().CreateChild("N");
+    auto* r = AddRecorder(*n, "n");
+    std::vector<std::string> log;
+    bool gate = false;
+    r->StartRoutine(Outer(log, gate));
+    EXPECT_EQ(log, (std::vector<std::string>{"start"}));
+    engine.RunFrame(0.25f);
+    EXPECT_EQ(log.back(), "next");
+    engine.RunFrame(0.25f);
+    engine.RunFrame(0.25f);
+    engine.RunFrame(0.25f);
+    EXPECT_EQ(log.back(), "next") << "0.75 s is not yet a second";
+    engine.RunFrame(0.25f);
+    EXPECT_EQ(log.back(), "1s");
+    engine.RunFrame(0.25f);
+    EXPECT_EQ(log.back(), "1s");
+    gate = true;
+    engine.RunFrame(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "next", "1s", "gate", "eof", "outer done"}));
+    EXPECT_EQ(engine.routineCount(), 0u);
+}
+
+TEST_F(CoreTest, RoutinesStopWhenTheirNodeIsSwitchedOffButDelayedCallsDoNot) {
+    Node* n = engine.sceneRoot().CreateChild("N");
+    auto* r = AddRecorder(*n, "n");
+    bool resumed = false;
+    int fired = 0;
+    r->StartRoutine([](bool& flag) -> Routine {
+        co_await NextFrame();
+        flag = true;
+    }(resumed));
+    r->Invoke([&] { ++fired; }, 0.05f);
+    n->SetActive(false);
+    engine.RunFrame(0.1f);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(fired, 1);
+}
+
+// ---------------------------------------------------------------- callback lists
+
+TEST(CallbackListTest, FollowsTheListRules) {
+    struct Target {
+        std::vector<std::string>* log;
+    };
+    std::vector<std::string> log;
+    Callbacks list;
+    Callback<> a([&] { log.push_back("a"); });
+    Callback<> b([&] { log.push_back("b"); });
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    std::vector<Case> cases = {
+        {"empty raise does nothing", [] {}, {}},
+        {"raise in order", [&] { list += a; list += b; list += a; }, {"a", "b", "a"}},
+        {"remove takes the last occurrence", [&] { list -= a; }, {"a", "b"}},
+        {"remove of an absent entry is harmless", [&] { list -= Callback<>([] {}); }, {"a", "b"}},
+    };
+    for (auto& c : cases) {
+        log.clear();
+        c.act();
+        list.Raise();
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
+
+    // Adding a list copies what it holds now.
+    Callbacks source;
+    source += a;
+    Callbacks copy;
+    copy += source;
+    source += b;
+    log.clear();
+    copy.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+
+    // A raise calls the entries held when it began.
+    Callbacks self;
+    Callback<> adder([&] { log.push_back("adder"); self += b; });
+    self += adder;
+    log.clear();
+    self.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"adder"}));
+    log.clear();
+    self.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"adder", "b"}));
+}
+
+TEST_F(CoreTest, MethodCallbacksCompareByObjectAndMethod) {
+    Node* n = engine.sceneRoot().CreateChild("N");
+    auto* r = AddRecorder(*n, "n");
+    Callbacks list;
+    list.Add(r, &Recorder::Poke);
+    list.Add(r, &Recorder::Poke);
+    list.Remove(r, &Recorder::Poke);
+    list.Raise();
+    EXPECT_EQ(r->pokes, 1);
+    n->DestroyNow();
+    list.Raise();  // the target is gone: nothing happens
+}
+
+// ---------------------------------------------------------------- layouts
+
+const char* kGoodLayout = R"({
+  "root": {
+    "name": "Level", "id": "level",
+    "components": [{"type": "Recorder", "id": "main", "fields": {
+        "label": "main", "count": 3, "speed": 2.5, "flag": true, "mood": "Grumpy",
+        "offset": [4, 5], "tint": "#ff000080", "buddy": {"ref": "button"},
+        "peer": {"ref": "buttonRec"}, "numbers": [1, 2, 3], "others": [{"ref": "button"}, {"ref": "level"}],
+        "onPoke": [{"target": "buttonRec", "op": "Poke"}, {"target": "button", "op": "PokeWith", "arg": 7},
+                   {"target": "button", "op": "SetActive", "arg": false}],
+        "onNumber": [{"target": "buttonRec", "op": "PokeWith"}]
+    }}],
+    "children": [
+      {"name": "Button", "id": "button", "active": true, "tag": "Objective",
+       "rect": {"anchors": "stretch", "offsetMin": [10, 20], "offsetMax": [-10, -20]},
+       "components": [{"type": "Recorder", "id": "buttonRec", "fields": {"label": "button"}}]}
+    ]
+  }
+})";
+
+TEST_F(CoreTest, LayoutSetsEveryKindOfFieldAndBindsCallbacks) {
+    auto result = Layouts::InstantiateJson(Json::parse(kGoodLayout), "good", engine.sceneRoot());
+    ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors.front());
+    Node* level = result.root();
+    auto* main = level->GetComponent<Recorder>();
+    Node* button = level->Find("Button");
+    auto* rec = button->GetComponent<Recorder>();
+    EXPECT_EQ(main->count, 3);
+    EXPECT_FLOAT_EQ(main->speed, 2.5f);
+    EXPECT_TRUE(main->flag);
+    EXPECT_EQ(main->mood, coretest::Mood::Grumpy);
+    EXPECT_EQ(main->offset, (Vec2{4, 5}));
+    EXPECT_NEAR(main->tint.a, 128 / 255.f, 1e-6);
+    EXPECT_EQ(main->buddy.get(), button);
+    EXPECT_EQ(main->peer.get(), rec);
+    EXPECT_EQ(main->numbers, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(main->others.size(), 2u);
+    EXPECT_EQ(main->others[1].get(), level);
+    EXPECT_EQ(button->tag(), "Objective");
+    EXPECT_EQ(button->size(), (Vec2{100 - 20, 100 - 40})) << "stretched inside a 100x100 parent";
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"main.create", "button.create"})) << "creation in file order";
+
+    main->onPoke.Raise();
+    EXPECT_EQ(rec->pokes, 1);
+    EXPECT_EQ(rec->lastArg, 7);
+    EXPECT_FALSE(button->activeSelf());
+    main->onNumber.Raise(42);
+    EXPECT_EQ(rec->lastArg, 42) << "a binding without an argument takes the raised one";
+}
+
+TEST_F(CoreTest, CopyPointsInternalReferencesIntoTheCopy) {
+    auto result = Layouts::InstantiateJson(Json::parse(kGoodLayout), "good", engine.sceneRoot());
+    Node* level = result.root();
+    level->Find("Button")->SetActive(true);
+    auto* main = level->GetComponent<Recorder>();
+    main->onPoke.Add(Callback<>([] {}));  // a code-added entry is not copied
+    Node* copy = engine.Instantiate(*level);
+    auto* copyMain = copy->GetComponent<Recorder>();
+    Node* copyButton = copy->Find("Button");
+    auto* copyRec = copyButton->GetComponent<Recorder>();
+    EXPECT_NE(copy, level);
+    EXPECT_EQ(copyMain->count, 3);
+    EXPECT_EQ(copyMain->buddy.get(), copyButton);
+    EXPECT_EQ(copyMain->peer.get(), copyRec);
+    EXPECT_EQ(copyMain->others[1].get(), copy);
+    EXPECT_EQ(copyMain->onPoke.size(), 3u);
+    copyMain->onPoke.Raise();
+    EXPECT_EQ(copyRec->pokes, 1);
+    EXPECT_EQ(level->Find("Button")->GetComponent<Recorder>()->pokes, 0);
+}
+
+TEST_F(CoreTest, LayoutErrorsNameTheFileNodeAndField) {
+    struct Case {
+        const char* name;
+        std::string json;
+        std::string expected;
+    };
+    std::vector<Case> cases = {
+        {"syntax", R"({"root": {"name": "A",})", "JSON syntax error"},
+        {"unknown type", R"({"root": {"name": "A", "components": [{"type": "Nope"}]}})",
+         "node \"A\": unknown component type \"Nope\""},
+        {"unknown field", R"({"root": {"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "fields": {"cuont": 1}}]}]}})",
+         "node \"A/B\": field \"cuont\": \"Recorder\" has no field \"cuont\""},
+        {"wrong type", R"({"root": {"name": "A", "components": [{"type": "Recorder", "fields": {"count": "three"}}]}})",
+         "node \"A\": field \"count\": expected an integer, got a string"},
+        {"dangling reference", R"({"root": {"name": "A", "components": [{"type": "Recorder", "fields": {"buddy": {"ref": "ghost"}}}]}})",
+         "node \"A\": field \"buddy\": dangling reference \"ghost\""},
+    };
+    for (auto& c : cases) {
+        auto dir = std::filesystem::temp_directory_path() / "lumiray-layout-errors";
+        std::filesystem::create_directories(dir);
+        auto file = dir / (std::string(c.name) + ".json");
+        std::ofstream(file) << c.json;
+        LogCapture log;
+        auto result = Layouts::CheckFile(file.string());
+        ASSERT_FALSE(result.ok()) << c.name;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.name << ": one clear line";
+        EXPECT_NE(log.Lines()[0].text.find(file.string()), std::string::npos) << c.name;
+        EXPECT_NE(log.Lines()[0].text.find(c.expected), std::string::npos) << c.name << ": " << log.Lines()[0].text;
+    }
+}
+
+TEST_F(CoreTest, BadFieldIsSkippedAndTheRestLoads) {
+    LogCapture log;
+    auto result = Layouts::InstantiateJson(
+        Json::parse(R"({"root": {"name": "A", "components": [{"type": "Recorder", "fields": {"count": "x", "speed": 3}}]}})"),
+        "partial", engine.sceneRoot());
+    ASSERT_NE(result.root(), nullptr);
+    EXPECT_EQ(result.errors.size(), 1u);
+    EXPECT_FLOAT_EQ(result.root()->GetComponent<Recorder>()->speed, 3.f);
+}
+
+// ---------------------------------------------------------------- scenes
+
+class SceneTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / "lumiray-scene-test";
+        std::filesystem::create_directories(dir / "Scenes");
+        std::filesystem::create_directories(dir / "Templates");
+        std::ofstream(dir / "Scenes" / "One.json") << R"({"nodes": [
+            {"name": "Keeper", "components": [{"type": "Recorder", "fields": {"label": "keeper"}}]},
+            {"name": "Popup", "id": "popup", "instance": "Templates/Popup",
+             "overrides": [{"node": "Body", "component": "Recorder", "fields": {"count": 9}}]},
+            {"name": "Local", "components": [{"type": "Recorder", "fields": {"label": "local", "buddy": {"ref": "popup/body"}}}]}]})";
+        std::ofstream(dir / "Scenes" / "Two.json") << R"({"nodes": [{"name": "Fresh"}]})";
+        std::ofstream(dir / "Templates" / "Popup.json") << R"({"root": {"name": "Popup", "children": [
+            {"name": "Body", "id": "body", "components": [{"type": "Recorder", "fields": {"label": "body", "count": 1}}]}]}})";
+        saved = Resources::Root();
+        Resources::SetRoot(dir);
+        Layouts::ClearCache();
+    }
+    void TearDown() override {
+        Resources::SetRoot(saved);
+        Layouts::ClearCache();
+    }
+    std::filesystem::path dir, saved;
+};
+
+TEST_F(SceneTest, SceneLoadReplacesTheTreeButKeepsSurvivors) {
+    ASSERT_TRUE(engine.LoadSceneNow("One"));
+    EXPECT_EQ(engine.FindNode("Popup/Body")->GetComponent<Recorder>()->count, 9) << "override applied";
+    EXPECT_EQ(engine.FindNode("Local")->GetComponent<Recorder>()->buddy.get(), engine.FindNode("Popup/Body"));
+    engine.FindNode("Keeper")->KeepAcrossScenes();
+    engine.LoadScene("Two");
+    EXPECT_NE(engine.FindNode("Local"), nullptr) << "the load waits for the end of the frame";
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(engine.sceneName(), "Two");
+    EXPECT_EQ(engine.FindNode("Local"), nullptr);
+    EXPECT_NE(engine.FindNode("Fresh"), nullptr);
+    ASSERT_NE(engine.FindNode("Keeper"), nullptr);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "keeper.create"), 1);
+}
+
+TEST_F(SceneTest, MissingSceneKeepsTheCurrentOne) {
+    ASSERT_TRUE(engine.LoadSceneNow("One"));
+    LogCapture log;
+    EXPECT_FALSE(engine.LoadSceneNow("Nowhere"));
+    EXPECT_TRUE(log.Contains("Scene \"Nowhere\" not found"));
+    EXPECT_NE(engine.FindNode("Local"), nullptr);
+}
+
+// ---------------------------------------------------------------- rectangles and time
+
+TEST_F(CoreTest, RectanglesResolveAnchorsPivotsAndParents) {
+    struct Case {
+        const char* name;
+        ScreenRect parent, child;
+        Vec2 center;  // expected world centre of the child
+    };
+    ScreenRect centered;  // default: centre anchors, 100x100
+    ScreenRect full;
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    full.sizeDelta = {0, 0};
+    ScreenRect topLeft;
+    topLeft.anchorMin = topLeft.anchorMax = {0, 1};
+    topLeft.pivot = {0, 1};
+    topLeft.sizeDelta = {200, 100};
+    topLeft.anchoredPosition = {10, -10};
+    ScreenRect rotated = centered;
+    rotated.anchoredPosition = {100, 0};
+    ScreenRect turnedParent = full;
+    turnedParent.rotation = 90;
+    ScreenRect scaledParent = full;
+    scaledParent.scale = {2, 2, 1};
+    std::vector<Case> cases = {
+        {"centre of the canvas", full, centered, {540, 960}},
+        {"top-left pivot", full, topLeft, {110, 1920 - 60}},
+        {"offset child of a turned parent", turnedParent, rotated, {540, 1060}},
+        {"offset child of a scaled parent", scaledParent, rotated, {740, 960}},
+    };
+    for (auto& c : cases) {
+        Node* p = engine.sceneRoot().CreateChild("P");
+        p->SetRectData(c.parent);
+        Node* ch = p->CreateChild("C");
+        ch->SetRectData(c.child);
+        Vec2 got = ch->worldCenter();
+        EXPECT_NEAR(got.x, c.center.x, 1e-3) << c.name;
+        EXPECT_NEAR(got.y, c.center.y, 1e-3) << c.name;
+        Vec3 before = ch->position();
+        ch->SetPosition(before + Vec3{5, 5, 0});
+        EXPECT_NEAR(ch->position().x, before.x + 5, 1e-3) << c.name;
+        p->DestroyNow();
+    }
+}
+
+TEST(DateTimeTest, TextRoundTripsAndRejectsJunk) {
+    auto dt = DateTime::FromCivil(2024, 2, 29, 23, 59, 58);
+    EXPECT_EQ(dt.ToString(), "2024-02-29 23:59:58");
+    EXPECT_EQ(DateTime::Parse(dt.ToString()), dt);
+    EXPECT_EQ(DateTime::Parse("2024-02-29T23:59:58Z"), dt);
+    for (const char* bad : {"", "2024-02-30 00:00:00", "yesterday", "2024-13-01 00:00:00", "2024-01-01 00:00:00 extra"})
+        EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
+    EXPECT_EQ(dt.AddSeconds(2).ToString(), "2024-03-01 00:00:00");
+    EXPECT_DOUBLE_EQ(dt.AddSeconds(90).SecondsSince(dt), 90);
+}
+
+TEST(ClockTest, VirtualClockMovesWithFramesAndTimeAway) {
+    Clock::UseVirtual(DateTime::FromCivil(2026, 1, 1, 0, 0, 0, DateTime::Kind::Utc));
+    Engine engine;
+    for (int i = 0; i < 60; ++i) engine.RunFrame(1.f / 60);
+    EXPECT_EQ(Clock::UtcNow().ToString(), "2026-01-01 00:00:01");
+    Clock::Advance(3600);
+    EXPECT_EQ(Clock::UtcNow().ToString(), "2026-01-01 01:00:01");
+    Clock::UseSystem();
+}
+
+}  // namespace

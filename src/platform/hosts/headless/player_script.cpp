@@ -1,0 +1,362 @@
+#include "platform/hosts/headless/player_script.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+
+namespace platform {
+
+namespace {
+
+// Splits a line into words; "quoted text" is one word (with \" and \\ escapes).
+bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
+        if (c == '#') break;
+        std::string word;
+        if (c == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '\\' && i < line.size()) { word += line[i++]; continue; }
+                if (d == '"') { closed = true; break; }
+                word += d;
+            }
+            if (!closed) { error = "unclosed quote"; return false; }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        out.push_back(word);
+    }
+    return true;
+}
+
+bool ToFloat(const std::string& s, float& out) {
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end && *end == '\0' && !s.empty();
+}
+
+// Expected argument counts per command.
+const std::map<std::string, std::pair<int, int>>& Commands() {
+    static const std::map<std::string, std::pair<int, int>> commands = {
+        {"scene", {1, 1}},        {"wait", {1, 1}},          {"frames", {1, 1}},
+        {"tap", {1, 1}},          {"tap-at", {2, 2}},        {"drag", {3, 3}},
+        {"drag-by", {3, 3}},      {"back", {0, 0}},          {"tilt", {3, 3}},
+        {"shake", {0, 0}},        {"type", {1, 1}},          {"key", {1, 1}},
+        {"expect-log", {1, 1}},   {"expect-no-log", {1, 1}}, {"expect-active", {1, 1}},
+        {"expect-inactive", {1, 1}}, {"expect-text", {2, 2}}, {"expect-setting", {3, 3}},
+        {"expect-no-setting", {2, 2}}, {"screenshot", {1, 1}}, {"clock", {1, 1}},
+        {"time-away", {1, 1}},    {"pause", {0, 0}},         {"resume", {0, 0}},
+        {"restart", {0, 0}},      {"clear-log", {0, 0}},
+    };
+    return commands;
+}
+
+}  // namespace
+
+bool ParsePlayerScript(const std::string& source, std::vector<ScriptLine>& lines, std::vector<std::string>& errors) {
+    std::istringstream in(source);
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        std::vector<std::string> words;
+        std::string error;
+        if (!Tokenize(text, words, error)) {
+            errors.push_back("line " + std::to_string(number) + ": " + error);
+            continue;
+        }
+        if (words.empty()) continue;
+        ScriptLine line{number, words[0], {words.begin() + 1, words.end()}, text};
+        auto it = Commands().find(line.command);
+        if (it == Commands().end()) {
+            errors.push_back("line " + std::to_string(number) + ": unknown command \"" + line.command + "\"");
+            continue;
+        }
+        int n = static_cast<int>(line.args.size());
+        if (line.command == "drag" && n == 3 && line.args[1] != "to") {
+            errors.push_back("line " + std::to_string(number) + ": drag \"<from>\" to \"<to>\"");
+            continue;
+        }
+        if (n < it->second.first || n > it->second.second) {
+            errors.push_back("line " + std::to_string(number) + ": \"" + line.command + "\" takes " +
+                             std::to_string(it->second.first) + " argument(s)");
+            continue;
+        }
+        lines.push_back(std::move(line));
+    }
+    return errors.empty();
+}
+
+PlayerScriptRunner::PlayerScriptRunner(HeadlessHost& host, ScriptHooks hooks) : _host(host), _hooks(std::move(hooks)) {}
+
+ScriptResult PlayerScriptRunner::RunSource(const std::string& source, std::ostream& out) {
+    std::vector<ScriptLine> lines;
+    std::vector<std::string> errors;
+    ParsePlayerScript(source, lines, errors);
+    ScriptResult result;
+    for (auto& e : errors) {
+        out << e << "\n";
+        result.failures.push_back(e);
+        ++result.failed;
+    }
+    if (!errors.empty()) return result;
+    return Run(lines, out);
+}
+
+namespace {
+LogCapture* g_scriptLog = nullptr;
+}
+
+ScriptResult PlayerScriptRunner::Run(const std::vector<ScriptLine>& lines, std::ostream& out) {
+    ScriptResult result;
+    LogCapture capture;
+    g_scriptLog = &capture;
+    for (const auto& line : lines) {
+        std::string failure;
+        bool isExpectation = false;
+        bool ok = Execute(line, failure, isExpectation);
+        if (ok && isExpectation) ++result.passed;
+        if (!ok) {
+            ++result.failed;
+            std::string msg = "line " + std::to_string(line.number) + ": " + line.command + ": " + failure;
+            result.failures.push_back(msg);
+            out << msg << "\n";
+        }
+    }
+    g_scriptLog = nullptr;
+    return result;
+}
+
+Node* PlayerScriptRunner::FindNode(const std::string& path, std::string& failure) {
+    Node* n = _host.engine().FindNode(path);
+    if (!n) failure = "no node \"" + path + "\"";
+    return n;
+}
+
+void PlayerScriptRunner::Tap(Vec2 at) {
+    Input::FeedPointerDown(at);
+    Input::FeedPointerUp(at);
+    _host.Frames(3);
+}
+
+void PlayerScriptRunner::DragPath(Vec2 from, Vec2 to) {
+    Input::FeedPointerDown(from);
+    _host.Frame();
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        Input::FeedPointerMove(Lerp(from, to, static_cast<float>(i) / steps));
+        _host.Frame();
+    }
+    Input::FeedPointerUp(to);
+    _host.Frames(2);
+}
+
+bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, bool& isExpectation) {
+    const std::string& cmd = line.command;
+    const auto& a = line.args;
+    Engine& engine = _host.engine();
+    isExpectation = cmd.rfind("expect-", 0) == 0;
+
+    auto number = [&](const std::string& s, float& v) {
+        if (ToFloat(s, v)) return true;
+        failure = "\"" + s + "\" is not a number";
+        return false;
+    };
+
+    if (cmd == "scene") {
+        engine.LoadScene(a[0]);
+        _host.Frame();  // the load happens at the end of this frame
+        if (engine.sceneName() != a[0]) {
+            failure = "scene \"" + a[0] + "\" did not load";
+            return false;
+        }
+        _host.Frame();
+        return true;
+    }
+    if (cmd == "wait") {
+        float s;
+        if (!number(a[0], s)) return false;
+        _host.Advance(s);
+        return true;
+    }
+    if (cmd == "frames") {
+        float n;
+        if (!number(a[0], n)) return false;
+        _host.Frames(static_cast<int>(n));
+        return true;
+    }
+    if (cmd == "tap") {
+        Node* n = FindNode(a[0], failure);
+        if (!n) return false;
+        if (!n->activeInHierarchy()) {
+            failure = "\"" + a[0] + "\" is not active";
+            return false;
+        }
+        Tap(n->worldCenter());
+        return true;
+    }
+    if (cmd == "tap-at") {
+        float x, y;
+        if (!number(a[0], x) || !number(a[1], y)) return false;
+        Tap({x, y});
+        return true;
+    }
+    if (cmd == "drag") {
+        Node* from = FindNode(a[0], failure);
+        if (!from) return false;
+        Node* to = FindNode(a[2], failure);
+        if (!to) return false;
+        DragPath(from->worldCenter(), to->worldCenter());
+        return true;
+    }
+    if (cmd == "drag-by") {
+        Node* from = FindNode(a[0], failure);
+        if (!from) return false;
+        float dx, dy;
+        if (!number(a[1], dx) || !number(a[2], dy)) return false;
+        Vec2 start = from->worldCenter();
+        DragPath(start, start + Vec2{dx, dy});
+        return true;
+    }
+    if (cmd == "back") {
+        Input::FeedBack(true);
+        Input::FeedBack(false);
+        _host.Frames(3);
+        return true;
+    }
+    if (cmd == "key") {
+        if (a[0] == "backspace") {
+            Input::FeedBackspace(true);
+            Input::FeedBackspace(false);
+        } else if (a[0] == "enter") {
+            Input::FeedEnter();
+        } else if (a[0] == "back") {
+            Input::FeedBack(true);
+            Input::FeedBack(false);
+        } else {
+            failure = "unknown key \"" + a[0] + "\" (backspace, enter, back)";
+            return false;
+        }
+        _host.Frames(3);
+        return true;
+    }
+    if (cmd == "tilt") {
+        float x, y, z;
+        if (!number(a[0], x) || !number(a[1], y) || !number(a[2], z)) return false;
+        _heldTilt = {x, y, z};
+        Input::FeedAcceleration(_heldTilt);
+        _host.Frames(2);
+        return true;
+    }
+    if (cmd == "shake") {
+        // A jerk upward well past the shake threshold, then back to the held attitude.
+        for (int i = 0; i < 6; ++i) {
+            Input::FeedAcceleration(i % 2 == 0 ? Vec3{0.3f, 2.2f, 0.2f} : Vec3{-0.3f, 1.9f, -0.2f});
+            _host.Frame();
+        }
+        Input::FeedAcceleration(_heldTilt);
+        _host.Frames(2);
+        return true;
+    }
+    if (cmd == "type") {
+        Input::FeedText(a[0]);
+        _host.Frames(2);
+        return true;
+    }
+    if (cmd == "expect-log" || cmd == "expect-no-log") {
+        bool seen = g_scriptLog && g_scriptLog->Contains(a[0]);
+        if (cmd == "expect-log" && !seen) failure = "no log line containing \"" + a[0] + "\"";
+        if (cmd == "expect-no-log" && seen) failure = "a log line contains \"" + a[0] + "\"";
+        return failure.empty();
+    }
+    if (cmd == "clear-log") {
+        if (g_scriptLog) g_scriptLog->Clear();
+        return true;
+    }
+    if (cmd == "expect-active" || cmd == "expect-inactive") {
+        Node* n = FindNode(a[0], failure);
+        if (!n) return false;
+        bool active = n->activeInHierarchy();
+        if (cmd == "expect-active" && !active) failure = "\"" + a[0] + "\" is inactive";
+        if (cmd == "expect-inactive" && active) failure = "\"" + a[0] + "\" is active";
+        return failure.empty();
+    }
+    if (cmd == "expect-text") {
+        Node* n = FindNode(a[0], failure);
+        if (!n) return false;
+        std::optional<std::string> text = _hooks.textOf ? _hooks.textOf(*n) : std::nullopt;
+        if (!text) {
+            failure = "\"" + a[0] + "\" shows no text";
+            return false;
+        }
+        if (*text != a[1]) failure = "\"" + a[0] + "\" shows \"" + *text + "\", not \"" + a[1] + "\"";
+        return failure.empty();
+    }
+    if (cmd == "expect-setting" || cmd == "expect-no-setting") {
+        if (!_hooks.setting) {
+            failure = "settings are not available";
+            return false;
+        }
+        auto value = _hooks.setting(a[0], a[1]);
+        if (cmd == "expect-no-setting") {
+            if (value) failure = "\"" + a[1] + "\" is stored as \"" + *value + "\"";
+        } else if (!value) {
+            failure = "\"" + a[1] + "\" is not stored";
+        } else if (*value != a[2]) {
+            failure = "\"" + a[1] + "\" is \"" + *value + "\", not \"" + a[2] + "\"";
+        }
+        return failure.empty();
+    }
+    if (cmd == "screenshot") {
+        if (!_hooks.screenshot || !_hooks.screenshot(a[0])) {
+            failure = "could not write \"" + a[0] + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "clock") {
+        auto dt = DateTime::Parse(a[0], DateTime::Kind::Utc);
+        if (!dt) {
+            failure = "expected \"yyyy-MM-dd HH:mm:ss\" (UTC)";
+            return false;
+        }
+        Clock::UseVirtual(*dt);
+        return true;
+    }
+    if (cmd == "time-away") {
+        // The app goes to the background, the clock moves on, the app comes back.
+        float s;
+        if (!number(a[0], s)) return false;
+        engine.SendAppPause(true);
+        Clock::Advance(s);
+        engine.SendAppPause(false);
+        _host.Frames(2);
+        return true;
+    }
+    if (cmd == "pause" || cmd == "resume") {
+        engine.SendAppPause(cmd == "pause");
+        _host.Frame();
+        return true;
+    }
+    if (cmd == "restart") {
+        std::string scene = engine.sceneName();
+        _host.Restart();
+        if (_hooks.afterRestart) _hooks.afterRestart();
+        if (!scene.empty()) _host.engine().LoadSceneNow(scene);
+        _host.Frames(2);
+        return true;
+    }
+    failure = "unknown command";
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// Player scripts: line-based scripts that drive the game through the same input path a
+// person uses and check what happens (docs/player-scripts.md).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/hosts/headless/headless_host.h"
+
+namespace platform {
+
+struct ScriptLine {
+    int number = 0;
+    std::string command;
+    std::vector<std::string> args;
+    std::string text;  // the line as written
+};
+
+// Parses a script; a malformed line becomes an error message with its line number.
+bool ParsePlayerScript(const std::string& source, std::vector<ScriptLine>& lines, std::vector<std::string>& errors);
+
+// What the runner needs from the rest of the game, supplied by the app.
+struct ScriptHooks {
+    // The text shown by a node (its text widget), if it has one.
+    std::function<std::optional<std::string>(Node&)> textOf;
+    // Renders the current frame and writes it as PNG.
+    std::function<bool(const std::string& path)> screenshot;
+    // Re-reads static state after HeadlessHost::Restart (a real restart of the app).
+    std::function<void()> afterRestart;
+    // A stored setting as text ("plain" or "protected" store), if present.
+    std::function<std::optional<std::string>(const std::string& store, const std::string& key)> setting;
+};
+
+struct ScriptResult {
+    int passed = 0;
+    int failed = 0;
+    std::vector<std::string> failures;  // "line N: ..." for each failure
+};
+
+class PlayerScriptRunner {
+public:
+    PlayerScriptRunner(HeadlessHost& host, ScriptHooks hooks);
+    // Runs every line; failures are also written to out as they happen.
+    ScriptResult Run(const std::vector<ScriptLine>& lines, std::ostream& out);
+    ScriptResult RunSource(const std::string& source, std::ostream& out);
+
+private:
+    bool Execute(const ScriptLine& line, std::string& failure, bool& isExpectation);
+    Node* FindNode(const std::string& path, std::string& failure);
+    void Tap(Vec2 at);
+    void DragPath(Vec2 from, Vec2 to);
+
+    HeadlessHost& _host;
+    ScriptHooks _hooks;
+    Vec3 _heldTilt{0, -1, 0};
+};
+
+}  // namespace platform

@@ -1,0 +1,249 @@
+#include "platform/input/input.h"
+
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/input/pointer.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_group.h"
+
+namespace platform {
+
+namespace {
+
+enum class RawKind { Down, Move, Up, Back, Backspace, Text, Enter, Accel };
+
+struct RawEvent {
+    RawKind kind;
+    Vec2 position;
+    int pointerId = 0;
+    bool down = false;
+    std::string text;
+    Vec3 accel;
+};
+
+struct PointerState {
+    bool held = false;
+    Vec2 position;
+    Vec2 pressPosition;
+    Handle<Node> hit;          // topmost hit node at the down
+    Handle<Node> downHandler;  // received OnPointerDown
+    Handle<Node> clickHandler;
+    Handle<Node> dragHandler;
+    bool dragging = false;
+};
+
+struct InputState {
+    std::deque<RawEvent> queue;
+    std::vector<RawEvent> frameEvents;
+    bool backDown = false, backUp = false, backHeld = false;
+    std::string typed;
+    int backspaces = 0;
+    bool enter = false;
+    Vec3 accel{0, -1, 0};
+    bool hasAccel = false;
+    bool textInput = false;
+    bool textFocus = false;
+    PointerState pointer;
+};
+
+InputState& S() {
+    static InputState s;
+    return s;
+}
+
+template <typename H>
+Node* NearestHandler(Node* from) {
+    for (Node* n = from; n && !n->isInvisibleRoot(); n = n->parent())
+        for (auto& c : n->components())
+            if (c->isActiveAndEnabled() && !c->isDestroying() && dynamic_cast<H*>(c.get())) return n;
+    return nullptr;
+}
+
+template <typename H, typename F>
+void Send(Node* n, F&& call) {
+    if (!n || !n->activeInHierarchy()) return;
+    std::vector<H*> handlers;
+    for (auto& c : n->components())
+        if (c->isActiveAndEnabled() && !c->isDestroying())
+            if (auto* h = dynamic_cast<H*>(c.get())) handlers.push_back(h);
+    Handle<Node> guard(n);
+    for (H* h : handlers) {
+        if (!guard) return;
+        call(*h);
+    }
+}
+
+bool AcceptsHit(const Node& n, Vec2 point) {
+    for (auto& c : n.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->enabled() && !g->isDestroying() && g->raycastTarget && g->HitTest(point)) return true;
+    }
+    return false;
+}
+
+Node* HitRecursive(Node& n, Vec2 point, const Node* ignore) {
+    if (!n.activeSelf() || n.isDestroying() || &n == ignore) return nullptr;
+    const auto& kids = n.children();
+    for (std::size_t i = kids.size(); i-- > 0;)
+        if (Node* hit = HitRecursive(*kids[i], point, ignore)) return hit;
+    if (!n.isInvisibleRoot() && AcceptsHit(n, point) && UiGroup::HitsAllowed(n)) return &n;
+    return nullptr;
+}
+
+}  // namespace
+
+bool Input::BackKeyDown() { return S().backDown; }
+bool Input::BackKeyUp() { return S().backUp; }
+bool Input::BackKeyHeld() { return S().backHeld; }
+Vec3 Input::acceleration() { return S().accel; }
+bool Input::hasAccelerometer() { return S().hasAccel; }
+std::string_view Input::typedText() { return S().typed; }
+int Input::backspaceCount() { return S().backspaces; }
+bool Input::enterPressed() { return S().enter; }
+void Input::StartTextInput() { S().textInput = true; }
+void Input::StopTextInput() { S().textInput = false; }
+bool Input::textInputActive() { return S().textInput; }
+void Input::SetTextFocus(bool focused) { S().textFocus = focused; }
+bool Input::textFocus() { return S().textFocus; }
+bool Input::pointerHeld() { return S().pointer.held; }
+Vec2 Input::pointerPosition() { return S().pointer.position; }
+
+void Input::FeedPointerDown(Vec2 p, int id) { S().queue.push_back({RawKind::Down, p, id}); }
+void Input::FeedPointerMove(Vec2 p, int id) { S().queue.push_back({RawKind::Move, p, id}); }
+void Input::FeedPointerUp(Vec2 p, int id) { S().queue.push_back({RawKind::Up, p, id}); }
+void Input::FeedBack(bool down) {
+    RawEvent e{RawKind::Back};
+    e.down = down;
+    S().queue.push_back(e);
+}
+void Input::FeedBackspace(bool down) {
+    RawEvent e{RawKind::Backspace};
+    e.down = down;
+    S().queue.push_back(e);
+}
+void Input::FeedText(std::string_view utf8) {
+    RawEvent e{RawKind::Text};
+    e.text = std::string(utf8);
+    S().queue.push_back(e);
+}
+void Input::FeedEnter() { S().queue.push_back({RawKind::Enter}); }
+void Input::FeedAcceleration(Vec3 g) {
+    RawEvent e{RawKind::Accel};
+    e.accel = g;
+    S().queue.push_back(e);
+}
+void Input::SetHasAccelerometer(bool has) { S().hasAccel = has; }
+void Input::Reset() { S() = InputState{}; }
+
+void InputModule::BeginFrame(Engine&) {
+    auto& s = S();
+    s.backDown = s.backUp = false;
+    s.typed.clear();
+    s.backspaces = 0;
+    s.enter = false;
+    s.frameEvents.clear();
+    // Key state changes are applied one per frame, so a press and its release in the same
+    // batch are seen in two frames as on a real device.
+    bool keyChanged = false;
+    while (!s.queue.empty()) {
+        RawEvent& e = s.queue.front();
+        bool isKey = e.kind == RawKind::Back || (e.kind == RawKind::Backspace && !s.textFocus);
+        if (isKey) {
+            if (keyChanged) break;
+            keyChanged = true;
+            if (e.down && !s.backHeld) s.backDown = true;
+            if (!e.down && s.backHeld) s.backUp = true;
+            s.backHeld = e.down;
+        } else if (e.kind == RawKind::Backspace) {
+            if (e.down) ++s.backspaces;
+        } else if (e.kind == RawKind::Text) {
+            s.typed += e.text;
+        } else if (e.kind == RawKind::Enter) {
+            s.enter = true;
+        } else if (e.kind == RawKind::Accel) {
+            s.accel = e.accel;
+        } else {
+            // Pointer events are spread one down or up per frame as well.
+            bool isEdge = e.kind != RawKind::Move;
+            bool hadEdge = false;
+            for (auto& f : s.frameEvents) hadEdge = hadEdge || f.kind != RawKind::Move;
+            if (isEdge && hadEdge) break;
+            s.frameEvents.push_back(e);
+        }
+        s.queue.pop_front();
+    }
+}
+
+Node* InputModule::HitTest(Engine& engine, Vec2 point, const Node* ignore) {
+    if (Node* n = HitRecursive(engine.persistentRoot(), point, ignore)) return n;
+    return HitRecursive(engine.sceneRoot(), point, ignore);
+}
+
+void InputModule::PointerEvents(Engine& engine) {
+    auto& s = S();
+    auto& p = s.pointer;
+    for (const RawEvent& e : s.frameEvents) {
+        PointerEvent ev;
+        ev.pointerId = e.pointerId;
+        ev.delta = e.position - p.position;
+        ev.position = e.position;
+        if (e.kind == RawKind::Down) {
+            ev.delta = {};
+            p = PointerState{};
+            p.held = true;
+            p.position = p.pressPosition = e.position;
+            Node* hit = HitTest(engine, e.position);
+            p.hit = hit;
+            ev.pressPosition = e.position;
+            ev.pressTarget = hit;
+            if (!hit) continue;
+            Node* down = NearestHandler<PointerDownHandler>(hit);
+            p.downHandler = down;
+            p.clickHandler = NearestHandler<PointerClickHandler>(hit);
+            Node* drag = NearestHandler<DragHandler>(hit);
+            if (!drag) drag = NearestHandler<BeginDragHandler>(hit);
+            p.dragHandler = drag;
+            Send<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.OnPointerDown(ev); });
+        } else if (e.kind == RawKind::Move) {
+            p.position = e.position;
+            if (!p.held) continue;
+            ev.pressPosition = p.pressPosition;
+            ev.pressTarget = p.hit.get();
+            if (!p.dragging && (e.position - p.pressPosition).Length() >= kDragThreshold && p.dragHandler) {
+                p.dragging = true;
+                ev.dragging = true;
+                Send<BeginDragHandler>(p.dragHandler.get(), [&](BeginDragHandler& h) { h.OnBeginDrag(ev); });
+            }
+            if (p.dragging) {
+                ev.dragging = true;
+                Send<DragHandler>(p.dragHandler.get(), [&](DragHandler& h) { h.OnDrag(ev); });
+            }
+        } else if (e.kind == RawKind::Up) {
+            if (!p.held) continue;
+            p.position = e.position;
+            p.held = false;
+            ev.pressPosition = p.pressPosition;
+            ev.pressTarget = p.hit.get();
+            ev.dragging = p.dragging;
+            Send<PointerUpHandler>(p.downHandler.get(), [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
+            if (!p.dragging) {
+                // A click needs the release over the same click handler it went down on.
+                Node* now = HitTest(engine, e.position);
+                Node* click = now ? NearestHandler<PointerClickHandler>(now) : nullptr;
+                if (click && click == p.clickHandler.get())
+                    Send<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(ev); });
+            } else {
+                // The dropped node may have switched off its own hits; look below it too.
+                Node* dragged = p.dragHandler.get();
+                Node* below = HitTest(engine, e.position, dragged);
+                if (Node* drop = below ? NearestHandler<DropHandler>(below) : nullptr)
+                    Send<DropHandler>(drop, [&](DropHandler& h) { h.OnDrop(ev); });
+                Send<EndDragHandler>(p.dragHandler.get(), [&](EndDragHandler& h) { h.OnEndDrag(ev); });
+            }
+            p.dragging = false;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// Input: the per-frame view of the devices the game polls (back key, accelerometer, typed
+// text) and the feed through which hosts and player scripts deliver raw input. Pointer
+// events go to nodes through the InputModule (see pointer.h).
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+
+namespace platform {
+
+class Input {
+public:
+    // ---- what the game polls
+    static bool BackKeyDown();  // went down this frame
+    static bool BackKeyUp();    // went up this frame
+    static bool BackKeyHeld();
+    // Gravity direction in device axes, in g: upright ≈ (0, −1, 0), face up ≈ (0, 0, −1).
+    static Vec3 acceleration();
+    static bool hasAccelerometer();
+    // UTF-8 text typed this frame; Backspace and Enter presses this frame (for input fields).
+    static std::string_view typedText();
+    static int backspaceCount();
+    static bool enterPressed();
+    static void StartTextInput();   // also asks a touch device for its soft keyboard
+    static void StopTextInput();
+    static bool textInputActive();
+    // An input field has focus: Backspace then edits text instead of acting as back.
+    static void SetTextFocus(bool focused);
+    static bool textFocus();
+    static bool pointerHeld();
+    static Vec2 pointerPosition();
+
+    // ---- what hosts and scripts feed (applied at the next frame's input step, in order)
+    static void FeedPointerDown(Vec2 canvasPosition, int pointerId = 0);
+    static void FeedPointerMove(Vec2 canvasPosition, int pointerId = 0);
+    static void FeedPointerUp(Vec2 canvasPosition, int pointerId = 0);
+    static void FeedBack(bool down);
+    // A Backspace key: back when no input field has focus, else a text edit.
+    static void FeedBackspace(bool down);
+    static void FeedText(std::string_view utf8);
+    static void FeedEnter();
+    static void FeedAcceleration(Vec3 g);
+    static void SetHasAccelerometer(bool has);
+    // Clears every held state (a new engine, a test).
+    static void Reset();
+};
+
+// Drag starts once the pointer has moved this far (canvas units) from where it went down.
+constexpr float kDragThreshold = 10.f;
+
+// Reads the fed input at the start of each frame and delivers pointer events to nodes.
+class InputModule : public EngineModule {
+public:
+    void BeginFrame(Engine& engine) override;
+    void PointerEvents(Engine& engine) override;
+
+    // The topmost node under a canvas point that accepts hits (null when none).
+    static Node* HitTest(Engine& engine, Vec2 point, const Node* ignore = nullptr);
+};
+
+}  // namespace platform
