@@ -1,0 +1,36 @@
+// What the app wires together: type registration, the engine's modules for each host, and
+// the hooks the player-script runner needs. Each piece is present only when its library is.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/engine.h"
+
+namespace lumiray {
+
+struct StartOptions {
+    bool headless = false;
+    std::string scene;
+    int package = 0;  // 0: none chosen
+};
+
+// Registers every component type and enumeration of the engine and the game (once).
+void RegisterAllTypes();
+// Adds rendering, audio, tweens and animation to an engine. Headless engines render only on
+// request and play sound silently.
+void AddEngineModules(platform::Engine& engine, bool headless);
+// Loads the process-wide state a fresh start of the app loads (the player store).
+void LoadGameState();
+// Applies --package before the first scene loads; false with a message when it is invalid.
+bool ApplyStartOptions(const StartOptions& options, std::string& error);
+// The text a node shows, for expect-text.
+std::optional<std::string> TextOf(platform::Node& node);
+// Renders the current frame and writes a PNG.
+bool Screenshot(platform::Engine& engine, const std::string& path);
+// A stored setting as text.
+std::optional<std::string> StoredSetting(const std::string& store, const std::string& key);
+// The name of the first scene of the game.
+std::string FirstScene();
+
+}  // namespace lumiray

@@ -1,0 +1,195 @@
+// Lumiray: starts the game in a window, or headless for player scripts, or checks layouts.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "platform/core/data_dir.h"
+#include "platform/core/layout.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/hosts/headless/player_script.h"
+#if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
+#include "platform/hosts/desktop/desktop_host.h"
+#endif
+
+namespace {
+
+const char* kHelp = R"(Usage: lumiray [options]
+       lumiray check-layouts [--assets DIR]
+
+Options:
+  --headless            run without a window (virtual clock, no sound device)
+  --script FILE         run a player script headless; prints failures and
+                        "N passed, N failed"; exits 1 when any failed
+  --scene NAME          start in this scene ("Main Menu", "Game Scene", ...)
+  --package N           with --scene "Game Scene": play package N directly
+  --data-dir DIR        keep settings, the log and screenshots in DIR
+  --assets DIR          read the game's assets from DIR
+  --help                this text
+
+Keys in the window (a laptop has no accelerometer, so keys stand in for it):
+  mouse                 finger (click, drag)
+  Escape                the phone's back key (Backspace too, outside text fields)
+  1 / 2                 hold the phone upright / upside down
+  3 / 4                 tilt the phone right / left
+  5 / 6                 lay the phone face up / face down
+  S                     shake the phone
+)";
+
+struct Options {
+    bool help = false;
+    bool checkLayouts = false;
+    std::string script;
+    std::string dataDir;
+    std::string assets;
+    lumiray::StartOptions start;
+};
+
+bool Parse(int argc, char** argv, Options& o, std::string& error) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "check-layouts") o.checkLayouts = true;
+        else if (a == "--headless") o.start.headless = true;
+        else if (a == "--script") { if (!value(o.script)) return false; o.start.headless = true; }
+        else if (a == "--scene") { if (!value(o.start.scene)) return false; }
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--assets") { if (!value(o.assets)) return false; }
+        else if (a == "--package") {
+            std::string n;
+            if (!value(n)) return false;
+            char* end = nullptr;
+            long v = std::strtol(n.c_str(), &end, 10);
+            if (!end || *end || v < 1) {
+                error = "--package takes a package number from 1";
+                return false;
+            }
+            o.start.package = static_cast<int>(v);
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+// A file is a layout when it holds "root" or "nodes", or sits in a folder of layouts.
+bool IsLayoutFile(const std::filesystem::path& file, const std::filesystem::path& root) {
+    if (file.extension() != ".json") return false;
+    std::string rel = std::filesystem::relative(file, root).generic_string();
+    for (const char* folder : {"Scenes/", "Levels/", "Templates/", "Panels/", "News/", "Demo/"})
+        if (rel.rfind(folder, 0) == 0) return true;
+    auto text = platform::ReadFile(file);
+    if (!text) return false;
+    try {
+        auto j = nlohmann::json::parse(*text);
+        return j.is_object() && (j.contains("root") || j.contains("nodes"));
+    } catch (...) {
+        return false;
+    }
+}
+
+int CheckLayouts() {
+    lumiray::RegisterAllTypes();
+    const auto& root = platform::Resources::Root();
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && IsLayoutFile(it->path(), root)) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    int passed = 0, failed = 0;
+    for (const auto& f : files) {
+        auto result = platform::Layouts::CheckFile(f.string());
+        if (result.ok()) ++passed;
+        else {
+            ++failed;
+            std::printf("FAILED %s (%zu problem%s)\n", f.string().c_str(), result.errors.size(),
+                        result.errors.size() == 1 ? "" : "s");
+        }
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
+
+int RunScript(const Options& o) {
+    auto source = platform::ReadFile(o.script);
+    if (!source) {
+        std::fprintf(stderr, "Cannot read script %s\n", o.script.c_str());
+        return 2;
+    }
+    lumiray::LoadGameState();
+    std::string error;
+    if (!lumiray::ApplyStartOptions(o.start, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    platform::HeadlessHost host([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
+    if (!o.start.scene.empty() && !host.engine().LoadSceneNow(o.start.scene)) return 2;
+    platform::ScriptHooks hooks;
+    hooks.textOf = lumiray::TextOf;
+    hooks.screenshot = [&host](const std::string& path) { return lumiray::Screenshot(host.engine(), path); };
+    hooks.afterRestart = lumiray::LoadGameState;
+    hooks.setting = lumiray::StoredSetting;
+    platform::PlayerScriptRunner runner(host, hooks);
+    auto result = runner.RunSource(*source, std::cout);
+    std::printf("%d passed, %d failed\n", result.passed, result.failed);
+    return result.failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::string error;
+    if (!Parse(argc, argv, o, error)) {
+        std::fprintf(stderr, "%s\n\n%s", error.c_str(), kHelp);
+        return 2;
+    }
+    if (o.help) {
+        std::printf("%s", kHelp);
+        return 0;
+    }
+    if (!o.assets.empty()) platform::Resources::SetRoot(o.assets);
+    if (o.checkLayouts) return CheckLayouts();
+    if (!o.dataDir.empty()) platform::SetDataDir(o.dataDir);
+    platform::Log::SetFile(platform::DataDir() / "lumiray.log");
+    lumiray::RegisterAllTypes();
+    if (!o.script.empty()) return RunScript(o);
+
+    if (o.start.scene.empty()) o.start.scene = lumiray::FirstScene();
+    lumiray::LoadGameState();
+    if (!lumiray::ApplyStartOptions(o.start, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (o.start.headless) {
+        // Headless without a script: start the scene, run a few seconds, report.
+        platform::HeadlessHost host([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
+        if (!host.engine().LoadSceneNow(o.start.scene)) return 2;
+        host.Advance(3);
+        std::printf("Ran scene \"%s\" headless for 3 s\n", o.start.scene.c_str());
+        return 0;
+    }
+#if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
+    return platform::RunDesktop(o.start.scene, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
+#else
+    std::fprintf(stderr, "This build has no window support; use --headless\n");
+    return 2;
+#endif
+}
