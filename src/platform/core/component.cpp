@@ -9,6 +9,12 @@ namespace platform {
 
 Component::~Component() = default;
 
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    ++TreeVersion();
+}
+
 Engine* Component::engine() const { return _node ? _node->engine() : nullptr; }
 
 bool Component::isActiveAndEnabled() const { return _enabled && _node && _node->activeInHierarchy(); }

@@ -32,7 +32,7 @@ public:
     Engine* engine() const;
 
     bool enabled() const { return _enabled; }
-    void SetEnabled(bool enabled) { _enabled = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled and on a node active in the tree.
     bool isActiveAndEnabled() const;
 

@@ -75,10 +75,12 @@ void Engine::RunFrame(float unscaledDelta) {
     // 4. pointer events
     for (auto& m : _modules) m->PointerEvents(*this);
     // 5. first-frame steps, then per-frame steps
-    CollectComponents(_frameList);
+    RefreshList();
     RunStarts(_frameList);
-    for (Component* c : _frameList)
-        if (c->_started && !c->_destroying && c->isActiveAndEnabled()) c->OnFrame();
+    for (std::size_t i = 0; i < _frameList.size(); ++i) {
+        Component* c = _frameList[i];
+        if (c->_started && ShouldRun(c)) c->OnFrame();
+    }
     // 6. routines and delayed calls
     RunRoutines(false);
     RunInvokes();
@@ -101,12 +103,31 @@ void Engine::CollectComponents(std::vector<Component*>& out) {
             if (child->_activeSelf) child->CollectActiveComponents(out);
 }
 
+void Engine::RefreshList() {
+    if (_listVersion == TreeVersion()) return;
+    CollectComponents(_frameList);
+    _listVersion = TreeVersion();
+    _allStarted = false;
+}
+
+// While the tree is unchanged since the list was made, every listed component's node is
+// active; only a change during the loop makes the full check necessary.
+bool Engine::ShouldRun(const Component* c) const {
+    if (c->_destroying || !c->_enabled) return false;
+    return _listVersion == TreeVersion() || c->isActiveAndEnabled();
+}
+
 void Engine::RunStarts(std::vector<Component*>& list) {
-    for (Component* c : list) {
+    if (_allStarted && _listVersion == TreeVersion()) return;
+    bool all = true;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->_created) all = false;
         if (c->_started || !c->_created || c->_destroying || !c->isActiveAndEnabled()) continue;
         c->_started = true;
         c->OnFirstFrame();
     }
+    _allStarted = all;
 }
 
 void Engine::RunPhysics() {
@@ -116,11 +137,13 @@ void Engine::RunPhysics() {
     while (_physicsOwed >= fixedDelta() - 1e-7 && steps < 20) {
         _physicsOwed -= fixedDelta();
         ++steps;
-        CollectComponents(_frameList);
+        RefreshList();
         RunStarts(_frameList);
         _inPhysics = true;
-        for (Component* c : _frameList)
-            if (c->_started && !c->_destroying && c->isActiveAndEnabled()) c->OnPhysicsStep();
+        for (std::size_t i = 0; i < _frameList.size(); ++i) {
+            Component* c = _frameList[i];
+            if (c->_started && ShouldRun(c)) c->OnPhysicsStep();
+        }
         _inPhysics = false;
     }
     if (steps == 20) _physicsOwed = 0;  // a very long frame does not snowball
@@ -220,6 +243,7 @@ void Engine::FlushDestroyed() {
             if (c->_created) c->OnDestroy();
             Node& n = c->node();
             std::erase_if(n._components, [c](auto& p) { return p.get() == c; });
+            ++TreeVersion();
         }
         auto nodes = std::move(_destroyNodes);
         _destroyNodes.clear();

@@ -161,6 +161,10 @@ private:
     std::vector<Handle<Node>> _destroyNodes;
     std::vector<Handle<Component>> _destroyComponents;
     std::vector<Component*> _frameList;  // reused every frame: no steady-state allocation
+    std::uint64_t _listVersion = ~std::uint64_t{0};
+    bool _allStarted = false;
+    void RefreshList();
+    bool ShouldRun(const Component* c) const;
 
     std::vector<std::unique_ptr<EngineModule>> _modules;
     std::unordered_map<std::type_index, EngineModule*> _moduleIndex;

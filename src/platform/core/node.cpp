@@ -8,6 +8,11 @@
 
 namespace platform {
 
+std::uint64_t& TreeVersion() {
+    static std::uint64_t version = 0;
+    return version;
+}
+
 Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
@@ -27,6 +32,7 @@ bool Node::activeInHierarchy() const {
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    ++TreeVersion();
     if (active) {
         if (activeInHierarchy()) RunCreation();
     } else if (_engine) {
@@ -109,6 +115,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->_parent = this;
     raw->SetEngineRecursive(_engine);
+    ++TreeVersion();
     _children.push_back(std::move(child));
     if (raw->activeInHierarchy()) raw->RunCreation();
     return raw;
@@ -123,6 +130,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    ++TreeVersion();
     _parent = nullptr;
     return self;
 }
@@ -165,6 +173,7 @@ void Node::SetSiblingIndex(int index) {
     int from = siblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
     if (from == to) return;
+    ++TreeVersion();
     auto self = std::move(s[from]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + to, std::move(self));
@@ -178,6 +187,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_node = this;
     _components.push_back(std::move(component));
+    ++TreeVersion();
     if (activeInHierarchy() && _created) {
         raw->_created = true;
         raw->OnCreate();

@@ -3,6 +3,7 @@
 // destruction is deferred to the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ struct LocalRect {
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
+
+// Bumped by every change that can alter which components run (structure, active flags,
+// components added or removed); the engine reuses its list of components while it holds.
+std::uint64_t& TreeVersion();
 
 class Node final : public Object {
 public:
