@@ -304,4 +304,17 @@ bool Http::IsAbsoluteUrl(std::string_view url) {
     return ok;
 }
 
+std::string Http::UrlPath(std::string_view url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return {};
+    std::string path;
+    char* part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PATH, &part, 0) == CURLUE_OK && part)
+        path = part;
+    curl_free(part);
+    curl_url_cleanup(parsed);
+    return path;
+}
+
 }  // namespace platform

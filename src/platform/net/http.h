@@ -104,6 +104,9 @@ public:
     static std::string FormEncode(const HttpFields& fields);
     // An http:// or https:// address with a host.
     static bool IsAbsoluteUrl(std::string_view url);
+    // The path of an absolute address ("/api/x" of "http://host:80/api/x?y=1"); empty when
+    // the address cannot be read.
+    static std::string UrlPath(std::string_view url);
 };
 
 }  // namespace platform
