@@ -1,0 +1,79 @@
+// One Set of each store with a realistic number of keys (about the game's own), in a folder
+// of the file system under test: $LUMIRAY_BENCH_DIR, else the system's temporary folder.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/format.h"
+#include "platform/store/protected_store.h"
+#include "platform/store/settings_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Folder {
+public:
+    Folder() {
+        const char* base = std::getenv("LUMIRAY_BENCH_DIR");
+        std::string pattern = ((base && *base) ? fs::path(base) : fs::temp_directory_path()) / "lumiray-bench-XXXXXX";
+        _path = ::mkdtemp(pattern.data());
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(_path, ec);
+    }
+    const fs::path& path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+constexpr int kKeys = 30;
+
+template <typename Store>
+void Fill(Store& store) {
+    for (int i = 0; i < kKeys; ++i) store.SetInt(platform::Format("level package-{0}", i), i % 2);
+    store.SetString("lumiray lastlogin", "3/14/2025 7:05:09 PM");
+}
+
+void PlainSetInt(benchmark::State& state) {
+    Folder folder;
+    platform::SettingsStore store(folder.path() / "settings.json");
+    Fill(store);
+    int value = 0;
+    for (auto _ : state) store.SetInt("lumiray coin", ++value);
+}
+BENCHMARK(PlainSetInt)->Unit(benchmark::kMicrosecond);
+
+void ProtectedSetInt(benchmark::State& state) {
+    Folder folder;
+    platform::ProtectedStore store(folder.path() / "protected.json", "bench secret");
+    Fill(store);
+    int value = 0;
+    for (auto _ : state) store.SetInt("lumiray coin", ++value);
+}
+BENCHMARK(ProtectedSetInt)->Unit(benchmark::kMicrosecond);
+
+void ProtectedSetSameValue(benchmark::State& state) {
+    Folder folder;
+    platform::ProtectedStore store(folder.path() / "protected.json", "bench secret");
+    Fill(store);
+    store.SetInt("lumiray coin", 500);
+    for (auto _ : state) store.SetInt("lumiray coin", 500);  // no write: the value is unchanged
+}
+BENCHMARK(ProtectedSetSameValue)->Unit(benchmark::kMicrosecond);
+
+void ProtectedGetInt(benchmark::State& state) {
+    Folder folder;
+    platform::ProtectedStore store(folder.path() / "protected.json", "bench secret");
+    Fill(store);
+    store.SetInt("lumiray highscore", 1234);
+    for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("lumiray highscore"));
+}
+BENCHMARK(ProtectedGetInt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,72 @@
+// AudioChannel: a node's sound player — one clip at a time (optionally looping) plus any
+// number of one-shot overlays on top of it. Volume and mute apply to everything the
+// channel plays, at once, also to sounds already playing (so a volume fade works).
+// The channel stops its sounds when it is destroyed or its node is switched off.
+//
+// Layout fields: clip (ClipPath, "Sounds/salah" -> assets/Sounds/salah.ogg or .wav),
+// loop, volume (0..1), mute, playOnCreate.
+// Operations: Play, Stop, Pause, UnPause, PlayOneShot(clip path), SetVolume(float),
+// SetMute(bool), SetLoop(bool).
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+
+namespace platform {
+
+class AudioModule;
+
+class AudioChannel : public Component {
+public:
+    // Starts the clip when the channel is created.
+    bool playOnCreate = false;
+
+    const ClipPath& clip() const { return _clip; }
+    // A different clip stops the one playing (one-shots go on).
+    void SetClip(ClipPath clip);
+    bool loop() const { return _loop; }
+    // Switching looping off while the clip plays lets the current pass finish.
+    void SetLoop(bool loop);
+    float volume() const { return _volume; }
+    void SetVolume(float volume);  // clamped to 0..1
+    bool mute() const { return _mute; }
+    void SetMute(bool mute);
+
+    // Starts the clip from its beginning (restarting it if it plays). Nothing plays when
+    // the clip is empty or missing, or the channel is inactive.
+    void Play();
+    // Stops the clip and every one-shot.
+    void Stop();
+    void Pause();
+    void UnPause();
+    // Plays a clip once over whatever plays; volumeScale multiplies the channel volume.
+    void PlayOneShot(const ClipPath& clip, float volumeScale = 1);
+    void PlayOneShotPath(const std::string& clipPath) { PlayOneShot(ClipPath{clipPath}, 1); }
+
+    // Whether the clip or a one-shot is sounding (false while paused).
+    bool isPlaying() const;
+    bool isPaused() const { return _paused; }
+    // Playback position of the clip, in seconds (0 when it is not playing or paused).
+    double time() const;
+    // Length of the clip in seconds; 0 when it is empty or missing.
+    double clipLength() const;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    static void Register(TypeRegistry& r);
+
+private:
+    friend class AudioModule;
+    AudioModule* module() const;
+
+    ClipPath _clip;
+    bool _loop = false;
+    float _volume = 1;
+    bool _mute = false;
+    bool _paused = false;
+};
+
+}  // namespace platform

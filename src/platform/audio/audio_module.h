@@ -1,0 +1,130 @@
+// AudioModule: the engine's audio output. It loads clips (cached by path), runs the voices
+// of every AudioChannel, applies the master volume, and keeps a log of what played, from
+// when and for how long, so tests and tools can ask "is X playing" and "what played".
+//
+// The output is picked at construction: the audio device through SDL_mixer, or a silent
+// output that keeps exact time without a device (headless host, tests). When the device
+// cannot open, one warning is logged and the module runs silent.
+//
+// Times are the engine's unscaled time in seconds: on the headless host's virtual clock a
+// sound "plays" for exactly its length in frame time.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/core/engine.h"
+#include "platform/core/handle.h"
+
+namespace platform {
+
+class AudioChannel;
+
+enum class AudioOutput { Device, Silent };
+
+// One sound that played (or plays).
+struct PlayRecord {
+    std::string clip;     // resource path ("Sounds/salah")
+    std::string channel;  // path of the channel's node
+    bool oneShot = false;
+    bool loop = false;
+    double start = 0;     // when it started
+    double length = 0;    // the clip's length
+    double end = -1;      // when it stopped or ran out; -1 while it plays (or is paused)
+    bool ended() const { return end >= 0; }
+};
+
+class AudioModule final : public EngineModule {
+public:
+    explicit AudioModule(AudioOutput output = AudioOutput::Device);
+    ~AudioModule() override;
+    AudioModule(const AudioModule&) = delete;
+    AudioModule& operator=(const AudioModule&) = delete;
+
+    // The engine's audio module. An engine without one gets a silent module kept aside
+    // for it, so channels play (silently, tracked) in any engine.
+    static AudioModule& Of(Engine& engine);
+
+    // True when no device sounds (silent output or fallback).
+    bool silent() const { return _backend->silent(); }
+    AudioBackend& backend() { return *_backend; }
+
+    float masterVolume() const { return _master; }
+    void SetMasterVolume(float volume);  // clamped to 0..1
+    // Pauses every sound while the application is in the background; channels that were
+    // paused by the game stay paused after it comes back.
+    void SetApplicationPaused(bool paused);
+    void StopAll();
+
+    // ---- clips (loaded on first use, kept for the run; a missing clip is logged once)
+    bool ClipExists(std::string_view clipPath);
+    // Seconds; -1 when the clip is missing or unreadable.
+    double ClipLength(std::string_view clipPath);
+
+    // ---- what plays
+    bool IsPlaying(std::string_view clipPath);
+    // Clips sounding now, in the order they started.
+    std::vector<std::string> PlayingClips();
+    // The last sounds played, oldest first (the log keeps the latest kLogLimit).
+    const std::deque<PlayRecord>& playLog();
+    // Clip paths of the log, in order.
+    std::vector<std::string> PlayedClips();
+    void ClearLog();
+    static constexpr std::size_t kLogLimit = 1024;
+    // Voices alive now (clips and one-shots, paused ones included).
+    std::size_t voiceCount();
+
+    void EndFrame(Engine& engine) override;
+
+private:
+    friend class AudioChannel;
+    struct Voice {
+        VoiceId id = 0;
+        Handle<AudioChannel> channel;
+        const AudioChannel* owner = nullptr;  // identity only: never dereferenced
+        bool oneShot = false;
+        float scale = 1;
+        bool appPaused = false;
+        std::uint64_t record = 0;
+    };
+
+    double Now() const;
+    const AudioClip* Clip(std::string_view clipPath);
+    // Drops voices that ended, whose channel is gone or switched off.
+    void Refresh();
+    PlayRecord* Record(std::uint64_t seq);
+    void CloseRecord(const Voice& v, double end);
+    float EffectiveVolume(const AudioChannel& channel, float scale) const;
+    void StartVoice(AudioChannel& channel, const AudioClip& clip, bool oneShot, float scale);
+    void StopVoices(const AudioChannel& channel, bool mainOnly);
+
+    // Channel operations.
+    void Play(AudioChannel& channel);
+    void PlayOneShot(AudioChannel& channel, std::string_view clipPath, float scale);
+    void Stop(const AudioChannel& channel) { StopVoices(channel, false); }
+    void StopClip(const AudioChannel& channel) { StopVoices(channel, true); }
+    void Pause(const AudioChannel& channel, bool paused);
+    void ApplyVolume(const AudioChannel& channel);
+    void ApplyLoop(const AudioChannel& channel);
+    bool IsPlaying(const AudioChannel& channel);
+    double Position(const AudioChannel& channel);
+    void Release(const AudioChannel& channel);
+
+    Engine* _engine = nullptr;
+    // Declared before the clips: clips free their samples through the open output.
+    std::unique_ptr<AudioBackend> _backend;
+    std::unordered_map<std::string, std::unique_ptr<AudioClip>> _clips;  // null = missing
+    std::vector<Voice> _voices;
+    std::deque<PlayRecord> _log;
+    std::uint64_t _logBase = 0;  // sequence number of _log.front()
+    float _master = 1;
+    bool _appPaused = false;
+};
+
+}  // namespace platform

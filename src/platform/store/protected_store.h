@@ -1,0 +1,67 @@
+// ProtectedStore: the tamper-resistant settings store; values are encrypted and authenticated.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class EntryCipher;
+
+// The same operations as SettingsStore plus KeyExists. The file is a JSON object, one entry
+// per line, key names in the clear and each value sealed on its own:
+//   "lumiray coin": "<base64 of nonce | ciphertext | tag>"
+// Sealing is AES-256-GCM (OpenSSL EVP) with a random 96-bit nonce per write and the key name
+// as associated data; the AES key is HKDF-SHA256 of the secret. The plaintext is a type
+// byte ('i', 'f', 's') and the value (int and float as 4 little-endian bytes, text as is).
+// An entry that does not authenticate (an edited byte, a truncated line, a value moved to
+// another key, a file sealed with another secret) reads as absent and logs a warning; the
+// other entries are kept. Such a file is moved to <file>.corrupt before anything is written,
+// and the readable entries are written back. Values stay sealed in memory and are opened
+// on each Get. Writes are atomic and on disk on return, as in SettingsStore.
+// Safe to use from several threads.
+class ProtectedStore {
+public:
+    // secret: key material, e.g. from a build setting. Every install that uses the same
+    // secret can read the file.
+    ProtectedStore(std::filesystem::path file, std::string secret);
+    ~ProtectedStore();
+    ProtectedStore(const ProtectedStore&) = delete;
+    ProtectedStore& operator=(const ProtectedStore&) = delete;
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    void SetInt(std::string_view key, int value);  // each Set/Delete is on disk on return
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    bool KeyExists(std::string_view key) const;  // the same test as HasKey
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    const std::filesystem::path& file() const { return _file; }
+
+private:
+    friend class Settings;  // reopens the process-wide store in place
+
+    void Open(std::filesystem::path file, std::string secret);
+    // The type byte and value of key, or nullopt when absent or not opening.
+    std::optional<std::string> Plaintext(std::string_view key) const;
+    void Put(std::string_view key, std::string plaintext);
+    bool MoveDamagedFileAside();
+    void Save();
+
+    std::filesystem::path _file;
+    std::unique_ptr<EntryCipher> _cipher;
+    std::map<std::string, std::string, std::less<>> _sealed;  // key -> nonce | ciphertext | tag
+    bool _unsaved = false;
+    bool _damagedOnDisk = false;
+    mutable std::mutex _mutex;
+};
+
+}  // namespace platform

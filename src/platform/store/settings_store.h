@@ -1,0 +1,55 @@
+// SettingsStore: the plain persistent key-value store of ints, floats and strings.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+// One JSON file, one entry per line, each value tagged with its type:
+//   "lumiray music": {"int": 1},
+//   "lumiray recovery left": {"float": 300.0},
+//   "some text": {"string": "..."}      (text that is not UTF-8: {"bytes": "<base64>"})
+// Every Set/Delete replaces the file atomically before it returns; setting the value a key
+// already holds writes nothing. A Get of a key that holds another type gives the fallback.
+// A damaged file is moved to <file>.corrupt (never overwritten), its readable entries are
+// kept and a warning is logged; a write that fails is logged and the value stays in memory.
+// Safe to use from several threads.
+class SettingsStore {
+public:
+    explicit SettingsStore(std::filesystem::path file);  // loads it; missing file = empty
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    void SetInt(std::string_view key, int value);  // each Set/Delete is on disk on return
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    const std::filesystem::path& file() const { return _file; }
+
+private:
+    friend class Settings;  // reopens the process-wide store in place
+    using Value = std::variant<int, float, std::string>;
+
+    void Open(std::filesystem::path file);
+    void Put(std::string_view key, Value value);
+    bool MoveDamagedFileAside();
+    void Save();
+
+    std::filesystem::path _file;
+    std::map<std::string, Value, std::less<>> _values;
+    bool _unsaved = false;         // the last write failed: the next change writes even if equal
+    bool _damagedOnDisk = false;   // the damaged file could not be moved aside yet: do not write over it
+    mutable std::mutex _mutex;
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+// The process-wide stores: where they live, reopening, and the protected store's secret.
+#include "platform/store/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/data_dir.h"
+#include "platform/core/log.h"
+#include "platform/store/tests/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void UseFolder(const TempFolder& folder) {
+        SetDataDir(folder.path());
+        Settings::Reopen();
+    }
+    void TearDown() override {
+        SetDataDir(_parking.path());
+        Settings::SetProtectedSecret("");
+        Settings::Reopen();
+    }
+    TempFolder _parking;  // the stores point here once a test's folders are gone
+};
+
+TEST_F(SettingsTest, BothStoresLiveInTheDataFolderAndFollowItOnReopen) {
+    TempFolder a, b;
+    Settings::SetProtectedSecret("build secret");
+    UseFolder(a);
+    SettingsStore& plain = Settings::Plain();
+    ProtectedStore& secured = Settings::Protected();
+    EXPECT_EQ(plain.file(), a / "settings.json");
+    EXPECT_EQ(secured.file(), a / "protected.json");
+    plain.SetInt("lumiray music", 0);
+    secured.SetInt("lumiray coin", 650);
+    EXPECT_TRUE(fs::exists(a / "settings.json"));
+    EXPECT_TRUE(fs::exists(a / "protected.json"));
+
+    UseFolder(b);  // the references taken above stay valid and now read folder b
+    EXPECT_FALSE(plain.HasKey("lumiray music"));
+    EXPECT_FALSE(secured.KeyExists("lumiray coin"));
+
+    UseFolder(a);
+    EXPECT_EQ(plain.GetInt("lumiray music", 1), 0);
+    EXPECT_EQ(secured.GetInt("lumiray coin"), 650);
+}
+
+TEST_F(SettingsTest, WithoutASecretAFileFromAnotherInstallIsRejected) {
+    TempFolder mine, other;
+    Settings::SetProtectedSecret("");
+    LogCapture log;
+    UseFolder(mine);
+    Settings::Protected().SetInt("lumiray coin", 777);
+    EXPECT_TRUE(log.Contains("No protected-store secret was set"));
+    EXPECT_TRUE(fs::exists(mine / "protected.key"));
+
+    Settings::Reopen();  // the install's key is kept and reused
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 777);
+
+    UseFolder(other);
+    Settings::Protected().SetInt("lumiray energy", 5);
+    fs::copy_file(mine / "protected.json", other / "protected.json", fs::copy_options::overwrite_existing);
+    log.Clear();
+    Settings::Reopen();
+    EXPECT_FALSE(Settings::Protected().KeyExists("lumiray coin"));
+    EXPECT_TRUE(log.Contains("\"lumiray coin\""));
+}
+
+TEST_F(SettingsTest, WithTheSameSecretTheFileMovesBetweenFolders) {
+    TempFolder a, b;
+    Settings::SetProtectedSecret("build secret");
+    UseFolder(a);
+    Settings::Protected().SetString("lumiray lastlogin", "3/14/2025 7:05:09 PM");
+    fs::copy_file(a / "protected.json", b / "protected.json");
+    UseFolder(b);
+    EXPECT_EQ(Settings::Protected().GetString("lumiray lastlogin"), "3/14/2025 7:05:09 PM");
+    EXPECT_FALSE(fs::exists(b / "protected.key"));
+
+    Settings::SetProtectedSecret("another build");  // reopens the open store with the new secret
+    EXPECT_FALSE(Settings::Protected().KeyExists("lumiray lastlogin"));
+}
+
+}  // namespace
+}  // namespace platform
