@@ -1,0 +1,168 @@
+// The coin and energy operations of PlayerData: prices, rewards, purchases, share bonuses.
+#include <algorithm>
+#include <climits>
+
+#include "platform/core/log.h"
+#include "platform/store/settings.h"
+#include "progress/player_data.h"
+
+namespace Orvex::Lumiray {
+
+std::string ToString(SpendCoinType type) {
+    switch (type) {
+        case SpendCoinType::None: return "None";
+        case SpendCoinType::Hint: return "Hint";
+        case SpendCoinType::Solution: return "Solution";
+        case SpendCoinType::BuyEnergy: return "BuyEnergy";
+        case SpendCoinType::BuyMaxEnergy: return "BuyMaxEnergy";
+        case SpendCoinType::RetryChalengeMode: return "RetryChalengeMode";
+        case SpendCoinType::SkipLevel: return "SkipLevel";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+}  // namespace Orvex::Lumiray
+
+namespace Orvex::Lumiray::Data {
+
+using platform::Clock;
+using platform::Log;
+using platform::Settings;
+
+namespace {
+int ClampEnergy(int value) { return std::clamp(value, 0, PlayerData::maxEnergy); }
+}  // namespace
+
+bool PlayerData::CheckCoinStatus(SpendCoinType type) {
+    const int price = GetPrice(type);
+    return price >= 0 && playerCoin() >= price;
+}
+
+int PlayerData::GetPrice(SpendCoinType type) {
+    switch (type) {
+        case SpendCoinType::Hint: return _hintLevelCost;
+        case SpendCoinType::BuyEnergy: return _energyCost;
+        case SpendCoinType::BuyMaxEnergy: return _maxEnergyCost;
+        case SpendCoinType::RetryChalengeMode: return _tryAgainCost;
+        case SpendCoinType::SkipLevel: return _skipLevelCost;
+        default: return -1;  // None, Solution and anything else have no price
+    }
+}
+
+void PlayerData::UseCoin(SpendCoinType type) {
+    switch (type) {
+        case SpendCoinType::Hint:
+        case SpendCoinType::Solution: _playerCoin -= _hintLevelCost; break;
+        case SpendCoinType::BuyEnergy: _playerCoin -= _energyCost; break;
+        case SpendCoinType::BuyMaxEnergy: _playerCoin -= _maxEnergyCost; break;
+        case SpendCoinType::RetryChalengeMode: _playerCoin -= _tryAgainCost; break;
+        case SpendCoinType::SkipLevel: _playerCoin -= _skipLevelCost; break;
+        default: break;
+    }
+    Log::Info("Player spent coin for: " + ToString(type));
+    Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+}
+
+void PlayerData::GetCoin(int coin) {
+    if (coin <= 0) {
+        Log::Warning("Invalid coin value.");
+        return;
+    }
+    _playerCoin += coin;
+    Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+}
+
+int PlayerData::GetCoin(RewardCoinType rewardType) {
+    int reward = 0;
+    switch (rewardType) {
+        case RewardCoinType::CoinPack1: reward = _coinPack1; break;
+        case RewardCoinType::CoinPack2: reward = _coinPack2; break;
+        case RewardCoinType::CoinPack3: reward = _coinPack3; break;
+        case RewardCoinType::CoinPack4: reward = _coinPack4; break;
+        case RewardCoinType::Video: reward = _videoReward; break;
+        case RewardCoinType::Share: reward = _shareReward; break;
+        default: return 0;
+    }
+    GetCoin(reward);
+    return reward;
+}
+
+int PlayerData::BuyEnergyWithCoin() {
+    if (!CheckCoinStatus(SpendCoinType::BuyEnergy)) return -1;
+    _playerEnergy = ClampEnergy(_playerEnergy + 1);
+    UseCoin(SpendCoinType::BuyEnergy);
+    Settings::Protected().SetInt(_currentEnergyKey, _playerEnergy);
+    return _playerEnergy;
+}
+
+int PlayerData::BuyMaxEnergyWithCoin() {
+    if (!CheckCoinStatus(SpendCoinType::BuyMaxEnergy)) return 0;
+    _playerEnergy = ClampEnergy(_playerEnergy + maxEnergy);
+    UseCoin(SpendCoinType::BuyMaxEnergy);
+    Settings::Protected().SetInt(_currentEnergyKey, _playerEnergy);
+    return _playerEnergy;
+}
+
+int PlayerData::AddEnergy() { return AddEnergy(1); }
+
+int PlayerData::AddEnergy(int val) {
+    _playerEnergy = ClampEnergy(_playerEnergy + val);
+    Settings::Protected().SetInt(_currentEnergyKey, _playerEnergy);
+    return _playerEnergy;
+}
+
+int PlayerData::LostOne() {
+    _playerEnergy -= 1;  // no lower clamp: callers stop play at 0
+    Settings::Protected().SetInt(_currentEnergyKey, _playerEnergy);
+    return _playerEnergy;
+}
+
+void PlayerData::ResetEnergy() {
+    _playerEnergy = maxEnergy;
+    Settings::Protected().SetInt(_currentEnergyKey, _playerEnergy);
+    Log::Info("Reset energy to 5");
+}
+
+int PlayerData::afterShareInDay() {
+    if (!Settings::Protected().KeyExists(_lastShareLevelKey) || !_lastShareLevel) return INT_MAX;
+    const double days = Clock::UtcNow().SecondsSince(*_lastShareLevel) / 86400.0;
+    if (days >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (days <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(days);  // whole part, toward zero
+}
+
+bool PlayerData::isShareLevelAvailable() {
+    if (afterShareInDay() > 0) return true;
+    return _shareLevel <= maxShareLevel;
+}
+
+void PlayerData::StoreShareBonus() {
+    auto& store = Settings::Protected();
+    store.SetInt(_todayShareKey, _shareLevel);
+    store.SetString(_lastShareLevelKey, DateTimeText(*_lastShareLevel));
+}
+
+void PlayerData::GetCoinWithShare() {
+    if (!isShareLevelAvailable()) {
+        Log::Info("limit bonus share are exceeded. User unable to receive bonus coin.");
+        return;
+    }
+    _shareLevel += 1;
+    _playerCoin += _shareReward;
+    _lastShareLevel = Clock::UtcNow();
+    StoreShareBonus();
+    Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+}
+
+void PlayerData::GetEnergyWithShare() {
+    if (!isShareLevelAvailable()) {
+        Log::Info("limit bonus share are exceeded. User unable to receive bonus coin.");
+        return;
+    }
+    _shareLevel += 1;
+    AddEnergy();
+    _lastShareLevel = Clock::UtcNow();
+    StoreShareBonus();
+}
+
+}  // namespace Orvex::Lumiray::Data

@@ -1,0 +1,131 @@
+// PlayerData: the one process-wide store of what the player keeps between runs (coins,
+// energy, level, package clear flags, share bonuses, last login, highscore, achievement
+// flags). Loaded once at start-up; every change is written to the settings stores at once.
+//
+// Stored settings of the whole game (protected store unless marked plain):
+//   "lumiray energy" int 5 · "lumiray coin" int 500 · "lumiray current level" int 0 ·
+//   "level package-<i>" int 0 · "achievement-<i>" int 0 · "lumiray share level today" int 0 ·
+//   "lumiray last share level" date-time text · "lumiray lastlogin" date-time text ·
+//   "lumiray highscore" int 0 · "lumiray permitted log in" int 0 · "lumiray has token" int 0 ·
+//   plain: "lumiray {0} hint" int 0 · "lumiray recovery left" float 300 · "lumiray log in" int 0 ·
+//   "lumiray music" int 1 · "lumiray sfx" int 1 · "lumiray april mop" int 0 · "tm_news_<id>" int 0
+// Date-time text is UTC as "yyyy-MM-dd HH:mm:ss" (fixed and culture-independent).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/time.h"
+#include "platform/store/protected_value.h"
+#include "progress/coin_types.h"
+#include "progress/level_package.h"
+
+namespace Orvex::Lumiray::Data {
+
+class PlayerData {
+public:
+    // ---- constants
+    static constexpr int minutePerLive = 5;
+    static constexpr int maxEnergy = 5;
+    static constexpr int maxShareLevel = 4;
+    static constexpr int getCoinFromShare = 100;  // declared; nothing uses it
+    static constexpr const char* hintUsedKey = "lumiray {0} hint";
+    static constexpr const char* recoveryLeft = "lumiray recovery left";
+
+    // ---- progress store
+    static void InitPlayerData();
+    static void InitPackageList(std::vector<LevelPackage>& levelPackageList);
+    static void SetLevel(int level);
+    static int LevelClear(int level);
+    static void SetPackageClear(int index);
+    static bool GetPackageClearStatus(int index);
+    static int SetHighScore(int score);
+    static void CheckAchievements();
+    static bool CheckAchievement(int id);
+    static void SaveAchievement(int i);
+    static void OnLogout();
+
+    // ---- read-only views
+    static int currentPlayerEnergy() { return _playerEnergy; }
+    static int currentPlayerLevel() { return _currentPlayerLevel; }
+    static int playerCoin() { return _playerCoin; }
+    static bool isEnergyMax() { return currentPlayerEnergy() >= maxEnergy; }
+    static int currentHighscore();
+    static bool isAllClear() { return _isAllClear; }
+    // Unset before start-up or when the stored text could not be read.
+    static std::optional<platform::DateTime> lastLogin() { return _lastLogin; }
+    // Sets the moment the app was last left and stores it.
+    static void SetLastLogin(const platform::DateTime& utc);
+
+    // ---- economy
+    static bool CheckCoinStatus(SpendCoinType type);
+    static int GetPrice(SpendCoinType type);
+    static void UseCoin(SpendCoinType type);
+    static int GetCoin(RewardCoinType rewardType);
+    static int BuyEnergyWithCoin();
+    static int BuyMaxEnergyWithCoin();
+    static int AddEnergy();
+    static int AddEnergy(int val);
+    static int LostOne();
+    static void ResetEnergy();
+    static bool isShareLevelAvailable();
+    static void GetCoinWithShare();
+    static void GetEnergyWithShare();
+
+    // Date-time text of the stores: UTC "yyyy-MM-dd HH:mm:ss"; nullopt for anything else.
+    static std::string DateTimeText(const platform::DateTime& utc);
+    static std::optional<platform::DateTime> ParseDateTimeText(const std::string& text);
+
+    // Puts every field back to its value before start-up, as in a new process. The game
+    // never calls it; tests that play several runs in one process do.
+    static void ResetProcessState();
+
+private:
+    static void GetCoin(int coin);
+    static int afterShareInDay();
+    static void StoreShareBonus();
+
+    static constexpr int _initiaCoin = 500;
+    static constexpr int _packageReward = 100;
+    static constexpr int _shareReward = 50;
+    static constexpr int _videoReward = 50;
+    static constexpr int _coinPack1 = 500;
+    static constexpr int _coinPack2 = 900;
+    static constexpr int _coinPack3 = 3000;
+    static constexpr int _coinPack4 = 6000;
+    static constexpr int _energyCost = 50;
+    static constexpr int _maxEnergyCost = 250;
+    static constexpr int _skipLevelCost = 100;
+    static constexpr int _hintLevelCost = 100;
+    static constexpr int _tryAgainCost = 100;
+
+    static constexpr const char* _currentEnergyKey = "lumiray energy";
+    static constexpr const char* _currentCoinKey = "lumiray coin";
+    static constexpr const char* _currentLevelKey = "lumiray current level";
+    static constexpr const char* _levelPackageKey = "level package-";
+    static constexpr const char* _achievementUnlocked = "achievement-";
+    static constexpr const char* _todayShareKey = "lumiray share level today";
+    static constexpr const char* _lastShareLevelKey = "lumiray last share level";
+    static constexpr const char* _lastLoginKey = "lumiray lastlogin";
+    static constexpr const char* _highscoreKey = "lumiray highscore";
+
+    static inline int _levelPackageCount = -1;
+    static inline platform::ProtectedInt _shareLevel{0};
+    static inline bool _isInitiated = false;
+    static inline bool _isPackageListInitiated = false;
+    static inline platform::ProtectedInt _currentPlayerLevel{-1};
+    static inline platform::ProtectedInt _playerEnergy{-1};
+    static inline platform::ProtectedInt _playerCoin{0};
+    static inline std::optional<platform::DateTime> _lastShareLevel;
+    static inline std::optional<platform::DateTime> _lastLogin;
+    // Wrapped so map iterators do not pull Protected's comparison templates into lookup.
+    struct ClearFlag {
+        platform::ProtectedBool value;
+    };
+    static inline std::map<int, ClearFlag> _packageDictionary;
+    static inline bool _isAllClear = false;
+};
+
+}  // namespace Orvex::Lumiray::Data

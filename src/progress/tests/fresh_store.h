@@ -1,0 +1,54 @@
+// A clean process state for PlayerData tests: an empty data folder, fresh stores, the
+// store's statics as before start-up, and a virtual clock the test can move.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "platform/core/data_dir.h"
+#include "platform/core/time.h"
+#include "platform/store/settings.h"
+#include "progress/player_data.h"
+
+namespace lumiray_test {
+
+class FreshStore {
+public:
+    FreshStore() {
+        static std::atomic<int> counter{0};
+        dir = std::filesystem::temp_directory_path() /
+              ("lumiray-progress-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir);
+        platform::SetDataDir(dir);
+        platform::Settings::SetProtectedSecret("progress-tests");
+        platform::Settings::Plain();
+        platform::Settings::Protected();
+        platform::Settings::Reopen();
+        platform::Clock::UseVirtual(platform::DateTime::FromCivil(2024, 3, 10, 12, 0, 0, platform::DateTime::Kind::Utc));
+        Orvex::Lumiray::Data::PlayerData::ResetProcessState();
+    }
+    ~FreshStore() {
+        Orvex::Lumiray::Data::PlayerData::ResetProcessState();
+        platform::Clock::UseSystem();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // A new process on the same data folder: stores read back from disk, statics reset.
+    void Restart() {
+        Orvex::Lumiray::Data::PlayerData::ResetProcessState();
+        platform::Settings::Reopen();
+        Orvex::Lumiray::Data::PlayerData::InitPlayerData();
+    }
+    // Stored energy and coins, then a restart to load them.
+    void StartWith(int energy, int coins) {
+        platform::Settings::Protected().SetInt("lumiray energy", energy);
+        platform::Settings::Protected().SetInt("lumiray coin", coins);
+        Restart();
+    }
+
+    std::filesystem::path dir;
+};
+
+}  // namespace lumiray_test
