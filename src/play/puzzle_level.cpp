@@ -1,0 +1,132 @@
+#include "play/puzzle_level.h"
+
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "platform/store/settings.h"
+#if __has_include("platform/ui/text.h")
+#include "platform/ui/text.h"
+#define LUMIRAY_PLAY_HAS_TEXT 1
+#endif
+
+namespace Orvex::Lumiray {
+
+using platform::Log;
+
+LevelParent::LevelParent() {
+    // One entry that does nothing, so raising a list is never an error.
+    ResultHandler.Add([] {});
+    FailedHandler.Add([] {});
+}
+
+LevelParent::~LevelParent() = default;
+
+std::string LevelParent::HintKey(std::string_view name) {
+    return "lumiray " + std::string(name) + " hint";
+}
+
+bool LevelParent::isUsingHint() {
+    _isUsingHint = platform::Settings::Plain().GetInt(HintKey(levelName), 0) != 0;
+    return _isUsingHint;
+}
+
+void LevelParent::SetIsUsingHint(bool value) {
+    _isUsingHint = value;
+    platform::Settings::Plain().SetInt(HintKey(levelName), value ? 1 : 0);
+}
+
+void LevelParent::OnCreate() {
+    ResultHandler.Add(this, &LevelParent::OnObjectiveComplete);
+    FailedHandler.Add(this, &LevelParent::OnFailed);
+}
+
+void LevelParent::OnFirstFrame() {
+    _timeElapsed = 0;
+    _energyWasted = 0;
+}
+
+void LevelParent::OnFrame() { _timeElapsed += platform::Time::deltaTime(); }
+
+void LevelParent::OnFailed() {
+    _energyWasted += 1;
+    Log::Info("Wrong Move");
+}
+
+void LevelParent::OnObjectiveComplete() {
+    if (_isClear) return;
+    if (!hiddenAnswerChecked) {
+        // A "solution" before the hidden condition is met is a wrong move.
+        FailedHandler.Raise();
+        return;
+    }
+    _isClear = true;
+    _clearedTimes += 1;
+    Log::Info("Level Clear");
+}
+
+void LevelParent::SetParent(platform::Node* parent) {
+    if (!parent) return;
+    platform::Node& self = node();
+    self.SetParent(parent);
+    self.SetLocalScale({1, 1, 1});
+    self.SetLocalPosition(parent->localPosition());
+}
+
+void LevelParent::CallResultHandler() { ResultHandler.Raise(); }
+
+void LevelParent::DelayedResultHandler() {
+    Invoke([this] { CallResultHandler(); }, levelClearDelay);
+}
+
+void LevelParent::SwitchToDelayedComplete() {
+    ResultHandler.Remove(this, &LevelParent::OnObjectiveComplete);
+    ResultHandler.Add(this, &LevelParent::DelayedOnObjectiveComplete);
+}
+
+void LevelParent::DelayedOnObjectiveComplete() {
+    Invoke([this] { OnObjectiveComplete(); }, levelClearDelay);
+}
+
+bool LevelParent::IsEventRegistered(const platform::Callbacks& action, const platform::Callback<>& eventHandler) {
+    for (const auto& entry : action.entries())
+        if (entry == eventHandler) return true;
+    return false;
+}
+
+void LevelParent::Register(platform::TypeRegistry& r) {
+    r.Enum<GameDifficulty>("GameDifficulty",
+                           {{"None", 0}, {"Easy", 1}, {"Normal", 2}, {"Hard", 3}, {"VeryHard", 4}});
+    auto b = r.Type<LevelParent>("LevelParent");
+    b.Field("levelId", &LevelParent::levelId)
+        .Field("hiddenAnswerChecked", &LevelParent::hiddenAnswerChecked)
+        .Field("isNeedToCallAnimation", &LevelParent::isNeedToCallAnimation)
+        .Field("levelName", &LevelParent::levelName)
+        .Field("instruction", &LevelParent::instruction)
+        .Field("hint", &LevelParent::hint)
+        .Field("levelClearDelay", &LevelParent::levelClearDelay)
+        .Field("difficulty", &LevelParent::difficulty)
+        .Field("sourceName", &LevelParent::sourceName)
+        .Field("_isClear", &LevelParent::_isClear)
+        .Field("ResultHandler", &LevelParent::ResultHandler)
+        .Field("FailedHandler", &LevelParent::FailedHandler);
+#ifdef LUMIRAY_PLAY_HAS_TEXT
+    b.Field("instructionText", &LevelParent::instructionText).Field("sourceText", &LevelParent::sourceText);
+#endif
+    b.Operation("OnFailed", &LevelParent::OnFailed)
+        .Operation("OnObjectiveComplete", &LevelParent::OnObjectiveComplete)
+        .Operation("ReceiveResponseBack", static_cast<void (LevelParent::*)()>(&LevelParent::ReceiveResponseBack))
+        .Operation("ReceiveResponseBack", static_cast<void (LevelParent::*)(int)>(&LevelParent::ReceiveResponseBack))
+        .Operation("ReceiveResponseBack", static_cast<void (LevelParent::*)(float)>(&LevelParent::ReceiveResponseBack))
+        .Operation("ReceiveResponseBack",
+                   static_cast<void (LevelParent::*)(std::string)>(&LevelParent::ReceiveResponseBack))
+        .Operation("SetParent", &LevelParent::SetParent)
+        .Operation("CallResultHandler", &LevelParent::CallResultHandler)
+        .Operation("DelayedResultHandler", &LevelParent::DelayedResultHandler)
+        .Operation("SwitchToDelayedComplete", &LevelParent::SwitchToDelayedComplete)
+        .Operation("DelayedOnObjectiveComplete", &LevelParent::DelayedOnObjectiveComplete)
+        .Operation("OnHiddenAnswerFound", &LevelParent::OnHiddenAnswerFound);
+    if (_registerTargetList) _registerTargetList(r);
+}
+
+}  // namespace Orvex::Lumiray
