@@ -1,0 +1,97 @@
+#include "online/http_request.h"
+
+#include "platform/core/log.h"
+#include "platform/net/http_status.h"
+
+namespace Orvex::Core {
+
+namespace {
+
+// The request is sent when the processor first waits for it, on the waiting thread.
+HttpRequestProcessor::PendingResponse Start(platform::HttpRequestSpec spec) {
+    return std::async(std::launch::deferred, [spec = std::move(spec)] { return HttpRequest::Client().Send(spec); })
+        .share();
+}
+
+}  // namespace
+
+platform::Http& HttpRequest::Client() {
+    static platform::Http* client = [] {
+        auto* c = new platform::Http();  // never destroyed: shared by every request until exit
+        c->connectTimeout = std::chrono::seconds(10);
+        c->timeout = std::chrono::seconds(30);
+        return c;
+    }();
+    return *client;
+}
+
+// Keys and values are encoded: a value holding "&", "=", "#" or a blank would otherwise
+// change which parameters the server sees.
+std::string HttpRequest::BuildGetUrl(const std::string& url, const Parameters& data) {
+    if (data.empty()) return url;
+    std::string out = url;
+    out += url.find('?') == std::string::npos ? '?' : '&';
+    bool first = true;
+    for (const auto& [key, value] : data) {
+        if (!first) out += '&';
+        first = false;
+        out += platform::Http::UrlEncode(key);
+        out += '=';
+        out += platform::Http::UrlEncode(value);
+    }
+    return out;
+}
+
+bool HttpRequest::DoHttpGetRequest(const std::string& url, const Parameters& data) {
+    platform::HttpRequestSpec spec;
+    spec.method = "GET";
+    spec.url = BuildGetUrl(url, data);
+    _www = Start(std::move(spec));
+    return WaitForRequest();
+}
+
+bool HttpRequest::DoHttpPostRequest(const std::string& url, const std::string& jsonData) {
+    platform::HttpRequestSpec spec;
+    spec.method = "POST";
+    spec.url = url;
+    spec.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+    spec.body = jsonData;
+    _www = Start(std::move(spec));
+    return WaitForRequest();
+}
+
+bool HttpRequest::WaitForRequest() {
+    _isDone = false;
+    _isError = false;
+    _errorMessage.clear();
+    _output.clear();
+    auto processor = HttpRequestProcessor::CreateProcess(_www);
+    processor->RequestDone.push_back(
+        [this](HttpRequestProcessor& sender, const HttpRequestProcessor::HttpWebEventArgs& args) {
+            OnProcessorDone(sender, args);
+        });
+    std::string transportError;
+    if (processor->Process(&transportError)) return true;
+    _isError = true;
+    _errorMessage = transportError;
+    platform::Log::Out("HttpRequest Error: " + _errorMessage);
+    return false;
+}
+
+void HttpRequest::OnProcessorDone(HttpRequestProcessor&, const HttpRequestProcessor::HttpWebEventArgs& args) {
+    const platform::HttpResponse& response = args.Response();
+    _isDone = true;
+    const std::string_view name = platform::HttpStatusName(response.status);
+    _errorMessage = (name.empty() ? std::to_string(response.status) : std::string(name)) + " - " + response.reason;
+    if (response.status == 200) {
+        _isError = false;
+        _output = args.ResponseContent();
+        platform::Log::Out("HttpRequest OK: " + _output);
+    } else {
+        _isError = true;
+        platform::Log::Out("HttpRequest Error: " + _errorMessage);
+    }
+    if (OnRequestDone) OnRequestDone();
+}
+
+}  // namespace Orvex::Core
