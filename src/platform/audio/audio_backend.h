@@ -20,6 +20,10 @@ public:
     double length = 0;  // seconds
 };
 
+// How a voice is meant: a channel's looping clip is music (an output may stream it rather
+// than decode it whole); everything else is an effect.
+enum class VoiceKind { Effect, Music };
+
 using VoiceId = std::uint64_t;  // 0 = no voice
 
 enum class VoiceState { Playing, Paused, Finished };
@@ -31,12 +35,14 @@ public:
 
     // Null (after a log line) when the file cannot be read.
     virtual std::unique_ptr<AudioClip> Load(const std::string& path, const std::filesystem::path& file) = 0;
-    // Starts clip from its beginning; 0 when no voice is free.
-    virtual VoiceId Start(const AudioClip& clip, bool loop, float volume, double now) = 0;
+    // Starts clip from its beginning; 0 (after a log line) when it cannot.
+    virtual VoiceId Start(const AudioClip& clip, VoiceKind kind, bool loop, float volume, double now) = 0;
     virtual void Stop(VoiceId voice, double now) = 0;
     virtual void Pause(VoiceId voice, double now) = 0;
     virtual void Resume(VoiceId voice, double now) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    // The volume the voice sounds at (0..1), as the output holds it.
+    virtual float Volume(VoiceId voice) = 0;
     // Turning looping off lets the current pass finish.
     virtual void SetLoop(VoiceId voice, bool loop, double now) = 0;
 

@@ -1,5 +1,5 @@
 // AudioModule: the engine's audio output. It loads clips (cached by path), runs the voices
-// of every AudioChannel, applies the master volume, and keeps a log of what played, from
+// of every AudioSource, applies the master volume, and keeps a log of what played, from
 // when and for how long, so tests and tools can ask "is X playing" and "what played".
 //
 // The output is picked at construction: the audio device through SDL_mixer, or a silent
@@ -24,14 +24,14 @@
 
 namespace platform {
 
-class AudioChannel;
+class AudioSource;
 
 enum class AudioOutput { Device, Silent };
 
 // One sound that played (or plays).
 struct PlayRecord {
     std::string clip;     // resource path ("Sounds/salah")
-    std::string channel;  // path of the channel's node
+    std::string source;   // path of the source's node
     bool oneShot = false;
     bool loop = false;
     double start = 0;     // when it started
@@ -48,7 +48,7 @@ public:
     AudioModule& operator=(const AudioModule&) = delete;
 
     // The engine's audio module. An engine without one gets a silent module kept aside
-    // for it, so channels play (silently, tracked) in any engine.
+    // for it (outside the frame), so sources play, silently and tracked, in any engine.
     static AudioModule& Of(Engine& engine);
 
     // True when no device sounds (silent output or fallback).
@@ -57,7 +57,7 @@ public:
 
     float masterVolume() const { return _master; }
     void SetMasterVolume(float volume);  // clamped to 0..1
-    // Pauses every sound while the application is in the background; channels that were
+    // Pauses every sound while the application is in the background; sources that were
     // paused by the game stay paused after it comes back.
     void SetApplicationPaused(bool paused);
     void StopAll();
@@ -69,6 +69,8 @@ public:
 
     // ---- what plays
     bool IsPlaying(std::string_view clipPath);
+    // The volume the output gives the latest sounding voice of the clip; -1 when none sounds.
+    float PlayingVolume(std::string_view clipPath);
     // Clips sounding now, in the order they started.
     std::vector<std::string> PlayingClips();
     // The last sounds played, oldest first (the log keeps the latest kLogLimit).
@@ -83,11 +85,12 @@ public:
     void EndFrame(Engine& engine) override;
 
 private:
-    friend class AudioChannel;
+    friend class AudioSource;
     struct Voice {
         VoiceId id = 0;
-        Handle<AudioChannel> channel;
-        const AudioChannel* owner = nullptr;  // identity only: never dereferenced
+        Handle<AudioSource> source;
+        const AudioSource* owner = nullptr;  // identity only: never dereferenced
+        const AudioClip* clip = nullptr;
         bool oneShot = false;
         float scale = 1;
         bool appPaused = false;
@@ -96,25 +99,26 @@ private:
 
     double Now() const;
     const AudioClip* Clip(std::string_view clipPath);
-    // Drops voices that ended, whose channel is gone or switched off.
+    // Drops voices that ended, whose source is gone or switched off.
     void Refresh();
+    void DropVoice(std::size_t index, bool stop);
     PlayRecord* Record(std::uint64_t seq);
     void CloseRecord(const Voice& v, double end);
-    float EffectiveVolume(const AudioChannel& channel, float scale) const;
-    void StartVoice(AudioChannel& channel, const AudioClip& clip, bool oneShot, float scale);
-    void StopVoices(const AudioChannel& channel, bool mainOnly);
+    float EffectiveVolume(const AudioSource& source, float scale) const;
+    void StartVoice(AudioSource& source, const AudioClip& clip, bool oneShot, float scale);
+    void StopVoices(const AudioSource& source, bool mainOnly);
 
-    // Channel operations.
-    void Play(AudioChannel& channel);
-    void PlayOneShot(AudioChannel& channel, std::string_view clipPath, float scale);
-    void Stop(const AudioChannel& channel) { StopVoices(channel, false); }
-    void StopClip(const AudioChannel& channel) { StopVoices(channel, true); }
-    void Pause(const AudioChannel& channel, bool paused);
-    void ApplyVolume(const AudioChannel& channel);
-    void ApplyLoop(const AudioChannel& channel);
-    bool IsPlaying(const AudioChannel& channel);
-    double Position(const AudioChannel& channel);
-    void Release(const AudioChannel& channel);
+    // Source operations.
+    void Play(AudioSource& source);
+    void PlayOneShot(AudioSource& source, std::string_view clipPath, float scale);
+    void Stop(const AudioSource& source) { StopVoices(source, false); }
+    void StopClip(const AudioSource& source) { StopVoices(source, true); }
+    void Pause(const AudioSource& source, bool paused);
+    void ApplyVolume(const AudioSource& source);
+    void ApplyLoop(const AudioSource& source);
+    bool IsPlaying(const AudioSource& source);
+    double Position(const AudioSource& source);
+    void Release(const AudioSource& source);
 
     Engine* _engine = nullptr;
     // Declared before the clips: clips free their samples through the open output.

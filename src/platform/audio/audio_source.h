@@ -1,15 +1,16 @@
-// AudioChannel: a node's sound player — one clip at a time (optionally looping) plus any
+// AudioSource: a node's sound player — one clip at a time (optionally looping) plus any
 // number of one-shot overlays on top of it. Volume and mute apply to everything the
-// channel plays, at once, also to sounds already playing (so a volume fade works).
-// The channel stops its sounds when it is destroyed or its node is switched off.
+// source plays, at once, also to sounds already playing (so a volume fade works).
+// The source stops its sounds when it is destroyed or its node is switched off.
 //
-// Layout fields: clip (ClipPath, "Sounds/salah" -> assets/Sounds/salah.ogg or .wav),
-// loop, volume (0..1), mute, playOnCreate.
+// Layout fields: clip ("Sounds/salah" -> assets/Sounds/salah.ogg or .wav), loop,
+// playOnAwake, volume (0..1), mute.
 // Operations: Play, Stop, Pause, UnPause, PlayOneShot(clip path), SetVolume(float),
 // SetMute(bool), SetLoop(bool).
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
@@ -18,14 +19,15 @@ namespace platform {
 
 class AudioModule;
 
-class AudioChannel : public Component {
+class AudioSource : public Component {
 public:
-    // Starts the clip when the channel is created.
-    bool playOnCreate = false;
+    // Starts the clip when the source is created.
+    bool playOnAwake = false;
 
     const ClipPath& clip() const { return _clip; }
     // A different clip stops the one playing (one-shots go on).
     void SetClip(ClipPath clip);
+    void SetClip(std::string_view clipPath) { SetClip(ClipPath{std::string(clipPath)}); }
     bool loop() const { return _loop; }
     // Switching looping off while the clip plays lets the current pass finish.
     void SetLoop(bool loop);
@@ -35,20 +37,20 @@ public:
     void SetMute(bool mute);
 
     // Starts the clip from its beginning (restarting it if it plays). Nothing plays when
-    // the clip is empty or missing, or the channel is inactive.
+    // the clip is empty or missing (a missing clip is logged), or the source is inactive.
     void Play();
     // Stops the clip and every one-shot.
     void Stop();
     void Pause();
     void UnPause();
-    // Plays a clip once over whatever plays; volumeScale multiplies the channel volume.
+    // Plays a clip once over whatever plays; volumeScale multiplies the source's volume.
     void PlayOneShot(const ClipPath& clip, float volumeScale = 1);
-    void PlayOneShotPath(const std::string& clipPath) { PlayOneShot(ClipPath{clipPath}, 1); }
+    void PlayOneShot(std::string_view clipPath) { PlayOneShot(ClipPath{std::string(clipPath)}, 1); }
 
     // Whether the clip or a one-shot is sounding (false while paused).
     bool isPlaying() const;
     bool isPaused() const { return _paused; }
-    // Playback position of the clip, in seconds (0 when it is not playing or paused).
+    // Playback position of the clip, in seconds (0 when it is not playing).
     double time() const;
     // Length of the clip in seconds; 0 when it is empty or missing.
     double clipLength() const;
@@ -60,7 +62,9 @@ public:
 
 private:
     friend class AudioModule;
+    // The engine's audio module once the source is in a live tree; null before.
     AudioModule* module() const;
+    void PlayOneShotPath(const std::string& clipPath) { PlayOneShot(ClipPath{clipPath}, 1); }
 
     ClipPath _clip;
     bool _loop = false;

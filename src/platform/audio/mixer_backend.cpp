@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/clip_length.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -15,19 +16,54 @@ namespace {
 bool g_deviceOpen = false;
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 256;
-
-class MixerClip final : public AudioClip {
-public:
-    explicit MixerClip(Mix_Chunk* c) : chunk(c) {}
-    ~MixerClip() override { Mix_FreeChunk(chunk); }  // safe even after the device closed
-    Mix_Chunk* chunk;
-};
+// Clips longer than this are decoded only when an effect needs them: music streams.
+constexpr double kDecodeWhenLoadedBelow = 20;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 }  // namespace
+
+// The clip cache entry: the decoded chunk and the opened music stream, each made on
+// first need and kept while the clip is cached.
+class MixerClip final : public AudioClip {
+public:
+    explicit MixerClip(std::filesystem::path f) : file(std::move(f)) {}
+    ~MixerClip() override {
+        if (_music) Mix_FreeMusic(_music);
+        if (_chunk) Mix_FreeChunk(_chunk);
+    }
+    MixerClip(const MixerClip&) = delete;
+    MixerClip& operator=(const MixerClip&) = delete;
+
+    Mix_Chunk* Chunk() {
+        if (!_chunk && !_chunkFailed) {
+            _chunk = Mix_LoadWAV(file.string().c_str());
+            _chunkFailed = _chunk == nullptr;
+            if (_chunkFailed) Log::Warning("Audio clip \"" + path + "\" could not be decoded: " + Mix_GetError());
+        }
+        return _chunk;
+    }
+    Mix_Music* Music() {
+        if (!_music && !_musicFailed) {
+            _music = Mix_LoadMUS(file.string().c_str());
+            _musicFailed = _music == nullptr;
+            if (_musicFailed)
+                Log::Warning("Audio clip \"" + path + "\" cannot stream as music (" + Mix_GetError() +
+                             "); it plays decoded");
+        }
+        return _music;
+    }
+
+    const std::filesystem::path file;
+
+private:
+    Mix_Chunk* _chunk = nullptr;
+    Mix_Music* _music = nullptr;
+    bool _chunkFailed = false;
+    bool _musicFailed = false;
+};
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
     if (g_deviceOpen) {
@@ -38,7 +74,7 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    if ((Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS) & MIX_INIT_OGG) == 0)
         Log::Warning(std::string("Audio: Ogg decoding is unavailable (") + Mix_GetError() + "); only WAV clips play");
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
@@ -58,6 +94,7 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
 
 MixerBackend::~MixerBackend() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -65,15 +102,18 @@ MixerBackend::~MixerBackend() {
 }
 
 std::unique_ptr<AudioClip> MixerBackend::Load(const std::string& path, const std::filesystem::path& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (!chunk) {
-        Log::Warning("Audio clip \"" + path + "\" could not be decoded: " + Mix_GetError());
-        return nullptr;
-    }
-    auto clip = std::make_unique<MixerClip>(chunk);
+    auto clip = std::make_unique<MixerClip>(file);
     clip->path = path;
-    if (_frequency > 0 && _bytesPerFrame > 0)
-        clip->length = static_cast<double>(chunk->alen / static_cast<Uint32>(_bytesPerFrame)) / _frequency;
+    const auto headerLength = ReadClipLength(file);
+    if (headerLength) clip->length = *headerLength;
+    // Effects are decoded now so their first play does not wait; a file whose header we
+    // cannot read (another format SDL_mixer knows) is decoded to learn its length.
+    if (!headerLength || *headerLength < kDecodeWhenLoadedBelow) {
+        Mix_Chunk* chunk = clip->Chunk();
+        if (!chunk) return nullptr;
+        if (!headerLength && _frequency > 0 && _bytesPerFrame > 0)
+            clip->length = static_cast<double>(chunk->alen / static_cast<Uint32>(_bytesPerFrame)) / _frequency;
+    }
     return clip;
 }
 
@@ -82,20 +122,46 @@ MixerBackend::Voice* MixerBackend::Find(VoiceId id) {
     return it == _voices.end() ? nullptr : &it->second;
 }
 
+bool MixerBackend::Sounding(const Voice& v) const {
+    return v.music ? Mix_PlayingMusic() != 0 : Mix_Playing(v.channel) != 0;
+}
+
+void MixerBackend::Halt(const Voice& v) {
+    if (v.music) {
+        Mix_HaltMusic();
+    } else {
+        Mix_HaltChannel(v.channel);
+    }
+}
+
 void MixerBackend::Finish(Voice& v, double at) {
     if (v.finished) return;
     v.finished = true;
     v.finishedAt = at;
-    if (v.channel >= 0 && v.channel < mixerChannels()) _owner[static_cast<std::size_t>(v.channel)] = 0;
+    if (v.music) {
+        if (_music == v.id) _music = 0;
+    } else if (v.channel >= 0 && v.channel < mixerChannels()) {
+        _owner[static_cast<std::size_t>(v.channel)] = 0;
+    }
 }
 
 void MixerBackend::Check(Voice& v, double now) {
     if (v.finished || v.timing.pausedAt >= 0) return;
-    if (Mix_Playing(v.channel)) return;
-    if (v.loop && !v.mixerLooping && v.timing.length > 0 &&
-        Mix_PlayChannel(v.channel, v.chunk, -1) == v.channel) {
-        v.mixerLooping = true;
+    if (Sounding(v)) {
+        // Repeating music whose looping was switched off ends with its current pass.
+        if (v.music && v.mixerLooping && !v.loop && v.timing.Ended(now)) {
+            Mix_HaltMusic();
+            Finish(v, v.timing.EndTime());
+        }
         return;
+    }
+    if (v.loop && !v.mixerLooping && v.timing.length > 0) {
+        const bool restarted = v.music ? Mix_PlayMusic(v.clip->Music(), -1) == 0
+                                       : Mix_PlayChannel(v.channel, v.clip->Chunk(), -1) == v.channel;
+        if (restarted) {
+            v.mixerLooping = true;
+            return;
+        }
     }
     // The mixer noticed the end a little after it happened; keep the real moment.
     Finish(v, std::min(now, v.timing.EndTime()));
@@ -108,33 +174,66 @@ int MixerBackend::FreeChannel(double now) {
         if (_owner[ch] == 0) return static_cast<int>(ch);
     }
     if (mixerChannels() >= kMaxChannels) return -1;
-    int before = mixerChannels();
-    int now_allocated = Mix_AllocateChannels(std::min(before * 2, kMaxChannels));
-    _owner.resize(static_cast<std::size_t>(now_allocated), 0);
-    return now_allocated > before ? before : -1;
+    const int before = mixerChannels();
+    const int allocated = Mix_AllocateChannels(std::min(before * 2, kMaxChannels));
+    _owner.resize(static_cast<std::size_t>(allocated), 0);
+    return allocated > before ? before : -1;
 }
 
-VoiceId MixerBackend::Start(const AudioClip& clip, bool loop, float volume, double now) {
-    const auto* mc = dynamic_cast<const MixerClip*>(&clip);
+VoiceId MixerBackend::Start(const AudioClip& clip, VoiceKind kind, bool loop, float volume, double now) {
+    // Every clip this backend hands out is a MixerClip it may fill in later.
+    auto* mc = dynamic_cast<MixerClip*>(const_cast<AudioClip*>(&clip));
     if (!mc) return 0;
-    int ch = FreeChannel(now);
+    loop = loop && clip.length > 0;
+    if (kind == VoiceKind::Music) {
+        if (Voice* current = Find(_music)) Check(*current, now);
+        if (_music == 0)
+            if (VoiceId id = StartMusic(*mc, loop, volume, now)) return id;
+    }
+    return StartEffect(*mc, loop, volume, now);
+}
+
+VoiceId MixerBackend::StartMusic(MixerClip& clip, bool loop, float volume, double now) {
+    Mix_Music* music = clip.Music();
+    if (!music) return 0;
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
+        Log::Warning("Audio clip \"" + clip.path + "\" could not start as music: " + Mix_GetError());
+        return 0;
+    }
+    const VoiceId id = _next++;
+    Voice& v = _voices[id];
+    v.id = id;
+    v.music = true;
+    v.clip = &clip;
+    v.loop = v.mixerLooping = loop;
+    v.volume = volume;
+    v.timing.Begin(clip.length, loop, now);
+    _music = id;
+    return id;
+}
+
+VoiceId MixerBackend::StartEffect(MixerClip& clip, bool loop, float volume, double now) {
+    Mix_Chunk* chunk = clip.Chunk();
+    if (!chunk) return 0;
+    const int ch = FreeChannel(now);
     if (ch < 0) {
         if (!_warnedFull) Log::Warning("Audio: every mixer channel is busy; a sound was skipped");
         _warnedFull = true;
         return 0;
     }
-    loop = loop && clip.length > 0;
     Mix_Volume(ch, MixerVolume(volume));
-    if (Mix_PlayChannel(ch, mc->chunk, loop ? -1 : 0) != ch) {
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) != ch) {
         Log::Warning("Audio clip \"" + clip.path + "\" could not start: " + Mix_GetError());
         return 0;
     }
-    VoiceId id = _next++;
+    const VoiceId id = _next++;
     Voice& v = _voices[id];
+    v.id = id;
     v.channel = ch;
-    v.chunk = mc->chunk;
-    v.loop = loop;
-    v.mixerLooping = loop;
+    v.clip = &clip;
+    v.loop = v.mixerLooping = loop;
+    v.volume = volume;
     v.timing.Begin(clip.length, loop, now);
     _owner[static_cast<std::size_t>(ch)] = id;
     return id;
@@ -143,8 +242,8 @@ VoiceId MixerBackend::Start(const AudioClip& clip, bool loop, float volume, doub
 void MixerBackend::Stop(VoiceId id, double now) {
     Voice* v = Find(id);
     if (!v || v->finished) return;
-    Mix_HaltChannel(v->channel);
-    bool ranOut = v->timing.pausedAt < 0 && v->timing.Ended(now);
+    Halt(*v);
+    const bool ranOut = v->timing.pausedAt < 0 && v->timing.Ended(now);
     Finish(*v, ranOut ? v->timing.EndTime() : now);
 }
 
@@ -153,19 +252,41 @@ void MixerBackend::Pause(VoiceId id, double now) {
     if (!v) return;
     Check(*v, now);
     if (v->finished || v->timing.pausedAt >= 0) return;
-    Mix_Pause(v->channel);
+    if (v->music) {
+        Mix_PauseMusic();
+    } else {
+        Mix_Pause(v->channel);
+    }
     v->timing.Pause(now);
 }
 
 void MixerBackend::Resume(VoiceId id, double now) {
     Voice* v = Find(id);
     if (!v || v->finished || v->timing.pausedAt < 0) return;
-    Mix_Resume(v->channel);
+    if (v->music) {
+        Mix_ResumeMusic();
+    } else {
+        Mix_Resume(v->channel);
+    }
     v->timing.Resume(now);
 }
 
 void MixerBackend::SetVolume(VoiceId id, float volume) {
-    if (Voice* v = Find(id); v && !v->finished) Mix_Volume(v->channel, MixerVolume(volume));
+    Voice* v = Find(id);
+    if (!v || v->finished) return;
+    v->volume = volume;
+    if (v->music) {
+        Mix_VolumeMusic(MixerVolume(volume));
+    } else {
+        Mix_Volume(v->channel, MixerVolume(volume));
+    }
+}
+
+float MixerBackend::Volume(VoiceId id) {
+    Voice* v = Find(id);
+    if (!v || v->finished) return 0;
+    const int level = v->music ? Mix_VolumeMusic(-1) : Mix_Volume(v->channel, -1);
+    return static_cast<float>(level) / MIX_MAX_VOLUME;
 }
 
 void MixerBackend::SetLoop(VoiceId id, bool loop, double now) {
@@ -175,11 +296,12 @@ void MixerBackend::SetLoop(VoiceId id, bool loop, double now) {
     if (v->finished || v->loop == loop || v->timing.length <= 0) return;
     v->loop = loop;
     v->timing.SetLoop(loop, now);
-    if (!v->mixerLooping) return;  // a late loop restarts in Check when the pass ends
+    // A late loop restarts in Check when the pass ends; repeating music is ended there too.
+    if (!v->mixerLooping || v->music) return;
     if (loop) {
         Mix_ExpireChannel(v->channel, -1);
     } else {
-        double left = v->timing.endsAfter - v->timing.Played(now);
+        const double left = v->timing.endsAfter - v->timing.Played(now);
         Mix_ExpireChannel(v->channel, std::max(1, static_cast<int>(std::lround(left * 1000))));
     }
 }
@@ -207,7 +329,7 @@ void MixerBackend::Forget(VoiceId id) {
     Voice* v = Find(id);
     if (!v) return;
     if (!v->finished) {
-        Mix_HaltChannel(v->channel);
+        Halt(*v);
         Finish(*v, v->timing.start);
     }
     _voices.erase(id);

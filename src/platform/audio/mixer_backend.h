@@ -1,6 +1,11 @@
-// MixerBackend: sound through SDL_mixer. Clips are decoded once into chunks; each voice
-// takes a mixer channel of its own (the pool grows when all are busy). Only one mixer
-// backend can hold the process's audio device at a time.
+// MixerBackend: sound through SDL_mixer.
+//   Effects: the clip is decoded once into a chunk (short clips when loaded, long ones on
+//   first use) and each voice takes a mixer channel of its own; the pool grows when all
+//   are busy.
+//   Music: a looping clip streams from its file through SDL_mixer's music stream instead
+//   of being decoded whole. There is one music stream; a second music voice while it is
+//   busy plays as an effect.
+// Only one mixer backend can hold the process's audio device at a time.
 #pragma once
 
 #include <string>
@@ -9,9 +14,9 @@
 
 #include "platform/audio/audio_backend.h"
 
-struct Mix_Chunk;
-
 namespace platform {
+
+class MixerClip;
 
 class MixerBackend final : public AudioBackend {
 public:
@@ -23,11 +28,12 @@ public:
 
     bool silent() const override { return false; }
     std::unique_ptr<AudioClip> Load(const std::string& path, const std::filesystem::path& file) override;
-    VoiceId Start(const AudioClip& clip, bool loop, float volume, double now) override;
+    VoiceId Start(const AudioClip& clip, VoiceKind kind, bool loop, float volume, double now) override;
     void Stop(VoiceId voice, double now) override;
     void Pause(VoiceId voice, double now) override;
     void Resume(VoiceId voice, double now) override;
     void SetVolume(VoiceId voice, float volume) override;
+    float Volume(VoiceId voice) override;
     void SetLoop(VoiceId voice, bool loop, double now) override;
     VoiceState State(VoiceId voice, double now) override;
     double Position(VoiceId voice, double now) override;
@@ -36,26 +42,37 @@ public:
     void Update(double now) override;
 
     int mixerChannels() const { return static_cast<int>(_owner.size()); }
+    // The voice on the music stream, 0 when it is free.
+    VoiceId musicVoice() const { return _music; }
 
 private:
     MixerBackend() = default;
     struct Voice {
-        int channel = -1;
-        Mix_Chunk* chunk = nullptr;
+        VoiceId id = 0;
+        bool music = false;
+        int channel = -1;  // effects only
+        MixerClip* clip = nullptr;
         VoiceTiming timing;
         bool loop = false;
-        bool mixerLooping = false;  // the mixer repeats the chunk by itself
+        bool mixerLooping = false;  // the mixer repeats the sound by itself
         bool finished = false;
         double finishedAt = 0;
+        float volume = 1;
     };
     Voice* Find(VoiceId id);
-    // Brings a voice up to date with its mixer channel (restarts a loop switched on late).
+    VoiceId StartEffect(MixerClip& clip, bool loop, float volume, double now);
+    VoiceId StartMusic(MixerClip& clip, bool loop, float volume, double now);
+    bool Sounding(const Voice& v) const;
+    void Halt(const Voice& v);
+    // Brings a voice up to date with the mixer (restarts a loop switched on late, ends a
+    // repeating music whose looping was switched off).
     void Check(Voice& v, double now);
     void Finish(Voice& v, double at);
     int FreeChannel(double now);
 
     std::unordered_map<VoiceId, Voice> _voices;
     std::vector<VoiceId> _owner;  // voice on each mixer channel, 0 = free
+    VoiceId _music = 0;
     VoiceId _next = 1;
     int _frequency = 0;
     int _bytesPerFrame = 0;

@@ -22,10 +22,21 @@ SilentBackend::Voice* SilentBackend::Find(VoiceId id) {
     return it == _voices.end() ? nullptr : &it->second;
 }
 
-VoiceId SilentBackend::Start(const AudioClip& clip, bool loop, float, double now) {
+VoiceId SilentBackend::Start(const AudioClip& clip, VoiceKind, bool loop, float volume, double now) {
     VoiceId id = _next++;
-    _voices[id].timing.Begin(clip.length, loop, now);
+    Voice& v = _voices[id];
+    v.timing.Begin(clip.length, loop, now);
+    v.volume = volume;
     return id;
+}
+
+void SilentBackend::SetVolume(VoiceId id, float volume) {
+    if (Voice* v = Find(id)) v->volume = volume;
+}
+
+float SilentBackend::Volume(VoiceId id) {
+    Voice* v = Find(id);
+    return v ? v->volume : 0;
 }
 
 void SilentBackend::Stop(VoiceId id, double now) {

@@ -13,11 +13,12 @@ class SilentBackend final : public AudioBackend {
 public:
     bool silent() const override { return true; }
     std::unique_ptr<AudioClip> Load(const std::string& path, const std::filesystem::path& file) override;
-    VoiceId Start(const AudioClip& clip, bool loop, float volume, double now) override;
+    VoiceId Start(const AudioClip& clip, VoiceKind kind, bool loop, float volume, double now) override;
     void Stop(VoiceId voice, double now) override;
     void Pause(VoiceId voice, double now) override;
     void Resume(VoiceId voice, double now) override;
-    void SetVolume(VoiceId, float) override {}
+    void SetVolume(VoiceId voice, float volume) override;
+    float Volume(VoiceId voice) override;
     void SetLoop(VoiceId voice, bool loop, double now) override;
     VoiceState State(VoiceId voice, double now) override;
     double Position(VoiceId voice, double now) override;
@@ -29,6 +30,7 @@ private:
     struct Voice {
         VoiceTiming timing;
         double stoppedAt = -1;
+        float volume = 1;
     };
     Voice* Find(VoiceId id);
     std::unordered_map<VoiceId, Voice> _voices;
