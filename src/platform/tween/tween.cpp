@@ -23,9 +23,10 @@ enum class TweenKind : std::uint8_t {
 struct TweenState {
     std::uint64_t id = 0;
     TweenKind kind = TweenKind::Value;
-    std::shared_ptr<LifeToken> token;  // the target (or the owner of a Value tween)
-    Object* target = nullptr;
-    const Node* node = nullptr;        // the node whose tweens this one counts among
+    Handle<Object> target;             // the target (or the owner of a Value tween)
+    Handle<Component> owner;           // optional: the tween also dies with it
+    const Node* node = nullptr;        // the node whose tweens this one counts among (compared, never read)
+    bool ownerSet = false;
 
     float duration = 0;
     float delay = 0;
@@ -51,9 +52,38 @@ struct TweenState {
     std::function<void()> onStart;
     std::function<void()> onComplete;
     std::function<void(float)> onValue;
+    std::function<float()> readValue;  // Value tweens that read their start when they begin
 
-    bool alive() const { return !dead && token && token->target; }
+    bool alive() const;
 };
+
+namespace {
+
+// Gone or queued for destruction, itself or an ancestor: its tweens stop now, not at the
+// end of the frame, so no callback runs against something about to be deleted.
+bool NodeGoing(const Node* n) {
+    for (; n; n = n->parent())
+        if (n->isDestroying()) return true;
+    return false;
+}
+
+bool ObjectGoing(const Object* o) {
+    if (auto* c = dynamic_cast<const Component*>(o)) return c->isDestroying() || NodeGoing(c->nodePtr());
+    return NodeGoing(static_cast<const Node*>(o));
+}
+
+}  // namespace
+
+bool TweenState::alive() const {
+    if (dead) return false;
+    const Object* t = target.get();
+    if (!t || ObjectGoing(t)) return false;
+    if (ownerSet) {
+        const Component* o = owner.get();
+        if (!o || ObjectGoing(o)) return false;
+    }
+    return true;
+}
 
 namespace {
 
@@ -71,7 +101,9 @@ int Channels(TweenKind k) {
 
 float Round(float v, bool snap) { return snap ? std::round(v) : v; }
 
-Node& AsNode(TweenState& t) { return *static_cast<Node*>(t.target); }
+Node& AsNode(TweenState& t) { return *static_cast<Node*>(t.target.get()); }
+Graphic* AsGraphic(TweenState& t) { return static_cast<Graphic*>(t.target.get()); }
+UiGroup* AsGroup(TweenState& t) { return static_cast<UiGroup*>(t.target.get()); }
 
 // Reads the target's current value into out.
 void ReadValue(TweenState& t, float out[4]) {
@@ -115,13 +147,15 @@ void ReadValue(TweenState& t, float out[4]) {
             break;
         }
         case TweenKind::Tint: {
-            Color c = static_cast<Graphic*>(t.target)->color;
+            Color c = AsGraphic(t)->color;
             out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
             break;
         }
-        case TweenKind::GraphicAlpha: out[0] = static_cast<Graphic*>(t.target)->color.a; break;
-        case TweenKind::GroupAlpha: out[0] = static_cast<UiGroup*>(t.target)->alpha; break;
-        case TweenKind::Value: break;
+        case TweenKind::GraphicAlpha: out[0] = AsGraphic(t)->color.a; break;
+        case TweenKind::GroupAlpha: out[0] = AsGroup(t)->alpha; break;
+        case TweenKind::Value:
+            if (t.readValue) out[0] = t.readValue();
+            break;
     }
 }
 
@@ -164,9 +198,9 @@ void WriteValue(TweenState& t, const float v[4]) {
         case TweenKind::Rotation: AsNode(t).SetRotation(v[0]); break;
         case TweenKind::Scale: AsNode(t).SetLocalScale({v[0], v[1], v[2]}); break;
         case TweenKind::Size: AsNode(t).SetSizeDelta({Round(v[0], s), Round(v[1], s)}); break;
-        case TweenKind::Tint: static_cast<Graphic*>(t.target)->color = {v[0], v[1], v[2], v[3]}; break;
-        case TweenKind::GraphicAlpha: static_cast<Graphic*>(t.target)->color.a = v[0]; break;
-        case TweenKind::GroupAlpha: static_cast<UiGroup*>(t.target)->alpha = v[0]; break;
+        case TweenKind::Tint: AsGraphic(t)->color = {v[0], v[1], v[2], v[3]}; break;
+        case TweenKind::GraphicAlpha: AsGraphic(t)->color.a = v[0]; break;
+        case TweenKind::GroupAlpha: AsGroup(t)->alpha = v[0]; break;
         case TweenKind::Value: break;  // Advance calls the callback
     }
 }
@@ -181,6 +215,7 @@ float ShortDelta(float d) {
 
 void Begin(TweenState& t) {
     if (!t.fromGiven) ReadValue(t, t.from);
+    t.readValue = nullptr;
     if (t.kind == TweenKind::Rotation) {
         if (t.byAmount) t.to[0] = t.from[0] + t.to[0];
         else if (t.shortWay) t.to[0] = t.from[0] + ShortDelta(t.requested - t.from[0]);
@@ -270,6 +305,14 @@ TweenHandle& TweenHandle::Snap(bool snap) {
 
 TweenHandle& TweenHandle::RepeatIncremental(int plays) {
     if (TweenState* t = Find()) t->plays = plays < 0 ? -1 : std::max(1, plays);
+    return *this;
+}
+
+TweenHandle& TweenHandle::Owner(Component& owner) {
+    if (TweenState* t = Find()) {
+        t->owner.Reset(&owner);
+        t->ownerSet = true;
+    }
     return *this;
 }
 
@@ -398,8 +441,7 @@ TweenHandle Start(Node& node, Object& target, TweenKind kind, std::initializer_l
     TweenModule* m = &TweenModule::Install(*e);
     TweenState t;
     t.kind = kind;
-    t.token = target.lifeToken();
-    t.target = &target;
+    t.target.Reset(&target);
     t.node = &node;
     t.duration = std::isfinite(seconds) ? std::max(0.f, seconds) : 0.f;
     int i = 0;
@@ -449,6 +491,17 @@ TweenHandle Tweens::Value(Component& owner, float from, float to, float s, std::
         t->from[0] = from;
         t->fromGiven = true;
         t->onValue = std::move(fn);
+    }
+    return h;
+}
+
+TweenHandle Tweens::Fade(Component& owner, std::function<float()> get, std::function<void(float)> set, float to,
+                         float s) {
+    TweenHandle h = Start(owner.node(), owner, TweenKind::Value, {to}, s);
+    if (TweenState* t = h.Find()) {
+        t->readValue = std::move(get);
+        t->fromGiven = !t->readValue;  // no getter: start from 0
+        t->onValue = std::move(set);
     }
     return h;
 }

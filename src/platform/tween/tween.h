@@ -5,10 +5,14 @@
 //   Tweens::RotateBy(particle, 270, 2.5f).Ease(Ease::Linear).RepeatIncremental();
 //
 // A tween starts where its target stands when its delay has run out, and runs on scaled
-// game time unless told otherwise. Tweens die silently with their target (or, for Value,
-// with their owner). Completion callbacks run after the final value is written. Every
-// tween belongs to a node: Pause, Resume, Kill and IsTweening act on all of a node's
-// tweens, including those of its graphic and UI group.
+// game time unless told otherwise. Tweens hold handles: they die silently (no callbacks)
+// as soon as their target, or the owner named with Owner(), is destroyed or queued for
+// destruction. Completion callbacks run after the final value is written. Every tween
+// belongs to a node: Pause, Resume, Kill and IsTweening act on all of a node's tweens,
+// including those of its graphic and UI group.
+//
+// Hosts install the TweenModule while setting up (TweenModule::Install); a tween made
+// before that installs it on first use.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +52,9 @@ public:
     // Plays `plays` times in all (-1: forever), each play adding the same change again,
     // e.g. a spin of 270 degrees that keeps turning.
     TweenHandle& RepeatIncremental(int plays = -1);
+    // The tween also dies with owner (the component whose state its callbacks touch), so a
+    // completion never reaches a destroyed component.
+    TweenHandle& Owner(Component& owner);
 
     void Cancel();
     // Waiting for its delay, running or paused.
@@ -116,9 +123,13 @@ public:
     static TweenHandle Tint(Graphic& graphic, Color to, float seconds);
     static TweenHandle Fade(Graphic& graphic, float alpha, float seconds);
     static TweenHandle Fade(UiGroup& group, float alpha, float seconds);
-    // Any value: fn receives the eased value every frame (an audio channel's volume).
+    // Any value: fn receives the eased value every frame.
     // The tween belongs to owner's node and dies with owner.
     static TweenHandle Value(Component& owner, float from, float to, float seconds, std::function<void(float)> fn);
+    // A value read through get when the tween starts and written through set every frame
+    // (an audio channel's volume: Fade(source, [&]{ return source.volume; }, [&](float v) { source.SetVolume(v); }, 0, 1)).
+    static TweenHandle Fade(Component& owner, std::function<float()> get, std::function<void(float)> set, float to,
+                            float seconds);
 
     static void Pause(const Node& node);
     static void Resume(const Node& node);

@@ -75,6 +75,7 @@ TEST_F(TweenTest, EveryEaseDrivesTheValueAtEachQuarter) {
 
 TEST_F(TweenTest, EachKindReachesItsTargetThroughTheMiddle) {
     auto* parent = engine.sceneRoot().CreateChild("Parent");
+    parent->SetAnchors({0, 0}, {0, 0});  // anchored at the canvas origin: its world position is (500, 300)
     parent->SetAnchoredPosition({500, 300});
     Node* child = parent->CreateChild("Child");
     auto* graphic = child->AddComponent<Graphic>();
@@ -243,6 +244,37 @@ TEST_F(TweenTest, TweensDieWithTheirTargetOrOwner) {
     EXPECT_EQ(lastValue, seen);
     EXPECT_FALSE(h.IsRunning());
     EXPECT_EQ(Tweens::Count(), 0);
+}
+
+TEST_F(TweenTest, AnOwnedTweenDiesWithItsOwnerBeforeItsCallbacksRun) {
+    Node* panel = engine.sceneRoot().CreateChild("Panel");
+    Node* controller = engine.sceneRoot().CreateChild("Controller");
+    auto* owner = controller->AddComponent<Graphic>();
+    int completions = 0;
+    Tweens::MoveAnchoredX(*panel, 100, 1).Ease(Ease::Linear).Owner(*owner).OnComplete([&] { ++completions; });
+    Tweens::MoveAnchoredY(*panel, 100, 1).Ease(Ease::Linear).OnComplete([&] { ++completions; });
+    Run(0.5f);
+    owner->Destroy();
+    Run(1);
+    EXPECT_NEAR(panel->anchoredPosition().x, 50, 1e-3f);  // stopped where the owner went
+    EXPECT_EQ(panel->anchoredPosition().y, 100.f);       // the unowned tween finished
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, FadeThroughAccessorsStartsFromTheValueAtItsStart) {
+    auto* owner = node->AddComponent<Graphic>();
+    float volume = 1;
+    int sets = 0;
+    Tweens::Fade(*owner, [&] { return volume; }, [&](float v) { volume = v, ++sets; }, 0, 1).Ease(Ease::Linear).Delay(0.5f);
+    Run(0.25f);
+    volume = 0.8f;  // changed during the delay: the fade starts from here
+    EXPECT_EQ(sets, 0);
+    Run(0.25f);
+    EXPECT_NEAR(volume, 0.8f, 1e-6f);
+    Run(0.5f);
+    EXPECT_NEAR(volume, 0.4f, 1e-4f);
+    Run(0.5f);
+    EXPECT_EQ(volume, 0.f);
 }
 
 TEST_F(TweenTest, ValueTweenFeedsItsCallbackAndEndsExactly) {
