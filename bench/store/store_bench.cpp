@@ -1,5 +1,7 @@
-// One Set of each store with a realistic number of keys (about the game's own), in a folder
-// of the file system under test: $LUMIRAY_BENCH_DIR, else the system's temporary folder.
+// One Set of each store (an atomic replace with fsync) and one reopen (read, parse and, for
+// the protected store, authenticate every entry), with about the game's own number of keys,
+// in a folder of the file system under test: $LUMIRAY_BENCH_DIR, else the system's
+// temporary folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -75,5 +77,33 @@ void ProtectedGetInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("lumiray highscore"));
 }
 BENCHMARK(ProtectedGetInt)->Unit(benchmark::kMicrosecond);
+
+void PlainReopen(benchmark::State& state) {
+    Folder folder;
+    const auto file = folder.path() / "settings.json";
+    {
+        platform::SettingsStore store(file);
+        Fill(store);
+    }
+    for (auto _ : state) {
+        platform::SettingsStore store(file);
+        benchmark::DoNotOptimize(store.GetInt("level package-3"));
+    }
+}
+BENCHMARK(PlainReopen)->Unit(benchmark::kMicrosecond);
+
+void ProtectedReopen(benchmark::State& state) {
+    Folder folder;
+    const auto file = folder.path() / "protected.json";
+    {
+        platform::ProtectedStore store(file, "bench secret");
+        Fill(store);
+    }
+    for (auto _ : state) {
+        platform::ProtectedStore store(file, "bench secret");
+        benchmark::DoNotOptimize(store.GetInt("level package-3"));
+    }
+}
+BENCHMARK(ProtectedReopen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,8 +27,8 @@ class EntryCipher;
 // Safe to use from several threads.
 class ProtectedStore {
 public:
-    // secret: key material, e.g. from a build setting. Every install that uses the same
-    // secret can read the file.
+    // secret: the key material (Settings passes the install's random key file, or a secret
+    // from a setting). Whoever holds the same secret can read and write the file.
     ProtectedStore(std::filesystem::path file, std::string secret);
     ~ProtectedStore();
     ProtectedStore(const ProtectedStore&) = delete;

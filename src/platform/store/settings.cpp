@@ -38,12 +38,16 @@ std::filesystem::path InstallSecretFile() { return DataDir() / "protected.key"; 
 // The random secret of this install: read from protected.key, or made and saved there.
 std::string InstallSecret() {
     const std::filesystem::path file = InstallSecretFile();
-    if (auto text = ReadFile(file)) {
-        std::string_view line = *text;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-        auto secret = store_file::DecodeBase64(line);
-        OPENSSL_cleanse(text->data(), text->size());
-        if (secret && secret->size() == kInstallSecretSize) return std::move(*secret);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        if (auto text = ReadFile(file)) {
+            std::string_view line = *text;
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+            auto secret = store_file::DecodeBase64(line);
+            OPENSSL_cleanse(text->data(), text->size());
+            if (secret && secret->size() == kInstallSecretSize) return std::move(*secret);
+        }
+        // Never write over a key that may still open an existing store: keep it aside.
         std::string error;
         const auto kept = store_file::MoveAside(file, error);
         Log::Warning(Format("Protected-store key file {0} is unreadable; a new key is made ({1})", file.string(),
@@ -52,7 +56,9 @@ std::string InstallSecret() {
 
     std::string secret(kInstallSecretSize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(secret.data()), static_cast<int>(secret.size())) != 1) {
-        Log::Error("Protected store: no random bytes for the install key");
+        // A guessable key must not be kept: this run uses it, the next one tries again.
+        Log::Error("Protected store: no random bytes for the install key; the key is not saved");
+        return secret;
     }
     std::string text = store_file::EncodeBase64(secret) + "\n";
     std::string error;

@@ -15,9 +15,15 @@ public:
     // Loads both again from the current DataDir(). The stores stay the same objects, so
     // references taken earlier remain valid.
     static void Reopen();
-    // The protected store's key material; the app sets it from its build settings before
-    // the store is used (an open store is reopened with it). Without it (or with an empty
-    // one) the store uses a random secret of this install, kept in <DataDir()>/protected.key.
+    // The protected store's key material. No key is built into the code:
+    //  - by default it is a random 32-byte key made on this install's first start and kept
+    //    (Base64, mode 0600) in <DataDir()>/protected.key, so a store file copied from
+    //    another install or edited by hand does not open;
+    //  - SetProtectedSecret replaces it with a secret from a setting (tests, or a build
+    //    that must read the same file on several machines); an open store is reopened
+    //    with it, and an empty secret returns to the install key.
+    // A lost or damaged key file makes every protected entry unreadable: they read as
+    // their defaults, with a warning, and the old files are kept aside as *.corrupt.
     static void SetProtectedSecret(std::string secret);
 };
 

@@ -70,6 +70,30 @@ TEST_F(SettingsTest, WithoutASecretAFileFromAnotherInstallIsRejected) {
     EXPECT_TRUE(log.Contains("\"lumiray coin\""));
 }
 
+TEST_F(SettingsTest, ADamagedKeyFileIsKeptAsideAndTheStoreFallsBackToDefaults) {
+    TempFolder folder;
+    Settings::SetProtectedSecret("");
+    UseFolder(folder);
+    Settings::Protected().SetInt("lumiray coin", 900);
+    const std::string key = testing::ReadBytes(folder / "protected.key");
+    EXPECT_EQ(fs::status(folder / "protected.key").permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+
+    testing::WriteBytes(folder / "protected.key", "not a key\n");
+    LogCapture log;
+    Settings::Reopen();
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray coin", 500), 500);
+    EXPECT_TRUE(log.Contains("key file"));
+    EXPECT_TRUE(log.Contains("\"lumiray coin\""));
+    // Nothing is destroyed: the old key and the store it opens are both kept.
+    EXPECT_EQ(testing::ReadBytes(folder / "protected.key.corrupt"), "not a key\n");
+    EXPECT_TRUE(fs::exists(folder / "protected.json.corrupt"));
+    EXPECT_NE(testing::ReadBytes(folder / "protected.key"), key);
+    Settings::Protected().SetInt("lumiray coin", 450);
+    Settings::Reopen();
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 450);
+}
+
 TEST_F(SettingsTest, WithTheSameSecretTheFileMovesBetweenFolders) {
     TempFolder a, b;
     Settings::SetProtectedSecret("build secret");
