@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/store/entry_cipher.h"
 #include "platform/store/store_file.h"
+#include "platform/store/value_text.h"
 
 namespace platform {
 
@@ -176,6 +177,22 @@ void ProtectedStore::SetString(std::string_view key, std::string_view value) {
     std::string plain(1, kString);
     plain.append(value);
     Put(key, std::move(plain));
+}
+
+std::optional<std::string> ProtectedStore::ValueText(std::string_view key) const {
+    std::scoped_lock lock(_mutex);
+    auto plain = Plaintext(key);
+    if (!plain || !WellFormed(*plain)) return std::nullopt;
+    std::string text;
+    if (const auto i = Unpack(kInt, *plain)) {
+        text = std::to_string(std::bit_cast<int>(*i));
+    } else if (const auto f = Unpack(kFloat, *plain)) {
+        text = FloatText(std::bit_cast<float>(*f));
+    } else {
+        text = plain->substr(1);
+    }
+    Wipe(*plain);
+    return text;
 }
 
 bool ProtectedStore::HasKey(std::string_view key) const {

@@ -41,6 +41,9 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // The stored value as text, whatever its type ("1", "300", "0.25", the string itself);
+    // nullopt when absent. For tools and player scripts that check a setting.
+    std::optional<std::string> ValueText(std::string_view key) const;
     bool KeyExists(std::string_view key) const;  // the same test as HasKey
     void DeleteKey(std::string_view key);
     void DeleteAll();

@@ -9,6 +9,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/store/store_file.h"
+#include "platform/store/value_text.h"
 
 namespace platform {
 
@@ -184,6 +185,15 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 void SettingsStore::SetInt(std::string_view key, int value) { Put(key, value); }
 void SettingsStore::SetFloat(std::string_view key, float value) { Put(key, value); }
 void SettingsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+std::optional<std::string> SettingsStore::ValueText(std::string_view key) const {
+    std::scoped_lock lock(_mutex);
+    const auto it = _values.find(key);
+    if (it == _values.end()) return std::nullopt;
+    if (const int* i = std::get_if<int>(&it->second)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&it->second)) return FloatText(*f);
+    return std::get<std::string>(it->second);
+}
 
 bool SettingsStore::HasKey(std::string_view key) const {
     std::scoped_lock lock(_mutex);

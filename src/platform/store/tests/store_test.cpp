@@ -105,6 +105,22 @@ TYPED_TEST(StoreTest, MissingKeysAndOtherTypesGiveTheFallback) {
     EXPECT_EQ(reopened->GetString("key"), "teks");
 }
 
+TYPED_TEST(StoreTest, ValuesReadAsText) {
+    auto store = this->Open();
+    store->SetInt("lumiray music", 1);
+    store->SetInt("minus", -42);
+    store->SetFloat("lumiray recovery left", 299.5f);
+    store->SetFloat("tenth", 0.1f);
+    store->SetString("lumiray lastlogin", "3/14/2025 7:05:09 PM");
+    auto reopened = this->Open();
+    EXPECT_EQ(reopened->ValueText("lumiray music"), "1");
+    EXPECT_EQ(reopened->ValueText("minus"), "-42");
+    EXPECT_EQ(reopened->ValueText("lumiray recovery left"), "299.5");
+    EXPECT_EQ(reopened->ValueText("tenth"), "0.1");
+    EXPECT_EQ(reopened->ValueText("lumiray lastlogin"), "3/14/2025 7:05:09 PM");
+    EXPECT_EQ(reopened->ValueText("absent"), std::nullopt);
+}
+
 TYPED_TEST(StoreTest, DeletesReachTheDiskAtOnce) {
     auto store = this->Open();
     store->SetInt("a", 1);
