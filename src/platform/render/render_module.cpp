@@ -1,0 +1,172 @@
+#include "platform/render/render_module.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/log.h"
+
+namespace platform {
+
+// ---------------------------------------------------------------- headless
+
+HeadlessRenderModule::HeadlessRenderModule() = default;
+
+HeadlessRenderModule::~HeadlessRenderModule() {
+    if (_context && CurrentDrawContext() == _context.get()) SetCurrentDrawContext(nullptr);
+    _tree.reset();
+    _context.reset();
+    _renderer.reset();
+    _surface.reset();
+}
+
+bool HeadlessRenderModule::Prepare(Vec2 canvas) {
+    int w = std::max(1, static_cast<int>(std::lround(canvas.x)));
+    int h = std::max(1, static_cast<int>(std::lround(canvas.y)));
+    if (_surface && _surface->w == w && _surface->h == h && _renderer) return true;
+    // A new size needs a new surface; textures belong to the renderer, so the caches go too.
+    bool wasCurrent = _context && CurrentDrawContext() == _context.get();
+    _tree.reset();
+    _context.reset();
+    _renderer.reset();
+    _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    if (!_surface) {
+        Log::Error(std::string("Headless rendering: cannot make the frame surface: ") + SDL_GetError());
+        return false;
+    }
+    _renderer.reset(SDL_CreateSoftwareRenderer(_surface.get()));
+    if (!_renderer) {
+        Log::Error(std::string("Headless rendering: no software renderer: ") + SDL_GetError());
+        _surface.reset();
+        return false;
+    }
+    _context = std::make_unique<SdlDrawContext>(_renderer.get());
+    _context->SetView(CanvasView::Fit(canvas, w, h));
+    _tree = std::make_unique<Renderer>(*_context);
+    if (wasCurrent || !CurrentDrawContext()) SetCurrentDrawContext(_context.get());
+    return true;
+}
+
+SdlDrawContext& HeadlessRenderModule::context() {
+    if (!_context) {
+        Vec2 canvas = Engine::current() ? Engine::current()->canvasSize() : Vec2{1080, 1920};
+        Prepare(canvas);
+    }
+    return *_context;
+}
+
+bool HeadlessRenderModule::RenderNow(Engine& engine) {
+    if (!Prepare(engine.canvasSize())) return false;
+    _context->SetView(CanvasView::Fit(engine.canvasSize(), _surface->w, _surface->h));
+    _tree->Draw(engine);
+    SDL_RenderFlush(_renderer.get());
+    ++_frames;
+    return true;
+}
+
+void HeadlessRenderModule::Render(Engine& engine) {
+    if (!_everyFrame && !_requested) return;
+    _requested = false;
+    RenderNow(engine);
+}
+
+bool HeadlessRenderModule::Capture(Engine& engine, const std::string& path) {
+    if (!RenderNow(engine)) return false;
+    return SaveRgbPng(_surface.get(), path);
+}
+
+// ---------------------------------------------------------------- window
+
+WindowRenderModule::WindowRenderModule(SDL_Renderer* renderer)
+    : _renderer(renderer), _context(renderer), _tree(_context) {
+    SetCurrentDrawContext(&_context);
+}
+
+WindowRenderModule::~WindowRenderModule() {
+    if (CurrentDrawContext() == &_context) SetCurrentDrawContext(nullptr);
+}
+
+void WindowRenderModule::DrawFrame(Engine& engine, bool withOverlay) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _context.SetView(CanvasView::Fit(engine.canvasSize(), w, h));
+    _tree.Draw(engine);
+    if (withOverlay && overlay) overlay(_context);
+}
+
+void WindowRenderModule::Render(Engine& engine) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    DrawFrame(engine, true);
+    SDL_RenderFlush(_renderer);
+    _lastDrawSeconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+    SDL_RenderPresent(_renderer);
+    ++_frames;
+}
+
+void WindowRenderModule::Redraw(Engine& engine) { Render(engine); }
+
+bool WindowRenderModule::Capture(Engine& engine, const std::string& path) {
+    DrawFrame(engine, false);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot) {
+        Log::Error(std::string("Screen capture: ") + SDL_GetError());
+        return false;
+    }
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
+        Log::Error(std::string("Screen capture: cannot read the frame: ") + SDL_GetError());
+        return false;
+    }
+    return SaveRgbPng(shot.get(), path);
+}
+
+// ---------------------------------------------------------------- capture
+
+bool SaveRgbPng(SDL_Surface* surface, const std::string& path) {
+    if (!surface) return false;
+    SurfacePtr converted;
+    SDL_Surface* rgb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGB24) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0));
+        if (!converted) {
+            Log::Error(std::string("Screen capture: cannot convert the frame: ") + SDL_GetError());
+            return false;
+        }
+        rgb = converted.get();
+    }
+    std::filesystem::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    // Written beside the target and moved over it, so a reader never sees half a picture.
+    std::filesystem::path temp = target;
+    temp += ".part";
+    if (IMG_SavePNG(rgb, temp.string().c_str()) != 0) {
+        Log::Error("Screen capture: cannot write " + path + ": " + IMG_GetError());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        Log::Error("Screen capture: cannot write " + path + ": " + ec.message());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool CaptureScreen(Engine& engine, const std::string& path) {
+    if (auto* headless = engine.GetModule<HeadlessRenderModule>()) return headless->Capture(engine, path);
+    if (auto* window = engine.GetModule<WindowRenderModule>()) return window->Capture(engine, path);
+    HeadlessRenderModule once;
+    DrawContext* previous = CurrentDrawContext();
+    bool ok = once.Capture(engine, path);
+    SetCurrentDrawContext(previous);
+    return ok;
+}
+
+}  // namespace platform

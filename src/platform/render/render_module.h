@@ -1,0 +1,94 @@
+// The engine modules that draw the frame, and screen capture.
+//   HeadlessRenderModule  software rendering into a surface the size of the canvas, only on
+//                         request (tests and player scripts stay fast)
+//   WindowRenderModule    draws every frame into a window's renderer and presents it
+//   CaptureScreen         the current frame as a 24-bit RGB PNG (no alpha)
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_draw_context.h"
+#include "platform/render/sdl_types.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+class HeadlessRenderModule : public EngineModule {
+public:
+    HeadlessRenderModule();
+    ~HeadlessRenderModule() override;
+
+    // Draws the current trees now; false when the surface or renderer cannot be made.
+    bool RenderNow(Engine& engine);
+    // Draws at the next render step of the frame (once).
+    void RequestFrame() { _requested = true; }
+    // Draws at every frame's render step (benchmarks, a host showing the frames).
+    void SetRenderEveryFrame(bool every) { _everyFrame = every; }
+    void Render(Engine& engine) override;
+
+    // Renders now and writes the frame as a 24-bit RGB PNG.
+    bool Capture(Engine& engine, const std::string& path);
+    // The last drawn frame (null before the first).
+    SDL_Surface* surface() const { return _surface.get(); }
+    // The draw context (made on first use; text measuring works before any frame is drawn).
+    SdlDrawContext& context();
+    std::uint64_t framesRendered() const { return _frames; }
+
+private:
+    bool Prepare(Vec2 canvas);
+
+    SurfacePtr _surface;
+    RendererPtr _renderer;
+    std::unique_ptr<SdlDrawContext> _context;
+    std::unique_ptr<Renderer> _tree;
+    bool _requested = false;
+    bool _everyFrame = false;
+    std::uint64_t _frames = 0;
+};
+
+class WindowRenderModule : public EngineModule {
+public:
+    // The renderer stays owned by the host and must outlive the module.
+    explicit WindowRenderModule(SDL_Renderer* renderer);
+    ~WindowRenderModule() override;
+
+    void Render(Engine& engine) override;
+    // Draws and presents without running a frame (a paused window that must repaint).
+    void Redraw(Engine& engine);
+    // Draws the current trees (no overlay) and writes them as a 24-bit RGB PNG of the
+    // window's pixel size; the frame's own drawing replaces it before it is shown.
+    bool Capture(Engine& engine, const std::string& path);
+
+    // Drawn over the frame, not captured (the desktop's sensor overlay).
+    std::function<void(SdlDrawContext&)> overlay;
+    const CanvasView& view() const { return _context.view(); }
+    SdlDrawContext& context() { return _context; }
+    std::uint64_t framesPresented() const { return _frames; }
+    // Time the last Render spent on the CPU side of drawing (seconds, before presenting).
+    double lastDrawSeconds() const { return _lastDrawSeconds; }
+
+private:
+    void DrawFrame(Engine& engine, bool withOverlay);
+
+    SDL_Renderer* _renderer;
+    SdlDrawContext _context;
+    Renderer _tree;
+    std::uint64_t _frames = 0;
+    double _lastDrawSeconds = 0;
+};
+
+// Writes the current frame of the engine as a 24-bit RGB PNG at path (replacing the file),
+// through the engine's render module; an engine without one is drawn in software just for
+// this. False (and a log line) when nothing could be written.
+bool CaptureScreen(Engine& engine, const std::string& path);
+
+// Writes a surface as a 24-bit RGB PNG, replacing the file in one step.
+bool SaveRgbPng(SDL_Surface* surface, const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,507 @@
+#include "platform/render/sdl_draw_context.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/render/text_layout.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kPictureBytes = 256u << 20;
+constexpr std::size_t kPictureEntries = 1024;
+constexpr std::size_t kTextBytes = 96u << 20;
+constexpr std::size_t kTextEntries = 1024;
+constexpr std::size_t kPixelBytes = 64u << 20;
+constexpr std::size_t kPixelEntries = 64;
+constexpr std::size_t kMeasureEntries = 2048;
+constexpr float kEpsilon = 1e-5f;
+
+// Rasterising sizes: exact up to 16 px, then 16 steps per octave (at most ~6 % larger than
+// drawn), so a picture that grows or shrinks is rasterised a handful of times, not every frame.
+int SizeBucket(float pixels) {
+    int n = std::max(1, static_cast<int>(std::ceil(pixels - 0.01f)));
+    if (n <= 16) return n;
+    int octave = 31 - __builtin_clz(static_cast<unsigned>(n));
+    int step = 1 << (octave - 4);
+    return (n + step - 1) / step * step;
+}
+
+// Scale steps for text on scaled nodes: eight per octave, exact at 1.
+float ScaleBucket(float s) {
+    if (std::fabs(s - 1.f) < 1e-3f) return 1.f;
+    return std::exp2(std::round(std::log2(s) * 8.f) / 8.f);
+}
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+bool AxisAligned(const Affine& t) { return std::fabs(t.b) < kEpsilon && std::fabs(t.c) < kEpsilon; }
+
+LineAlign HorizontalOf(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return LineAlign::Center;
+        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return LineAlign::Right;
+        default: return LineAlign::Left;
+    }
+}
+
+int VerticalOf(TextAnchor a) {  // 0 upper, 1 middle, 2 lower
+    switch (a) {
+        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 1;
+        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 2;
+        default: return 0;
+    }
+}
+
+bool EndsWithNoCase(const std::string& s, const char* suffix) {
+    std::size_t n = std::strlen(suffix);
+    if (s.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+struct SdlDrawContext::Picture {
+    std::uint32_t id = 0;
+    bool missing = false;
+    bool svg = false;
+    std::string bytes;
+    float aspect = 0;  // width / height
+};
+
+// Everything that shapes a text texture besides the text itself. All int fields, no padding,
+// so the struct hashes and compares as bytes.
+struct SdlDrawContext::TextKey {
+    std::int32_t pixelSize = 0, style = 0, align = 0, wrapPixels = 0;
+    std::int32_t fitHeight = 0, fitMinPixels = 0, spacingMilli = 0, rgb = 0;
+    bool operator==(const TextKey&) const = default;
+};
+
+struct SdlDrawContext::TextEntry {
+    std::string text;
+    TextKey key;
+    TexturePtr texture;
+    int width = 0, height = 0;
+};
+
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer)
+    : _renderer(renderer),
+      _pictureTextures(kPictureBytes, kPictureEntries),
+      _pixelTextures(kPixelBytes, kPixelEntries),
+      _textTextures(kTextBytes, kTextEntries),
+      _measures(~std::size_t{0}, kMeasureEntries) {
+    EnsureRenderLibraries();
+    SDL_RendererInfo info{};
+    if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && info.max_texture_width > 0)
+        _maxTexture = std::min(info.max_texture_width, info.max_texture_height);
+    else
+        _maxTexture = 8192;
+    _clips.reserve(16);
+}
+
+SdlDrawContext::~SdlDrawContext() {
+    if (CurrentDrawContext() == this) SetCurrentDrawContext(nullptr);
+}
+
+void SdlDrawContext::BeginFrame() {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _clips.clear();
+    _clips.push_back({_view.offsetX, _view.offsetY, _view.offsetX + _view.canvas.x * _view.scale,
+                      _view.offsetY + _view.canvas.y * _view.scale});
+    ApplyClip();
+}
+
+void SdlDrawContext::ApplyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const ClipBox& c = _clips.back();
+    SDL_Rect r;
+    r.x = static_cast<int>(std::floor(c.x0));
+    r.y = static_cast<int>(std::floor(c.y0));
+    r.w = std::max(0, static_cast<int>(std::ceil(c.x1)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(c.y1)) - r.y);
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void SdlDrawContext::PushClip(const Affine& toCanvas, const LocalRect& rect) {
+    Vec2 corners[4] = {rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
+    ClipBox box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (Vec2 c : corners) {
+        Vec2 p = _view.ToPixels(toCanvas.Apply(c));
+        box.x0 = std::min(box.x0, p.x);
+        box.y0 = std::min(box.y0, p.y);
+        box.x1 = std::max(box.x1, p.x);
+        box.y1 = std::max(box.y1, p.y);
+    }
+    if (!_clips.empty()) {
+        const ClipBox& outer = _clips.back();
+        box.x0 = std::max(box.x0, outer.x0);
+        box.y0 = std::max(box.y0, outer.y0);
+        box.x1 = std::max(box.x0, std::min(box.x1, outer.x1));
+        box.y1 = std::max(box.y0, std::min(box.y1, outer.y1));
+    }
+    _clips.push_back(box);
+    ApplyClip();
+}
+
+void SdlDrawContext::PopClip() {
+    // The canvas area pushed by BeginFrame stays.
+    if (_clips.size() > 1) _clips.pop_back();
+    ApplyClip();
+}
+
+void SdlDrawContext::FillRect(const Affine& toCanvas, const LocalRect& rect, Color color) {
+    std::uint8_t alpha = Byte(color.a);
+    if (alpha == 0 || rect.width == 0 || rect.height == 0) return;
+    SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (AxisAligned(toCanvas)) {
+        Vec2 p0 = _view.ToPixels(toCanvas.Apply(rect.min()));
+        Vec2 p1 = _view.ToPixels(toCanvas.Apply(rect.max()));
+        SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
+        SDL_RenderFillRectF(_renderer, &r);
+    } else {
+        SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), alpha};
+        Vec2 corners[4] = {rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = _view.ToPixels(toCanvas.Apply(corners[i]));
+            v[i] = SDL_Vertex{{p.x, p.y}, c, {0, 0}};
+        }
+        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(_renderer, nullptr, v, 4, kIndices, 6);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawContext::DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas,
+                                 const LocalRect& rect, Color tint) {
+    std::uint8_t alpha = Byte(tint.a);
+    if (!texture || alpha == 0 || rect.width == 0 || rect.height == 0) return;
+    if (AxisAligned(toCanvas)) {
+        Vec2 p0 = _view.ToPixels(toCanvas.Apply(rect.min()));
+        Vec2 p1 = _view.ToPixels(toCanvas.Apply(rect.max()));
+        SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        // Drawn at its own size: land on whole pixels so text and icons stay sharp.
+        if (std::fabs(dst.w - static_cast<float>(texW)) < 0.5f && std::fabs(dst.h - static_cast<float>(texH)) < 0.5f) {
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+            dst.w = static_cast<float>(texW);
+            dst.h = static_cast<float>(texH);
+        }
+        int flip = (toCanvas.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toCanvas.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+        SDL_SetTextureAlphaMod(texture, alpha);
+        if (flip == 0) SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+        else SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), alpha};
+    // Local bottom-left is the picture's bottom row.
+    Vec2 corners[4] = {rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
+    SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = _view.ToPixels(toCanvas.Apply(corners[i]));
+        v[i] = SDL_Vertex{{p.x, p.y}, c, uv[i]};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, texture, v, 4, kIndices, 6);
+}
+
+SdlDrawContext::Picture* SdlDrawContext::FindPicture(const std::string& path) {
+    auto it = _pictures.find(path);
+    if (it != _pictures.end()) return it->second.get();
+    auto pic = std::make_unique<Picture>();
+    pic->id = static_cast<std::uint32_t>(_pictureById.size());
+    auto file = Resources::Find(path, {".svg", ".png"});
+    if (file.empty()) {
+        pic->missing = true;
+        Log::Warning("Picture not found: \"" + path + "\"");
+    } else if (auto bytes = ReadFile(file); !bytes || bytes->empty()) {
+        pic->missing = true;
+        Log::Warning("Picture cannot be read: " + file.string());
+    } else {
+        pic->bytes = std::move(*bytes);
+        pic->svg = EndsWithNoCase(file.string(), ".svg");
+        // A small rasterisation is enough to learn the shape.
+        SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
+        SurfacePtr probe(pic->svg ? IMG_LoadSizedSVG_RW(rw, 256, 0) : IMG_Load_RW(rw, 0));
+        if (rw) SDL_RWclose(rw);
+        if (!probe || probe->w <= 0 || probe->h <= 0) {
+            pic->missing = true;
+            pic->bytes.clear();
+            Log::Warning("Picture cannot be decoded: " + file.string() + " (" + IMG_GetError() + ")");
+        } else {
+            pic->aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
+            if (!pic->svg) {
+                ++_stats.pictureRasterizations;
+                TexturePtr tex(SDL_CreateTextureFromSurface(_renderer, probe.get()));
+                if (tex) {
+                    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+                    std::size_t cost = static_cast<std::size_t>(probe->w) * probe->h * 4;
+                    _pictureTextures.Insert(static_cast<std::uint64_t>(pic->id) << 32,
+                                            SizedTexture{std::move(tex), probe->w, probe->h}, cost);
+                }
+            }
+        }
+    }
+    Picture* raw = pic.get();
+    _pictureById.push_back(raw);
+    _pictures.emplace(path, std::move(pic));
+    return raw;
+}
+
+float SdlDrawContext::PictureAspect(const std::string& path) {
+    Picture* p = FindPicture(path);
+    return p->missing ? 0.f : p->aspect;
+}
+
+void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, const std::string& path, Color tint,
+                                 bool preserveAspect) {
+    if (path.empty()) {
+        // No picture: the tinted rectangle, as an image without a sprite shows.
+        FillRect(toCanvas, rect, tint);
+        return;
+    }
+    if (tint.a <= 0 || rect.width == 0 || rect.height == 0) return;
+    Picture* pic = FindPicture(path);
+    if (pic->missing) return;
+    LocalRect r = rect;
+    if (preserveAspect && pic->aspect > 0) {
+        float w = std::fabs(r.width), h = std::fabs(r.height);
+        if (w / h > pic->aspect) {
+            float fw = h * pic->aspect;
+            r.x += (r.width - std::copysign(fw, r.width)) / 2;
+            r.width = std::copysign(fw, r.width);
+        } else {
+            float fh = w / pic->aspect;
+            r.y += (r.height - std::copysign(fh, r.height)) / 2;
+            r.height = std::copysign(fh, r.height);
+        }
+    }
+    std::uint64_t key = static_cast<std::uint64_t>(pic->id) << 32;
+    if (pic->svg) {
+        float sx = std::hypot(toCanvas.a, toCanvas.c) * _view.scale;
+        float sy = std::hypot(toCanvas.b, toCanvas.d) * _view.scale;
+        float pw = std::fabs(r.width) * sx, ph = std::fabs(r.height) * sy;
+        // Rasterise with the picture's own shape, large enough to cover the drawn rectangle.
+        float want = std::max(pw, ph * pic->aspect);
+        float limit = static_cast<float>(_maxTexture) * std::min(1.f, pic->aspect);
+        int width = std::min(SizeBucket(want), std::max(1, static_cast<int>(limit)));
+        key |= static_cast<std::uint32_t>(width);
+        if (!_pictureTextures.Find(key)) {
+            ++_stats.pictureRasterizations;
+            SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
+            SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, 0));
+            if (rw) SDL_RWclose(rw);
+            TexturePtr tex(s ? SDL_CreateTextureFromSurface(_renderer, s.get()) : nullptr);
+            if (!tex) return;
+            SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+            _pictureTextures.Insert(key, SizedTexture{std::move(tex), s->w, s->h},
+                                    static_cast<std::size_t>(s->w) * s->h * 4);
+        }
+    } else if (!_pictureTextures.Find(key)) {
+        // Evicted: decode the PNG again from the bytes kept.
+        ++_stats.pictureRasterizations;
+        SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
+        SurfacePtr s(IMG_Load_RW(rw, 0));
+        if (rw) SDL_RWclose(rw);
+        TexturePtr tex(s ? SDL_CreateTextureFromSurface(_renderer, s.get()) : nullptr);
+        if (!tex) return;
+        SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+        _pictureTextures.Insert(key, SizedTexture{std::move(tex), s->w, s->h}, static_cast<std::size_t>(s->w) * s->h * 4);
+    }
+    SizedTexture* t = _pictureTextures.Find(key);
+    if (t) DrawTexture(t->texture.get(), t->width, t->height, toCanvas, r, tint);
+}
+
+void SdlDrawContext::DrawPixels(const Affine& toCanvas, const LocalRect& rect, const PixelBuffer& pixels,
+                                Color tint) {
+    if (pixels.width <= 0 || pixels.height <= 0) return;
+    std::size_t need = static_cast<std::size_t>(pixels.width) * pixels.height * 4;
+    if (pixels.rgba.size() < need || pixels.width > _maxTexture || pixels.height > _maxTexture) {
+        if (!_loggedBadPixels) {
+            _loggedBadPixels = true;
+            Log::Warning("A picture in memory has a bad size (" + std::to_string(pixels.width) + "x" +
+                         std::to_string(pixels.height) + ", " + std::to_string(pixels.rgba.size()) +
+                         " bytes); it is not drawn");
+        }
+        return;
+    }
+    // The buffer, its storage and its version name the pixels; a few samples guard against a
+    // new buffer reusing an old one's address.
+    std::uint64_t key = kHashSeed;
+    const PixelBuffer* self = &pixels;
+    const std::uint8_t* data = pixels.rgba.data();
+    key = HashValue(key, self);
+    key = HashValue(key, data);
+    key = HashValue(key, pixels.version);
+    key = HashValue(key, pixels.width);
+    key = HashValue(key, pixels.height);
+    for (std::size_t i = 0; i < 16; ++i) key = HashValue(key, pixels.rgba[(need - 1) * i / 15]);
+    SizedTexture* t = _pixelTextures.Find(key);
+    if (!t) {
+        TexturePtr tex(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                         pixels.height));
+        if (!tex) return;
+        SDL_UpdateTexture(tex.get(), nullptr, data, pixels.width * 4);
+        SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+        t = &_pixelTextures.Insert(key, SizedTexture{std::move(tex), pixels.width, pixels.height}, need);
+    }
+    DrawTexture(t->texture.get(), t->width, t->height, toCanvas, rect, tint);
+}
+
+const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& text, const TextStyle& style,
+                                                             const LocalRect& rect, const Affine& toCanvas,
+                                                             Color color, float& pixelsPerUnit) {
+    float nodeScale = std::hypot(toCanvas.b, toCanvas.d);
+    if (!(nodeScale > 1e-4f) || style.fontSize <= 0) return nullptr;
+    float k = _view.scale * ScaleBucket(nodeScale);
+    pixelsPerUnit = k;
+    TextKey key;
+    key.pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * k)));
+    key.style = static_cast<int>(style.fontStyle);
+    key.align = static_cast<int>(HorizontalOf(style.alignment));
+    key.wrapPixels = style.wrap ? std::max(1, static_cast<int>(std::floor(std::fabs(rect.width) * k))) : 0;
+    if (style.bestFit) {
+        key.fitHeight = std::max(1, static_cast<int>(std::floor(std::fabs(rect.height) * k)));
+        key.fitMinPixels = std::max(1, static_cast<int>(std::lround(std::max(1, style.bestFitMinSize) * k)));
+        if (!style.wrap) key.wrapPixels = -std::max(1, static_cast<int>(std::floor(std::fabs(rect.width) * k)));
+    }
+    key.spacingMilli = static_cast<int>(std::lround(style.lineSpacing * 1000));
+    key.rgb = (Byte(color.r) << 16) | (Byte(color.g) << 8) | Byte(color.b);
+    std::uint64_t hash = HashBytes(kHashSeed, text.data(), text.size());
+    hash = HashBytes(hash, &key, sizeof key);
+    if (auto* found = _textTextures.Find(hash); found && (*found)->key == key && (*found)->text == text)
+        return found->get();
+
+    float spacing = style.lineSpacing > 0 ? style.lineSpacing : 1.f;
+    TextLayout layout;
+    int wrap = style.wrap ? key.wrapPixels : 0;
+    ++_stats.textLayouts;
+    if (!LayoutText(text, style.fontStyle, key.pixelSize, spacing, wrap, layout)) return nullptr;
+    if (style.bestFit) {
+        int width = std::abs(key.wrapPixels);
+        auto fits = [&](const TextLayout& l) { return l.width <= width && l.height <= key.fitHeight; };
+        if (!fits(layout) && key.fitMinPixels < key.pixelSize) {
+            // The largest size between the minimum and the authored one that fits.
+            int lo = key.fitMinPixels, hi = key.pixelSize - 1;
+            TextLayout best, probe;
+            LayoutText(text, style.fontStyle, lo, spacing, wrap, best);
+            ++_stats.textLayouts;
+            while (lo < hi) {
+                int mid = (lo + hi + 1) / 2;
+                ++_stats.textLayouts;
+                LayoutText(text, style.fontStyle, mid, spacing, wrap, probe);
+                if (fits(probe)) {
+                    lo = mid;
+                    best = std::move(probe);
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            if (best.pixelSize != lo) LayoutText(text, style.fontStyle, lo, spacing, wrap, best);
+            layout = std::move(best);
+        }
+    }
+    auto entry = std::make_unique<TextEntry>();
+    entry->text = text;
+    entry->key = key;
+    ++_stats.textRasterizations;
+    SurfacePtr s = RasterizeText(text, layout, HorizontalOf(style.alignment), Byte(color.r), Byte(color.g),
+                                 Byte(color.b));
+    std::size_t cost = 64;
+    if (s) {
+        entry->texture.reset(SDL_CreateTextureFromSurface(_renderer, s.get()));
+        if (entry->texture) {
+            SDL_SetTextureBlendMode(entry->texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry->texture.get(), SDL_ScaleModeLinear);
+            entry->width = s->w;
+            entry->height = s->h;
+            cost += static_cast<std::size_t>(s->w) * s->h * 4;
+        }
+    }
+    return _textTextures.Insert(hash, std::move(entry), cost).get();
+}
+
+void SdlDrawContext::DrawText(const Affine& toCanvas, const LocalRect& rect, const std::string& text,
+                              const TextStyle& style, Color color) {
+    if (text.empty() || color.a <= 0) return;
+    float k = 1;
+    const TextEntry* e = TextTexture(text, style, rect, toCanvas, color, k);
+    if (!e || !e->texture) return;
+    float w = e->width / k, h = e->height / k;
+    LocalRect r{rect.x, rect.y, w, h};
+    LineAlign ha = HorizontalOf(style.alignment);
+    if (ha == LineAlign::Center) r.x = rect.x + (rect.width - w) / 2;
+    else if (ha == LineAlign::Right) r.x = rect.x + rect.width - w;
+    int va = VerticalOf(style.alignment);
+    if (va == 0) r.y = rect.y + rect.height - h;
+    else if (va == 1) r.y = rect.y + (rect.height - h) / 2;
+    DrawTexture(e->texture.get(), e->width, e->height, toCanvas, r, Color{1, 1, 1, color.a});
+}
+
+Vec2 SdlDrawContext::MeasureText(const std::string& text, const TextStyle& style, float width) {
+    if (text.empty() || style.fontSize <= 0) return {0, 0};
+    float k = _view.scale > 0 ? _view.scale : 1.f;
+    int px = std::max(1, static_cast<int>(std::lround(style.fontSize * k)));
+    int wrap = style.wrap && width > 0 ? std::max(1, static_cast<int>(std::floor(width * k))) : 0;
+    float spacing = style.lineSpacing > 0 ? style.lineSpacing : 1.f;
+    std::uint64_t styleKey = HashValue(HashValue(HashValue(HashValue(kHashSeed, px), wrap),
+                                                 static_cast<int>(style.fontStyle)),
+                                       static_cast<int>(std::lround(spacing * 1000)));
+    std::uint64_t hash = HashBytes(styleKey, text.data(), text.size());
+    if (Measured* m = _measures.Find(hash); m && m->styleKey == styleKey && m->text == text) return m->size;
+    TextLayout layout;
+    ++_stats.textLayouts;
+    Vec2 size;
+    if (LayoutText(text, style.fontStyle, px, spacing, wrap, layout)) {
+        size = {layout.width / k, layout.height / k};
+    } else {
+        // No font: a rough guess so layouts still get a size.
+        size = {0.55f * style.fontSize * static_cast<float>(text.size()), 1.4f * style.fontSize};
+        if (width > 0 && style.wrap && size.x > width) {
+            float lines = std::ceil(size.x / width);
+            size = {width, size.y * lines};
+        }
+    }
+    _measures.Insert(hash, Measured{text, styleKey, size}, 1);
+    return size;
+}
+
+RenderStats SdlDrawContext::stats() const {
+    RenderStats s = _stats;
+    s.pictureTextures = _pictureTextures.size();
+    s.textTextures = _textTextures.size();
+    return s;
+}
+
+void SdlDrawContext::ClearCaches() {
+    _pictureTextures.Clear();
+    _pixelTextures.Clear();
+    _textTextures.Clear();
+    _measures.Clear();
+}
+
+}  // namespace platform

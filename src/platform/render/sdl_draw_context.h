@@ -1,0 +1,106 @@
+// SdlDrawContext: the DrawContext over an SDL_Renderer (a window's GPU renderer or a
+// software renderer on a surface). It maps canvas units to output pixels through a
+// CanvasView and keeps the textures it makes: pictures by path and rasterised size (SVG
+// drawn at the size it is shown, in size steps so a growing picture is not rasterised every
+// frame; PNG loaded once), laid-out text by its text, style, width and colour, in-memory
+// pictures by buffer and version. Every cache is bounded (least recently used go first);
+// drawing what was drawn last frame allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/canvas_view.h"
+#include "platform/render/lru_cache.h"
+#include "platform/render/sdl_types.h"
+#include "platform/ui/draw_context.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+struct RenderStats {
+    std::uint64_t pictureRasterizations = 0;  // SVG rasterised or PNG decoded
+    std::uint64_t textRasterizations = 0;
+    std::uint64_t textLayouts = 0;
+    std::size_t pictureTextures = 0;
+    std::size_t textTextures = 0;
+};
+
+class SdlDrawContext final : public DrawContext {
+public:
+    // The renderer stays owned by the caller and must outlive the context.
+    explicit SdlDrawContext(SDL_Renderer* renderer);
+    ~SdlDrawContext() override;
+    SdlDrawContext(const SdlDrawContext&) = delete;
+    SdlDrawContext& operator=(const SdlDrawContext&) = delete;
+
+    SDL_Renderer* renderer() const { return _renderer; }
+    const CanvasView& view() const { return _view; }
+    void SetView(const CanvasView& view) { _view = view; }
+    // Clears the output to black and limits drawing to the canvas area.
+    void BeginFrame();
+
+    // Limits drawing to the bounding box of a rectangle (nested limits intersect).
+    void PushClip(const Affine& toCanvas, const LocalRect& rect);
+    void PopClip();
+
+    // ---- DrawContext
+    void FillRect(const Affine& toCanvas, const LocalRect& rect, Color color) override;
+    void DrawPicture(const Affine& toCanvas, const LocalRect& rect, const std::string& path, Color tint,
+                     bool preserveAspect) override;
+    void DrawPixels(const Affine& toCanvas, const LocalRect& rect, const PixelBuffer& pixels, Color tint) override;
+    void DrawText(const Affine& toCanvas, const LocalRect& rect, const std::string& text, const TextStyle& style,
+                  Color color) override;
+    Vec2 MeasureText(const std::string& text, const TextStyle& style, float width) override;
+
+    // The picture's width / height (0 when it is missing or unreadable).
+    float PictureAspect(const std::string& path);
+    RenderStats stats() const;
+    // Drops every cached texture (they are remade on the next draw).
+    void ClearCaches();
+
+private:
+    struct Picture;
+    struct TextEntry;
+    struct TextKey;
+
+    Picture* FindPicture(const std::string& path);
+    void DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas, const LocalRect& rect,
+                     Color tint);
+    const TextEntry* TextTexture(const std::string& text, const TextStyle& style, const LocalRect& rect,
+                                 const Affine& toCanvas, Color color, float& pixelsPerUnit);
+    void ApplyClip();
+
+    SDL_Renderer* _renderer;
+    CanvasView _view;
+    int _maxTexture = 4096;
+
+    std::unordered_map<std::string, std::unique_ptr<Picture>> _pictures;
+    std::vector<Picture*> _pictureById;
+    struct SizedTexture {
+        TexturePtr texture;
+        int width = 0, height = 0;
+    };
+    LruCache<SizedTexture> _pictureTextures;
+    LruCache<SizedTexture> _pixelTextures;
+    LruCache<std::unique_ptr<TextEntry>> _textTextures;
+    struct Measured {
+        std::string text;
+        std::uint64_t styleKey;
+        Vec2 size;
+    };
+    LruCache<Measured> _measures;
+
+    struct ClipBox {
+        float x0, y0, x1, y1;
+    };
+    std::vector<ClipBox> _clips;
+    bool _loggedBadPixels = false;
+    RenderStats _stats;
+};
+
+}  // namespace platform
