@@ -5,6 +5,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/store/settings.h"
+#include "platform/system/system_services.h"
 #include "progress/game_services_link.h"
 
 namespace Orvex::Lumiray::Data {
@@ -18,7 +19,7 @@ namespace {
 std::string IndexedKey(const char* prefix, int index) { return prefix + std::to_string(index); }
 
 // The screen never sleeps while the game runs.
-void KeepScreenAwake() {}
+void KeepScreenAwake() { platform::SystemServices::Get().KeepScreenOn(true); }
 }  // namespace
 
 std::string PlayerData::DateTimeText(const DateTime& utc) { return utc.ToString(); }

@@ -77,7 +77,9 @@ TEST(EconomyTest, CoinRewards) {
         PlayerData::InitPlayerData();
         EXPECT_EQ(PlayerData::GetCoin(c.type), c.coins) << static_cast<int>(c.type);
         EXPECT_EQ(PlayerData::playerCoin(), 500 + c.coins);
-        EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 500 + c.coins);
+        // Nothing granted stores nothing: the key stays absent and reads its default.
+        EXPECT_EQ(Settings::Protected().GetInt("lumiray coin", 500), 500 + c.coins);
+        EXPECT_EQ(Settings::Protected().KeyExists("lumiray coin"), c.coins > 0);
     }
 }
 

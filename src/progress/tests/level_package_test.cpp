@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/core/resources.h"
 #include "progress/level_package.h"
 
 using namespace Orvex::Lumiray;
@@ -40,6 +41,8 @@ TEST(LevelPackageTest, BrokenInputIsLoggedAndSkipped) {
 }
 
 TEST(LevelPackageTest, TheShippedListLoads) {
+    // The test's own assets folder: the environment of a discovered test is not relied on.
+    platform::Resources::SetRoot(LUMIRAY_ASSETS_DIR);
     auto list = LoadLevelPackages();
     ASSERT_FALSE(list.empty());
     for (const auto& package : list) {

@@ -1,0 +1,187 @@
+// The level base: the order of the reporting lists, the hidden answer, the delayed success
+// operations and the stored hint flag.
+#include <gtest/gtest.h>
+
+#include "platform/core/data_dir.h"
+#include "platform/core/layout.h"
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/store/settings.h"
+#include "play/puzzle_level.h"
+
+using namespace Orvex::Lumiray;
+using platform::LogCapture;
+
+namespace {
+
+// A test-only level type: its own objective handler counts, then defers to the base.
+class CountingLevel : public LevelParent {
+public:
+    int objectiveCalls = 0;
+    void OnObjectiveComplete() override {
+        ++objectiveCalls;
+        LevelParent::OnObjectiveComplete();
+    }
+};
+
+// Stands in for a level controller: appends its handlers after the level's creation step.
+struct Controller {
+    LevelParent* level = nullptr;
+    std::vector<std::string> seen;
+    void Subscribe(LevelParent& l) {
+        level = &l;
+        l.ResultHandler.Add([this] { seen.push_back(level->isClear() ? "clear" : "not clear"); });
+        l.FailedHandler.Add([this] { seen.push_back("wrong"); });
+    }
+};
+
+class LevelParentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("lumiray-play-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        platform::SetDataDir(dir);
+        platform::Settings::Reopen();
+        auto& r = platform::TypeRegistry::Instance();
+        LevelParent::Register(r);
+        r.Type<CountingLevel, LevelParent>("CountingLevel");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // A level of the given type and fields, instantiated as a controller would.
+    template <typename T = LevelParent>
+    T* Make(const char* type, platform::Json fields) {
+        platform::Json doc = {{"root", {{"name", "Level"}, {"components", {{{"type", type}, {"fields", fields}}}}}}};
+        auto result = platform::Layouts::InstantiateJson(doc, "test level", host.engine().sceneRoot());
+        EXPECT_TRUE(result.ok());
+        return result.root() ? result.root()->GetComponent<T>() : nullptr;
+    }
+
+    std::filesystem::path dir;
+    platform::HeadlessHost host;
+};
+
+}  // namespace
+
+TEST_F(LevelParentTest, AuthoredDefaults) {
+    LevelParent* level = Make("LevelParent", platform::Json::object());
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->hiddenAnswerChecked);
+    EXPECT_FLOAT_EQ(level->levelClearDelay, 1.75f);
+    EXPECT_EQ(level->difficulty, GameDifficulty::Easy);
+    EXPECT_EQ(level->hint, "Ini Hint (petunjuk) untuk ditampilkan ketika user sedang stuck");
+    EXPECT_EQ(level->targetCount(), 0);
+    EXPECT_FALSE(level->isClear());
+    // One empty entry, then the level's own handler.
+    EXPECT_EQ(level->ResultHandler.size(), 2u);
+    EXPECT_EQ(level->FailedHandler.size(), 2u);
+}
+
+TEST_F(LevelParentTest, TheLevelsOwnHandlersRunBeforeTheControllers) {
+    LogCapture log;
+    auto* level = Make<CountingLevel>("CountingLevel", {{"levelName", "Urutan"}});
+    ASSERT_NE(level, nullptr);
+    Controller controller;
+    controller.Subscribe(*level);
+    level->ResultHandler.Raise();
+    level->ResultHandler.Raise();
+    EXPECT_EQ(controller.seen, (std::vector<std::string>{"clear", "clear"}));
+    EXPECT_EQ(level->objectiveCalls, 2);  // the override is what the list calls
+    EXPECT_EQ(level->clearedTimes(), 1);
+    EXPECT_EQ(log.Count("Level Clear"), 1);
+
+    level->FailedHandler.Raise();
+    EXPECT_EQ(level->energyConsumed(), 1);
+    EXPECT_TRUE(log.Contains("Wrong Move"));
+    EXPECT_EQ(controller.seen.back(), "wrong");
+}
+
+TEST_F(LevelParentTest, SuccessBeforeTheHiddenAnswerIsAWrongMove) {
+    LevelParent* level = Make("LevelParent", {{"hiddenAnswerChecked", false}});
+    ASSERT_NE(level, nullptr);
+    Controller controller;
+    controller.Subscribe(*level);
+    level->ResultHandler.Raise();
+    EXPECT_EQ(controller.seen, (std::vector<std::string>{"wrong", "not clear"}));
+    EXPECT_FALSE(level->isClear());
+    EXPECT_EQ(level->energyConsumed(), 1);
+
+    level->OnHiddenAnswerFound();
+    level->ResultHandler.Raise();
+    EXPECT_TRUE(level->isClear());
+    EXPECT_EQ(controller.seen.back(), "clear");
+}
+
+TEST_F(LevelParentTest, DelayedResultHandlerReportsAfterTheClearDelay) {
+    LevelParent* level = Make("LevelParent", {{"levelClearDelay", 1.75}});
+    Controller controller;
+    controller.Subscribe(*level);
+    level->DelayedResultHandler();
+    host.Advance(1.7);
+    EXPECT_TRUE(controller.seen.empty());
+    host.Advance(0.1);
+    EXPECT_EQ(controller.seen, (std::vector<std::string>{"clear"}));
+}
+
+TEST_F(LevelParentTest, SwitchToDelayedCompleteClearsLaterThanTheControllerLooks) {
+    LevelParent* level = Make("LevelParent", platform::Json::object());
+    level->SwitchToDelayedComplete();
+    Controller controller;
+    controller.Subscribe(*level);
+    level->ResultHandler.Raise();
+    EXPECT_EQ(controller.seen, (std::vector<std::string>{"not clear"}));
+    EXPECT_FALSE(level->isClear());
+    host.Advance(1.8);
+    EXPECT_TRUE(level->isClear());
+}
+
+TEST_F(LevelParentTest, DelayedCallsDieWithTheLevel) {
+    LevelParent* level = Make("LevelParent", platform::Json::object());
+    bool reported = false;
+    level->ResultHandler.Add([&] { reported = true; });
+    level->DelayedResultHandler();
+    level->node().Destroy();
+    host.Advance(2);
+    EXPECT_FALSE(reported);
+}
+
+TEST_F(LevelParentTest, TheHintFlagBelongsToTheLevelName) {
+    LevelParent* first = Make("LevelParent", {{"levelName", "Kembar"}});
+    LevelParent* second = Make("LevelParent", {{"levelName", "Kembar"}});
+    LevelParent* other = Make("LevelParent", {{"levelName", "Lain"}});
+    EXPECT_FALSE(first->isUsingHint());
+    first->SetIsUsingHint(true);
+    EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray Kembar hint"), 1);
+    EXPECT_TRUE(second->isUsingHint());
+    EXPECT_FALSE(other->isUsingHint());
+    second->SetIsUsingHint(false);
+    EXPECT_FALSE(first->isUsingHint());
+}
+
+TEST_F(LevelParentTest, SetParentTakesTheParentsPlaceAtUnitScale) {
+    LevelParent* level = Make("LevelParent", platform::Json::object());
+    platform::Node* panel = host.engine().sceneRoot().CreateChild("Panel");
+    panel->SetLocalPosition({30, -40, 0});
+    level->node().SetLocalScale({2, 3, 4});
+    level->SetParent(panel);
+    EXPECT_EQ(level->node().parent(), panel);
+    EXPECT_EQ(level->node().localScale().x, 1);
+    EXPECT_EQ(level->node().localScale().z, 1);
+    EXPECT_FLOAT_EQ(level->node().localPosition().x, 30);
+    EXPECT_FLOAT_EQ(level->node().localPosition().y, -40);
+}
+
+TEST_F(LevelParentTest, IsEventRegisteredFindsMethodEntries) {
+    auto* level = Make<CountingLevel>("CountingLevel", platform::Json::object());
+    EXPECT_TRUE(LevelParent::IsEventRegistered(
+        level->ResultHandler, platform::Callback<>::Method<LevelParent>(level, &LevelParent::OnObjectiveComplete)));
+    EXPECT_FALSE(LevelParent::IsEventRegistered(
+        level->ResultHandler, platform::Callback<>::Method<LevelParent>(level, &LevelParent::OnFailed)));
+}
+
+TEST_F(LevelParentTest, PlayTimeCountsScaledFrames) {
+    LevelParent* level = Make("LevelParent", platform::Json::object());
+    host.Advance(1.0);
+    EXPECT_NEAR(level->timeElapsed(), 1.0, 0.05);
+}
