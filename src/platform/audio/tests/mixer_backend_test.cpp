@@ -26,6 +26,9 @@ using testing::TempFolder;
 using testing::WavBytes;
 using testing::WriteFile;
 
+// These tests are about SDL's dummy device; they never touch a real one.
+void UseDummyDevice() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
 double Seconds() {
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -42,6 +45,7 @@ double WaitUntilFinished(AudioBackend& b, VoiceId voice, double limit = 5) {
 class MixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        UseDummyDevice();
         WriteFile(_folder.path() / "klik.wav", WavBytes(6615));                   // 0.3 s
         WriteFile(_folder.path() / "lagu.wav", WavBytes(44100, 22050, 2));        // 2 s
         WriteFile(_folder.path() / "panjang.wav", WavBytes(25 * 8000, 8000, 1, 8));  // 25 s
@@ -127,6 +131,7 @@ TEST_F(MixerTest, AnUndecodableClipIsRefusedWithALogLine) {
 }
 
 TEST(AudioModuleDevice, SourcesPlayOnTheDevice) {
+    UseDummyDevice();
     RegisterAudioTypes();
     TempFolder assets;
     WriteFile(assets.path() / "Sounds/klik.wav", WavBytes(6615));

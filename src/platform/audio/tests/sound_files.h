@@ -13,7 +13,7 @@
 namespace platform::testing {
 
 inline void PutLe(std::string& out, std::uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0);
 }
 
 // A WAV file of frames sample frames; PCM (format 1) or IEEE float (format 3).
