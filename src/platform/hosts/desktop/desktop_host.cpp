@@ -1,0 +1,296 @@
+#include "platform/hosts/desktop/desktop_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/render/render_module.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kFramePeriod = 1.0 / 60.0;
+// Longest step a single frame may take (after a stall the game does not leap ahead).
+constexpr double kMaxFrameStep = 0.1;
+
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+class DesktopRun {
+public:
+    explicit DesktopRun(const DesktopOptions& options) : _options(options) {}
+    ~DesktopRun();
+    int Run(const std::function<void(Engine&)>& setup, const std::function<void(Engine&)>& start);
+
+private:
+    bool Open();
+    void HandleEvent(const SDL_Event& e);
+    void UpdateCanvas();
+    Vec2 WindowToCanvas(float x, float y) const;
+    void SetPaused(bool focusLost, bool minimized);
+    void FeedSensor();
+    void DrawOverlay(SdlDrawContext& context);
+
+    DesktopOptions _options;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Sensor* _sensor = nullptr;
+    std::unique_ptr<Engine> _engine;
+    WindowRenderModule* _render = nullptr;
+    SensorKeys _keys;
+    std::string _overlay;
+    bool _quit = false;
+    bool _focusLost = false, _minimized = false, _paused = false;
+    bool _mouseDown = false;
+    bool _fingerDown = false;
+    SDL_FingerID _finger = 0;
+    bool _initedSensor = false;
+};
+
+DesktopRun::~DesktopRun() {
+    // The engine's modules hold textures of the renderer: they go first.
+    _engine.reset();
+    if (_sensor) SDL_SensorClose(_sensor);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_initedSensor) SDL_QuitSubSystem(SDL_INIT_SENSOR);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool DesktopRun::Open() {
+    // Touch and mouse are told apart here; SDL must not turn one into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Cannot start the window system: ") + SDL_GetError());
+        return false;
+    }
+    _initedSensor = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
+    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, _options.width), std::max(1, _options.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    if (!_options.softwareRenderer)
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) {
+        if (!_options.softwareRenderer) Log::Info(std::string("No GPU renderer, drawing in software: ") + SDL_GetError());
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_renderer) {
+        Log::Error(std::string("Cannot draw into the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) Log::Info(std::string("Drawing with the ") + info.name + " renderer");
+    if (_initedSensor) {
+        for (int i = 0; i < SDL_NumSensors() && !_sensor; ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) _sensor = SDL_SensorOpen(i);
+    }
+    return true;
+}
+
+void DesktopRun::UpdateCanvas() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    Vec2 size = DesktopCanvasSize(w, h);
+    if (!(size == _engine->canvasSize())) _engine->SetCanvasSize(size);
+}
+
+Vec2 DesktopRun::WindowToCanvas(float x, float y) const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    SDL_GetRendererOutputSize(_renderer, &pw, &ph);
+    // Window coordinates differ from pixels on high-density screens.
+    float px = x * static_cast<float>(pw) / static_cast<float>(std::max(ww, 1));
+    float py = y * static_cast<float>(ph) / static_cast<float>(std::max(wh, 1));
+    return CanvasView::Fit(_engine->canvasSize(), pw, ph).ToCanvas({px, py});
+}
+
+void DesktopRun::SetPaused(bool focusLost, bool minimized) {
+    _focusLost = focusLost;
+    _minimized = minimized;
+    bool paused = _focusLost || _minimized;
+    if (paused == _paused) return;
+    _paused = paused;
+    _engine->SendAppPause(paused);
+}
+
+void DesktopRun::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: _quit = true; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: _quit = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true, _minimized); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false, _minimized); break;
+                case SDL_WINDOWEVENT_MINIMIZED: SetPaused(_focusLost, true); break;
+                case SDL_WINDOWEVENT_RESTORED: SetPaused(_focusLost, false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateCanvas(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (_paused) _render->Redraw(*_engine);
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || _fingerDown) break;
+            _mouseDown = true;
+            Input::FeedPointerDown(WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || _fingerDown) break;
+            Input::FeedPointerMove(WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            _mouseDown = false;
+            Input::FeedPointerUp(WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // The first finger down is the pointer until it lifts; others are ignored.
+            if (_mouseDown) break;
+            if (e.type == SDL_FINGERDOWN && _fingerDown) break;
+            if (e.type != SDL_FINGERDOWN && (!_fingerDown || e.tfinger.fingerId != _finger)) break;
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(_window, &ww, &wh);
+            Vec2 at = WindowToCanvas(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+            if (e.type == SDL_FINGERDOWN) {
+                _fingerDown = true;
+                _finger = e.tfinger.fingerId;
+                Input::FeedPointerDown(at);
+            } else if (e.type == SDL_FINGERMOTION) {
+                Input::FeedPointerMove(at);
+            } else {
+                _fingerDown = false;
+                Input::FeedPointerUp(at);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                if (!e.key.repeat) Input::FeedBack(down);
+            } else if (key == SDLK_BACKSPACE) {
+                // Held in a text field it repeats as edits; outside one it is the back key.
+                if (!down) Input::FeedBackspace(false);
+                else if (!e.key.repeat || Input::textFocus()) Input::FeedBackspace(true);
+            } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                if (down) Input::FeedEnter();
+            } else if (down && !e.key.repeat && !Input::textFocus() && !_sensor && key >= 0 && key < 128) {
+                _keys.Press(static_cast<char>(key));
+            }
+            break;
+        }
+        case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
+        default: break;
+    }
+}
+
+void DesktopRun::FeedSensor() {
+    if (_sensor) {
+        float data[3] = {0, 0, 0};
+        // SDL reports m/s² with gravity pointing away from the earth (upright: +y);
+        // the game reads gravity's direction in g (upright: −y).
+        if (SDL_SensorGetData(_sensor, data, 3) == 0)
+            Input::FeedAcceleration({-data[0] / SDL_STANDARD_GRAVITY, -data[1] / SDL_STANDARD_GRAVITY,
+                                     -data[2] / SDL_STANDARD_GRAVITY});
+        return;
+    }
+    if (auto reading = _keys.Next()) Input::FeedAcceleration(*reading);
+    _overlay = _keys.OverlayText();
+}
+
+void DesktopRun::DrawOverlay(SdlDrawContext& context) {
+    if (_overlay.empty()) return;
+    Vec2 canvas = _engine->canvasSize();
+    LocalRect bar{0, canvas.y - 64, canvas.x, 64};
+    context.FillRect(Affine{}, bar, Color{0, 0, 0, 0.6f});
+    TextStyle style;
+    style.fontSize = 34;
+    style.alignment = TextAnchor::MiddleCenter;
+    style.wrap = false;
+    context.DrawText(Affine{}, bar, _overlay, style, Color{1, 0.9f, 0.4f, 1});
+}
+
+int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::function<void(Engine&)>& start) {
+    if (!Open()) return 1;
+    if (Clock::isVirtual()) Clock::UseSystem();
+    Input::Reset();
+    // Keys or a real sensor: either way the game has an accelerometer to read.
+    Input::SetHasAccelerometer(true);
+    _engine = std::make_unique<Engine>();
+    _engine->MakeCurrent();
+    _engine->AddModule(std::make_unique<InputModule>());
+    _render = _engine->AddModule(std::make_unique<WindowRenderModule>(_renderer));
+    _render->overlay = [this](SdlDrawContext& c) { DrawOverlay(c); };
+    UpdateCanvas();
+    if (setup) setup(*_engine);
+    if (start) start(*_engine);
+    else if (!_options.scene.empty() && !_engine->LoadSceneNow(_options.scene))
+        Log::Error("Cannot load the scene \"" + _options.scene + "\"");
+    SDL_StartTextInput();
+
+    int frames = 0;
+    double last = Now();
+    double next = last;
+    while (!_quit) {
+        SDL_Event e;
+        if (_paused) {
+            // Nothing runs while paused; wait for the window to come back.
+            if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
+            while (!_quit && SDL_PollEvent(&e)) HandleEvent(e);
+            last = next = Now();
+            continue;
+        }
+        while (!_quit && SDL_PollEvent(&e)) HandleEvent(e);
+        if (_quit || _paused) continue;
+        FeedSensor();
+        double now = Now();
+        double step = std::clamp(now - last, 0.0, kMaxFrameStep);
+        last = now;
+        _engine->RunFrame(static_cast<float>(step));
+        ++frames;
+        if (_options.afterFrame) _options.afterFrame(*_engine, frames);
+        if (_engine->quitRequested() || (_options.maxFrames > 0 && frames >= _options.maxFrames)) break;
+        // At most 60 frames a second, whatever the display's refresh rate.
+        next += kFramePeriod;
+        double wait = next - Now();
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        else if (wait < -kFramePeriod) next = Now();
+    }
+    SDL_StopTextInput();
+    _engine->SendAppQuit();
+    return 0;
+}
+
+}  // namespace
+
+Vec2 DesktopCanvasSize(int pixelWidth, int pixelHeight) {
+    float shape = static_cast<float>(std::max(pixelHeight, 1)) / static_cast<float>(std::max(pixelWidth, 1));
+    float height = 1080.f * std::clamp(shape, 16.f / 9.f, 21.f / 9.f);
+    return {1080.f, std::round(height)};
+}
+
+int RunDesktop(const DesktopOptions& options, std::function<void(Engine&)> setup, std::function<void(Engine&)> start) {
+    DesktopRun run(options);
+    return run.Run(setup, start);
+}
+
+int RunDesktop(const std::string& scene, std::function<void(Engine&)> setup) {
+    DesktopOptions options;
+    options.scene = scene;
+    return RunDesktop(options, std::move(setup));
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// The desktop host: the game in a resizable window (540 × 960 by default) on the real clock.
+// The canvas is 1080 units wide and as tall as the window's shape asks (at least 1920,
+// letterboxed beyond the phone shapes we support); the mouse and touch are the finger, Escape
+// is the back key, number keys and S stand in for the accelerometer (DesktopKeyHelp). Losing
+// focus or minimising pauses the game (no frames run) and coming back resumes it; closing
+// the window quits.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/hosts/desktop/sensor_keys.h"
+
+namespace platform {
+
+struct DesktopOptions {
+    std::string title = "Lumiray";
+    int width = 540;
+    int height = 960;
+    // Loaded when no start function is given.
+    std::string scene;
+    // Use SDL's software renderer even when a GPU renderer is available.
+    bool softwareRenderer = false;
+    // Stop after this many frames (0: until the window closes); for smoke runs.
+    int maxFrames = 0;
+    // Called after every frame (smoke tests push events from here).
+    std::function<void(Engine&, int frame)> afterFrame;
+};
+
+// Opens the window, makes the engine (input and window rendering added, then setup for the
+// app's modules), calls start (or loads options.scene), and runs until the window closes or
+// the game asks to quit. Returns the process exit code (1 when no window can be opened).
+int RunDesktop(const DesktopOptions& options, std::function<void(Engine&)> setup,
+               std::function<void(Engine&)> start = {});
+// The same with default options, starting in the given scene.
+int RunDesktop(const std::string& scene, std::function<void(Engine&)> setup);
+
+// Canvas size for a window of this pixel size: 1080 wide, the height from the window's
+// shape, from 16:9 portrait up to 21:9.
+Vec2 DesktopCanvasSize(int pixelWidth, int pixelHeight);
+
+}  // namespace platform

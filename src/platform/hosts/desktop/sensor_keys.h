@@ -1,0 +1,39 @@
+// SensorKeys: the desktop's stand-in for the phone's accelerometer. Number keys hold the
+// phone in one of the six attitudes, S shakes it (a short burst of strong readings, then
+// the held attitude again). Readings are gravity in device axes, in g: upright (0, −1, 0),
+// face up (0, 0, −1).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace platform {
+
+class SensorKeys {
+public:
+    // Handles a key ('0'…'6', 's' or 'S'); false when the key is not a sensor key.
+    bool Press(char key);
+    // The reading to feed this frame, if it changed.
+    std::optional<Vec3> Next();
+    Vec3 held() const { return _held; }
+    bool shaking() const { return _burst > 0; }
+    // One line for the window's overlay; empty while the phone is held upright and still.
+    std::string OverlayText() const;
+
+    // Readings of one shake, one per frame: upward jerks well past the shake threshold
+    // (y at least 0.8 g, squared length at least 3.15 g²).
+    static constexpr int kShakeFrames = 6;
+
+private:
+    Vec3 _held{0, -1, 0};
+    const char* _name = "Berdiri";
+    int _burst = 0;
+    bool _dirty = false;
+};
+
+// The key help for --help.
+std::string DesktopKeyHelp();
+
+}  // namespace platform

@@ -1,0 +1,192 @@
+// The desktop host: sensor keys, the canvas shape, and a short run in a window on SDL's
+// dummy video driver with events pushed as a person would make them.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/hosts/desktop/desktop_host.h"
+#include "platform/input/input.h"
+#include "platform/input/pointer.h"
+#include "platform/render/render_module.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+namespace {
+
+TEST(SensorKeys, NumberKeysHoldTheSixAttitudes) {
+    struct Case {
+        char key;
+        Vec3 reading;
+        const char* overlay;
+    };
+    const Case cases[] = {
+        {'2', {0, 1, 0}, "BerdiriTerbalik"}, {'3', {1, 0, 0}, "MiringKanan"}, {'4', {-1, 0, 0}, "MiringKiri"},
+        {'5', {0, 0, -1}, "Telentang"},      {'6', {0, 0, 1}, "Tengkurap"},   {'1', {0, -1, 0}, ""},
+        {'0', {0, -1, 0}, ""},
+    };
+    SensorKeys keys;
+    EXPECT_FALSE(keys.Next().has_value());  // nothing to feed until a key is pressed
+    EXPECT_EQ(keys.OverlayText(), "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(keys.Press(c.key));
+        auto r = keys.Next();
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(*r, c.reading);
+        EXPECT_FALSE(keys.Next().has_value());
+        if (*c.overlay) EXPECT_NE(keys.OverlayText().find(c.overlay), std::string::npos) << keys.OverlayText();
+        else EXPECT_EQ(keys.OverlayText(), "");
+    }
+    EXPECT_FALSE(keys.Press('x'));
+    EXPECT_FALSE(keys.Press('7'));
+}
+
+TEST(SensorKeys, ShakeIsABurstPastTheThresholdThenTheHeldAttitude) {
+    SensorKeys keys;
+    keys.Press('5');
+    keys.Next();
+    ASSERT_TRUE(keys.Press('S'));
+    EXPECT_NE(keys.OverlayText(), "");
+    for (int i = 0; i < SensorKeys::kShakeFrames; ++i) {
+        auto r = keys.Next();
+        ASSERT_TRUE(r.has_value());
+        EXPECT_GE(r->y, 0.8f);
+        EXPECT_GE(r->x * r->x + r->y * r->y + r->z * r->z, 3.15f);
+    }
+    auto after = keys.Next();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(*after, (Vec3{0, 0, -1}));
+    EXPECT_FALSE(keys.shaking());
+    EXPECT_NE(DesktopKeyHelp().find("shake"), std::string::npos);
+}
+
+TEST(DesktopCanvas, WidthIs1080AndTheHeightFollowsTheWindowShape) {
+    struct Case {
+        int w, h;
+        float height;
+    };
+    const Case cases[] = {{540, 960, 1920}, {1080, 2340, 2340}, {1000, 1000, 1920}, {1920, 1080, 1920},
+                          {500, 2000, 2520}, {720, 1440, 2160}, {0, 0, 1920}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(DesktopCanvasSize(c.w, c.h), (Vec2{1080, c.height}));
+    }
+}
+
+// What reached the target; kept outside the engine, which the run destroys.
+struct Seen {
+    std::vector<Vec2> clicks;
+    std::vector<bool> pauses;
+    bool quit = false;
+};
+
+// A full-screen green target that records what reaches it.
+class Recorder : public Graphic, public PointerClickHandler {
+public:
+    Seen* seen = nullptr;
+    void OnPointerClick(const PointerEvent& e) override { seen->clicks.push_back(e.position); }
+    void OnAppPause(bool paused) override { seen->pauses.push_back(paused); }
+    void OnAppQuit() override { seen->quit = true; }
+    void Draw(DrawContext& c, float alpha) override {
+        c.FillRect(node().localToWorld(), node().rect(), Color{0, 1, 0, alpha});
+    }
+};
+
+void Push(SDL_Event e) { SDL_PushEvent(&e); }
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = 0;
+    return e;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event Window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+TEST(DesktopHost, RunsAWindowWithMouseKeysPauseAndCapture) {
+    Seen seen;
+    bool setupRan = false;
+    Vec2 canvas;
+    Vec3 tilt;
+    bool backSeen = false;
+    bool captured = false;
+    auto shot = (std::filesystem::temp_directory_path() / "lumiray-desktop-shot.png").string();
+    std::filesystem::remove(shot);
+
+    DesktopOptions options;
+    options.softwareRenderer = true;
+    options.maxFrames = 40;
+    options.afterFrame = [&](Engine& engine, int frame) {
+        backSeen = backSeen || Input::BackKeyDown();
+        if (frame == 2) {
+            // A click at the window's centre, 3 (tilt right), Escape.
+            Push(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480));
+            Push(Mouse(SDL_MOUSEBUTTONUP, 270, 480));
+            Push(Key(SDL_KEYDOWN, SDLK_3));
+            Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+            Push(Key(SDL_KEYUP, SDLK_ESCAPE));
+        }
+        if (frame == 10) {
+            Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+            Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+        }
+        if (frame == 20) {
+            tilt = Input::acceleration();
+            canvas = engine.canvasSize();
+            captured = CaptureScreen(engine, shot);
+        }
+    };
+    int code = RunDesktop(
+        options, [&](Engine&) { setupRan = true; },
+        [&](Engine& engine) {
+            Node* n = engine.sceneRoot().CreateChild("Target");
+            n->SetAnchors({0, 0}, {1, 1});
+            n->SetSizeDelta({0, 0});
+            n->AddComponent<Recorder>()->seen = &seen;
+        });
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(seen.clicks.size(), 1u);
+    EXPECT_NEAR(seen.clicks[0].x, 540, 2);
+    EXPECT_NEAR(seen.clicks[0].y, 960, 2);
+    EXPECT_EQ(seen.pauses, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(seen.quit);
+    EXPECT_TRUE(setupRan);
+    EXPECT_EQ(canvas, (Vec2{1080, 1920}));
+    EXPECT_EQ(tilt, (Vec3{1, 0, 0}));
+    EXPECT_TRUE(backSeen);
+    ASSERT_TRUE(captured);
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    EXPECT_EQ(png->format->BytesPerPixel, 3);
+    EXPECT_EQ(png->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB24));
+    const Uint8* p = static_cast<const Uint8*>(png->pixels) + 480 * png->pitch + 270 * 3;
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[1], 255);
+    EXPECT_EQ(p[2], 0);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(shot);
+}
+
+}  // namespace
+}  // namespace platform
