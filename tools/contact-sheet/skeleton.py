@@ -129,23 +129,44 @@ _SVG_OPEN = re.compile(r'<svg\b[^>]*>', re.S)
 
 
 def _picture_body(skel, file, prefix, cache={}):
+    """The drawing inside a part's <svg> with its ids prefixed, and its viewBox origin: a
+    part's pivot is in picture pixels, counted from that origin."""
     key = (skel['_dir'], file)
     if key not in cache:
         with open(os.path.join(skel['_dir'], file)) as fh:
             text = fh.read()
         m = _SVG_OPEN.search(text)
         body = text[m.end():text.rindex('</svg>')]
-        cache[key] = body
-    body = cache[key]
+        vb = re.search(r'viewBox="([^"]+)"', m.group(0))
+        origin = tuple(float(v) for v in vb.group(1).replace(',', ' ').split()[:2]) if vb else (0.0, 0.0)
+        cache[key] = (body, origin)
+    body, origin = cache[key]
     body = re.sub(r'id="([^"]+)"', lambda m: 'id="%s%s"' % (prefix, m.group(1)), body)
     body = re.sub(r'url\(#([^)]+)\)', lambda m: 'url(#%s%s)' % (prefix, m.group(1)), body)
-    return body
+    return body, origin
+
+
+_SHAPE = re.compile(r'<(path|rect|circle|ellipse|line|polyline|polygon)\b([^>]*?)(/?)>', re.S)
+
+
+def _fade(body, alpha):
+    """Multiplies every shape's own opacity by alpha. The game's rasteriser lets a shape's
+    opacity replace its group's instead of multiplying it, so a faded part is faded per shape."""
+    def one(m):
+        attrs = m.group(2)
+        own = re.search(r'\sopacity="([^"]+)"', attrs)
+        if own:
+            attrs = attrs.replace(own.group(0), ' opacity="%.3f"' % (float(own.group(1)) * alpha))
+        else:
+            attrs += ' opacity="%.3f"' % alpha
+        return '<%s%s%s>' % (m.group(1), attrs, m.group(3))
+    return _SHAPE.sub(one, body)
 
 
 def compose(skel, values, viewbox=None, size=None, opacity_ok=True):
     """The posed character as an SVG document. The root sits at skel['origin'] of the
     reference frame skel['size'] unless viewbox says otherwise. With opacity_ok False a
-    part whose alpha is strictly between 0 and 1 raises (nanosvg ignores group opacity)."""
+    part whose alpha is strictly between 0 and 1 raises."""
     W, H = skel['size']
     ox, oy = skel['origin']
     vb = viewbox or (0, 0, W, H)
@@ -158,10 +179,10 @@ def compose(skel, values, viewbox=None, size=None, opacity_ok=True):
         if not opacity_ok and alpha < 0.999:
             raise ValueError('part %s has alpha %.2f' % (p['name'], alpha))
         px, py = p['pivot']
-        full = _mul(_mul(to_svg, m), (1, 0, 0, -1, -px, py))
-        body = _picture_body(skel, p['pictures'][pic], 'p%d_' % n)
-        op = '' if alpha >= 0.999 else ' opacity="%.3f"' % alpha
-        parts.append('<g transform="matrix(%s)"%s>%s</g>' % (
-            ' '.join('%.4f' % v for v in full), op, body))
+        body, (vx, vy) = _picture_body(skel, p['pictures'][pic], 'p%d_' % n)
+        full = _mul(_mul(_mul(to_svg, m), (1, 0, 0, -1, -px, py)), _translate(-vx, -vy))
+        if alpha < 0.999:
+            body = _fade(body, alpha)
+        parts.append('<g transform="matrix(%s)">%s</g>' % (' '.join('%.4f' % v for v in full), body))
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="%g %g %g %g">\n%s\n</svg>\n'
             % (size[0], size[1], vb[0], vb[1], vb[2], vb[3], '\n'.join(parts)))
