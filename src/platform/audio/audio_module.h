@@ -58,7 +58,8 @@ public:
     float masterVolume() const { return _master; }
     void SetMasterVolume(float volume);  // clamped to 0..1
     // Pauses every sound while the application is in the background; sources that were
-    // paused by the game stay paused after it comes back.
+    // paused by the game stay paused after it comes back. Sources call it from their
+    // OnAppPause, so a host's Engine::SendAppPause is all it takes.
     void SetApplicationPaused(bool paused);
     void StopAll();
 

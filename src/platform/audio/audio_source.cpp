@@ -105,6 +105,11 @@ void AudioSource::OnCreate() {
     if (playOnAwake && !_clip.empty()) Play();
 }
 
+void AudioSource::OnAppPause(bool paused) {
+    // Every source hears it; the module acts on the first and ignores the repeats.
+    if (AudioModule* m = module()) m->SetApplicationPaused(paused);
+}
+
 void AudioSource::OnDestroy() {
     if (AudioModule* m = module()) m->Release(*this);
 }

@@ -56,6 +56,9 @@ public:
     double clipLength() const;
 
     void OnCreate() override;
+    // The application going to the background pauses every sound of the engine, and
+    // coming back resumes them (a source the game paused stays paused).
+    void OnAppPause(bool paused) override;
     void OnDestroy() override;
 
     static void Register(TypeRegistry& r);

@@ -155,15 +155,25 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionAlsoThroughAnApplicationPause) {
     EXPECT_TRUE(_source->isPlaying());
 
     // The app goes to the background; the game pauses the source meanwhile: it stays paused.
-    _audio->SetApplicationPaused(true);
+    auto* other = _engine->sceneRoot().CreateChild("Other")->AddComponent<AudioSource>();
+    other->PlayOneShot("Sounds/musik");
+    _engine->SendAppPause(true);
     EXPECT_FALSE(_source->isPlaying());
+    EXPECT_FALSE(other->isPlaying());
+    Advance(1);
     _source->Pause();
-    _audio->SetApplicationPaused(false);
+    _engine->SendAppPause(false);
+    EXPECT_TRUE(other->isPlaying());
     EXPECT_FALSE(_source->isPlaying());
     _source->UnPause();
     EXPECT_TRUE(_source->isPlaying());
     Advance(kStep);
     EXPECT_FALSE(_source->isPlaying());
+    // The background second did not count: the 2 s one-shot still has its whole length.
+    Advance(2 - 2 * kStep);
+    EXPECT_TRUE(other->isPlaying());
+    Advance(kStep);
+    EXPECT_FALSE(other->isPlaying());
 }
 
 TEST_F(AudioSourceTest, VolumeAndMuteReachSoundsAlreadyPlaying) {
