@@ -7,6 +7,12 @@
 
 #include "platform/core/log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig loses a few bytes while it parses its configuration, once per process; that is
+// not ours to fix, and leak checks of every program that draws text would fail on it.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace platform {
 
 namespace {
