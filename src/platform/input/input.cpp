@@ -24,8 +24,10 @@ struct RawEvent {
 
 struct PointerState {
     bool held = false;
+    int id = 0;
     Vec2 position;
     Vec2 pressPosition;
+    Vec2 lastStep;             // the last non-zero movement while held
     Handle<Node> hit;          // topmost hit node at the down
     Handle<Node> downHandler;  // received OnPointerDown
     Handle<Node> clickHandler;
@@ -36,7 +38,9 @@ struct PointerState {
 struct InputState {
     std::deque<RawEvent> queue;
     std::vector<RawEvent> frameEvents;
-    bool backDown = false, backUp = false, backHeld = false;
+    bool backDown = false, backUp = false;
+    // The back key is held while Escape or a Backspace that went down as back is held.
+    bool escapeHeld = false, backspaceHeld = false;
     std::string typed;
     int backspaces = 0;
     bool enter = false;
@@ -44,6 +48,8 @@ struct InputState {
     bool hasAccel = false;
     bool textInput = false;
     bool textFocus = false;
+    bool wentDown = false;
+    Handle<Node> downTarget;
     PointerState pointer;
 };
 
@@ -91,11 +97,20 @@ Node* HitRecursive(Node& n, Vec2 point, const Node* ignore) {
     return nullptr;
 }
 
+void SetBackHeld(InputState& s, bool escape, bool backspace) {
+    bool before = s.escapeHeld || s.backspaceHeld;
+    s.escapeHeld = escape;
+    s.backspaceHeld = backspace;
+    bool after = escape || backspace;
+    if (after && !before) s.backDown = true;
+    if (!after && before) s.backUp = true;
+}
+
 }  // namespace
 
 bool Input::BackKeyDown() { return S().backDown; }
 bool Input::BackKeyUp() { return S().backUp; }
-bool Input::BackKeyHeld() { return S().backHeld; }
+bool Input::BackKeyHeld() { return S().escapeHeld || S().backspaceHeld; }
 Vec3 Input::acceleration() { return S().accel; }
 bool Input::hasAccelerometer() { return S().hasAccel; }
 std::string_view Input::typedText() { return S().typed; }
@@ -108,6 +123,8 @@ void Input::SetTextFocus(bool focused) { S().textFocus = focused; }
 bool Input::textFocus() { return S().textFocus; }
 bool Input::pointerHeld() { return S().pointer.held; }
 Vec2 Input::pointerPosition() { return S().pointer.position; }
+bool Input::pointerWentDown() { return S().wentDown; }
+Node* Input::pointerDownTarget() { return S().downTarget.get(); }
 
 void Input::FeedPointerDown(Vec2 p, int id) { S().queue.push_back({RawKind::Down, p, id}); }
 void Input::FeedPointerMove(Vec2 p, int id) { S().queue.push_back({RawKind::Move, p, id}); }
@@ -142,19 +159,23 @@ void InputModule::BeginFrame(Engine&) {
     s.typed.clear();
     s.backspaces = 0;
     s.enter = false;
+    s.wentDown = false;
     s.frameEvents.clear();
     // Key state changes are applied one per frame, so a press and its release in the same
     // batch are seen in two frames as on a real device.
     bool keyChanged = false;
     while (!s.queue.empty()) {
         RawEvent& e = s.queue.front();
-        bool isKey = e.kind == RawKind::Back || (e.kind == RawKind::Backspace && !s.textFocus);
-        if (isKey) {
+        bool isBack = e.kind == RawKind::Back;
+        if (e.kind == RawKind::Backspace) {
+            // Back when it goes down with no input field focused; the release follows the press.
+            isBack = e.down ? !s.textFocus : s.backspaceHeld;
+        }
+        if (isBack) {
             if (keyChanged) break;
             keyChanged = true;
-            if (e.down && !s.backHeld) s.backDown = true;
-            if (!e.down && s.backHeld) s.backUp = true;
-            s.backHeld = e.down;
+            if (e.kind == RawKind::Back) SetBackHeld(s, e.down, s.backspaceHeld);
+            else SetBackHeld(s, s.escapeHeld, e.down);
         } else if (e.kind == RawKind::Backspace) {
             if (e.down) ++s.backspaces;
         } else if (e.kind == RawKind::Text) {
@@ -184,6 +205,8 @@ void InputModule::PointerEvents(Engine& engine) {
     auto& s = S();
     auto& p = s.pointer;
     for (const RawEvent& e : s.frameEvents) {
+        // While one pointer is held, the others (a second finger) are ignored.
+        if (p.held && e.pointerId != p.id) continue;
         PointerEvent ev;
         ev.pointerId = e.pointerId;
         ev.delta = e.position - p.position;
@@ -192,11 +215,15 @@ void InputModule::PointerEvents(Engine& engine) {
             ev.delta = {};
             p = PointerState{};
             p.held = true;
+            p.id = e.pointerId;
             p.position = p.pressPosition = e.position;
             Node* hit = HitTest(engine, e.position);
             p.hit = hit;
+            s.wentDown = true;
+            s.downTarget = hit;
             ev.pressPosition = e.position;
             ev.pressTarget = hit;
+            ev.hit = hit;
             if (!hit) continue;
             Node* down = NearestHandler<PointerDownHandler>(hit);
             p.downHandler = down;
@@ -206,38 +233,47 @@ void InputModule::PointerEvents(Engine& engine) {
             p.dragHandler = drag;
             Send<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.OnPointerDown(ev); });
         } else if (e.kind == RawKind::Move) {
+            if (!p.held) {
+                p.position = e.position;
+                continue;
+            }
+            if (e.position == p.position) continue;
+            p.lastStep = ev.delta;
             p.position = e.position;
-            if (!p.held) continue;
             ev.pressPosition = p.pressPosition;
             ev.pressTarget = p.hit.get();
             if (!p.dragging && (e.position - p.pressPosition).Length() >= kDragThreshold && p.dragHandler) {
                 p.dragging = true;
                 ev.dragging = true;
+                ev.hit = HitTest(engine, e.position);
                 Send<BeginDragHandler>(p.dragHandler.get(), [&](BeginDragHandler& h) { h.OnBeginDrag(ev); });
             }
             if (p.dragging) {
                 ev.dragging = true;
+                ev.hit = HitTest(engine, e.position);
                 Send<DragHandler>(p.dragHandler.get(), [&](DragHandler& h) { h.OnDrag(ev); });
             }
         } else if (e.kind == RawKind::Up) {
             if (!p.held) continue;
+            // A release where the pointer already was reports the last step it moved by, so
+            // a flick keeps its speed.
+            if (e.position == p.position) ev.delta = p.lastStep;
             p.position = e.position;
             p.held = false;
             ev.pressPosition = p.pressPosition;
             ev.pressTarget = p.hit.get();
             ev.dragging = p.dragging;
+            // What lies under the release is looked up before any handler runs: a piece that
+            // takes hits again in its pointer-up is not what it was dropped on.
+            ev.hit = HitTest(engine, e.position);
             Send<PointerUpHandler>(p.downHandler.get(), [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
             if (!p.dragging) {
                 // A click needs the release over the same click handler it went down on.
-                Node* now = HitTest(engine, e.position);
-                Node* click = now ? NearestHandler<PointerClickHandler>(now) : nullptr;
+                Node* click = ev.hit ? NearestHandler<PointerClickHandler>(ev.hit) : nullptr;
                 if (click && click == p.clickHandler.get())
                     Send<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(ev); });
             } else {
-                // The dropped node may have switched off its own hits; look below it too.
-                Node* dragged = p.dragHandler.get();
-                Node* below = HitTest(engine, e.position, dragged);
-                if (Node* drop = below ? NearestHandler<DropHandler>(below) : nullptr)
+                if (Node* drop = ev.hit ? NearestHandler<DropHandler>(ev.hit) : nullptr)
                     Send<DropHandler>(drop, [&](DropHandler& h) { h.OnDrop(ev); });
                 Send<EndDragHandler>(p.dragHandler.get(), [&](EndDragHandler& h) { h.OnEndDrag(ev); });
             }

@@ -33,13 +33,18 @@ public:
     static bool textFocus();
     static bool pointerHeld();
     static Vec2 pointerPosition();
+    // A pointer went down this frame, and the topmost hit node under it (null: nothing).
+    // Controls that hold focus use it to notice a press elsewhere.
+    static bool pointerWentDown();
+    static Node* pointerDownTarget();
 
     // ---- what hosts and scripts feed (applied at the next frame's input step, in order)
     static void FeedPointerDown(Vec2 canvasPosition, int pointerId = 0);
     static void FeedPointerMove(Vec2 canvasPosition, int pointerId = 0);
     static void FeedPointerUp(Vec2 canvasPosition, int pointerId = 0);
     static void FeedBack(bool down);
-    // A Backspace key: back when no input field has focus, else a text edit.
+    // A Backspace key: back when no input field has focus, else a text edit. Whether a
+    // press is back is decided when it goes down; its release goes the same way.
     static void FeedBackspace(bool down);
     static void FeedText(std::string_view utf8);
     static void FeedEnter();

@@ -1,7 +1,7 @@
 // Pointer events: what a node's components receive from a finger or the mouse.
 // The input module delivers each event to the topmost node that accepts hits under the
 // pointer and from there to the nearest handler up its parent chain; a drag stays with
-// the node where it began.
+// the node where it began. One pointer at a time: while one is held, others are ignored.
 #pragma once
 
 #include "platform/core/math.h"
@@ -15,7 +15,10 @@ struct PointerEvent {
     Vec2 position;        // canvas units
     Vec2 delta;           // the last movement step
     Vec2 pressPosition;   // where the pointer went down
-    Node* pressTarget = nullptr;  // the node that received the down
+    Node* pressTarget = nullptr;  // the topmost hit node at the down
+    // The topmost node accepting hits under the pointer now (looked up after a drag-begin
+    // handler ran, so a piece that stops accepting hits there does not hide what is below).
+    Node* hit = nullptr;
     bool dragging = false;
 };
 

@@ -58,6 +58,11 @@ public:
                           const TextStyle& style, Color color) = 0;
     // Size in canvas units the text needs when laid out at the given width (0: no wrapping).
     virtual Vec2 MeasureText(const std::string& text, const TextStyle& style, float width) = 0;
+    // Clipping (scroll lists, filled images): draws until the matching PopClip are limited
+    // to the rectangle, intersected with any clip already pushed. A rotated rectangle clips
+    // to its axis-aligned bounds on the canvas.
+    virtual void PushClip(const Affine& toCanvas, const LocalRect& rect) { (void)toCanvas; (void)rect; }
+    virtual void PopClip() {}
 };
 
 // The context the current frame draws with, for layout code that must measure text

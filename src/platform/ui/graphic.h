@@ -8,6 +8,7 @@
 namespace platform {
 
 class DrawContext;
+class TypeRegistry;
 
 class Graphic : public Component {
 public:
@@ -15,15 +16,27 @@ public:
     // Whether pointer hits land on this node.
     bool raycastTarget = true;
 
-    // A point in canvas units that hits this graphic (inside its node's rectangle).
+    // Set by controls, never by layouts: a button's state tint multiplies the colour, a
+    // toggle shows or hides its check mark through shownAlpha.
+    Color stateTint = Color::White();
+    float shownAlpha = 1;
+
+    // A point in canvas units that hits this graphic: inside its node's (rotated, scaled)
+    // rectangle and inside every enclosing RectMask.
     virtual bool HitTest(Vec2 world) const;
     // Draws the graphic; alpha is the product of the enclosing UI groups' alphas.
     virtual void Draw(DrawContext& context, float alpha) { (void)context; (void)alpha; }
+
+    // The colour to draw with: colour × state tint, alpha × shown alpha × group alpha.
+    Color DrawColor(float groupAlpha) const;
 
     const Color& GetColor() const { return color; }
     void SetColor(const Color& c) { color = c; }
     float GetAlpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
+    void SetRaycastTarget(bool on) { raycastTarget = on; }
+
+    static void Register(TypeRegistry& r);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_group.h"
 
 #include "platform/core/node.h"
+#include "platform/core/registry.h"
 
 namespace platform {
 
@@ -50,6 +51,19 @@ void UiGroup::Hide() {
     interactable = false;
     blocksInput = false;
     node().SetActive(false);
+}
+
+void UiGroup::Register(TypeRegistry& r) {
+    r.Type<UiGroup>("UiGroup")
+        .Field("alpha", &UiGroup::alpha)
+        .Field("interactable", &UiGroup::interactable)
+        .Field("blocksInput", &UiGroup::blocksInput)
+        .Field("ignoreParentGroups", &UiGroup::ignoreParentGroups)
+        .Operation("Show", &UiGroup::Show)
+        .Operation("Hide", &UiGroup::Hide)
+        .Operation("SetAlpha", &UiGroup::SetAlpha)
+        .Operation("SetInteractable", &UiGroup::SetInteractable)
+        .Operation("SetBlocksInput", &UiGroup::SetBlocksInput);
 }
 
 }  // namespace platform

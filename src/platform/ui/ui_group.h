@@ -1,6 +1,7 @@
 // UiGroup: the alpha, interactable and blocks-input settings of a panel and everything
-// below it. Alphas multiply down the tree; a group that is not interactable or does not
-// block input lets no pointer event reach the nodes inside it.
+// below it. Alphas multiply down the tree; a group that does not block input lets pointer
+// hits pass through its nodes to what lies below; a group that is not interactable
+// leaves its buttons, toggles and input fields unresponsive (and shown disabled).
 #pragma once
 
 #include "platform/core/component.h"
@@ -8,6 +9,7 @@
 namespace platform {
 
 class Node;
+class TypeRegistry;
 
 class UiGroup : public Component {
 public:
@@ -27,6 +29,11 @@ public:
     // Showing a panel: on, alpha 1, input on. Hiding: all off, alpha 0.
     void Show();
     void Hide();
+    void SetAlpha(float a) { alpha = a; }
+    void SetInteractable(bool on) { interactable = on; }
+    void SetBlocksInput(bool on) { blocksInput = on; }
+
+    static void Register(TypeRegistry& r);
 };
 
 }  // namespace platform

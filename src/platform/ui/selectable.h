@@ -1,0 +1,55 @@
+// Selectable: what buttons, toggles and input fields share — the interactable switch and
+// the visible state of the target graphic (normal, pressed, disabled) by colour tint and
+// an optional picture swap. A UI group that is not interactable disables it too.
+#pragma once
+
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+#include "platform/input/pointer.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+
+class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
+public:
+    enum class State { Normal, Pressed, Disabled };
+
+    bool interactable = true;
+    // The graphic that shows the state; the Graphic on the same node when not set.
+    Handle<Graphic> targetGraphic;
+    Color normalColor = Color::White();
+    Color pressedColor{0.784f, 0.784f, 0.784f, 1};
+    Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
+    // Pictures swapped onto a target Image while pressed or disabled (empty: keep its own).
+    SpritePath pressedSprite;
+    SpritePath disabledSprite;
+
+    void SetInteractable(bool on);
+    // Interactable here and in every enclosing UI group, and enabled on an active node.
+    bool IsInteractable() const;
+    State state() const { return _state; }
+    Graphic* target() const;
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
+
+    static void Register(TypeRegistry& r);
+
+protected:
+    // Recomputes the state and applies it to the target graphic when it changed.
+    void RefreshState();
+
+private:
+    void Apply(Graphic* g, State s);
+    void Restore(Graphic* g);
+
+    bool _pressed = false;
+    State _state = State::Normal;
+    bool _applied = false;
+    Handle<Graphic> _appliedTo;
+};
+
+}  // namespace platform

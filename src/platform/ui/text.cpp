@@ -1,0 +1,144 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/node.h"
+#include "platform/core/registry.h"
+
+namespace platform {
+
+namespace {
+
+// Rough size of UTF-8 text when no renderer measures: half an em per character.
+Vec2 EstimateText(const std::string& text, const TextStyle& style, float width) {
+    float em = static_cast<float>(style.fontSize);
+    float lineHeight = em * 1.2f * style.lineSpacing;
+    float widest = 0;
+    int lines = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        int chars = 0;
+        for (std::size_t i = start; i < end; ++i)
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++chars;
+        float w = chars * em * 0.5f;
+        if (width > 0 && w > width) {
+            lines += static_cast<int>(std::ceil(w / width));
+            widest = width;
+        } else {
+            ++lines;
+            widest = std::max(widest, w);
+        }
+        start = end + 1;
+    }
+    return {widest, lines * lineHeight};
+}
+
+Vec2 Measure(DrawContext* ctx, const std::string& text, const TextStyle& style, float width) {
+    return ctx ? ctx->MeasureText(text, style, width) : EstimateText(text, style, width);
+}
+
+}  // namespace
+
+void Text::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+}
+
+TextStyle Text::style() const {
+    TextStyle s;
+    s.fontSize = fontSize;
+    s.fontStyle = fontStyle;
+    s.alignment = alignment;
+    s.wrap = wrap;
+    s.lineSpacing = lineSpacing;
+    s.bestFit = bestFit;
+    s.bestFitMinSize = bestFitMinSize;
+    return s;
+}
+
+Vec2 Text::PreferredSize(float width) const {
+    return Measure(CurrentDrawContext(), _text, style(), wrap ? width : 0);
+}
+
+void Text::SetCaret(bool visible, Color caretColor) {
+    _caretVisible = visible;
+    _caretColor = caretColor;
+}
+
+void Text::Draw(DrawContext& context, float alpha) {
+    const Node& n = node();
+    LocalRect area = n.rect();
+    Affine toCanvas = n.localToWorld();
+    if (!_text.empty()) context.DrawText(toCanvas, area, _text, style(), DrawColor(alpha));
+    if (_caretVisible) {
+        Color c = _caretColor;
+        c.a *= alpha;
+        context.FillRect(toCanvas, CaretRect(context, area), c);
+    }
+}
+
+LocalRect Text::CaretRect(DrawContext& context, const LocalRect& area) {
+    if (_caretFor == _text && _caretForWidth == area.width && _caretForSize == fontSize) {
+        return {area.x + _caretRect.x, area.y + _caretRect.y, _caretRect.width, _caretRect.height};
+    }
+    TextStyle s = style();
+    float lineHeight = Measure(&context, "|", s, 0).y;
+    if (lineHeight <= 0) lineHeight = fontSize * 1.2f * lineSpacing;
+    float wrapWidth = wrap ? area.width : 0;
+    Vec2 block = _text.empty() ? Vec2{0, lineHeight} : Measure(&context, _text, s, wrapWidth);
+    // Width of the last line: its paragraph unwrapped, or the longest tail of whole words
+    // that fits the box when the paragraph wraps.
+    std::size_t para = _text.rfind('\n');
+    std::string last = para == std::string::npos ? _text : _text.substr(para + 1);
+    float lastWidth = last.empty() ? 0 : Measure(&context, last, s, 0).x;
+    if (wrap && lastWidth > area.width && area.width > 0) {
+        std::size_t from = last.size();
+        float fits = 0;
+        while (from > 0) {
+            std::size_t space = last.rfind(' ', from - 1);
+            std::size_t start = space == std::string::npos ? 0 : space + 1;
+            float w = Measure(&context, last.substr(start), s, 0).x;
+            if (w > area.width) break;
+            fits = w;
+            if (space == std::string::npos) break;
+            from = space;
+        }
+        lastWidth = fits;
+    }
+    int column = static_cast<int>(alignment) % 3;  // left, centre, right
+    int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
+    // The caret sits at the right end of the last line, wherever alignment puts that line.
+    float x = column == 0 ? lastWidth : column == 1 ? (area.width + lastWidth) / 2 : area.width;
+    float blockTop = row == 0 ? area.height : row == 1 ? (area.height + block.y) / 2 : block.y;
+    float caretW = std::max(2.f, fontSize / 16.f);
+    float caretH = lineHeight * 0.9f;
+    float y = blockTop - block.y + (lineHeight - caretH) / 2;
+    if (column == 2) x -= caretW;
+    _caretRect = {x, y, caretW, caretH};
+    _caretFor = _text;
+    _caretForWidth = area.width;
+    _caretForSize = fontSize;
+    return {area.x + x, area.y + y, caretW, caretH};
+}
+
+void Text::Register(TypeRegistry& r) {
+    r.Enum<FontStyle>("FontStyle", {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
+    r.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2},
+                                      {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
+                                      {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}});
+    r.Type<Text, Graphic>("Text")
+        .Property("text", &Text::text, &Text::SetText)
+        .Field("fontSize", &Text::fontSize)
+        .Field("fontStyle", &Text::fontStyle)
+        .Field("alignment", &Text::alignment)
+        .Field("wrap", &Text::wrap)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("bestFit", &Text::bestFit)
+        .Field("bestFitMinSize", &Text::bestFitMinSize)
+        .Operation("SetText", &Text::SetText);
+}
+
+}  // namespace platform

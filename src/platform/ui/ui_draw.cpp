@@ -1,0 +1,74 @@
+#include "platform/ui/ui_draw.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/engine.h"
+#include "platform/core/node.h"
+#include "platform/ui/draw_context.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/ui_group.h"
+
+namespace platform {
+
+namespace {
+
+struct Bounds {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Bounds& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+Bounds CanvasBounds(const Affine& m, const LocalRect& r) {
+    Bounds b{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+             std::numeric_limits<float>::lowest()};
+    for (Vec2 c : {r.min(), r.max(), Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
+        Vec2 p = m.Apply(c);
+        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    }
+    return b;
+}
+
+void DrawNode(Node& n, DrawContext& ctx, float parentAlpha, const Bounds* clip) {
+    if (!n.activeSelf() || n.isDestroying()) return;
+    float alpha = parentAlpha;
+    bool masked = false;
+    for (auto& c : n.components()) {
+        if (!c->enabled() || c->isDestroying()) continue;
+        if (auto* g = dynamic_cast<UiGroup*>(c.get())) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        else if (dynamic_cast<RectMask*>(c.get())) masked = true;
+    }
+    if (alpha <= 0) return;  // nothing below can show
+    if (!n.isInvisibleRoot()) {
+        bool visible = true;
+        if (clip) visible = CanvasBounds(n.localToWorld(), n.rect()).Overlaps(*clip);
+        if (visible)
+            for (auto& c : n.components())
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->isDestroying()) g->Draw(ctx, alpha);
+    }
+    if (n.childCount() == 0) return;
+    Bounds inner{};
+    const Bounds* childClip = clip;
+    if (masked && !n.isInvisibleRoot()) {
+        Affine m = n.localToWorld();
+        LocalRect r = n.rect();
+        inner = CanvasBounds(m, r);
+        if (clip) inner = {std::max(inner.x0, clip->x0), std::max(inner.y0, clip->y0), std::min(inner.x1, clip->x1),
+                           std::min(inner.y1, clip->y1)};
+        childClip = &inner;
+        ctx.PushClip(m, r);
+    }
+    for (std::size_t i = 0; i < n.childCount(); ++i) DrawNode(*n.child(i), ctx, alpha, childClip);
+    if (childClip != clip) ctx.PopClip();
+}
+
+}  // namespace
+
+void DrawUiTree(Node& root, DrawContext& context) { DrawNode(root, context, 1, nullptr); }
+
+void DrawUi(Engine& engine, DrawContext& context) {
+    DrawUiTree(engine.sceneRoot(), context);
+    DrawUiTree(engine.persistentRoot(), context);
+}
+
+}  // namespace platform
