@@ -1,0 +1,26 @@
+// What the app wires for the campaign: type registration, the start option that plays a
+// package directly (as the main menu will), and the static state a restart reloads.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Orvex::Lumiray {
+
+// Registers LevelParent, ListRandomizer, GameControl, EnergyHandler and AddEnergyButton with
+// their enumerations (GameDifficulty, GameState).
+void RegisterCampaignTypes();
+
+// Chooses package number packageNumber (from 1) of the package list stored under
+// listResource, as the menu does before loading "Game Scene": refreshes the clear flags,
+// sets GameControl::levelPackageId (its list position) and GameControl::levelPackage, and
+// stores the current level. Loads the player store first if it is not loaded yet.
+// False with a message when the list or the package is missing.
+bool StartPackage(int packageNumber, std::string& error, std::string_view listResource = "Data/packages");
+
+// A restart of the app inside one process (HeadlessHost::Restart): the player store and the
+// energy handler's process-wide state start again from the stored settings. The chosen
+// package stays chosen, as the start option would choose it again.
+void ReloadCampaignState();
+
+}  // namespace Orvex::Lumiray

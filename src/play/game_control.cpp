@@ -1,0 +1,466 @@
+#include "play/game_control.h"
+
+#include <cmath>
+
+#include "energy/energy_handler.h"
+#include "platform/core/data_dir.h"
+#include "platform/core/engine.h"
+#include "platform/core/format.h"
+#include "platform/core/layout.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "play/puzzle_level.h"
+#include "play/scene_links.h"
+#include "play/widgets.h"
+#include "progress/game_services_link.h"
+#include "progress/player_data.h"
+
+namespace Orvex::Lumiray {
+
+using Data::PlayerData;
+using platform::Log;
+using platform::Node;
+
+namespace {
+
+// Component T on child index of node (null when either is missing).
+template <typename T>
+T* OnChild(const Node* node, std::size_t index) {
+    if (!node) return nullptr;
+    Node* child = node->child(index);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+// Interfaces of later subsystems are found by a cast over the node's components.
+template <typename I>
+I* FindOn(const Node* node) {
+    if (!node) return nullptr;
+    for (const auto& c : node->components())
+        if (!c->isDestroying())
+            if (auto* i = dynamic_cast<I*>(c.get())) return i;
+    return nullptr;
+}
+
+void ShowGroup(platform::UiGroup* group) {
+    if (group) group->Show();
+}
+
+void HideGroup(platform::UiGroup* group) {
+    if (group) group->Hide();
+}
+
+}  // namespace
+
+GameControl::GameControl() = default;
+GameControl::~GameControl() = default;
+
+std::string GameControl::currentHintLevel() const {
+    LevelParent* level = currentLevel();
+    return level ? level->hint : std::string();
+}
+
+LevelFailedPanel* GameControl::failedPanel() const { return FindOn<LevelFailedPanel>(levelFailedPopUp.get()); }
+
+bool GameControl::isFailedPanelOpen() const {
+    if (LevelFailedPanel* panel = failedPanel()) return panel->isOpen();
+    return _failedPanelOpen;
+}
+
+void GameControl::SetEnergyWasted(int v) {
+    _energyWasted = v;
+    if (LevelParent* level = currentLevel()) level->SetEnergyConsumed(level->energyConsumed() + 1);
+}
+
+void GameControl::SetHintAsked(int v) {
+    _hintAsked = v;
+    if (LevelParent* level = currentLevel()) level->SetHintUsed(level->hintUsed() + 1);
+}
+
+void GameControl::SetLevelShared(int v) {
+    _levelShared = v;
+    if (LevelParent* level = currentLevel()) level->SetHintUsed(level->hintUsed() + 1);
+}
+
+// ---------------------------------------------------------------- scene creation
+
+void GameControl::OnCreate() {
+    // Holders loaded switched off still get their creation steps.
+    for (const auto* holder :
+         {&hintPanel, &menuPopUp, &levelFailedPopUp, &levelCompletePopUp, &winPanel, &warungPanel, &buyEnergyPanel})
+        if (Node* n = holder->get(); n && !n->activeSelf()) n->SetActive(true);
+
+    destinationPath = (platform::DataDir() / "screenshot.png").string();
+
+    if (EnergyHandler* energy = EnergyHandler::Instance()) {
+        Node* hud = energyHUD.get();
+        Node* iconRow = hud ? hud->child(0) : nullptr;
+        energy->WireDisplay(iconRow, OnChild<platform::Button>(hud, 1), OnChild<platform::Text>(hud, 2),
+                            buyEnergyPanel.get());
+        energy->SetGameControl(this);
+    } else {
+        Log::Info("Energy Handler haven't initiated.");
+    }
+
+    _levelFailedGroup.Reset(levelFailedPopUp ? levelFailedPopUp->GetComponent<platform::UiGroup>() : nullptr);
+    _levelCompleteGroup.Reset(levelCompletePopUp ? levelCompletePopUp->GetComponent<platform::UiGroup>() : nullptr);
+    _gameState = GameState::InGame;
+#if LUMIRAY_HAS_ANIMATOR
+    _gamePanelAnimator.Reset(gamePanel ? gamePanel->GetComponent<platform::Animator>() : nullptr);
+#endif
+    _currentLevel = 0;
+    _instance.Reset(this);
+    if (CampaignSound* sound = SceneLinks::sound(); sound && sound->isPlayingMusic()) sound->PlayGameMusic();
+}
+
+void GameControl::OnFirstFrame() {
+    _hintPanel.Reset(hintPanel ? hintPanel->child(0) : nullptr);
+    _pausePanel.Reset(menuPopUp ? menuPopUp->child(0) : nullptr);
+    _shopPanel.Reset(warungPanel ? warungPanel->child(0) : nullptr);
+    Node* shareNode = levelCompleteShareButton ? levelCompleteShareButton->nodePtr() : nullptr;
+    _bonusImage.Reset(OnChild<platform::Image>(shareNode, 0));
+    _bonusText.Reset(shareNode && shareNode->child(0) ? OnChild<platform::Text>(shareNode->child(0), 0) : nullptr);
+    HideGroup(_levelCompleteGroup.get());
+    HideGroup(_levelFailedGroup.get());
+    StartRoutine(CreateLevelRoutine());
+}
+
+// ---------------------------------------------------------------- levels
+
+void GameControl::SetLevelButtonsInteractable(bool interactable) {
+    for (const auto* button : {&skipButton, &pauseButton, &hintButton, &shareButton})
+        if (platform::Button* b = button->get()) b->SetInteractable(interactable);
+}
+
+platform::Routine GameControl::CreateLevelRoutine() {
+    if (LevelParent* level = _currentGame.get()) {
+        while (_levelCompleteDelay > 0) co_await platform::NextFrame();
+        // Off at once so the old level is not drawn beside the new one until it is destroyed.
+        if ((level = _currentGame.get())) {
+            level->node().SetActive(false);
+            level->node().Destroy();
+        }
+        _currentGame.Reset();
+    }
+
+    const int count = static_cast<int>(levelNameList.size());
+    if (platform::Text* counter = levelInfoText.get()) counter->SetText(platform::Format("{0}/{1}", _currentLevel + 1, count));
+    if (winPanel) HideGroup(winPanel->GetComponent<platform::UiGroup>());
+
+    LevelParent* level = nullptr;
+    if (_currentLevel < 0 || _currentLevel >= count) {
+        // An empty order (no very hard level in the package): nothing to create.
+        Log::Warning(platform::Format("There's no level at position {0} of {1}", _currentLevel + 1, count));
+    } else {
+        const std::string path = platform::Format(levelFolder + "/Paket {0}/{1}", levelPackageId + 1,
+                                                  levelNameList[static_cast<std::size_t>(_currentLevel)]);
+        if (!platform::Layouts::Exists(path) || !gamePanel) {
+            Log::Warning("There's no level with name \"" + path + "\" at Resources folder");
+        } else {
+            platform::LayoutResult result = platform::Layouts::Instantiate(path, *gamePanel);
+            Node* root = result.root();
+            level = root ? root->GetComponent<LevelParent>() : nullptr;
+            if (!level) {
+                Log::Warning("Casting failed");
+                for (Node* r : result.roots) r->Destroy();
+            }
+        }
+    }
+
+    if (level) {
+        _currentGame.Reset(level);
+        level->node().SetName(level->levelName);
+        level->SetParent(gamePanel.get());
+        level->node().SetSizeDelta({0, 0});
+        level->ResultHandler.Add(this, &GameControl::OnLevelClear);
+        level->FailedHandler.Add(this, &GameControl::WrongAnswer);
+        if (sourceNameText) level->sourceText = sourceNameText;
+        else Log::Info("Source Text is Null!");
+        if (level->isNeedToCallAnimation) {
+            if (AvatarPopUp* avatar = FindOn<AvatarPopUp>(lumirayAnimation.get()))
+                level->FailedHandler.Add([h = lumirayAnimation, avatar] {
+                    if (h) avatar->Move();
+                });
+            else
+                Log::Info("Avatar animation is null!");
+        }
+        SetLevelButtonsInteractable(true);
+    }
+
+    _isGameClear = false;
+
+    if (LevelFailedPanel* panel = failedPanel()) {
+        Log::Info("Checking game control attributes.");
+        if (!panel->gameControl()) {
+            Log::Info("Game control in game over panel is null. Assigning attributes value...");
+            panel->SetGameControl(this);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- every frame
+
+void GameControl::OnFrame() {
+    if (_levelCompleteDelay > 0) _levelCompleteDelay -= platform::Time::deltaTime();
+    if (_popUpDelay > 0) _popUpDelay -= platform::Time::unscaledDeltaTime();
+
+    if (levelCompleteShareButton) {
+        if (platform::Image* badge = _bonusImage.get()) {
+            const bool available = PlayerData::isShareLevelAvailable();
+            if (badge->node().activeSelf() != available) badge->node().SetActive(available);
+            const bool coins = PlayerData::isEnergyMax();
+            const platform::SpritePath& icon = coins ? bonusCoinIcon : bonusEnergyIcon;
+            if (badge->sprite != icon) badge->SetSprite(icon.path);
+            if (platform::Text* text = _bonusText.get()) {
+                const char* label = coins ? "+50" : "+1";
+                if (text->text() != label) text->SetText(label);
+            }
+        }
+    }
+
+    const std::string coins = std::to_string(PlayerData::playerCoin());
+    for (const auto& label : coinTextList)
+        if (platform::Text* t = label.get(); t && t->text() != coins) t->SetText(coins);
+
+    if (_gameState == GameState::InGame && !isFailedPanelOpen() && _popUpDelay <= 0 && platform::Input::BackKeyDown() &&
+        !_isGameClear) {
+        if (PauseMenuPanel* pause = FindOn<PauseMenuPanel>(_pausePanel.get())) pause->CallPauseMenu();
+        else Log::Info("Pause menu is null!");
+        _popUpDelay = 0.85f;
+    }
+
+    if (PauseMenuPanel* pause = FindOn<PauseMenuPanel>(_pausePanel.get())) pause->CheckActive();
+}
+
+// ---------------------------------------------------------------- level cleared
+
+void GameControl::OnLevelClear() {
+    LevelParent* level = currentLevel();
+    if (_isGameClear || !level || !level->isClear() || !(platform::Time::timeScale() > 0)) {
+        Log::Info("Clear?");
+        return;
+    }
+    _isGameClear = true;
+    SetLevelButtonsInteractable(false);
+    _wrongAnswerCounter = 0;
+
+    _currentLevel = PlayerData::LevelClear(_currentLevel);
+    CampaignSound* sound = SceneLinks::sound();
+    CampaignFanfare* fanfare = SceneLinks::fanfare();
+    if (sound) sound->CoinSound();
+
+    if (_currentLevel < static_cast<int>(levelNameList.size())) {
+        if (fanfare) fanfare->PlayWinSound();
+        if (winPanel) ShowGroup(winPanel->GetComponent<platform::UiGroup>());
+        _levelCompleteDelay = winAnimationDuration;
+        StartRoutine(CreateLevelRoutine());
+    } else {
+        // The flags are those the menu loaded with its package list, before this clear.
+        if (platform::Text* headline = levelCompleteText.get()) {
+            if (PlayerData::isAllClear()) headline->SetText(isAllComplete);
+            else if (levelPackage.isClear()) headline->SetText(isHasComplete);
+            else headline->SetText(isFirstTime);
+        }
+        PlayerData::SetLevel(0);
+        PlayerData::SetPackageClear(levelPackageId);
+        if (sound) {
+            sound->StopChannel();
+            sound->LevelComplete();
+        }
+        if (fanfare) fanfare->LevelCompleteSound();
+        if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
+        _failedPanelOpen = true;
+        ShowGroup(_levelCompleteGroup.get());
+        StartRain(_levelCompleteParticle);
+        PackageAchievementCheck();
+    }
+
+    if (sound && !sound->isPlayingBGMusic()) sound->PlayChannel();
+}
+
+void GameControl::PackageAchievementCheck() {
+    Log::Info("Checking Play Games Achievement.");
+    const bool unlocked = PlayerData::CheckAchievement(levelPackageId);
+    AchievementReporter* manager = GameServicesLink::Find();
+    Log::Info(platform::Format("Is unlocked: {0}, is play game exist: {1}", unlocked, manager != nullptr));
+    if (unlocked || !manager) {
+        Log::Info("Won't check achievements.\nEither play games manager is null, or level already unlocked.");
+        return;
+    }
+    manager->UnlockAchievements(levelPackageId, [](int id) { PlayerData::SaveAchievement(id); });
+}
+
+void GameControl::StartRain(const platform::Handle<Node>& effect) {
+    if (ParticleRain* rain = FindOn<ParticleRain>(effect.get())) rain->StartRaining();
+}
+
+// ---------------------------------------------------------------- wrong answers
+
+void GameControl::WrongAnswer() {
+    if (EnergyHandler* energy = EnergyHandler::Instance()) {
+        _wrongAnswerCounter += 1;
+        _energyWasted += 1;
+#if LUMIRAY_HAS_ANIMATOR
+        if (_wrongAnswerCounter % _wrongAnswerThreshold == 0) {
+            if (platform::Animator* reminder = reminderAnimator.get()) {
+                reminder->SetInteger("reminder", _wrongAnswerCounter / 2);
+                reminder->SetTrigger("reminderTrigger");
+            }
+        }
+#endif
+        if (CampaignSound* sound = SceneLinks::sound()) sound->OnWrongAnswerSound();
+        energy->WrongAnswer();
+#if LUMIRAY_HAS_ANIMATOR
+        if (platform::Animator* animator = _gamePanelAnimator.get()) animator->SetTrigger("shake");
+        else Log::Info("Animator is null!");
+#else
+        Log::Info("Animator is null!");
+#endif
+    }
+    if (PlayerData::currentPlayerEnergy() <= 0) GameOver();
+}
+
+void GameControl::GameOver() {
+    CampaignSound* sound = SceneLinks::sound();
+    if (sound) {
+        sound->StopChannel();
+        sound->GameOver();
+    }
+    if (CampaignFanfare* fanfare = SceneLinks::fanfare()) fanfare->GameOverSound();
+    ShowGroup(_levelFailedGroup.get());
+    StartRain(_gameOverParticle);
+    if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
+    _failedPanelOpen = true;
+}
+
+// ---------------------------------------------------------------- operations
+
+void GameControl::PlayMusic() {
+    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayGameMusic();
+    else Log::Info("Sound manager is null, try to initialize it first");
+}
+
+void GameControl::ResetEnergy() {
+    PlayerData::ResetEnergy();
+    PlayerData::GetCoin(RewardCoinType::CoinPack2);
+}
+
+void GameControl::BackToMenu(bool backToLevel) {
+    platform::Time::SetTimeScale(1);
+    SceneLinks::isGoingToLevelSelect = backToLevel;
+    if (platform::Engine* e = engine()) e->LoadScene("Main Menu");
+}
+
+void GameControl::OnRetryFailedButtonClick() {
+    if (platform::Engine* e = engine()) e->LoadScene("Main Menu");
+}
+
+void GameControl::OnSubmitButtonClick() {
+    if (platform::Engine* e = engine()) e->LoadScene("submit soal");
+}
+
+void GameControl::OnShareButtonClick() {
+    if (LevelParent* level = currentLevel()) level->SetShareToFriend(level->shareToFriend() + 1);
+    if (ScreenshotSharer* sharer = SceneLinks::sharer()) sharer->Share(destinationPath, titleShareText, contentShareText);
+    else Log::Info("Screenshot share is not available");
+    _levelShared += 1;
+    // The bonus is granted on the press, whatever becomes of the share.
+    if (PlayerData::isEnergyMax()) PlayerData::GetCoinWithShare();
+    else PlayerData::GetEnergyWithShare();
+    if (EnergyHandler* energy = EnergyHandler::Instance()) energy->CheckLife();
+}
+
+void GameControl::SkipButtonLevelClick() {
+    if (_currentLevel < 0 || _currentLevel >= static_cast<int>(levelNameList.size())) {
+        Log::Warning("Nothing to skip: no level at this position");
+        return;
+    }
+    const auto at = levelNameList.begin() + _currentLevel;
+    const std::string name = *at;
+    Log::Info(platform::Format("Remove {0} from list, and move it to last index.", name));
+    levelNameList.erase(at);
+    levelNameList.push_back(name);
+    _levelSkipped += 1;
+    StartRoutine(CreateLevelRoutine());
+    std::string list;
+    for (std::size_t i = 0; i < levelNameList.size(); ++i) list += platform::Format("{0} - {1}, \n", i, levelNameList[i]);
+    Log::Info(list);
+}
+
+void GameControl::OnBuyEnergyButtonClick() {
+    if (EnergyHandler* energy = EnergyHandler::Instance()) energy->OnBuyEnergyClick();
+}
+
+void GameControl::OnPlaySFXButton() {
+    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+}
+
+void GameControl::StopAllFanfare() {
+    if (CampaignFanfare* fanfare = SceneLinks::fanfare()) fanfare->StopAllSound();
+    else Log::Warning("Fanfare is null!");
+}
+
+void GameControl::OnDestroy() {
+    if (EnergyHandler* energy = EnergyHandler::Instance(); energy && energy->gameControl() == this)
+        energy->SetGameControl(nullptr);
+    if (_isGameClear)
+        Log::Info("[On Destroy Analytics]: Level is clear, meaning the stats already recorded when user finish the game");
+}
+
+// ---------------------------------------------------------------- registration
+
+void GameControl::Register(platform::TypeRegistry& r) {
+    r.Enum<GameState>("GameState", {{"None", 0}, {"InGame", 1}, {"HintMenu", 2}, {"PauseMenu", 3}, {"EnergyMenu", 4},
+                                    {"ShopMenu", 5}});
+    r.Type<GameControl>("GameControl")
+        .Field("winAnimationDuration", &GameControl::winAnimationDuration)
+        .Field("sourceNameText", &GameControl::sourceNameText)
+        .Field("titleShareText", &GameControl::titleShareText)
+        .Field("contentShareText", &GameControl::contentShareText)
+        .Field("bonusEnergyIcon", &GameControl::bonusEnergyIcon)
+        .Field("bonusCoinIcon", &GameControl::bonusCoinIcon)
+        .Field("levelInfoText", &GameControl::levelInfoText)
+        .Field("lumirayAnimation", &GameControl::lumirayAnimation)
+        .Field("pauseButton", &GameControl::pauseButton)
+        .Field("shareButton", &GameControl::shareButton)
+        .Field("hintButton", &GameControl::hintButton)
+        .Field("skipButton", &GameControl::skipButton)
+        .Field("levelCompleteShareButton", &GameControl::levelCompleteShareButton)
+        .Field("hintPanel", &GameControl::hintPanel)
+        .Field("menuPopUp", &GameControl::menuPopUp)
+        .Field("warungPanel", &GameControl::warungPanel)
+        .Field("winPanel", &GameControl::winPanel)
+        .Field("buyEnergyPanel", &GameControl::buyEnergyPanel)
+        .Field("gamePanel", &GameControl::gamePanel)
+        .Field("energyHUD", &GameControl::energyHUD)
+        .Field("levelFailedPopUp", &GameControl::levelFailedPopUp)
+        .Field("levelCompletePopUp", &GameControl::levelCompletePopUp)
+        .Field("coinTextList", &GameControl::coinTextList)
+        .Field("levelCompleteText", &GameControl::levelCompleteText)
+        .Field("isFirstTime", &GameControl::isFirstTime)
+        .Field("isHasComplete", &GameControl::isHasComplete)
+        .Field("isAllComplete", &GameControl::isAllComplete)
+        .Field("_gameOverParticle", &GameControl::_gameOverParticle)
+        .Field("_levelCompleteParticle", &GameControl::_levelCompleteParticle)
+        .Operation("OnLevelClear", &GameControl::OnLevelClear)
+        .Operation("WrongAnswer", &GameControl::WrongAnswer)
+        .Operation("GameOver", &GameControl::GameOver)
+        .Operation("PlayMusic", &GameControl::PlayMusic)
+        .Operation("ResetEnergy", &GameControl::ResetEnergy)
+        .Operation("BackToMenu", &GameControl::BackToMenu)
+        .Operation("OnRetryFailedButtonClick", &GameControl::OnRetryFailedButtonClick)
+        .Operation("OnSubmitButtonClick", &GameControl::OnSubmitButtonClick)
+        .Operation("OnWatchVideoButtonClick", &GameControl::OnWatchVideoButtonClick)
+        .Operation("OnShareButtonClick", &GameControl::OnShareButtonClick)
+        .Operation("SkipButtonLevelClick", &GameControl::SkipButtonLevelClick)
+        .Operation("OnBuyEnergyButtonClick", &GameControl::OnBuyEnergyButtonClick)
+        .Operation("SetScaledTime", &GameControl::SetScaledTime)
+        .Operation("OnPlaySFXButton", &GameControl::OnPlaySFXButton)
+        .Operation("StopAllFanfare", &GameControl::StopAllFanfare);
+#if LUMIRAY_HAS_ANIMATOR
+    platform::TypeBuilder<GameControl>(const_cast<platform::TypeInfo*>(r.Of<GameControl>()))
+        .Field("reminderAnimator", &GameControl::reminderAnimator);
+#endif
+}
+
+}  // namespace Orvex::Lumiray

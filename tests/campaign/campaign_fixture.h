@@ -1,0 +1,171 @@
+// A clean process for campaign scenarios: an empty data folder, fresh stores, a virtual
+// clock, every type registered, and the headless host with the modules the game uses.
+// Taps go through platform::Input at a node's centre, as a finger would.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "energy/energy_handler.h"
+#include "platform/core/data_dir.h"
+#include "platform/core/engine.h"
+#include "platform/core/layout.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/input/input.h"
+#include "platform/store/settings.h"
+#include "platform/system/system_services.h"
+#include "platform/tween/register.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/register.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_module.h"
+#include "play/campaign.h"
+#include "play/game_control.h"
+#include "play/puzzle_level.h"
+#include "platform/ui/image.h"
+#include "progress/player_data.h"
+#if LUMIRAY_TEST_HAS_ANIM
+#include "platform/anim/anim_module.h"
+#include "platform/anim/animator.h"
+#endif
+
+namespace campaign_test {
+
+using namespace Orvex::Lumiray;
+using Orvex::Lumiray::Data::PlayerData;
+
+inline constexpr const char* kTestPackages = "Data/test-packages";
+
+class CampaignTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        dir = std::filesystem::temp_directory_path() /
+              ("lumiray-campaign-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir);
+        platform::Resources::SetRoot(LUMIRAY_ASSETS_DIR);
+        platform::Layouts::ClearCache();
+        platform::SetDataDir(dir);
+        platform::Settings::SetProtectedSecret("campaign-tests");
+        platform::Settings::Reopen();
+        platform::Clock::UseVirtual(platform::HeadlessHost::DefaultClockStart());
+        auto services = std::make_unique<platform::RecordingSystemServices>();
+        system = services.get();
+        platform::SystemServices::Set(std::move(services));
+        platform::RegisterUiTypes();
+        platform::RegisterTweenTypes();
+#if LUMIRAY_TEST_HAS_ANIM
+        platform::Animator::Register(platform::TypeRegistry::Instance());
+#endif
+        RegisterCampaignTypes();
+        ResetStatics();
+        PlayerData::InitPlayerData();
+        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
+            platform::TweenModule::Install(e);
+            e.AddModule(std::make_unique<platform::UiModule>());
+#if LUMIRAY_TEST_HAS_ANIM
+            platform::AnimModule::Install(e);
+#endif
+        });
+    }
+
+    void TearDown() override {
+        host.reset();
+        ResetStatics();
+        platform::SystemServices::Set(nullptr);
+        platform::Clock::UseSystem();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    static void ResetStatics() {
+        PlayerData::ResetProcessState();
+        EnergyHandler::ResetProcessState();
+        GameControl::levelPackageId = -1;
+        GameControl::levelPackage = {};
+        GameControl::levelNameList.clear();
+        GameControl::levelFolder = "Levels";
+    }
+
+    // Chooses a test package and loads "Game Scene"; runs the first frame.
+    void StartScene(int packageNumber) {
+        std::string error;
+        ASSERT_TRUE(StartPackage(packageNumber, error, kTestPackages)) << error;
+        ASSERT_TRUE(engine().LoadSceneNow("Game Scene"));
+        host->Frame();
+    }
+
+    // A restart of the app: the engine goes (pause and quit are sent), the process-wide state
+    // reloads from the stores, the package is chosen again and the scene loads.
+    void Restart(int packageNumber) {
+        host->Restart();
+        ReloadCampaignState();
+        StartScene(packageNumber);
+    }
+
+    platform::Engine& engine() { return host->engine(); }
+
+    platform::Node* Find(const std::string& path) {
+        platform::Node* n = engine().FindNode(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n;
+    }
+
+    // Pointer down and up at the node's centre, one frame each.
+    void Tap(const std::string& path) {
+        platform::Node* n = Find(path);
+        if (!n) return;
+        const platform::Vec2 at = n->worldCenter();
+        platform::Input::FeedPointerDown(at);
+        host->Frame();
+        platform::Input::FeedPointerUp(at);
+        host->Frame();
+    }
+
+    void Back() {
+        platform::Input::FeedBack(true);
+        host->Frame();
+        platform::Input::FeedBack(false);
+        host->Frame();
+    }
+
+    std::string TextOf(const std::string& path) {
+        platform::Node* n = Find(path);
+        auto* t = n ? n->GetComponent<platform::Text>() : nullptr;
+        return t ? t->text() : "<no text>";
+    }
+
+    bool Active(const std::string& path) {
+        platform::Node* n = engine().FindNode(path);
+        return n && n->activeInHierarchy();
+    }
+
+    GameControl* control() { return GameControl::instance(); }
+    std::string CurrentLevelName() {
+        LevelParent* level = control() ? control()->currentLevel() : nullptr;
+        return level ? level->levelName : "";
+    }
+    int ActiveEnergyIcons() {
+        int on = 0;
+        platform::Node* row = Find("Canvas/Energy HUD/Energy Icons");
+        for (std::size_t i = 0; row && i < row->childCount(); ++i) on += row->child(i)->activeSelf() ? 1 : 0;
+        return on;
+    }
+
+    // Paths inside the scene.
+    static std::string LevelPath(const std::string& name) { return "Canvas/Game Panel/" + name; }
+    static constexpr const char* kCounter = "Canvas/HUD/Level Counter/Text";
+
+    std::filesystem::path dir;
+    platform::RecordingSystemServices* system = nullptr;
+    std::unique_ptr<platform::HeadlessHost> host;
+};
+
+}  // namespace campaign_test

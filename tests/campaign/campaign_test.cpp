@@ -1,0 +1,280 @@
+// "Game Scene" played through its input: the level counter, clears, the package reward,
+// wrong answers and the level-failed panel, the skip, the back key, and restarts.
+#include "tests/campaign/campaign_fixture.h"
+
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_group.h"
+#include "play/list_randomizer.h"
+#include "play/puzzle_level.h"
+#include "play/scene_links.h"
+
+namespace campaign_test {
+namespace {
+
+using platform::LogCapture;
+using platform::Settings;
+
+// A pause panel that counts how often the controller opens it.
+class CountingPausePanel : public platform::Component, public PauseMenuPanel {
+public:
+    int opened = 0;
+    void CallPauseMenu() override {
+        ++opened;
+        if (GameControl* c = GameControl::instance()) c->SetGameState(GameState::PauseMenu);
+    }
+    void CheckActive() override {}
+};
+
+class GameSceneTest : public CampaignTest {
+protected:
+    // Plays the current level correctly and waits out the win panel.
+    void ClearLevel() {
+        Tap(LevelPath(CurrentLevelName()) + "/Right");
+        host->Advance(4.2);
+    }
+    bool ButtonInteractable(const char* path) {
+        auto* b = Find(path)->GetComponent<platform::Button>();
+        return b && b->interactable;
+    }
+};
+
+}  // namespace
+
+TEST_F(GameSceneTest, ThePackagePlaysFromFirstToLastLevel) {
+    LogCapture log;
+    StartScene(1);
+    EXPECT_EQ(GameControl::levelNameList, (std::vector<std::string>{"Uji Satu", "Uji Dua", "Uji Tiga"}));
+    EXPECT_EQ(TextOf(kCounter), "1/3");
+    EXPECT_EQ(CurrentLevelName(), "Uji Satu");
+    ASSERT_TRUE(Active(LevelPath("Uji Satu")));
+    EXPECT_FALSE(Active("Canvas/Win Panel"));
+    EXPECT_FALSE(Active("Canvas/Level Complete Panel"));
+    EXPECT_TRUE(ButtonInteractable("Canvas/Bottom Bar/Share Button"));
+    EXPECT_EQ(TextOf("Canvas/HUD/Coins/Coin Text"), "500");
+
+    Tap(LevelPath("Uji Satu") + "/Right");
+    EXPECT_TRUE(log.Contains("Level Clear"));
+    EXPECT_TRUE(Active("Canvas/Win Panel"));
+    EXPECT_FALSE(ButtonInteractable("Canvas/Bottom Bar/Share Button"));
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray current level"), 1);
+    host->Advance(3.5);
+    EXPECT_EQ(TextOf(kCounter), "1/3");  // the win panel stays its full duration
+    host->Advance(0.7);
+    EXPECT_EQ(TextOf(kCounter), "2/3");
+    EXPECT_EQ(CurrentLevelName(), "Uji Dua");
+    EXPECT_FALSE(Active(LevelPath("Uji Satu")));
+    EXPECT_FALSE(Active("Canvas/Win Panel"));
+    EXPECT_TRUE(ButtonInteractable("Canvas/Bottom Bar/Share Button"));
+
+    ClearLevel();
+    EXPECT_EQ(TextOf(kCounter), "3/3");
+    Tap(LevelPath("Uji Tiga") + "/Right");
+    EXPECT_TRUE(Active("Canvas/Level Complete Panel"));
+    EXPECT_EQ(TextOf("Canvas/Level Complete Panel/Card/Headline"), control()->isFirstTime);
+    EXPECT_EQ(Settings::Protected().GetInt("level package-0"), 1);
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray current level", -1), 0);
+    EXPECT_EQ(PlayerData::playerCoin(), 600);
+    EXPECT_TRUE(log.Contains("Won't check achievements.\nEither play games manager is null, or level already unlocked."));
+    host->Advance(5);
+    EXPECT_EQ(TextOf(kCounter), "3/3");  // no further level follows
+    EXPECT_EQ(TextOf("Canvas/HUD/Coins/Coin Text"), "600");
+}
+
+TEST_F(GameSceneTest, TheFirstClearRewardIsPaidOnceAcrossRestarts) {
+    StartScene(1);
+    for (int i = 0; i < 3; ++i) ClearLevel();
+    EXPECT_EQ(PlayerData::playerCoin(), 600);
+
+    Restart(1);
+    EXPECT_EQ(PlayerData::playerCoin(), 600);
+    EXPECT_EQ(TextOf(kCounter), "1/3");  // a package always starts at its first level
+    for (int i = 0; i < 3; ++i) ClearLevel();
+    EXPECT_EQ(PlayerData::playerCoin(), 600);
+    EXPECT_EQ(TextOf("Canvas/Level Complete Panel/Card/Headline"), control()->isHasComplete);
+}
+
+TEST_F(GameSceneTest, FiveWrongAnswersEmptyTheEnergyAndOpenTheLevelFailedPanel) {
+    LogCapture log;
+    StartScene(1);
+    EXPECT_EQ(ActiveEnergyIcons(), 5);
+    for (int i = 1; i <= 4; ++i) {
+        Tap(LevelPath("Uji Satu") + "/Wrong");
+        EXPECT_EQ(PlayerData::currentPlayerEnergy(), 5 - i);
+        EXPECT_EQ(ActiveEnergyIcons(), 5 - i);
+        EXPECT_FALSE(Active("Canvas/Level Failed Panel"));
+    }
+    EXPECT_EQ(log.Count("Wrong Move"), 4);
+    EXPECT_EQ(log.Count("Clear?"), 4);  // the premature "success" was no clear
+    EXPECT_FALSE(control()->currentLevel()->isClear());
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 0);
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray energy"), 0);
+    EXPECT_EQ(ActiveEnergyIcons(), 0);
+    EXPECT_TRUE(Active("Canvas/Level Failed Panel"));
+    EXPECT_TRUE(control()->isFailedPanelOpen());
+    EXPECT_TRUE(Active(LevelPath("Uji Satu")));  // the level stays behind the panel
+    // The panel covers the level: a tap on the level's button no longer reaches it.
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 0);
+}
+
+#if LUMIRAY_TEST_HAS_ANIM
+TEST_F(GameSceneTest, WrongAnswersShakeTheGamePanelAndRemindEveryOtherTime) {
+    StartScene(1);
+    auto* reminder = Find("Canvas/Reminder")->GetComponent<platform::Animator>();
+    ASSERT_NE(reminder, nullptr);
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    EXPECT_EQ(reminder->GetInteger("reminder"), 0);
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    EXPECT_EQ(reminder->GetInteger("reminder"), 1);
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    EXPECT_EQ(reminder->GetInteger("reminder"), 2);
+}
+#endif
+
+TEST_F(GameSceneTest, WrongAnswerCounterRestartsAfterAClear) {
+    StartScene(1);
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    ClearLevel();
+    // The stored energy follows; the next level starts counting wrong answers afresh.
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
+    EXPECT_EQ(control()->energyWasted(), 1);
+}
+
+TEST_F(GameSceneTest, SkipMovesTheLevelToTheEnd) {
+    LogCapture log;
+    StartScene(2);
+    ASSERT_EQ(GameControl::levelNameList, (std::vector<std::string>{"Lompat A", "Lompat B", "Lompat C", "Lompat D"}));
+    ClearLevel();
+    ASSERT_EQ(CurrentLevelName(), "Lompat B");
+    control()->SkipButtonLevelClick();
+    host->Frame();
+    EXPECT_EQ(GameControl::levelNameList, (std::vector<std::string>{"Lompat A", "Lompat C", "Lompat D", "Lompat B"}));
+    EXPECT_EQ(CurrentLevelName(), "Lompat C");
+    EXPECT_EQ(TextOf(kCounter), "2/4");
+    EXPECT_FALSE(Active(LevelPath("Lompat B")));
+    EXPECT_TRUE(log.Contains("Remove Lompat B from list, and move it to last index."));
+    EXPECT_TRUE(log.Contains("3 - Lompat B, \n"));
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 5);  // a skip costs no energy
+    ClearLevel();
+    ClearLevel();
+    EXPECT_EQ(CurrentLevelName(), "Lompat B");
+    EXPECT_EQ(TextOf(kCounter), "4/4");
+}
+
+TEST_F(GameSceneTest, TheBackKeyOpensThePauseMenuOnlyWhenAllowed) {
+    StartScene(1);
+    auto* pause = Find("Canvas/Pause Panel/Pause")->AddComponent<CountingPausePanel>();
+    Back();
+    EXPECT_EQ(pause->opened, 1);
+    EXPECT_EQ(control()->gameState(), GameState::PauseMenu);
+    control()->SetGameState(GameState::InGame);
+    Back();  // within 0.85 s of the last
+    EXPECT_EQ(pause->opened, 1);
+    host->Advance(0.9);
+    Back();
+    EXPECT_EQ(pause->opened, 2);
+    control()->SetGameState(GameState::HintMenu);
+    host->Advance(0.9);
+    Back();
+    EXPECT_EQ(pause->opened, 2);
+
+    // While a cleared level waits for the next.
+    control()->SetGameState(GameState::InGame);
+    Tap(LevelPath("Uji Satu") + "/Right");
+    Back();
+    EXPECT_EQ(pause->opened, 2);
+    host->Advance(4.2);
+    Back();
+    EXPECT_EQ(pause->opened, 3);
+
+    // While the level-failed panel is open.
+    control()->SetGameState(GameState::InGame);
+    host->Advance(0.9);
+    for (int i = 0; i < 5; ++i) Tap(LevelPath("Uji Dua") + "/Wrong");
+    ASSERT_TRUE(control()->isFailedPanelOpen());
+    host->Advance(0.9);
+    Back();
+    EXPECT_EQ(pause->opened, 3);
+}
+
+TEST_F(GameSceneTest, AMissingLevelIsLoggedAndLeavesTheButtonsOff) {
+    LogCapture log;
+    StartScene(4);
+    EXPECT_TRUE(log.Contains("There's no level with name \"Levels/Test/Paket 4/Tidak Ada\" at Resources folder"));
+    EXPECT_EQ(TextOf(kCounter), "1/1");
+    EXPECT_EQ(control()->currentLevel(), nullptr);
+    EXPECT_FALSE(ButtonInteractable("Canvas/Bottom Bar/Skip Button"));
+    EXPECT_FALSE(ButtonInteractable("Canvas/HUD/Pause Button"));
+}
+
+TEST_F(GameSceneTest, APackageWithoutAVeryHardLevelHasAnEmptyOrder) {
+    LogCapture log;
+    StartScene(3);
+    EXPECT_TRUE(log.Contains("Please insert at least one very hard level mode!"));
+    EXPECT_EQ(TextOf(kCounter), "1/0");
+    EXPECT_EQ(control()->currentLevel(), nullptr);
+    control()->SkipButtonLevelClick();  // nothing to skip: no crash, nothing changes
+    EXPECT_TRUE(GameControl::levelNameList.empty());
+}
+
+TEST_F(GameSceneTest, ShareBonusAndItsBadge) {
+    StartScene(1);
+    const std::string badge = "Canvas/Level Complete Panel/Card/Share Button/Bonus Badge";
+    for (int i = 0; i < 3; ++i) ClearLevel();
+    EXPECT_TRUE(Active(badge));
+    EXPECT_EQ(TextOf(badge + "/Text"), "+50");  // energy is full: the bonus is coins
+    EXPECT_EQ(Find(badge)->GetComponent<platform::Image>()->sprite.path, "Sprites/coin");
+    for (int i = 0; i < 5; ++i) Tap("Canvas/Level Complete Panel/Card/Share Button");
+    EXPECT_EQ(PlayerData::playerCoin(), 600 + 5 * 50);
+    EXPECT_FALSE(Active(badge));  // the share limit is reached
+    Tap("Canvas/Level Complete Panel/Card/Share Button");
+    EXPECT_EQ(PlayerData::playerCoin(), 850);
+    EXPECT_EQ(TextOf("Canvas/HUD/Coins/Coin Text"), "850");
+}
+
+TEST_F(GameSceneTest, ShareBelowFullEnergyGivesOneEnergy) {
+    StartScene(1);
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
+    Tap("Canvas/Bottom Bar/Share Button");
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 5);
+    EXPECT_EQ(ActiveEnergyIcons(), 5);
+    EXPECT_EQ(PlayerData::playerCoin(), 500);
+    EXPECT_EQ(control()->currentLevel()->shareToFriend(), 1);
+}
+
+TEST_F(GameSceneTest, AddEnergyButtonBuysOneEnergy) {
+    StartScene(1);
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    ASSERT_TRUE(Active("Canvas/Energy HUD/Add Energy"));
+    Tap("Canvas/Energy HUD/Add Energy");
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
+    EXPECT_EQ(PlayerData::playerCoin(), 450);
+    EXPECT_EQ(ActiveEnergyIcons(), 4);
+    EXPECT_EQ(control()->energyBought(), 1);
+}
+
+TEST_F(GameSceneTest, LoadingTheSceneAgainKeepsOneEnergyHandler) {
+    LogCapture log;
+    StartScene(1);
+    EnergyHandler* first = EnergyHandler::Instance();
+    ASSERT_NE(first, nullptr);
+    engine().LoadScene("Game Scene");
+    host->Frames(2);
+    EXPECT_EQ(EnergyHandler::Instance(), first);
+    EXPECT_TRUE(log.Contains("This scene already hasEnergy Handler"));
+    int handlers = 0;
+    for (const auto& root : engine().persistentRoot().children()) handlers += root->GetComponent<EnergyHandler>() ? 1 : 0;
+    for (const auto& root : engine().sceneRoot().children()) handlers += root->GetComponent<EnergyHandler>() ? 1 : 0;
+    EXPECT_EQ(handlers, 1);
+    // The new scene's display is the handler's now.
+    EXPECT_EQ(first->gameControl(), GameControl::instance());
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    EXPECT_EQ(ActiveEnergyIcons(), 4);
+}
+
+}  // namespace campaign_test
