@@ -40,8 +40,8 @@ TEST(Random, RangesStayInsideTheirBounds) {
 
 namespace {
 std::string g_calls;
-void A(int v) { g_calls += "A" + std::to_string(v); }
-void B(int v) { g_calls += "B" + std::to_string(v); }
+void A(int v) { g_calls += 'A'; g_calls += std::to_string(v); }
+void B(int v) { g_calls += 'B'; g_calls += std::to_string(v); }
 CallbackList<int>* g_list = nullptr;
 void RemovesItself(int) {
     g_calls += "R";
