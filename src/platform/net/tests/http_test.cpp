@@ -1,6 +1,8 @@
 #include "platform/net/http.h"
 #include "platform/net/http_status.h"
 #include "platform/net/main_thread_queue.h"
+#include "platform/net/net_module.h"
+#include "platform/core/engine.h"
 #include "platform/net/tests/test_server.h"
 
 #include <gtest/gtest.h>
@@ -205,4 +207,18 @@ TEST(Http, StatusNamesAndPhrases) {
         EXPECT_EQ(platform::HttpStatusName(code), name) << code;
         EXPECT_EQ(platform::HttpReasonPhrase(code), phrase) << code;
     }
+}
+
+TEST(Http, NetModuleDeliversAnswersAtTheStartOfTheNextFrame) {
+    TestServer server(Routes);
+    platform::MainThreadQueue queue;
+    platform::Engine engine;
+    engine.AddModule(std::make_unique<platform::NetModule>(queue));
+    std::string body;
+    auto task = Http::Default().GetTextAsync(server.Url("/ok"), [&](const HttpResponse& r) { body = r.body; }, queue);
+    ASSERT_TRUE(Http::WaitForWorkers(5s));
+    EXPECT_FALSE(task->IsDone());
+    engine.RunFrame(1.f / 60);
+    EXPECT_TRUE(task->IsDone());
+    EXPECT_EQ(body, "hello");
 }
