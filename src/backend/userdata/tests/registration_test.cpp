@@ -300,3 +300,24 @@ TEST_F(RegistrationTest, ExampleComponentRegistersAndFetches) {
     EXPECT_TRUE(log.Contains("Content: halo"));
     EXPECT_TRUE(log.Contains("Request failed: 404 Not Found"));
 }
+
+TEST(UserDataMessages, ChecksumTextExtendsTheBaseWithTheOwnFieldsInOrder) {
+    using namespace OrvexStudio::Vexa::UserData::Core::Messages;
+    BaseUserDataMessage base;
+    base.RequestId = "R";
+    EXPECT_EQ(base.GetConcatenatedContent(), "0||0|R|-1|");  // GameId defaults to -1, absent key adds nothing
+
+    RegUserGoogleMessage google;
+    google.Version = 0.01f;
+    google.EncryptedDeviceId = "dummy";
+    google.RequestId = "20240131235959-00042-00001-99998";
+    google.GameId = 2;
+    google.GameAPIKey = "key";
+    google.GoogleUserToken = "tok|en";
+    EXPECT_EQ(google.GetConcatenatedContent(), "0|dummy|0.01|20240131235959-00042-00001-99998|2|key|tok|en");
+
+    RegUserFBMessage fb;
+    fb.GameId = 9007199254740993;
+    fb.FbUserToken = "fb";
+    EXPECT_EQ(fb.GetConcatenatedContent(), "0||0||9007199254740993||fb");
+}
