@@ -13,10 +13,13 @@ namespace platform {
 
 // ---------------------------------------------------------------- headless
 
-HeadlessRenderModule::HeadlessRenderModule() = default;
+HeadlessRenderModule::HeadlessRenderModule() : _measure(std::make_unique<SdlDrawContext>(nullptr)) {
+    if (!CurrentDrawContext()) SetCurrentDrawContext(_measure.get());
+}
 
 HeadlessRenderModule::~HeadlessRenderModule() {
-    if (_context && CurrentDrawContext() == _context.get()) SetCurrentDrawContext(nullptr);
+    DrawContext* current = CurrentDrawContext();
+    if (current && (current == _context.get() || current == _measure.get())) SetCurrentDrawContext(nullptr);
     _tree.reset();
     _context.reset();
     _renderer.reset();
@@ -28,7 +31,8 @@ bool HeadlessRenderModule::Prepare(Vec2 canvas) {
     int h = std::max(1, static_cast<int>(std::lround(canvas.y)));
     if (_surface && _surface->w == w && _surface->h == h && _renderer) return true;
     // A new size needs a new surface; textures belong to the renderer, so the caches go too.
-    bool wasCurrent = _context && CurrentDrawContext() == _context.get();
+    DrawContext* current = CurrentDrawContext();
+    bool wasCurrent = !current || current == _measure.get() || (_context && current == _context.get());
     _tree.reset();
     _context.reset();
     _renderer.reset();
@@ -46,7 +50,7 @@ bool HeadlessRenderModule::Prepare(Vec2 canvas) {
     _context = std::make_unique<SdlDrawContext>(_renderer.get());
     _context->SetView(CanvasView::Fit(canvas, w, h));
     _tree = std::make_unique<Renderer>(*_context);
-    if (wasCurrent || !CurrentDrawContext()) SetCurrentDrawContext(_context.get());
+    if (wasCurrent) SetCurrentDrawContext(_context.get());
     return true;
 }
 

@@ -21,6 +21,9 @@ namespace platform {
 
 class HeadlessRenderModule : public EngineModule {
 public:
+    // Becomes the current draw context at once (for measuring text), so widget layout comes
+    // out the same before and after the first frame is drawn; the frame surface itself is
+    // made on the first draw.
     HeadlessRenderModule();
     ~HeadlessRenderModule() override;
 
@@ -36,7 +39,7 @@ public:
     bool Capture(Engine& engine, const std::string& path);
     // The last drawn frame (null before the first).
     SDL_Surface* surface() const { return _surface.get(); }
-    // The draw context (made on first use; text measuring works before any frame is drawn).
+    // The draw context of the frame surface (made on first use).
     SdlDrawContext& context();
     std::uint64_t framesRendered() const { return _frames; }
 
@@ -46,6 +49,7 @@ private:
     SurfacePtr _surface;
     RendererPtr _renderer;
     std::unique_ptr<SdlDrawContext> _context;
+    std::unique_ptr<SdlDrawContext> _measure;  // no renderer: measures text only
     std::unique_ptr<Renderer> _tree;
     bool _requested = false;
     bool _everyFrame = false;

@@ -255,7 +255,12 @@ TEST_F(RenderTest, TextDrawsInsideItsRectangleAtItsAlignment) {
 }
 
 TEST_F(RenderTest, TextWrapsAtTheRectangleWidthAndMeasuresToMatch) {
+    // Widgets can measure before the first frame, and get what they will get after it.
+    DrawContext* early = CurrentDrawContext();
+    ASSERT_NE(early, nullptr);
+    Vec2 beforeFrame = early->MeasureText("Ayo coba lagi", TextStyle{}, 0);
     auto& ctx = module->context();
+    EXPECT_EQ(CurrentDrawContext(), &ctx);
     TextStyle style;
     Vec2 one = ctx.MeasureText("Ayo coba lagi", style, 0);
     Vec2 wrapped = ctx.MeasureText("Ayo coba lagi", style, one.x * 0.75f);
@@ -266,6 +271,7 @@ TEST_F(RenderTest, TextWrapsAtTheRectangleWidthAndMeasuresToMatch) {
     EXPECT_GT(twoLines.y, one.y * 1.5f);
     style.fontSize = 96;
     EXPECT_GT(ctx.MeasureText("Ayo coba lagi", style, 0).x, one.x * 1.8f);
+    EXPECT_EQ(beforeFrame, one);
 
     auto* label = Place(engine.sceneRoot(), "Wrapped", 100, 1000, one.x * 0.75f, 400)->AddComponent<Label>();
     label->text = "Ayo coba lagi";
