@@ -1,0 +1,67 @@
+#include "pieces/component_object.h"
+
+#include "pieces/transform_view.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+
+namespace Orvex::Lumiray::Components {
+
+using platform::Log;
+
+ComponentObject::ComponentObject() = default;
+ComponentObject::~ComponentObject() = default;
+
+void ComponentObject::OnCreate() {
+    OnResponseCall.Add(this, &ComponentObject::OnSendResponBack);
+    ResolveLinks(true);
+}
+
+void ComponentObject::ResolveLinks(bool logWhenMissing) {
+    if (!view) view.Reset(node().GetComponent<View::TransformView>());
+    if (!parent && view) parent = view->parent;
+    if (!parent && !view) {
+        if (logWhenMissing) Log::Info("Either parent or view is null");
+        return;
+    }
+    if (!parent) return;
+    // Views created before this piece took no level from it: hand them the one found now.
+    if (View::TransformView* v = view.get(); v && !v->parent) v->parent = parent;
+    for (View::TransformView* v : node().GetComponents<View::TransformView>())
+        if (!v->parent) v->parent = parent;
+}
+
+void ComponentObject::OnFirstFrame() { RaiseViewStart(); }
+
+void ComponentObject::RaiseViewStart() {
+    if (View::TransformView* v = view.get()) v->OnstartEvent.Raise();
+}
+
+void ComponentObject::RaiseViewActive() {
+    if (View::TransformView* v = view.get()) v->WhenActiveEvent.Raise();
+}
+
+void ComponentObject::RaiseViewEnd() {
+    if (View::TransformView* v = view.get()) v->OnEndEvent.Raise();
+}
+
+void ComponentObject::ReportSuccess() {
+    if (LevelParent* l = parent.get()) l->ResultHandler.Raise();
+}
+
+void ComponentObject::ReportWrong() {
+    if (LevelParent* l = parent.get()) l->FailedHandler.Raise();
+}
+
+void ComponentObject::Register(platform::TypeRegistry& r) {
+    r.Type<ComponentObject>("ComponentObject")
+        .Field("isSendRespondBack", &ComponentObject::isSendRespondBack)
+        .Field("parent", &ComponentObject::parent)
+        .Field("view", &ComponentObject::view)
+        .Field("OnResponseCall", &ComponentObject::OnResponseCall)
+        .Field("OnEndResponse", &ComponentObject::OnEndResponse)
+        .Operation("OnSendResponBack", &ComponentObject::OnSendResponBack)
+        .Operation("RaiseViewActive", &ComponentObject::RaiseViewActive)
+        .Operation("RaiseViewEnd", &ComponentObject::RaiseViewEnd);
+}
+
+}  // namespace Orvex::Lumiray::Components
