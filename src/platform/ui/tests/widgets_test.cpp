@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/shown_text.h"
 #include "platform/ui/tests/ui_fixture.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -193,6 +194,27 @@ TEST_F(WidgetsTest, EveryContractFieldIsRegistered) {
     RegisterUiTypes();  // again: still whole
     EXPECT_TRUE(r.Find("Button")->IsA(r.Find("Selectable")));
     EXPECT_NE(r.Find("Text")->FindField("color"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsTest, ShownTextPrefersTheFieldThenTheLabelThenACaption) {
+    Build(R"([{"name": "Root", "children": [
+        {"name": "Play", "components": [{"type": "Button"}], "children": [
+          {"name": "Off", "active": false, "components": [{"type": "Text", "fields": {"text": "tersembunyi"}}]},
+          {"name": "Caption", "components": [{"type": "Text", "fields": {"text": "Main"}}]}]},
+        {"name": "Label", "components": [{"type": "Text", "fields": {"text": "Skor: 100"}}]},
+        {"name": "Field", "components": [{"type": "InputField", "fields": {"text": "budi", "textComponent": {"ref": "shown"}}}],
+         "children": [{"name": "Shown", "id": "shown", "components": [{"type": "Text"}]}]},
+        {"name": "Empty"}]}])");
+    host.Frame();
+    EXPECT_EQ(ShownText(*Find("Root/Play")), "Main");
+    EXPECT_EQ(ShownText(*Find("Root/Label")), "Skor: 100");
+    EXPECT_EQ(ShownText(*Find("Root/Field")), "budi");
+    EXPECT_EQ(ShownText(*Find("Root/Field/Shown")), "budi");
+    EXPECT_EQ(ShownText(*Find("Root/Empty")), std::nullopt);
 }
 
 }  // namespace
