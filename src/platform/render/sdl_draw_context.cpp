@@ -91,7 +91,14 @@ struct SdlDrawContext::TextEntry {
     TextKey key;
     TexturePtr texture;
     int width = 0, height = 0;
+    // Drawn in white and coloured when drawn (no emoji inside to keep their own colours).
+    bool tintable = false;
 };
+
+namespace {
+// The colour of text rendered white, to be tinted when drawn.
+constexpr std::int32_t kTintable = -1;
+}
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer)
     : _renderer(renderer),
@@ -390,9 +397,17 @@ const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& 
         if (!style.wrap) key.wrapPixels = -std::max(1, static_cast<int>(std::floor(std::fabs(rect.width) * k)));
     }
     key.spacingMilli = static_cast<int>(std::lround(style.lineSpacing * 1000));
+    // Text without emoji is kept once in white and tinted as it is drawn, so a colour change
+    // (a tint tween) costs nothing; text with emoji is kept per colour.
+    key.rgb = kTintable;
+    std::uint64_t textHash = HashBytes(kHashSeed, text.data(), text.size());
+    std::uint64_t hash = HashBytes(textHash, &key, sizeof key);
+    if (auto* found = _textTextures.Find(hash); found && (*found)->key == key && (*found)->text == text)
+        return found->get();
+    TextKey white = key;
+    std::uint64_t whiteHash = hash;
     key.rgb = (Byte(color.r) << 16) | (Byte(color.g) << 8) | Byte(color.b);
-    std::uint64_t hash = HashBytes(kHashSeed, text.data(), text.size());
-    hash = HashBytes(hash, &key, sizeof key);
+    hash = HashBytes(textHash, &key, sizeof key);
     if (auto* found = _textTextures.Find(hash); found && (*found)->key == key && (*found)->text == text)
         return found->get();
 
@@ -425,12 +440,19 @@ const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& 
             layout = std::move(best);
         }
     }
+    bool hasEmoji = std::any_of(layout.runs.begin(), layout.runs.end(), [](const TextRun& r) { return r.emoji; });
+    if (!hasEmoji) {
+        key = white;
+        hash = whiteHash;
+    }
     auto entry = std::make_unique<TextEntry>();
     entry->text = text;
     entry->key = key;
+    entry->tintable = !hasEmoji;
     ++_stats.textRasterizations;
-    SurfacePtr s = RasterizeText(text, layout, HorizontalOf(style.alignment), Byte(color.r), Byte(color.g),
-                                 Byte(color.b));
+    SurfacePtr s = hasEmoji ? RasterizeText(text, layout, HorizontalOf(style.alignment), Byte(color.r),
+                                            Byte(color.g), Byte(color.b))
+                            : RasterizeText(text, layout, HorizontalOf(style.alignment), 255, 255, 255);
     std::size_t cost = 64;
     if (s) {
         entry->texture.reset(SDL_CreateTextureFromSurface(_renderer, s.get()));
@@ -459,7 +481,7 @@ void SdlDrawContext::DrawText(const Affine& toCanvas, const LocalRect& rect, con
     int va = VerticalOf(style.alignment);
     if (va == 0) r.y = rect.y + rect.height - h;
     else if (va == 1) r.y = rect.y + (rect.height - h) / 2;
-    DrawTexture(e->texture.get(), e->width, e->height, toCanvas, r, Color{1, 1, 1, color.a});
+    DrawTexture(e->texture.get(), e->width, e->height, toCanvas, r, e->tintable ? color : Color{1, 1, 1, color.a});
 }
 
 Vec2 SdlDrawContext::MeasureText(const std::string& text, const TextStyle& style, float width) {

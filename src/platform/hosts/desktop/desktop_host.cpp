@@ -237,8 +237,8 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
     UpdateCanvas();
     if (setup) setup(*_engine);
     if (start) start(*_engine);
-    else if (!_options.scene.empty() && !_engine->LoadSceneNow(_options.scene))
-        Log::Error("Cannot load the scene \"" + _options.scene + "\"");
+    else if (!_options.scene.empty())
+        _engine->LoadSceneNow(_options.scene);  // a missing scene is logged by the engine
     SDL_StartTextInput();
 
     int frames = 0;

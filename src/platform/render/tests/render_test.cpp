@@ -323,6 +323,19 @@ TEST_F(RenderTest, CachesHoldSteadyAcrossFramesAndStepSizesWhileScaling) {
     RenderStats steady = module->context().stats();
     EXPECT_EQ(steady.pictureRasterizations, first.pictureRasterizations);
     EXPECT_EQ(steady.textRasterizations, first.textRasterizations);
+    // A new colour (a tint tween) reuses the text's texture.
+    label->color = kBlue;
+    Draw();
+    EXPECT_EQ(module->context().stats().textRasterizations, first.textRasterizations);
+    int blue = 0, other = 0;
+    for (int y = 500; y < 700; ++y)
+        for (int x = 100; x < 900; ++x) {
+            Rgb c = At(static_cast<float>(x), static_cast<float>(y));
+            if (c == Rgb{0, 0, 0}) continue;
+            (c.r == 0 && c.g == 0 ? blue : other)++;
+        }
+    EXPECT_GT(blue, 200);
+    EXPECT_EQ(other, 0);
     // Growing by 1 % a frame for 60 frames: far fewer rasterisations than frames.
     for (int i = 0; i < 60; ++i) {
         float s = 1.f + 0.01f * static_cast<float>(i);
