@@ -1,0 +1,404 @@
+#include "platform/anim/skeleton_data.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <map>
+#include <mutex>
+#include <regex>
+
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+
+namespace platform {
+
+using nlohmann::json;
+
+int RigPart::FindPicture(std::string_view n) const {
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i].name == n) return static_cast<int>(i);
+    return -1;
+}
+
+int RigData::FindPart(std::string_view n) const {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].name == n) return static_cast<int>(i);
+    return -1;
+}
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+int RigData::FindAnimation(std::string_view n) const {
+    for (std::size_t i = 0; i < animations.size(); ++i)
+        if (animations[i].name == n) return static_cast<int>(i);
+    for (std::size_t i = 0; i < animations.size(); ++i)
+        if (SameIgnoringCase(animations[i].name, n)) return static_cast<int>(i);
+    return -1;
+}
+
+// ---------------------------------------------------------------- picture sizes
+
+namespace {
+
+std::optional<float> Attribute(const std::string& tag, const char* name) {
+    std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)");
+    std::smatch m;
+    if (!std::regex_search(tag, m, re)) return std::nullopt;
+    try {
+        return std::stof(m[1].str());
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<Vec2> PictureSize(std::string_view spritePath) {
+    auto file = Resources::Find(spritePath, {".svg", ".png"});
+    if (file.empty()) return std::nullopt;
+    auto bytes = ReadFile(file);
+    if (!bytes) return std::nullopt;
+    const std::string& b = *bytes;
+    static const unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() >= 24 && std::memcmp(b.data(), kPng, 8) == 0) {
+        auto be32 = [&](std::size_t at) {
+            return (static_cast<unsigned>(static_cast<unsigned char>(b[at])) << 24) |
+                   (static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 16) |
+                   (static_cast<unsigned>(static_cast<unsigned char>(b[at + 2])) << 8) |
+                   static_cast<unsigned>(static_cast<unsigned char>(b[at + 3]));
+        };
+        return Vec2{static_cast<float>(be32(16)), static_cast<float>(be32(20))};
+    }
+    auto open = b.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    auto close = b.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    std::string tag = b.substr(open, close - open);
+    auto w = Attribute(tag, "width");
+    auto h = Attribute(tag, "height");
+    if (w && h && *w > 0 && *h > 0) return Vec2{*w, *h};
+    std::regex vb("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
+    std::smatch m;
+    if (std::regex_search(tag, m, vb)) {
+        try {
+            return Vec2{std::stof(m[1].str()), std::stof(m[2].str())};
+        } catch (...) {
+        }
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+struct Reader {
+    std::string label;
+    std::vector<std::string>& errors;
+    void Error(const std::string& where, const std::string& what) {
+        errors.push_back("Skeleton " + label + ": " + where + ": " + what);
+    }
+};
+
+bool ReadPair(const json& j, Vec2& out) {
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+        out = {j[0].get<float>(), j[1].get<float>()};
+        return true;
+    }
+    if (j.is_number()) {
+        out = {j.get<float>(), j.get<float>()};
+        return true;
+    }
+    return false;
+}
+
+std::string Stem(const std::string& file) {
+    auto dot = file.rfind('.');
+    auto slash = file.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file;
+    return file.substr(0, dot);
+}
+
+std::string Join(std::string_view folder, const std::string& file) {
+    if (folder.empty()) return Stem(file);
+    return std::string(folder) + "/" + Stem(file);
+}
+
+void ReadPart(Reader& r, const json& p, std::size_t index, std::string_view folder, RigPart& part,
+              std::string& parentName) {
+    std::string at = "part \"" + part.name + "\"";
+    const json pics = p.value("pictures", json());
+    if (pics.is_object()) {
+        for (const auto& [name, file] : pics.items()) {
+            if (!file.is_string()) {
+                r.Error(at, "picture \"" + name + "\" must be a file name");
+                continue;
+            }
+            part.pictures.push_back({name, Join(folder, file.get<std::string>()), {}});
+        }
+    }
+    const json pic = p.value("picture", json());
+    if (pic.is_string()) {
+        part.picture = part.FindPicture(pic.get<std::string>());
+        if (part.picture < 0 && !pics.is_object()) {
+            // A single picture given by its file.
+            part.pictures.push_back({Stem(pic.get<std::string>()), Join(folder, pic.get<std::string>()), {}});
+            part.picture = 0;
+        } else if (part.picture < 0) {
+            r.Error(at, "picture \"" + pic.get<std::string>() + "\" is not among its pictures");
+        }
+    }
+    if (part.picture < 0 && !part.pictures.empty() && !pic.is_string()) part.picture = 0;
+    Vec2 explicitSize;
+    const bool hasSize = p.contains("size") && ReadPair(p["size"], explicitSize);
+    for (auto& rp : part.pictures) {
+        if (hasSize) {
+            rp.size = explicitSize;
+        } else if (auto s = PictureSize(rp.sprite)) {
+            rp.size = *s;
+        } else {
+            r.Error(at, "picture \"" + rp.sprite + "\" not found or its size unknown");
+        }
+    }
+    if (p.contains("pivot") && !ReadPair(p["pivot"], part.pivot)) r.Error(at, "\"pivot\" must be [x, y]");
+    if (p.contains("position") && !ReadPair(p["position"], part.position)) r.Error(at, "\"position\" must be [x, y]");
+    if (p.contains("scale") && !ReadPair(p["scale"], part.scale)) r.Error(at, "\"scale\" must be [x, y] or a number");
+    if (p.contains("rotation")) {
+        if (p["rotation"].is_number()) part.rotation = p["rotation"].get<float>();
+        else r.Error(at, "\"rotation\" must be a number");
+    }
+    if (p.contains("alpha")) {
+        if (p["alpha"].is_number()) part.alpha = std::clamp(p["alpha"].get<float>(), 0.f, 1.f);
+        else r.Error(at, "\"alpha\" must be a number");
+    }
+    if (p.contains("parent") && p["parent"].is_string()) parentName = p["parent"].get<std::string>();
+    (void)index;
+}
+
+// Reads the keys of one property of one part into its timelines.
+void ReadTimeline(Reader& r, const std::string& at, const std::string& prop, const json& keys, const RigPart& part,
+                  int partIndex, RigAnimation& anim) {
+    if (!keys.is_array()) {
+        r.Error(at, "\"" + prop + "\" must be a list of keys");
+        return;
+    }
+    if (prop == "picture") {
+        RigPictureTimeline tl;
+        tl.part = partIndex;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const json& k = keys[i];
+            if (!k.is_object() || !k.contains("t") || !k["t"].is_number() || !k.contains("name") || !k["name"].is_string()) {
+                r.Error(at + " picture key " + std::to_string(i), "needs \"t\" and \"name\"");
+                continue;
+            }
+            int pic = part.FindPicture(k["name"].get<std::string>());
+            if (pic < 0) {
+                r.Error(at + " picture key " + std::to_string(i), "no picture \"" + k["name"].get<std::string>() + "\"");
+                continue;
+            }
+            tl.keys.push_back({k["t"].get<float>(), pic});
+        }
+        std::stable_sort(tl.keys.begin(), tl.keys.end(), [](const RigPictureKey& a, const RigPictureKey& b) { return a.t < b.t; });
+        if (!tl.keys.empty()) anim.pictures.push_back(std::move(tl));
+        return;
+    }
+    struct Chan {
+        RigChannel channel;
+        const char* field;
+        const char* alt;
+        float fallback;
+    };
+    std::vector<Chan> chans;
+    if (prop == "move" || prop == "translate") chans = {{RigChannel::MoveX, "x", "x", 0}, {RigChannel::MoveY, "y", "y", 0}};
+    else if (prop == "rotate" || prop == "rotation") chans = {{RigChannel::Rotate, "deg", "v", 0}};
+    else if (prop == "scale") chans = {{RigChannel::ScaleX, "x", "v", 1}, {RigChannel::ScaleY, "y", "v", 1}};
+    else if (prop == "alpha") chans = {{RigChannel::Alpha, "a", "v", 1}};
+    else {
+        r.Error(at, "unknown property \"" + prop + "\" (move, rotate, scale, alpha, picture)");
+        return;
+    }
+    std::vector<RigTimeline> out(chans.size());
+    for (std::size_t c = 0; c < chans.size(); ++c) out[c].part = partIndex, out[c].channel = chans[c].channel;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const json& k = keys[i];
+        std::string kat = at + " " + prop + " key " + std::to_string(i);
+        if (!k.is_object() || !k.contains("t") || !k["t"].is_number() || k["t"].get<float>() < 0) {
+            r.Error(kat, "needs a time \"t\" of 0 or more");
+            continue;
+        }
+        CurveKey key;
+        key.t = k["t"].get<float>();
+        if (k.contains("ease")) {
+            bool step = false;
+            auto e = k["ease"].is_string() ? ParseEaseName(k["ease"].get<std::string>(), step) : std::nullopt;
+            if (!e) r.Error(kat, "unknown ease (linear used)");
+            else key.ease = *e, key.step = step;
+        }
+        for (std::size_t c = 0; c < chans.size(); ++c) {
+            float v = chans[c].fallback;
+            if (k.contains(chans[c].field) && k[chans[c].field].is_number()) v = k[chans[c].field].get<float>();
+            else if (k.contains(chans[c].alt) && k[chans[c].alt].is_number()) v = k[chans[c].alt].get<float>();
+            key.v = v;
+            out[c].curve.keys.push_back(key);
+        }
+    }
+    for (auto& tl : out) {
+        if (tl.curve.empty()) continue;
+        tl.curve.Sort();
+        anim.timelines.push_back(std::move(tl));
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<RigData> RigData::FromJson(const json& doc, std::string_view label, std::string_view folder,
+                                           std::vector<std::string>& errors) {
+    Reader r{std::string(label), errors};
+    const json parts = doc.is_object() ? doc.value("parts", doc.value("bones", json())) : json();
+    if (!parts.is_array()) {
+        r.Error("document", "needs a list of \"parts\"");
+        return nullptr;
+    }
+    auto rig = std::make_shared<RigData>();
+    rig->path = std::string(label);
+    std::vector<std::string> parents;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const json& p = parts[i];
+        if (!p.is_object() || !p.contains("name") || !p["name"].is_string()) {
+            r.Error("part " + std::to_string(i), "needs a \"name\"");
+            continue;
+        }
+        RigPart part;
+        part.name = p["name"].get<std::string>();
+        if (rig->FindPart(part.name) >= 0) {
+            r.Error("part \"" + part.name + "\"", "is declared twice");
+            continue;
+        }
+        std::string parent;
+        ReadPart(r, p, i, folder, part, parent);
+        rig->parts.push_back(std::move(part));
+        parents.push_back(parent);
+    }
+    for (std::size_t i = 0; i < rig->parts.size(); ++i) {
+        if (parents[i].empty()) continue;
+        int p = rig->FindPart(parents[i]);
+        if (p < 0 || p == static_cast<int>(i)) r.Error("part \"" + rig->parts[i].name + "\"", "no parent \"" + parents[i] + "\"");
+        else rig->parts[i].parent = p;
+    }
+    // Parents before children; a cycle is broken by making its part a root.
+    std::vector<int> state(rig->parts.size(), 0);  // 0 new, 1 visiting, 2 done
+    std::function<void(int)> visit = [&](int i) {
+        if (state[i] == 2) return;
+        state[i] = 1;
+        int p = rig->parts[i].parent;
+        if (p >= 0) {
+            if (state[p] == 1) {
+                r.Error("part \"" + rig->parts[i].name + "\"", "its parents form a loop");
+                rig->parts[i].parent = -1;
+            } else {
+                visit(p);
+            }
+        }
+        state[i] = 2;
+        rig->updateOrder.push_back(i);
+    };
+    for (std::size_t i = 0; i < rig->parts.size(); ++i) visit(static_cast<int>(i));
+
+    json anims = doc.value("animations", json::object());
+    if (!anims.is_object()) {
+        r.Error("animations", "must be an object of named animations");
+        anims = json::object();
+    }
+    for (const auto& [name, a] : anims.items()) {
+        std::string at = "animation \"" + name + "\"";
+        if (!a.is_object()) {
+            r.Error(at, "must be an object");
+            continue;
+        }
+        RigAnimation anim;
+        anim.name = name;
+        anim.loop = a.value("loop", false);
+        const json partKeys = a.value("parts", a.value("bones", json::object()));
+        for (const auto& [partName, props] : partKeys.items()) {
+            int pi = rig->FindPart(partName);
+            if (pi < 0) {
+                r.Error(at, "no part \"" + partName + "\"");
+                continue;
+            }
+            if (!props.is_object()) continue;
+            for (const auto& [prop, keys] : props.items())
+                ReadTimeline(r, at + " part \"" + partName + "\"", prop, keys, rig->parts[pi], pi, anim);
+        }
+        for (const auto& e : a.value("events", json::array())) {
+            if (!e.is_object() || !e.contains("t") || !e["t"].is_number() || !e.contains("name") || !e["name"].is_string()) {
+                r.Error(at, "an event needs \"t\" and \"name\"");
+                continue;
+            }
+            anim.events.push_back({e["t"].get<float>(), e["name"].get<std::string>()});
+        }
+        std::stable_sort(anim.events.begin(), anim.events.end(), [](const RigEvent& x, const RigEvent& y) { return x.t < y.t; });
+        float end = 0;
+        for (const auto& tl : anim.timelines) end = std::max(end, tl.curve.endTime());
+        for (const auto& tl : anim.pictures) end = std::max(end, tl.keys.back().t);
+        for (const auto& e : anim.events) end = std::max(end, e.t);
+        anim.duration = end;
+        if (a.contains("duration")) {
+            if (a["duration"].is_number() && a["duration"].get<float>() >= 0) anim.duration = a["duration"].get<float>();
+            else r.Error(at, "\"duration\" must be a number of seconds");
+        }
+        rig->animations.push_back(std::move(anim));
+    }
+    return rig;
+}
+
+namespace {
+std::mutex g_rigMutex;
+std::map<std::string, std::shared_ptr<const RigData>, std::less<>> g_rigs;
+}  // namespace
+
+std::shared_ptr<const RigData> RigData::Load(std::string_view resourcePath) {
+    {
+        std::lock_guard lock(g_rigMutex);
+        if (auto it = g_rigs.find(resourcePath); it != g_rigs.end()) return it->second;
+    }
+    std::shared_ptr<const RigData> result;
+    auto file = Resources::Find(resourcePath, {".rig.json", ".anim.json", ".json"});
+    auto text = file.empty() ? std::nullopt : ReadFile(file);
+    if (!text) {
+        Log::Error("Skeleton " + std::string(resourcePath) + ": file not found");
+    } else {
+        json doc = json::parse(*text, nullptr, false);
+        if (doc.is_discarded()) {
+            Log::Error("Skeleton " + std::string(resourcePath) + ": not valid JSON");
+        } else {
+            std::string folder(resourcePath);
+            auto slash = folder.rfind('/');
+            folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
+            std::vector<std::string> errors;
+            result = FromJson(doc, resourcePath, folder, errors);
+            for (const auto& e : errors) Log::Error(e);
+        }
+    }
+    std::lock_guard lock(g_rigMutex);
+    g_rigs[std::string(resourcePath)] = result;
+    return result;
+}
+
+void RigData::ClearCache() {
+    std::lock_guard lock(g_rigMutex);
+    g_rigs.clear();
+}
+
+}  // namespace platform
