@@ -297,6 +297,12 @@ void GameControl::StartRain(const platform::Handle<Node>& effect) {
 // ---------------------------------------------------------------- wrong answers
 
 void GameControl::WrongAnswer() {
+    // A level can still report (a timer, a piece behind the panel) once the run has failed;
+    // it must not take the energy below 0.
+    if (isFailedPanelOpen() && PlayerData::currentPlayerEnergy() <= 0) {
+        Log::Info("Wrong answer after the game is over: no energy taken");
+        return;
+    }
     if (EnergyHandler* energy = EnergyHandler::Instance()) {
         _wrongAnswerCounter += 1;
         _energyWasted += 1;

@@ -114,23 +114,34 @@ TEST_F(GameSceneTest, FiveWrongAnswersEmptyTheEnergyAndOpenTheLevelFailedPanel) 
     EXPECT_TRUE(Active("Canvas/Level Failed Panel"));
     EXPECT_TRUE(control()->isFailedPanelOpen());
     EXPECT_TRUE(Active(LevelPath("Uji Satu")));  // the level stays behind the panel
-    // The panel covers the level: a tap on the level's button no longer reaches it.
+    // The panel covers the level: a tap on the level's button no longer reaches it, and a
+    // report the level still makes takes no energy below 0.
     Tap(LevelPath("Uji Satu") + "/Wrong");
+    control()->currentLevel()->FailedHandler.Raise();
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 0);
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray energy"), 0);
 }
 
 #if LUMIRAY_TEST_HAS_ANIM
 TEST_F(GameSceneTest, WrongAnswersShakeTheGamePanelAndRemindEveryOtherTime) {
     StartScene(1);
     auto* reminder = Find("Canvas/Reminder")->GetComponent<platform::Animator>();
+    auto* panel = Find("Canvas/Game Panel")->GetComponent<platform::Animator>();
     ASSERT_NE(reminder, nullptr);
+    ASSERT_NE(panel, nullptr);
     Tap(LevelPath("Uji Satu") + "/Wrong");
+    EXPECT_EQ(panel->currentState(), "Shake");
     EXPECT_EQ(reminder->GetInteger("reminder"), 0);
+    EXPECT_EQ(reminder->currentState(), "Hidden");
     Tap(LevelPath("Uji Satu") + "/Wrong");
     EXPECT_EQ(reminder->GetInteger("reminder"), 1);
+    EXPECT_EQ(reminder->currentState(), "Show");
+    host->Advance(1);
+    EXPECT_EQ(panel->currentState(), "Idle");
     Tap(LevelPath("Uji Satu") + "/Wrong");
     Tap(LevelPath("Uji Satu") + "/Wrong");
     EXPECT_EQ(reminder->GetInteger("reminder"), 2);
+    EXPECT_EQ(reminder->currentState(), "Nudge");
 }
 #endif
 
