@@ -24,10 +24,17 @@ constexpr std::size_t kPixelEntries = 64;
 constexpr std::size_t kMeasureEntries = 2048;
 constexpr float kEpsilon = 1e-5f;
 
+// A float to an int within [lo, hi]; NaN gives lo (broken layout data must not reach a cast).
+int ClampToInt(float v, int lo, int hi) {
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (!(v < static_cast<float>(hi))) return hi;
+    return static_cast<int>(v);
+}
+
 // Rasterising sizes: exact up to 16 px, then 16 steps per octave (at most ~6 % larger than
 // drawn), so a picture that grows or shrinks is rasterised a handful of times, not every frame.
 int SizeBucket(float pixels) {
-    int n = std::max(1, static_cast<int>(std::ceil(pixels - 0.01f)));
+    int n = ClampToInt(std::ceil(pixels - 0.01f), 1, 1 << 16);
     if (n <= 16) return n;
     int octave = 31 - __builtin_clz(static_cast<unsigned>(n));
     int step = 1 << (octave - 4);
@@ -137,10 +144,11 @@ void SdlDrawContext::ApplyClip() {
     }
     const ClipBox& c = _clips.back();
     SDL_Rect r;
-    r.x = static_cast<int>(std::floor(c.x0));
-    r.y = static_cast<int>(std::floor(c.y0));
-    r.w = std::max(0, static_cast<int>(std::ceil(c.x1)) - r.x);
-    r.h = std::max(0, static_cast<int>(std::ceil(c.y1)) - r.y);
+    constexpr int kFar = 1 << 24;
+    r.x = ClampToInt(std::floor(c.x0), -kFar, kFar);
+    r.y = ClampToInt(std::floor(c.y0), -kFar, kFar);
+    r.w = std::max(0, ClampToInt(std::ceil(c.x1), -kFar, kFar) - r.x);
+    r.h = std::max(0, ClampToInt(std::ceil(c.y1), -kFar, kFar) - r.y);
     SDL_RenderSetClipRect(_renderer, &r);
 }
 
@@ -312,7 +320,7 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
         // Rasterise with the picture's own shape, large enough to cover the drawn rectangle.
         float want = std::max(pw, ph * pic->aspect);
         float limit = static_cast<float>(_maxTexture) * std::min(1.f, pic->aspect);
-        int width = std::min(SizeBucket(want), std::max(1, static_cast<int>(limit)));
+        int width = std::min(SizeBucket(want), ClampToInt(limit, 1, 1 << 16));
         key |= static_cast<std::uint32_t>(width);
         if (!_pictureTextures.Find(key)) {
             ++_stats.pictureRasterizations;
@@ -387,16 +395,18 @@ const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& 
     float k = _view.scale * ScaleBucket(nodeScale);
     pixelsPerUnit = k;
     TextKey key;
-    key.pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * k)));
+    key.pixelSize = ClampToInt(std::round(static_cast<float>(style.fontSize) * k), 1, 512);
     key.style = static_cast<int>(style.fontStyle);
     key.align = static_cast<int>(HorizontalOf(style.alignment));
-    key.wrapPixels = style.wrap ? std::max(1, static_cast<int>(std::floor(std::fabs(rect.width) * k))) : 0;
+    constexpr int kMaxPixels = 1 << 20;
+    int widthPixels = ClampToInt(std::floor(std::fabs(rect.width) * k), 1, kMaxPixels);
+    key.wrapPixels = style.wrap ? widthPixels : 0;
     if (style.bestFit) {
-        key.fitHeight = std::max(1, static_cast<int>(std::floor(std::fabs(rect.height) * k)));
-        key.fitMinPixels = std::max(1, static_cast<int>(std::lround(std::max(1, style.bestFitMinSize) * k)));
-        if (!style.wrap) key.wrapPixels = -std::max(1, static_cast<int>(std::floor(std::fabs(rect.width) * k)));
+        key.fitHeight = ClampToInt(std::floor(std::fabs(rect.height) * k), 1, kMaxPixels);
+        key.fitMinPixels = ClampToInt(std::round(static_cast<float>(std::max(1, style.bestFitMinSize)) * k), 1, 512);
+        if (!style.wrap) key.wrapPixels = -widthPixels;
     }
-    key.spacingMilli = static_cast<int>(std::lround(style.lineSpacing * 1000));
+    key.spacingMilli = ClampToInt(std::round(style.lineSpacing * 1000), -1000000, 1000000);
     // Text without emoji is kept once in white and tinted as it is drawn, so a colour change
     // (a tint tween) costs nothing; text with emoji is kept per colour.
     key.rgb = kTintable;
@@ -487,12 +497,12 @@ void SdlDrawContext::DrawText(const Affine& toCanvas, const LocalRect& rect, con
 Vec2 SdlDrawContext::MeasureText(const std::string& text, const TextStyle& style, float width) {
     if (text.empty() || style.fontSize <= 0) return {0, 0};
     float k = _view.scale > 0 ? _view.scale : 1.f;
-    int px = std::max(1, static_cast<int>(std::lround(style.fontSize * k)));
-    int wrap = style.wrap && width > 0 ? std::max(1, static_cast<int>(std::floor(width * k))) : 0;
+    int px = ClampToInt(std::round(static_cast<float>(style.fontSize) * k), 1, 512);
+    int wrap = style.wrap && width > 0 ? ClampToInt(std::floor(width * k), 1, 1 << 20) : 0;
     float spacing = style.lineSpacing > 0 ? style.lineSpacing : 1.f;
     std::uint64_t styleKey = HashValue(HashValue(HashValue(HashValue(kHashSeed, px), wrap),
                                                  static_cast<int>(style.fontStyle)),
-                                       static_cast<int>(std::lround(spacing * 1000)));
+                                       ClampToInt(std::round(spacing * 1000), -1000000, 1000000));
     std::uint64_t hash = HashBytes(styleKey, text.data(), text.size());
     if (Measured* m = _measures.Find(hash); m && m->styleKey == styleKey && m->text == text) return m->size;
     TextLayout layout;

@@ -241,6 +241,7 @@ bool LayoutText(std::string_view text, FontStyle style, int pixelSize, float lin
     out.lineHeight = std::max(1, TTF_FontHeight(f.text));
     if (f.emoji) f.emojiScale = static_cast<float>(out.lineHeight) / static_cast<float>(fonts.emojiHeight());
     if (!(lineSpacing > 0)) lineSpacing = 1;
+    lineSpacing = std::min(lineSpacing, 100.f);
     out.lineStep = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(f.text) * lineSpacing)));
 
     std::string scratch;

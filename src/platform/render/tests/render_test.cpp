@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -300,6 +301,27 @@ TEST_F(RenderTest, EmojiComeFromTheColourFont) {
     EXPECT_FLOAT_EQ(both.y, plain.y);
     EXPECT_GT(both.x, plain.x + 30);
     EXPECT_LT(both.x, plain.x + 100);
+}
+
+TEST_F(RenderTest, BrokenSizesDrawNothingAndDoNotCrash) {
+    Node& root = engine.sceneRoot();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Vec2 size : {Vec2{nan, 100}, Vec2{inf, inf}, Vec2{1e30f, 1e30f}, Vec2{-50, -50}, Vec2{0, 0}}) {
+        Node* n = Place(root, "Broken", 100, 100, size.x, size.y);
+        n->AddComponent<Picture>()->path = "Pictures/badge";
+        auto* label = n->AddComponent<Label>();
+        label->text = "Rusak";
+        label->style.bestFit = true;
+        label->style.lineSpacing = 1e9f;
+        n->AddComponent<TestMask>();
+        AddFill(*Place(*n, "Child", 0, 0, 10, 10), kRed);
+    }
+    Node* zero = Place(root, "Zero", 600, 600, 100, 100);
+    zero->SetLocalScale({0, 0, 1});
+    zero->AddComponent<Label>()->text = "Nol";
+    EXPECT_TRUE(Draw());
+    EXPECT_EQ(module->context().MeasureText("Rusak", TextStyle{}, nan).x > 0, true);
 }
 
 TEST_F(RenderTest, MissingPictureIsLoggedOnceAndDrawsNothing) {
