@@ -143,7 +143,7 @@ def pluck(f, dur, vel=1.0, seed=1, damp=0.5):
     tail = min(n, _n(0.03))
     for i in range(tail):
         out[n - 1 - i] *= i / tail
-    return [x / peak * vel * 0.8 for x in out]
+    return head_fade([x / peak * vel * 0.8 for x in out], 0.002)
 
 
 def soft_square(f, dur, vel=1.0, cutoff=1800, attack=0.01, release=0.05, vibrato=0.0, glide_to=None):

@@ -146,14 +146,17 @@ TEST_F(ClipCheck, LoopsAreWholeBeatsAndSeamless) {
         EXPECT_NEAR(beats, std::round(beats), 1e-3) << d.frames() << " frames";
         EXPECT_EQ(int(std::round(beats)) % 4, 0) << "not whole bars";
 
-        // The seam must join like any bar line inside the loop: a click there is a step
-        // between neighbouring samples far larger than the music makes at its downbeats.
-        const size_t bar = size_t(std::llround(4 * 60.0 / e.loopBpm * kRate));
+        // A click is a kink: the first sample far from where the last two were heading.
+        // At a continuous seam that kink is as small as at most samples of the music, so
+        // it must stay within what nine in ten samples show.
         for (const auto& c : d.ch) {
-            float barLines = 0;
-            for (size_t b = bar; b < c.size(); b += bar) barLines = std::max(barLines, std::fabs(c[b] - c[b - 1]));
-            const float seam = std::fabs(c.front() - c.back());
-            EXPECT_LE(seam, 1.25f * barLines + 0.01f) << "step at the seam " << seam << ", at bar lines up to " << barLines;
+            const size_t n = c.size();
+            std::vector<float> kinks(n - 2);
+            for (size_t i = 1; i + 1 < n; ++i) kinks[i - 1] = std::fabs(c[i + 1] - 2 * c[i] + c[i - 1]);
+            std::nth_element(kinks.begin(), kinks.begin() + kinks.size() * 9 / 10, kinks.end());
+            const float usual = kinks[kinks.size() * 9 / 10];
+            const float seam = std::fabs(c[0] - 2 * c[n - 1] + c[n - 2]);
+            EXPECT_LE(seam, usual) << "kink at the seam " << seam << ", nine in ten samples below " << usual;
         }
         // No fade-out into the repeat: the last half second is as loud as the loop.
         const size_t half = kRate / 2;
