@@ -23,15 +23,6 @@ T* Enabled(const Node& n) {
     return nullptr;
 }
 
-// The children a group places, in order; reused so a frame's layout does not allocate.
-std::vector<Node*>& Children(const Node& parent) {
-    static std::vector<Node*> kids;
-    kids.clear();
-    for (auto& ch : parent.children())
-        if (InLayout(*ch)) kids.push_back(ch.get());
-    return kids;
-}
-
 // Whole rows for count cells at perRow a row (perRow may be "unlimited").
 int CeilDiv(int count, int perRow) {
     return static_cast<int>((static_cast<long long>(count) + perRow - 1) / std::max(1, perRow));
@@ -72,15 +63,17 @@ bool InLayout(const Node& child) {
     return !(le && le->ignoreLayout);
 }
 
-LayoutSizes LayoutSizesOf(const Node& node, int axis, float width) {
+namespace {
+
+LayoutSizes SizesFrom(const LayoutGroup* group, const Text* text, const LayoutElement* le, int axis, float width) {
     LayoutSizes s;
-    if (auto* group = Enabled<LayoutGroup>(node)) {
+    if (group && group->enabled()) {
         s = group->Sizes(axis, width);
-    } else if (auto* text = Enabled<Text>(node)) {
+    } else if (text && text->enabled()) {
         Vec2 p = axis == 0 ? text->PreferredSize(0) : text->PreferredSize(width);
         s.preferred = Axis(p, axis);
     }
-    if (auto* le = Enabled<LayoutElement>(node)) {
+    if (le && le->enabled()) {
         float min = axis == 0 ? le->minWidth : le->minHeight;
         float pref = axis == 0 ? le->preferredWidth : le->preferredHeight;
         float flex = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
@@ -90,6 +83,30 @@ LayoutSizes LayoutSizesOf(const Node& node, int axis, float width) {
     }
     s.preferred = std::max(s.preferred, s.min);
     return s;
+}
+
+}  // namespace
+
+LayoutSizes LayoutSizesOf(const Node& node, int axis, float width) {
+    return SizesFrom(Enabled<LayoutGroup>(node), Enabled<Text>(node), Enabled<LayoutElement>(node), axis, width);
+}
+
+LayoutSizes LayoutGroup::Child::Sizes(int axis, float width) const { return SizesFrom(group, text, element, axis, width); }
+
+const std::vector<const LayoutGroup::Child*>& LayoutGroup::Placed() const {
+    if (_childrenVersion != TreeVersion()) {
+        // Switching a child on or off, adding or removing a component all change the tree version.
+        _childrenVersion = TreeVersion();
+        _children.clear();
+        for (auto& ch : node().children()) {
+            if (!ch->activeSelf() || ch->isDestroying()) continue;
+            _children.push_back({ch.get(), Enabled<LayoutElement>(*ch), Enabled<Text>(*ch), Enabled<LayoutGroup>(*ch)});
+        }
+    }
+    _placed.clear();
+    for (const Child& c : _children)
+        if (!(c.element && c.element->ignoreLayout) && !c.node->isDestroying()) _placed.push_back(&c);
+    return _placed;
 }
 
 // ---------------------------------------------------------------- LayoutGroup
@@ -136,7 +153,7 @@ void GridLayoutGroup::CellCounts(int count, Vec2 size, int& columns, int& rows) 
 }
 
 void GridLayoutGroup::Layout() {
-    auto& kids = Children(node());
+    const auto& kids = Placed();
     int n = static_cast<int>(kids.size());
     if (n == 0) return;
     int columns = 1, rows = 1;
@@ -166,15 +183,13 @@ void GridLayoutGroup::Layout() {
         }
         if (fromRight) x = actualX - 1 - x;
         if (fromBottom) y = actualY - 1 - y;
-        SetChildAlongAxis(*kids[i], 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
-        SetChildAlongAxis(*kids[i], 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
+        SetChildAlongAxis(*kids[i]->node, 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
+        SetChildAlongAxis(*kids[i]->node, 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
     }
 }
 
 LayoutSizes GridLayoutGroup::Sizes(int axis, float width) const {
-    int n = 0;
-    for (auto& ch : node().children())
-        if (InLayout(*ch)) ++n;
+    int n = static_cast<int>(Placed().size());
     int fixed = std::max(1, constraintCount);
     auto ceilDiv = [](int a, int b) { return CeilDiv(a, b); };
     auto extent = [&](int cells, int a) {
@@ -207,35 +222,33 @@ LayoutSizes GridLayoutGroup::Sizes(int axis, float width) const {
 
 // ---------------------------------------------------------------- row or column
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const Node& child, int axis, float width) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const Child& child, int axis, float width) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     LayoutSizes s;
     if (control) {
-        s = LayoutSizesOf(child, axis, width);
+        s = child.Sizes(axis, width);
     } else {
-        s.min = s.preferred = Axis(child.rect().size(), axis);
+        s.min = s.preferred = Axis(child.node->rect().size(), axis);
     }
     if (expand) s.flexible = std::max(s.flexible, 1.f);
     return s;
+}
+
+float HorizontalOrVerticalLayoutGroup::ChildWidth(const Child& child, float groupWidth) const {
+    if (!_vertical || !childControlWidth) return child.node->rect().width;
+    float inner = groupWidth - padding.horizontal();
+    LayoutSizes w = ChildSizes(child, 0, inner);
+    return std::clamp(inner, w.min, std::max(w.min, w.flexible > 0 ? groupWidth : w.preferred));
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::Sizes(int axis, float width) const {
     bool across = _vertical != (axis == 1);
     float pad = axis == 0 ? padding.horizontal() : padding.vertical();
     LayoutSizes total{pad, pad, 0};
-    int n = 0;
-    float inner = width - padding.horizontal();
-    for (auto& ch : node().children()) {
-        if (!InLayout(*ch)) continue;
-        ++n;
-        // The width a child gets decides how tall its wrapped text is.
-        float childWidth = ch->rect().width;
-        if (axis == 1 && _vertical && childControlWidth) {
-            LayoutSizes w = ChildSizes(*ch, 0, inner);
-            childWidth = std::clamp(inner, w.min, std::max(w.min, w.flexible > 0 ? inner : w.preferred));
-        }
-        LayoutSizes c = ChildSizes(*ch, axis, childWidth);
+    const auto& kids = Placed();
+    for (const Child* ch : kids) {
+        LayoutSizes c = ChildSizes(*ch, axis, axis == 1 ? ChildWidth(*ch, width) : 0);
         if (across) {
             total.min = std::max(total.min, c.min + pad);
             total.preferred = std::max(total.preferred, c.preferred + pad);
@@ -246,7 +259,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::Sizes(int axis, float width) const 
             total.flexible += c.flexible;
         }
     }
-    if (!across && n > 0) {
+    if (!across && !kids.empty()) {
         total.min -= spacing;
         total.preferred -= spacing;
     }
@@ -255,47 +268,64 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::Sizes(int axis, float width) const 
 }
 
 void HorizontalOrVerticalLayoutGroup::Layout() {
-    auto& kids = Children(node());  // measuring below never lists children again
+    const auto& kids = Placed();
     int anchor = static_cast<int>(childAlignment);
     for (int axis = 0; axis < 2; ++axis) {
         LocalRect r = node().rect();
         float size = axis == 0 ? r.width : r.height;
+        float pad = axis == 0 ? padding.horizontal() : padding.vertical();
         bool control = axis == 0 ? childControlWidth : childControlHeight;
         float alignment = axis == 0 ? (anchor % 3) * 0.5f : (anchor / 3) * 0.5f;
         bool across = _vertical != (axis == 1);
+        // Each child's sizes once; widths are already placed when heights are measured.
+        _sizes.clear();
+        LayoutSizes total{pad, pad, 0};
+        for (const Child* ch : kids) {
+            LayoutSizes c = ChildSizes(*ch, axis, ch->node->rect().width);
+            _sizes.push_back(c);
+            total.min += c.min + spacing;
+            total.preferred += c.preferred + spacing;
+            total.flexible += c.flexible;
+        }
+        if (!kids.empty()) {
+            total.min -= spacing;
+            total.preferred -= spacing;
+        }
+        total.preferred = std::max(total.preferred, total.min);
         if (across) {
-            float inner = size - (axis == 0 ? padding.horizontal() : padding.vertical());
-            for (Node* ch : kids) {
-                LayoutSizes c = ChildSizes(*ch, axis, ch->rect().width);
+            float inner = size - pad;
+            for (std::size_t i = 0; i < kids.size(); ++i) {
+                const LayoutSizes& c = _sizes[i];
                 float required = std::clamp(inner, c.min, std::max(c.min, c.flexible > 0 ? size : c.preferred));
                 float start = StartOffset(axis, required);
+                Node& child = *kids[i]->node;
                 if (control) {
-                    SetChildAlongAxis(*ch, axis, start, required);
+                    SetChildAlongAxis(child, axis, start, required);
                 } else {
-                    float own = Axis(ch->rect().size(), axis);
-                    SetChildAlongAxis(*ch, axis, start + (required - own) * alignment, own);
+                    float own = Axis(child.rect().size(), axis);
+                    SetChildAlongAxis(child, axis, start + (required - own) * alignment, own);
                 }
             }
             continue;
         }
-        LayoutSizes total = Sizes(axis, r.width);
         float pos = axis == 0 ? padding.left : padding.top;
         float flexibleShare = 0;
         float surplus = size - total.preferred;
         if (surplus > 0) {
-            if (total.flexible == 0) pos = StartOffset(axis, total.preferred - (axis == 0 ? padding.horizontal() : padding.vertical()));
+            if (total.flexible == 0) pos = StartOffset(axis, total.preferred - pad);
             else flexibleShare = surplus / total.flexible;
         }
         float minToPreferred = 0;
         if (total.min != total.preferred) minToPreferred = std::clamp((size - total.min) / (total.preferred - total.min), 0.f, 1.f);
-        for (Node* ch : kids) {
-            LayoutSizes c = ChildSizes(*ch, axis, ch->rect().width);
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            const LayoutSizes& c = _sizes[i];
+            Node& child = *kids[i]->node;
             float childSize = Lerp(c.min, c.preferred, minToPreferred) + c.flexible * flexibleShare;
             if (control) {
-                SetChildAlongAxis(*ch, axis, pos, childSize);
+                SetChildAlongAxis(child, axis, pos, childSize);
             } else {
-                float own = Axis(ch->rect().size(), axis);
-                SetChildAlongAxis(*ch, axis, pos + (childSize - own) * alignment, own);
+                float own = Axis(child.rect().size(), axis);
+                SetChildAlongAxis(child, axis, pos + (childSize - own) * alignment, own);
             }
             pos += childSize + spacing;
         }

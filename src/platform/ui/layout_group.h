@@ -6,6 +6,9 @@
 // keeps its pivot.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -14,6 +17,8 @@
 namespace platform {
 
 class Node;
+class LayoutElement;
+class Text;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -52,10 +57,27 @@ public:
     static void Register(TypeRegistry& r);
 
 protected:
+    // A child with what it may ask the layout through.
+    struct Child {
+        Node* node = nullptr;
+        const LayoutElement* element = nullptr;
+        const Text* text = nullptr;
+        const LayoutGroup* group = nullptr;
+        LayoutSizes Sizes(int axis, float width) const;
+    };
+    // The children placed now, in order. The list of active children and their parts is
+    // looked up again only when the tree changes, so a frame's layout does no searching.
+    const std::vector<const Child*>& Placed() const;
+
     // Offset along an axis that aligns content of size required inside the padded rectangle.
     float StartOffset(int axis, float required) const;
     // Puts a child at pos from the top-left inner edge along axis with the given size.
     static void SetChildAlongAxis(Node& child, int axis, float pos, float size);
+
+private:
+    mutable std::vector<Child> _children;
+    mutable std::vector<const Child*> _placed;
+    mutable std::uint64_t _childrenVersion = ~std::uint64_t{0};
 };
 
 enum class GridCorner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
@@ -101,8 +123,11 @@ protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
 
 private:
-    LayoutSizes ChildSizes(const Node& child, int axis, float width) const;
+    LayoutSizes ChildSizes(const Child& child, int axis, float width) const;
+    // The width a child of a column gets, which decides how tall its wrapped text is.
+    float ChildWidth(const Child& child, float groupWidth) const;
     bool _vertical;
+    mutable std::vector<LayoutSizes> _sizes;
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -13,13 +13,33 @@ void Selectable::SetInteractable(bool on) {
     RefreshState();
 }
 
+void Selectable::RefreshCache() const {
+    if (_cacheVersion == TreeVersion()) return;
+    _cacheVersion = TreeVersion();
+    _groups.clear();
+    for (const Node* n = &node(); n && !n->isInvisibleRoot(); n = n->parent())
+        for (auto& c : n->components())
+            if (auto* g = dynamic_cast<const UiGroup*>(c.get())) _groups.push_back(g);
+    _ownGraphic = node().GetComponent<Graphic>();
+}
+
 bool Selectable::IsInteractable() const {
-    return interactable && nodePtr() && isActiveAndEnabled() && UiGroup::InteractionAllowed(node());
+    if (!interactable || !nodePtr() || !isActiveAndEnabled()) return false;
+    // The same rule as UiGroup::InteractionAllowed, over the cached groups.
+    RefreshCache();
+    for (const UiGroup* g : _groups) {
+        if (!g->enabled() || g->isDestroying()) continue;
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) break;
+    }
+    return true;
 }
 
 Graphic* Selectable::target() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return nodePtr() ? node().GetComponent<Graphic>() : nullptr;
+    if (!nodePtr()) return nullptr;
+    RefreshCache();
+    return _ownGraphic;
 }
 
 void Selectable::OnCreate() { RefreshState(); }

@@ -3,12 +3,17 @@
 // an optional picture swap. A UI group that is not interactable disables it too.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/input/pointer.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
+
+class UiGroup;
 
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
@@ -45,6 +50,12 @@ protected:
 private:
     void Apply(Graphic* g, State s);
     void Restore(Graphic* g);
+    // The groups above and the node's own graphic, looked up again only when the tree changes.
+    void RefreshCache() const;
+
+    mutable std::uint64_t _cacheVersion = ~std::uint64_t{0};
+    mutable std::vector<const UiGroup*> _groups;
+    mutable Graphic* _ownGraphic = nullptr;
 
     bool _pressed = false;
     State _state = State::Normal;

@@ -5,38 +5,43 @@
 
 namespace platform {
 
-float UiGroup::EffectiveAlpha(const Node& node) {
-    float a = 1;
+namespace {
+
+// Calls fn for each enabled group on node and its parents, nearest first, until fn says
+// stop or a group ignores the ones above it. No allocation: this runs for every control
+// every frame.
+template <typename F>
+void ForEachGroup(const Node& node, F&& fn) {
     for (const Node* n = &node; n && !n->isInvisibleRoot(); n = n->parent()) {
-        for (auto* g : n->GetComponents<UiGroup>()) {
-            if (!g->enabled()) continue;
-            a *= g->alpha;
-            if (g->ignoreParentGroups) return a;
+        for (auto& c : n->components()) {
+            auto* g = dynamic_cast<const UiGroup*>(c.get());
+            if (!g || !g->enabled() || g->isDestroying()) continue;
+            if (!fn(*g) || g->ignoreParentGroups) return;
         }
     }
+}
+
+}  // namespace
+
+float UiGroup::EffectiveAlpha(const Node& node) {
+    float a = 1;
+    ForEachGroup(node, [&](const UiGroup& g) {
+        a *= g.alpha;
+        return true;
+    });
     return a;
 }
 
 bool UiGroup::HitsAllowed(const Node& node) {
-    for (const Node* n = &node; n && !n->isInvisibleRoot(); n = n->parent()) {
-        for (auto* g : n->GetComponents<UiGroup>()) {
-            if (!g->enabled()) continue;
-            if (!g->blocksInput) return false;
-            if (g->ignoreParentGroups) return true;
-        }
-    }
-    return true;
+    bool allowed = true;
+    ForEachGroup(node, [&](const UiGroup& g) { return allowed = g.blocksInput; });
+    return allowed;
 }
 
 bool UiGroup::InteractionAllowed(const Node& node) {
-    for (const Node* n = &node; n && !n->isInvisibleRoot(); n = n->parent()) {
-        for (auto* g : n->GetComponents<UiGroup>()) {
-            if (!g->enabled()) continue;
-            if (!g->interactable) return false;
-            if (g->ignoreParentGroups) return true;
-        }
-    }
-    return true;
+    bool allowed = true;
+    ForEachGroup(node, [&](const UiGroup& g) { return allowed = g.interactable; });
+    return allowed;
 }
 
 void UiGroup::Show() {
