@@ -1,4 +1,5 @@
-"""Reference player for assets/Mascot/lumiray.anim.json (format: docs/skeletal-format.md).
+"""Reference player for assets/Mascot/lumiray.anim.json (parts with pivots and pictures;
+animations as keyed move / rotate / scale / alpha / picture channels per part).
 
 Evaluates an animation at a time and composes the posed character into one SVG, so the
 animations can be reviewed as film strips without the engine. Standard library only.

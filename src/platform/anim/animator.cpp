@@ -148,7 +148,7 @@ void Animator::EnsureLoaded() {
 
 // ---------------------------------------------------------------- parameters
 
-int Animator::Param(std::string_view name, bool) const {
+int Animator::Param(std::string_view name) const {
     const_cast<Animator*>(this)->EnsureLoaded();
     if (!_ctrl) return -1;
     int i = _ctrl->FindParameter(name);
@@ -158,37 +158,37 @@ int Animator::Param(std::string_view name, bool) const {
 }
 
 void Animator::SetTrigger(std::string name) {
-    if (int i = Param(name, true); i >= 0) _params[i].b = true;
+    if (int i = Param(name); i >= 0) _params[i].b = true;
 }
 
 void Animator::ResetTrigger(std::string name) {
-    if (int i = Param(name, true); i >= 0) _params[i].b = false;
+    if (int i = Param(name); i >= 0) _params[i].b = false;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Param(name, true); i >= 0) _params[i].b = value;
+    if (int i = Param(name); i >= 0) _params[i].b = value;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Param(name, true); i >= 0) _params[i].i = value, _params[i].f = static_cast<float>(value);
+    if (int i = Param(name); i >= 0) _params[i].i = value, _params[i].f = static_cast<float>(value);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Param(name, true); i >= 0) _params[i].f = value, _params[i].i = static_cast<int>(std::lround(value));
+    if (int i = Param(name); i >= 0) _params[i].f = value, _params[i].i = static_cast<int>(std::lround(value));
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    int i = Param(name, false);
+    int i = Param(name);
     return i >= 0 && _params[i].b;
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    int i = Param(name, false);
+    int i = Param(name);
     return i >= 0 ? _params[i].i : 0;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    int i = Param(name, false);
+    int i = Param(name);
     return i >= 0 ? _params[i].f : 0.f;
 }
 

@@ -85,7 +85,7 @@ private:
     };
 
     void EnsureLoaded();
-    int Param(std::string_view name, bool forWrite) const;
+    int Param(std::string_view name) const;
     void EnterState(int state, float normalizedTime);
     void ExitState();
     void Bind();
