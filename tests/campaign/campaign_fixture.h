@@ -154,7 +154,7 @@ protected:
     }
     int ActiveEnergyIcons() {
         int on = 0;
-        platform::Node* row = Find("Canvas/Energy HUD/Energy Icons");
+        platform::Node* row = Find("Canvas/HUD/Energy HUD/Energy Icons");
         for (std::size_t i = 0; row && i < row->childCount(); ++i) on += row->child(i)->activeSelf() ? 1 : 0;
         return on;
     }

@@ -125,23 +125,24 @@ TEST_F(GameSceneTest, FiveWrongAnswersEmptyTheEnergyAndOpenTheLevelFailedPanel) 
 #if LUMIRAY_TEST_HAS_ANIM
 TEST_F(GameSceneTest, WrongAnswersShakeTheGamePanelAndRemindEveryOtherTime) {
     StartScene(1);
-    auto* reminder = Find("Canvas/Reminder")->GetComponent<platform::Animator>();
+    auto* reminder = Find("Canvas/Bottom Bar/Hint Button")->GetComponent<platform::Animator>();
     auto* panel = Find("Canvas/Game Panel")->GetComponent<platform::Animator>();
     ASSERT_NE(reminder, nullptr);
     ASSERT_NE(panel, nullptr);
     Tap(LevelPath("Uji Satu") + "/Wrong");
     EXPECT_EQ(panel->currentState(), "Shake");
     EXPECT_EQ(reminder->GetInteger("reminder"), 0);
-    EXPECT_EQ(reminder->currentState(), "Hidden");
+    EXPECT_EQ(reminder->currentState(), "Idle");
     Tap(LevelPath("Uji Satu") + "/Wrong");
     EXPECT_EQ(reminder->GetInteger("reminder"), 1);
-    EXPECT_EQ(reminder->currentState(), "Show");
+    EXPECT_EQ(reminder->currentState(), "Pulse");
     host->Advance(1);
     EXPECT_EQ(panel->currentState(), "Idle");
     Tap(LevelPath("Uji Satu") + "/Wrong");
     Tap(LevelPath("Uji Satu") + "/Wrong");
     EXPECT_EQ(reminder->GetInteger("reminder"), 2);
-    EXPECT_EQ(reminder->currentState(), "Nudge");
+    Tap(LevelPath("Uji Satu") + "/Wrong");  // the fifth empties the energy; the reminder stays at 2
+    EXPECT_EQ(reminder->GetInteger("reminder"), 2);
 }
 #endif
 
@@ -261,8 +262,8 @@ TEST_F(GameSceneTest, AddEnergyButtonBuysOneEnergy) {
     StartScene(1);
     Tap(LevelPath("Uji Satu") + "/Wrong");
     Tap(LevelPath("Uji Satu") + "/Wrong");
-    ASSERT_TRUE(Active("Canvas/Energy HUD/Add Energy"));
-    Tap("Canvas/Energy HUD/Add Energy");
+    ASSERT_TRUE(Active("Canvas/HUD/Energy HUD/Add Energy"));
+    Tap("Canvas/HUD/Energy HUD/Add Energy");
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
     EXPECT_EQ(PlayerData::playerCoin(), 450);
     EXPECT_EQ(ActiveEnergyIcons(), 4);

@@ -81,20 +81,20 @@ TEST_F(EnergyTest, FullRecoveryCountdownDropsToZeroAtTheNextStep) {
     EXPECT_TRUE(log.Contains("Total away in second: 1560"));
     host->Frames(3);
     EXPECT_EQ(handler()->secondLeftforNextEnergy, 0);
-    EXPECT_EQ(TextOf("Canvas/Energy HUD/Countdown"), "");
-    EXPECT_FALSE(Active("Canvas/Energy HUD/Add Energy"));
+    EXPECT_EQ(TextOf("Canvas/HUD/Energy HUD/Countdown"), "");
+    EXPECT_FALSE(Active("Canvas/HUD/Energy HUD/Add Energy"));
 }
 
 TEST_F(EnergyTest, TheEnergyRefillsOnTheClockWhileTheSceneRuns) {
     StartScene(1);
     host->Frames(2);
-    EXPECT_FALSE(Active("Canvas/Energy HUD/Add Energy"));  // full energy
+    EXPECT_FALSE(Active("Canvas/HUD/Energy HUD/Add Energy"));  // full energy
     Tap(LevelPath("Uji Satu") + "/Wrong");
     Tap(LevelPath("Uji Satu") + "/Wrong");
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 3);
-    EXPECT_TRUE(Active("Canvas/Energy HUD/Add Energy"));
+    EXPECT_TRUE(Active("Canvas/HUD/Energy HUD/Add Energy"));
     host->Advance(0.5);
-    EXPECT_EQ(TextOf("Canvas/Energy HUD/Countdown"), "+1 dalam 04:59");
+    EXPECT_EQ(TextOf("Canvas/HUD/Energy HUD/Countdown"), "+1 dalam 04:59");
     host->Advance(299.7);
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
     EXPECT_EQ(ActiveEnergyIcons(), 4);
@@ -103,8 +103,8 @@ TEST_F(EnergyTest, TheEnergyRefillsOnTheClockWhileTheSceneRuns) {
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 5);
     EXPECT_EQ(ActiveEnergyIcons(), 5);
     host->Frames(2);
-    EXPECT_EQ(TextOf("Canvas/Energy HUD/Countdown"), "");
-    EXPECT_FALSE(Active("Canvas/Energy HUD/Add Energy"));
+    EXPECT_EQ(TextOf("Canvas/HUD/Energy HUD/Countdown"), "");
+    EXPECT_FALSE(Active("Canvas/HUD/Energy HUD/Add Energy"));
     EXPECT_EQ(handler()->secondLeftforNextEnergy, 0);
 }
 
@@ -171,7 +171,7 @@ TEST_F(EnergyTest, BuyingEnergyWithCoins) {
 TEST_F(EnergyTest, EnteringTheChallengePaysOneEnergyAfterTheAnimation) {
     StartScene(1);
     bool entered = false;
-    platform::Node* icon = Find("Canvas/Energy HUD/Energy Icons/Energy 5");
+    platform::Node* icon = Find("Canvas/HUD/Energy HUD/Energy Icons/Energy 5");
     const platform::Vec3 start = icon->position();
     handler()->EnterChalengeLevel([&] { entered = true; });
     host->Advance(0.5);
