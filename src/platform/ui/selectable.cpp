@@ -1,6 +1,7 @@
 #include "platform/ui/selectable.h"
 
 #include "platform/core/node.h"
+#include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
 
@@ -61,7 +62,10 @@ void Selectable::OnPointerUp(const PointerEvent&) {
 
 void Selectable::RefreshState() {
     if (!nodePtr()) return;
-    State s = !IsInteractable() ? State::Disabled : _pressed ? State::Pressed : State::Normal;
+    // Pressed shows only while the finger is still down over the control (not once it has
+    // slid off, scrolling a list).
+    bool pressedNow = _pressed && Input::pointerHeld() && node().rect().Contains(node().WorldToLocal(Input::pointerPosition()));
+    State s = !IsInteractable() ? State::Disabled : pressedNow ? State::Pressed : State::Normal;
     if (s == State::Disabled) _pressed = false;
     Graphic* g = target();
     if (_applied && s == _state && g == _appliedTo.get()) return;

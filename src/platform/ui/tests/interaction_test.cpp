@@ -253,3 +253,33 @@ TEST_F(InteractionTest, ScrollListFollowsTheDragGlidesAndStaysInsideItsContent) 
 }
 
 }  // namespace
+
+#include <sstream>
+
+#include "platform/hosts/headless/player_script.h"
+#include "platform/ui/shown_text.h"
+
+namespace {
+
+TEST_F(InteractionTest, PlayerScriptTypesIntoAFieldThroughTheInputPath) {
+    Build(kForm);
+    host.Frame();
+    ScriptHooks hooks;
+    hooks.textOf = [](Node& n) { return ShownText(n); };
+    PlayerScriptRunner runner(host, hooks);
+    std::ostringstream out;
+    auto r = runner.RunSource(R"(type "lost"
+tap "Form/Name"
+type "Rina"
+key backspace
+type "ta!"
+expect-text "Form/Name" "Rinta!"
+key enter
+key backspace
+expect-text "Form/Name/Shown" "Rinta!"
+)", out);
+    EXPECT_EQ(r.failed, 0) << out.str();
+    EXPECT_EQ(counter()->ends, (std::vector<std::string>{"Rinta!"}));
+}
+
+}  // namespace

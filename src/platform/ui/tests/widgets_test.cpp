@@ -105,6 +105,12 @@ TEST_F(WidgetsTest, ButtonShowsPressedAndDisabledStatesByTintAndSpriteSwap) {
     host.Frame();
     EXPECT_EQ(picture().what, "Sprites/button pressed");
     ExpectColor(picture().color, {0.502f, 0.502f, 0.502f, 1}, "pressed");
+    Input::FeedPointerMove({540, 1200});  // slid off while held
+    host.Frame();
+    EXPECT_EQ(picture().what, "Sprites/button");
+    Input::FeedPointerMove({540, 960});
+    host.Frame();
+    EXPECT_EQ(picture().what, "Sprites/button pressed");
     Input::FeedPointerUp({540, 960});
     host.Frame();
     EXPECT_EQ(picture().what, "Sprites/button");
