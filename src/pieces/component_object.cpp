@@ -61,7 +61,9 @@ void ComponentObject::Register(platform::TypeRegistry& r) {
         .Field("OnEndResponse", &ComponentObject::OnEndResponse)
         .Operation("OnSendResponBack", &ComponentObject::OnSendResponBack)
         .Operation("RaiseViewActive", &ComponentObject::RaiseViewActive)
-        .Operation("RaiseViewEnd", &ComponentObject::RaiseViewEnd);
+        .Operation("RaiseViewEnd", &ComponentObject::RaiseViewEnd)
+        .Operation("ReportSuccess", &ComponentObject::ReportSuccess)
+        .Operation("ReportWrong", &ComponentObject::ReportWrong);
 }
 
 }  // namespace Orvex::Lumiray::Components

@@ -52,7 +52,8 @@ public:
     void RaiseViewStart();
     void RaiseViewActive();
     void RaiseViewEnd();
-    // Raise the level's lists (nothing without a level).
+    // Raise the level's lists (nothing without a level); bindable, so a decoy control of a
+    // layout can report a wrong move through any piece.
     void ReportSuccess();
     void ReportWrong();
 

@@ -1,0 +1,114 @@
+// What the level tests share: every type registered, a headless engine with the widget,
+// tween and animation modules, a throwaway data folder, level layouts built from JSON
+// text under a full-screen canvas, and the seeded piece generator.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "levels/register.h"
+#include "pieces/random.h"
+#include "platform/core/data_dir.h"
+#include "platform/core/layout.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/store/settings.h"
+#include "platform/tween/register.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/register.h"
+#include "platform/ui/ui_module.h"
+#include "play/campaign.h"
+#include "play/puzzle_level.h"
+#if __has_include("platform/anim/register.h")
+#include "platform/anim/anim_module.h"
+#include "platform/anim/register.h"
+#define LEVEL_TESTS_HAVE_ANIM 1
+#else
+#define LEVEL_TESTS_HAVE_ANIM 0
+#endif
+
+namespace level_tests {
+
+inline void RegisterEverything() {
+    platform::RegisterUiTypes();
+    platform::RegisterTweenTypes();
+#if LEVEL_TESTS_HAVE_ANIM
+    platform::RegisterAnimTypes();
+#endif
+    Orvex::Lumiray::RegisterCampaignTypes();
+    Orvex::Lumiray::RegisterLevelTypes();
+}
+
+inline void AddModules(platform::Engine& e) {
+    e.AddModule(std::make_unique<platform::UiModule>());
+#if LEVEL_TESTS_HAVE_ANIM
+    platform::AnimModule::Install(e);
+#endif
+    platform::TweenModule::Install(e);
+}
+
+// An empty data folder with fresh settings stores.
+class TempData {
+public:
+    TempData() {
+        static std::atomic<int> counter{0};
+        dir = std::filesystem::temp_directory_path() /
+              ("lumiray-levels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir);
+        platform::SetDataDir(dir);
+        platform::Settings::SetProtectedSecret("level-tests");
+        platform::Settings::Reopen();
+    }
+    ~TempData() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
+class LevelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEverything();
+        Orvex::Lumiray::Components::PieceRandom::Seed(7);
+        host.Frame();
+        canvas = host.engine().sceneRoot().CreateChild("Canvas");
+        canvas->SetAnchors({0, 0}, {1, 1});
+        canvas->SetSizeDelta({0, 0});
+    }
+
+    // Builds a layout ({"root": …}) under the canvas; fails the test on any layout error.
+    platform::Node* Load(const std::string& json) {
+        auto doc = nlohmann::json::parse(json);
+        auto result = platform::Layouts::InstantiateJson(doc, "test layout", *canvas);
+        for (const auto& e : result.errors) ADD_FAILURE() << e;
+        return result.root();
+    }
+    template <typename T>
+    T* Find(const std::string& path) const {
+        platform::Node* n = canvas->Find(path);
+        return n ? n->GetComponent<T>() : nullptr;
+    }
+    // Subscribes a counter after creation, as a level controller does.
+    void Listen(Orvex::Lumiray::LevelParent* level) {
+        level->ResultHandler.Add([this] { ++successes; });
+        level->FailedHandler.Add([this] { ++wrongs; });
+    }
+    void Advance(double seconds) { host.Advance(seconds); }
+
+    TempData data;
+    platform::LogCapture log;
+    platform::HeadlessHost host{AddModules};
+    platform::Node* canvas = nullptr;
+    int successes = 0;
+    int wrongs = 0;
+};
+
+}  // namespace level_tests
