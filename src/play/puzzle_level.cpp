@@ -5,10 +5,7 @@
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/store/settings.h"
-#if __has_include("platform/ui/text.h")
 #include "platform/ui/text.h"
-#define LUMIRAY_PLAY_HAS_TEXT 1
-#endif
 
 namespace Orvex::Lumiray {
 
@@ -110,9 +107,7 @@ void LevelParent::Register(platform::TypeRegistry& r) {
         .Field("_isClear", &LevelParent::_isClear)
         .Field("ResultHandler", &LevelParent::ResultHandler)
         .Field("FailedHandler", &LevelParent::FailedHandler);
-#ifdef LUMIRAY_PLAY_HAS_TEXT
     b.Field("instructionText", &LevelParent::instructionText).Field("sourceText", &LevelParent::sourceText);
-#endif
     b.Operation("OnFailed", &LevelParent::OnFailed)
         .Operation("OnObjectiveComplete", &LevelParent::OnObjectiveComplete)
         .Operation("ReceiveResponseBack", static_cast<void (LevelParent::*)()>(&LevelParent::ReceiveResponseBack))

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "progress/game_services_link.h"
+#include "progress/stored_keys.h"
 #include "progress/tests/fresh_store.h"
 
 using namespace Orvex::Lumiray;
@@ -206,4 +207,31 @@ TEST(PlayerDataTest, DateTimeTextRoundTripsToTheSecond) {
     EXPECT_EQ(*back, moment);
     EXPECT_FALSE(PlayerData::ParseDateTimeText("").has_value());
     EXPECT_FALSE(PlayerData::ParseDateTimeText("2023-02-31 10:00:00").has_value());
+}
+
+TEST(PlayerDataTest, TheKeyTableAgreesWithTheStore) {
+    // The shared table names the rows PlayerData writes.
+    FreshStore store;
+    PlayerData::InitPlayerData();
+    PlayerData::LostOne();
+    PlayerData::GetCoin(RewardCoinType::Video);
+    PlayerData::LevelClear(0);
+    PlayerData::SetHighScore(9);
+    PlayerData::GetCoinWithShare();
+    PlayerData::OnLogout();
+    PlayerData::SaveAchievement(3);
+    PlayerData::SetPackageClear(2);
+    namespace K = StoredKeys;
+    auto& p = Settings::Protected();
+    EXPECT_EQ(p.GetInt(K::energy), 4);
+    EXPECT_EQ(p.GetInt(K::coin), 500 + 50 + 50 + 100);
+    EXPECT_EQ(p.GetInt(K::currentLevel), 1);
+    EXPECT_EQ(p.GetInt(K::highscore), 9);
+    EXPECT_EQ(p.GetInt(K::shareLevelToday), 1);
+    EXPECT_TRUE(p.KeyExists(K::lastShareLevel));
+    EXPECT_TRUE(p.KeyExists(K::lastLogin));
+    EXPECT_EQ(p.GetInt(std::string(K::achievementPrefix) + "3"), 1);
+    EXPECT_EQ(p.GetInt(std::string(K::levelPackagePrefix) + "2"), 1);
+    EXPECT_STREQ(K::recoveryLeft, PlayerData::recoveryLeft);
+    EXPECT_STREQ(K::hintPattern, PlayerData::hintUsedKey);
 }

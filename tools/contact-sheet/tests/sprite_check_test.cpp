@@ -107,7 +107,8 @@ TEST(SpriteChecks, TheSetIsComplete) {
         "Sprites/bubble-left", "Sprites/bubble-right", "Sprites/switch-on", "Sprites/switch-off",
         "Sprites/news-frame", "Sprites/page-dot-on", "Sprites/page-dot-off", "Sprites/toggle-on",
         "Sprites/toggle-off", "Sprites/category-normal", "Sprites/category-selected", "Sprites/confetti-1",
-        "Sprites/coin-particle", "Sprites/app-icon",
+        "Sprites/coin-particle", "Sprites/app-icon", "Sprites/icon-video", "Sprites/icon-share",
+        "Sprites/bubble-right-question", "Sprites/bubble-left-heart",
         "Mascot/lumiray-idle", "Mascot/lumiray-giggle", "Mascot/lumiray-happy", "Mascot/lumiray-celebrate",
         "Mascot/lumiray-sad", "Mascot/lumiray-head",
     };
