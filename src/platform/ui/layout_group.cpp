@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/text.h"
@@ -153,6 +154,11 @@ void GridLayoutGroup::CellCounts(int count, Vec2 size, int& columns, int& rows) 
 }
 
 void GridLayoutGroup::Layout() {
+    if (constraint != GridConstraint::Flexible && constraintCount < 1 && !_warned) {
+        _warned = true;
+        Log::Warning("GridLayoutGroup on \"" + node().Path() + "\": constraintCount " + std::to_string(constraintCount) +
+                     " used as 1");
+    }
     const auto& kids = Placed();
     int n = static_cast<int>(kids.size());
     if (n == 0) return;

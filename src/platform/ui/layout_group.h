@@ -103,6 +103,7 @@ public:
 private:
     // Columns and rows for count children in a rectangle of the given size.
     void CellCounts(int count, Vec2 size, int& columns, int& rows) const;
+    bool _warned = false;
 };
 
 // Children in a column (vertical) or a row. A controlled axis sizes each child between

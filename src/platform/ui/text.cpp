@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/registry.h"
 
@@ -50,6 +51,13 @@ void Text::SetText(std::string text) {
 TextStyle Text::style() const {
     TextStyle s;
     s.fontSize = fontSize;
+    if (fontSize < 1) {
+        if (!_warnedSize && nodePtr()) {
+            _warnedSize = true;
+            Log::Warning("Text on \"" + node().Path() + "\": font size " + std::to_string(fontSize) + " drawn as 1");
+        }
+        s.fontSize = 1;
+    }
     s.fontStyle = fontStyle;
     s.alignment = alignment;
     s.wrap = wrap;

@@ -39,6 +39,7 @@ private:
     LocalRect CaretRect(DrawContext& context, const LocalRect& area);
 
     std::string _text;
+    mutable bool _warnedSize = false;
     bool _caretVisible = false;
     Color _caretColor = Color::Black();
     // The caret's place is measured again only when the text or its box changes.
