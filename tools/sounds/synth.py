@@ -227,7 +227,7 @@ def hat(noise, vel=1.0, length=0.05):
 def clap(noise, vel=1.0):
     """A gentle clap: band-limited noise with three quick bursts."""
     n = _n(0.18)
-    src = lowpass(highpass(noise.take(n), 900), 5000)
+    src = lowpass(lowpass(highpass(noise.take(n), 900), 4000), 6000)
     out = [0.0] * n
     for i in range(n):
         t = i / RATE
