@@ -97,24 +97,23 @@ LocalRect Text::CaretRect(DrawContext& context, const LocalRect& area) {
     if (lineHeight <= 0) lineHeight = fontSize * 1.2f * lineSpacing;
     float wrapWidth = wrap ? area.width : 0;
     Vec2 block = _text.empty() ? Vec2{0, lineHeight} : Measure(&context, _text, s, wrapWidth);
-    // Width of the last line: its paragraph unwrapped, or the longest tail of whole words
-    // that fits the box when the paragraph wraps.
+    // Width of the last line: its paragraph unwrapped, or when it wraps, the last line of
+    // a greedy word wrap (the renderer's rule), keeping trailing spaces.
     std::size_t para = _text.rfind('\n');
-    std::string last = para == std::string::npos ? _text : _text.substr(para + 1);
-    float lastWidth = last.empty() ? 0 : Measure(&context, last, s, 0).x;
-    if (wrap && lastWidth > area.width && area.width > 0) {
-        std::size_t from = last.size();
-        float fits = 0;
-        while (from > 0) {
-            std::size_t space = last.rfind(' ', from - 1);
-            std::size_t start = space == std::string::npos ? 0 : space + 1;
-            float w = Measure(&context, last.substr(start), s, 0).x;
-            if (w > area.width) break;
-            fits = w;
-            if (space == std::string::npos) break;
-            from = space;
+    std::string_view last = std::string_view(_text).substr(para == std::string::npos ? 0 : para + 1);
+    auto width = [&](std::string_view piece) { return piece.empty() ? 0.f : Measure(&context, std::string(piece), s, 0).x; };
+    float lastWidth = width(last);
+    if (wrap && area.width > 0 && lastWidth > area.width) {
+        std::size_t lineStart = 0, i = 0;
+        while (i < last.size()) {
+            std::size_t wordStart = last.find_first_not_of(' ', i);
+            if (wordStart == std::string_view::npos) break;
+            std::size_t wordEnd = last.find(' ', wordStart);
+            if (wordEnd == std::string_view::npos) wordEnd = last.size();
+            if (wordStart > lineStart && width(last.substr(lineStart, wordEnd - lineStart)) > area.width) lineStart = wordStart;
+            i = wordEnd;
         }
-        lastWidth = fits;
+        lastWidth = std::min(area.width, width(last.substr(lineStart)));
     }
     int column = static_cast<int>(alignment) % 3;  // left, centre, right
     int row = static_cast<int>(alignment) / 3;     // upper, middle, lower

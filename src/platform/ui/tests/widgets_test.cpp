@@ -224,3 +224,38 @@ TEST_F(WidgetsTest, ShownTextPrefersTheFieldThenTheLabelThenACaption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WidgetsTest, CaretSitsAfterTheLastCharacterWhereverAlignmentPutsIt) {
+    struct Case {
+        const char* alignment;
+        const char* text;
+        Vec2 caret;  // lower-left of the caret in the node's space (rectangle -200..200 x -100..100)
+    };
+    // Measured as half an em a character, one em a line; the caret is 3 wide, 43.2 high.
+    const Case cases[] = {
+        {"UpperLeft", "Halo", {-104, 54.4f}},
+        {"MiddleCenter", "Halo", {48, -21.6f}},
+        {"LowerRight", "Halo", {197, -97.6f}},
+        {"UpperLeft", "", {-200, 54.4f}},
+        {"UpperLeft", "Halo dunia kita dan kamu", {-8, 6.4f}},  // the second line is "dan kamu"
+    };
+    for (const auto& c : cases) {
+        Node* n = Build(R"([{"name": "T", "rect": {"size": [400, 200]}, "components": [{"type": "Text", "fields": {"alignment": ")" +
+                        std::string(c.alignment) + R"("}}]}])");
+        auto* text = n->GetComponent<Text>();
+        text->SetText(c.text);
+        text->SetCaret(true, Color::Black());
+        auto fills = Draw().Of("FillRect");
+        ASSERT_EQ(fills.size(), 1u) << c.alignment << " " << c.text;
+        EXPECT_NEAR(fills[0].rect.x, c.caret.x, 1e-3f) << c.alignment << " " << c.text;
+        EXPECT_NEAR(fills[0].rect.y, c.caret.y, 1e-3f) << c.alignment << " " << c.text;
+        EXPECT_NEAR(fills[0].rect.width, 3, 1e-3f);
+        EXPECT_NEAR(fills[0].rect.height, 43.2f, 1e-3f);
+        n->Destroy();
+        host.Frame();
+    }
+}
+
+}  // namespace
