@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -20,6 +21,8 @@ public:
         routes(_server);
         _port = _server.bind_to_any_port("127.0.0.1");  // listening from here on
         _thread = std::thread([this] { _server.listen_after_bind(); });
+        // stop() before the loop runs would be lost and the join below would never return.
+        for (int i = 0; i < 5000 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~TestServer() {
         _server.stop();
