@@ -8,6 +8,7 @@
 #include "play/list_randomizer.h"
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
+#include "progress/game_services_link.h"
 
 namespace campaign_test {
 namespace {
@@ -24,6 +25,15 @@ public:
         if (GameControl* c = GameControl::instance()) c->SetGameState(GameState::PauseMenu);
     }
     void CheckActive() override {}
+};
+
+class RecordingReporter : public AchievementReporter {
+public:
+    void UnlockAchievements(int levelId, std::function<void(int)> callback) override {
+        reported.push_back(levelId);
+        if (callback) callback(levelId);
+    }
+    std::vector<int> reported;
 };
 
 class GameSceneTest : public CampaignTest {
@@ -92,6 +102,29 @@ TEST_F(GameSceneTest, TheFirstClearRewardIsPaidOnceAcrossRestarts) {
     for (int i = 0; i < 3; ++i) ClearLevel();
     EXPECT_EQ(PlayerData::playerCoin(), 600);
     EXPECT_EQ(TextOf("Canvas/Level Complete Panel/Card/Headline"), control()->isHasComplete);
+}
+
+TEST_F(GameSceneTest, ClearingAPackageReportsItsAchievementOnce) {
+    RecordingReporter reporter;
+    GameServicesLink::Register(&reporter);
+    StartScene(2);
+    for (int i = 0; i < 4; ++i) ClearLevel();
+    EXPECT_EQ(reporter.reported, (std::vector<int>{1}));
+    EXPECT_TRUE(PlayerData::CheckAchievement(1));
+    LogCapture log;
+    Restart(2);
+    for (int i = 0; i < 4; ++i) ClearLevel();
+    EXPECT_EQ(reporter.reported.size(), 1u);
+    EXPECT_TRUE(log.Contains("Is unlocked: True, is play game exist: True"));
+    GameServicesLink::Unregister(&reporter);
+}
+
+TEST_F(GameSceneTest, EveryPackageClearShowsTheAllCompleteHeadline) {
+    for (int i = 0; i < 4; ++i) Settings::Protected().SetInt("level package-" + std::to_string(i), 1);
+    StartScene(1);
+    for (int i = 0; i < 3; ++i) ClearLevel();
+    EXPECT_EQ(TextOf("Canvas/Level Complete Panel/Card/Headline"), control()->isAllComplete);
+    EXPECT_EQ(PlayerData::playerCoin(), 500);  // cleared before: no reward
 }
 
 TEST_F(GameSceneTest, FiveWrongAnswersEmptyTheEnergyAndOpenTheLevelFailedPanel) {
