@@ -218,9 +218,13 @@ void GameControl::OnFrame() {
         }
     }
 
-    const std::string coins = std::to_string(PlayerData::playerCoin());
-    for (const auto& label : coinTextList)
-        if (platform::Text* t = label.get(); t && t->text() != coins) t->SetText(coins);
+    // The labels change only with the balance.
+    if (const int coin = PlayerData::playerCoin(); coin != _shownCoin) {
+        _shownCoin = coin;
+        const std::string coins = std::to_string(coin);
+        for (const auto& label : coinTextList)
+            if (platform::Text* t = label.get()) t->SetText(coins);
+    }
 
     if (_gameState == GameState::InGame && !isFailedPanelOpen() && _popUpDelay <= 0 && platform::Input::BackKeyDown() &&
         !_isGameClear) {

@@ -151,6 +151,7 @@ private:
         _levelSkipped = 0;
     // The open flag kept here while the scene has no level-failed panel driver.
     bool _failedPanelOpen = false;
+    int _shownCoin = -2147483647 - 1;  // the balance the coin labels show (none yet)
 
     platform::Handle<platform::Animator> _gamePanelAnimator;
     platform::Handle<platform::UiGroup> _levelFailedGroup, _levelCompleteGroup;
