@@ -174,9 +174,12 @@ void MultiJumbleWords::MakePanel(const std::string& word, int rows, std::size_t 
         return;
     }
     platform::Node* holder = jumbleAlphabetParent.get() ? jumbleAlphabetParent.get() : clone->node().parent();
-    // Built switched off so the panel meets its level before its creation step runs.
-    platform::Node* copy = eng->Instantiate(clone->node(), holder);
-    copy->SetActive(false);
+    // Copied switched off so the panel meets its level before its creation step runs.
+    platform::Node& original = clone->node();
+    const bool wasActive = original.activeSelf();
+    original.SetActive(false);
+    platform::Node* copy = eng->Instantiate(original, holder);
+    original.SetActive(wasActive);
     auto* panel = copy->GetComponent<JumbleComponent>();
     if (!panel) return;
     panel->parent.Reset(this);

@@ -1,1 +1,212 @@
+// What each view does on its piece's events, and the small responders.
 #include "level_harness.h"
+
+#include <cmath>
+
+#include "pieces/component_object.h"
+#include "pieces/responders.h"
+#include "pieces/views/views.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+using namespace Orvex::Lumiray;
+using namespace Orvex::Lumiray::Components;
+using Components::View::TransformView;
+
+namespace level_tests {
+namespace {
+
+class ViewsTest : public LevelTest {
+protected:
+    // A level with one object "A" carrying the given components (JSON list items).
+    platform::Node* One(const std::string& components, const std::string& levelFields = "") {
+        root = Load(R"({"root": {"name": "Level", "id": "level", "rect": {"anchors": "stretch"},
+            "components": [{"type": "LevelParent", "id": "game", "fields": {"levelName": "Uji")" +
+                    levelFields + R"(}}],
+            "children": [{"name": "A", "rect": {"pos": [0, 0], "size": [200, 200]}, "components": [)" +
+                    components + "]}]}}");
+        level = root->GetComponent<LevelParent>();
+        Listen(level);
+        host.Frame();
+        return root->Find("A");
+    }
+    TransformView* ViewOf(platform::Node* n) { return n->GetComponent<TransformView>(); }
+    platform::Node* root = nullptr;
+    LevelParent* level = nullptr;
+};
+
+TEST_F(ViewsTest, SwitchPositionCyclesFromTheSecondEntry) {
+    platform::Node* a = One(R"({"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+        {"type": "SwitchPosition", "fields": {"positionList": [[0, 0], [100, 0], [200, 0]]}})");
+    std::vector<float> seen;
+    for (int i = 0; i < 4; ++i) {
+        ViewOf(a)->WhenActiveEvent.Raise();
+        seen.push_back(a->anchoredPosition().x);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{100, 200, 0, 100}));
+}
+
+TEST_F(ViewsTest, MoveObjectMinusDirectionFlipsTheDistanceEveryTime) {
+    platform::Node* a = One(R"({"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+        {"type": "MoveObject", "fields": {"moveType": "Horizontal", "moveToType": "X_Minus", "moveDistance": 150, "speed": 0.5}})");
+    auto* piece = a->GetComponent<ComponentObject>();
+    piece->OnResponseCall.Raise();  // the view appended its end step to the respond list
+    Advance(0.6);
+    EXPECT_NEAR(a->anchoredPosition().x, -150, 0.01);
+    EXPECT_EQ(successes, 1);
+    ViewOf(a)->OnEndEvent.Raise();
+    Advance(0.6);
+    EXPECT_NEAR(a->anchoredPosition().x, 150, 0.01);
+}
+
+TEST_F(ViewsTest, MoveObjectByAFractionOfTheScreenHeightThenReportsSuccess) {
+    int completed = 0;
+    platform::Node* a = One(R"({"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+        {"type": "MoveObject", "fields": {"isFixedDistance": false, "moveType": "Vertical", "moveToType": "Y_Plus",
+                                          "moveDistance": 0.5, "speed": 1}})");
+    a->GetComponent<View::MoveObject>()->OnComplete.Add([&] { ++completed; });
+    ViewOf(a)->OnEndEvent.Raise();
+    Advance(0.5);
+    EXPECT_EQ(successes, 0);
+    Advance(0.6);
+    EXPECT_NEAR(a->anchoredPosition().y, 960, 0.01);
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(level->isClear());
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(ViewsTest, AnimateObjectFiresAtOnceAndReportsAfterTheClearDelay) {
+    platform::Node* a = One(R"({"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+        {"type": "AnimateObject", "fields": {"key": "isOpen"}})");
+    log.Clear();
+    a->GetComponent<ComponentObject>()->OnResponseCall.Raise();
+    EXPECT_TRUE(log.Contains("isOpen"));
+    Advance(1.7);
+    EXPECT_EQ(successes, 0);
+    Advance(0.1);
+    EXPECT_EQ(successes, 1);
+    auto* anim = a->GetComponent<View::AnimateObject>();
+    int ended = 0;
+    anim->OnAnimationEnd.Add([&] { ++ended; });
+    anim->OnAnimationFinish();
+    anim->OnAnimationFinish();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ViewsTest, RotateObjectCounterClockwiseAlternatesTheSign) {
+    platform::Node* a = One(R"({"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+        {"type": "RotateObject", "fields": {"clockwise": false, "angle": 45, "speed": 0.2}})");
+    std::vector<float> seen;
+    for (int i = 0; i < 3; ++i) {
+        a->GetComponent<View::RotateObject>()->Rotate();
+        Advance(0.3);
+        seen.push_back(std::round(a->rotation()));
+    }
+    EXPECT_EQ(seen, (std::vector<float>{-45, 45, -45}));
+}
+
+TEST_F(ViewsTest, ScaleAndColourViewsTweenTheirTargets) {
+    platform::Node* a = One(R"({"type": "Image"}, {"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+        {"type": "ScaleObject", "fields": {"scale": 0.5, "rescaleX": true, "speed": 0.2}},
+        {"type": "SwitchColor", "fields": {"defaultColor": "#ff0000", "SwitchedColor": "#0000ff", "duration": 0.2}})");
+    auto* img = a->GetComponent<platform::Image>();
+    EXPECT_EQ(img->color, (platform::Color{1, 0, 0, 1}));
+    a->GetComponent<ComponentObject>()->RaiseViewActive();  // the piece's view: the first one
+    a->GetComponent<View::SwitchColor>()->ChangeColor();
+    Advance(0.3);
+    EXPECT_NEAR(a->localScale().x, 0.5, 1e-4);
+    EXPECT_NEAR(a->localScale().y, 1, 1e-4);
+    EXPECT_NEAR(img->color.b, 1, 1e-4);
+    EXPECT_NEAR(img->color.r, 0, 1e-4);
+}
+
+TEST_F(ViewsTest, SwitchSpriteViewStartsWithTheDefaultPicture) {
+    platform::Node* a = One(R"({"type": "Image"}, {"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+        {"type": "View.SwitchSprite", "fields": {"defaultSprite": "Sprites/star-empty", "switchedSprite": "Sprites/star"}})");
+    auto* img = a->GetComponent<platform::Image>();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        ViewOf(a)->WhenActiveEvent.Raise();
+        seen.push_back(img->sprite.path);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Sprites/star-empty", "Sprites/star", "Sprites/star-empty"}));
+}
+
+TEST_F(ViewsTest, SwitchTextFindsTheHiddenAnswer) {
+    platform::Node* a = One(R"({"type": "Text"}, {"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+        {"type": "SwitchText", "fields": {"defaultString": "Tutup", "switchedString": "Buka"}})",
+                            R"(, "hiddenAnswerChecked": false)");
+    auto* text = a->GetComponent<platform::Text>();
+    EXPECT_EQ(text->text(), "Tutup");
+    level->ResultHandler.Raise();  // before the hidden answer: a wrong move
+    EXPECT_FALSE(level->isClear());
+    EXPECT_EQ(wrongs, 1);
+    a->GetComponent<View::SwitchText>()->ChangeText();
+    EXPECT_EQ(text->text(), "Buka");
+    level->ResultHandler.Raise();
+    EXPECT_TRUE(level->isClear());
+}
+
+TEST_F(ViewsTest, CoinCounterShowsPrefixAndCountAndTheViewAddsToIt) {
+    root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"},
+        "components": [{"type": "LevelParent", "id": "game"}],
+        "children": [
+          {"name": "Counter", "components": [{"type": "Text"}, {"type": "CoinCounter", "id": "coins", "fields": {"prefixString": "Koin", "counter": 3}}]},
+          {"name": "Coin", "components": [{"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+                                          {"type": "CoinCounterView", "fields": {"counterValue": 2, "counterParent": {"ref": "coins"}}}]}]}})");
+    host.Frame();
+    auto* text = root->Find("Counter")->GetComponent<platform::Text>();
+    EXPECT_EQ(text->text(), "Koin 3");
+    root->Find("Coin")->GetComponent<TransformView>()->OnEndEvent.Raise();
+    EXPECT_EQ(text->text(), "Koin 5");
+}
+
+TEST_F(ViewsTest, SwitchSpritesKeepsItsLastPictureOnceUsedUp) {
+    platform::Node* a = One(R"({"type": "Image"}, {"type": "SwitchSprites", "fields": {"parent": {"ref": "game"},
+        "_spriteList": ["Sprites/star-empty", "Sprites/star"]}})");
+    auto* sprites = a->GetComponent<SwitchSprites>();
+    auto* img = a->GetComponent<platform::Image>();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        sprites->OnResponseCall.Raise();  // the piece appended its ChangeSprite
+        seen.push_back(img->sprite.path);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Sprites/star-empty", "Sprites/star", "Sprites/star"}));
+    EXPECT_EQ(sprites->_imageIndexCounter, 2);
+    sprites->ChangeSprite(0);
+    EXPECT_EQ(img->sprite.path, "Sprites/star-empty");
+    EXPECT_EQ(sprites->_imageIndexCounter, 2);
+}
+
+TEST_F(ViewsTest, VanishObjectFadesThenSwitchesOff) {
+    platform::Node* a = One(R"({"type": "Image"}, {"type": "VanishObject", "fields": {"duration": 0.5}})");
+    a->GetComponent<VanishObject>()->Vanish();
+    Advance(0.25);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_NEAR(a->GetComponent<platform::Image>()->color.a, 0.5, 0.05);
+    Advance(0.3);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(a->GetComponent<platform::Image>()->raycastTarget);
+}
+
+TEST_F(ViewsTest, LookingAtTurnsByTwiceTheDirectionAngle) {
+    root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"},
+        "components": [{"type": "LevelParent", "id": "game"}],
+        "children": [
+          {"name": "Eye", "rect": {"pos": [0, 0]}, "components": [{"type": "LookingAt", "fields": {"parent": {"ref": "game"},
+             "lookingTo": {"ref": "target"}, "konstanta": 10}}]},
+          {"name": "Target", "id": "target", "rect": {"pos": [100, 100]}}]}})");
+    host.Frame();
+    EXPECT_NEAR(root->Find("Eye")->rotation(), 2 * 45 - 10, 1e-3);
+}
+
+TEST_F(ViewsTest, RotateThingTurnsAboutZToTheAbsoluteAngle) {
+    platform::Node* a = One(R"({"type": "RotateThing", "fields": {"rotateType": "Z", "angle": 90, "speed": 0.2}})");
+    a->GetComponent<RotateThing>()->Rotating();
+    a->GetComponent<RotateThing>()->Rotating();
+    Advance(0.3);
+    EXPECT_NEAR(a->rotation(), 90, 1e-3);
+}
+
+}  // namespace
+}  // namespace level_tests
