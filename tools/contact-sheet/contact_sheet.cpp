@@ -1,6 +1,6 @@
 // Renders every sprite SVG of the game on one PNG page, each in a cell with its name, in
 // three sections (UI sprites, mascot poses, mascot parts), through the game's own SVG
-// rasteriser.  Usage: lumiray_contact_sheet ASSETS_DIR OUT.png [COLUMNS]
+// rasteriser.  Usage: lumiray_contact_sheet ASSETS_DIR OUT.png [COLUMNS [PICTURE_SIZE]]
 #include "svg_raster.h"
 
 #include <SDL2/SDL_image.h>
@@ -8,15 +8,16 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kBox = 180;        // largest side of a rendered sprite
-constexpr int kCellW = 224;
-constexpr int kCellH = 232;      // picture area plus the name line
+int kBox = 180;                  // largest side of a rendered sprite
+int kCellW = 224;
+int kCellH = 232;                // picture area plus the name line
 constexpr int kGap = 12;
 constexpr int kHeading = 64;
 constexpr Uint32 kPage = 0xFFD6E4F2, kCheckA = 0xFFEDF2F8, kCheckB = 0xFFF8FAFD;
@@ -70,12 +71,17 @@ void Label(SDL_Surface* page, const std::vector<TTF_Font*>& fonts, const std::st
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ASSETS_DIR OUT.png [COLUMNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ASSETS_DIR OUT.png [COLUMNS [PICTURE_SIZE]]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path assets = argv[1];
     const std::string out = argv[2];
     const int columns = argc > 3 ? std::max(1, std::atoi(argv[3])) : 12;
+    if (argc > 4) {
+        kBox = std::clamp(std::atoi(argv[4]), 32, 2048);
+        kCellW = kBox + 44;
+        kCellH = kBox + 52;
+    }
 
     const auto files = sprites::SheetOrder(assets);
     if (files.empty()) {
