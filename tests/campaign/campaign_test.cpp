@@ -89,6 +89,9 @@ TEST_F(GameSceneTest, ThePackagePlaysFromFirstToLastLevel) {
     host->Advance(5);
     EXPECT_EQ(TextOf(kCounter), "3/3");  // no further level follows
     EXPECT_EQ(TextOf("Canvas/HUD/Coins/Coin Text"), "600");
+    // The whole run is clean: no warning or error from the scene, its levels or animations.
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.level == platform::LogLevel::Info || line.level == platform::LogLevel::Out) << line.text;
 }
 
 TEST_F(GameSceneTest, TheFirstClearRewardIsPaidOnceAcrossRestarts) {
