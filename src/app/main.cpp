@@ -16,6 +16,7 @@
 #include "platform/hosts/headless/player_script.h"
 #if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
 #include "platform/hosts/desktop/desktop_host.h"
+#include "platform/hosts/desktop/sensor_keys.h"
 #endif
 
 namespace {
@@ -33,13 +34,6 @@ Options:
   --assets DIR          read the game's assets from DIR
   --help                this text
 
-Keys in the window (a laptop has no accelerometer, so keys stand in for it):
-  mouse                 finger (click, drag)
-  Escape                the phone's back key (Backspace too, outside text fields)
-  1 / 2                 hold the phone upright / upside down
-  3 / 4                 tilt the phone right / left
-  5 / 6                 lay the phone face up / face down
-  S                     shake the phone
 )";
 
 struct Options {
@@ -163,6 +157,9 @@ int main(int argc, char** argv) {
     }
     if (o.help) {
         std::printf("%s", kHelp);
+#if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
+        std::printf("%s", platform::DesktopKeyHelp().c_str());
+#endif
         return 0;
     }
     if (!o.assets.empty()) platform::Resources::SetRoot(o.assets);
