@@ -1,1 +1,115 @@
+// The example levels: each loads without a layout problem, and is solved and failed
+// through its player scripts in the headless "Game Scene", as the campaign plays it.
 #include "level_harness.h"
+
+#include <sstream>
+
+#include "platform/core/resources.h"
+#include "platform/hosts/headless/player_script.h"
+#include "platform/ui/text.h"
+#include "play/game_control.h"
+#include "progress/player_data.h"
+#ifdef LEVEL_TESTS_HAVE_RENDER
+#include "platform/render/render_module.h"
+#endif
+
+using namespace Orvex::Lumiray;
+
+namespace level_tests {
+namespace {
+
+const char* kFolder = "Levels/Examples";
+
+std::filesystem::path ExampleDir() { return platform::Resources::Root() / kFolder / "Paket 1"; }
+
+std::vector<std::string> ExampleNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(ExampleDir(), ec))
+        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ReadScript(const std::string& name, const char* kind) {
+    auto text = platform::ReadFile(ExampleDir() / (name + "." + kind + ".script"));
+    return text ? *text : std::string();
+}
+
+// Plays one script with the example as the only level of the chosen package.
+platform::ScriptResult Play(const std::string& levelName, const std::string& source, std::string& output) {
+    TempData data;
+    ReloadCampaignState();
+    GameControl::levelPackage = Data::LevelPackage("Paket Contoh", -1, {Data::LevelInfo(levelName, GameDifficulty::VeryHard)});
+    GameControl::levelPackageId = 0;
+    GameControl::levelFolder = kFolder;
+    platform::HeadlessHost host([](platform::Engine& e) {
+        AddModules(e);
+#ifdef LEVEL_TESTS_HAVE_RENDER
+        e.AddModule(std::make_unique<platform::HeadlessRenderModule>());
+#endif
+    });
+    platform::ScriptHooks hooks;
+#ifdef LEVEL_TESTS_HAVE_RENDER
+    hooks.screenshot = [&host](const std::string& path) { return platform::CaptureScreen(host.engine(), path); };
+#endif
+    hooks.textOf = [](platform::Node& n) -> std::optional<std::string> {
+        if (auto* t = n.GetComponent<platform::Text>()) return t->text();
+        return std::nullopt;
+    };
+    platform::PlayerScriptRunner runner(host, hooks);
+    std::ostringstream out;
+    platform::ScriptResult result = runner.RunSource(source, out);
+    output = out.str();
+    return result;
+}
+
+class ExampleLevelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEverything();
+        Components::PieceRandom::Seed(11);
+        platform::Layouts::ClearCache();
+    }
+    void TearDown() override { GameControl::levelFolder = "Levels"; }
+};
+
+TEST_F(ExampleLevelsTest, EveryLevelTypeHasAnExample) {
+    const std::vector<std::string> types = {"TapGame", "TapItAll", "MultipleChoice", "DontTouchMe", "WaitingComponent",
+                                            "SequenceButtonsManager", "PlusMinusNumber", "Calculator", "JumbleWords",
+                                            "MultiJumbleWords", "HangmanGames", "TebakGambar"};
+    std::string all;
+    for (const auto& name : ExampleNames()) {
+        auto text = platform::ReadFile(ExampleDir() / (name + ".json"));
+        ASSERT_TRUE(text) << name;
+        all += *text;
+        EXPECT_FALSE(ReadScript(name, "solve").empty()) << name;
+        EXPECT_FALSE(ReadScript(name, "wrong").empty()) << name;
+        platform::LayoutResult check = platform::Layouts::Check(std::string(kFolder) + "/Paket 1/" + name);
+        EXPECT_TRUE(check.ok()) << name << ": " << (check.errors.empty() ? "missing" : check.errors.front());
+    }
+    for (const auto& type : types) EXPECT_NE(all.find("\"" + type + "\""), std::string::npos) << type;
+}
+
+TEST_F(ExampleLevelsTest, SolvedAndFailedThroughTheirScripts) {
+    const auto names = ExampleNames();
+    ASSERT_GE(names.size(), 12u);
+    for (const auto& name : names) {
+        for (const char* kind : {"solve", "wrong"}) {
+            SCOPED_TRACE(name + " " + kind);
+            std::string output;
+            std::string source = ReadScript(name, kind);
+            // LUMIRAY_LEVEL_SHOTS=<folder>: a picture of the level at its start, for review.
+            if (const char* shots = std::getenv("LUMIRAY_LEVEL_SHOTS"); shots && *shots && std::string(kind) == "solve")
+                source = "scene \"Game Scene\"\nwait 1\nscreenshot \"" + (std::filesystem::path(shots) / (name + ".png")).string() +
+                         "\"\n" + source;
+            platform::ScriptResult r = Play(name, source, output);
+            EXPECT_EQ(r.failed, 0) << output;
+            EXPECT_GT(r.passed, 0);
+        }
+    }
+    EXPECT_EQ(Data::PlayerData::currentPlayerEnergy(), 4);  // the last wrong move took one
+}
+
+}  // namespace
+}  // namespace level_tests
