@@ -1,4 +1,5 @@
 #include "app/game_setup.h"
+#include "app/demo.h"
 
 #include <memory>
 #include <mutex>
@@ -86,6 +87,7 @@ void RegisterAllTypes() {
 #if HAS_LUMIRAY_LEVELS
         Orvex::Lumiray::RegisterLevelTypes();
 #endif
+        RegisterDemoTypes();
     });
 }
 

@@ -1,0 +1,100 @@
+#include "app/demo.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/node.h"
+#include "platform/core/registry.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#if HAS_LUMIRAY_PLATFORM_UI
+#include "platform/ui/text.h"
+#endif
+#if HAS_LUMIRAY_PLATFORM_TWEEN
+#include "platform/tween/tween.h"
+#endif
+#if HAS_LUMIRAY_PLATFORM_ANIM
+#include "platform/anim/animator.h"
+#endif
+#if HAS_LUMIRAY_PLATFORM_AUDIO
+#include "platform/audio/audio_source.h"
+#endif
+
+namespace lumiray {
+
+namespace {
+void SetLabel([[maybe_unused]] const platform::Handle<platform::Text>& label, [[maybe_unused]] std::string text) {
+#if HAS_LUMIRAY_PLATFORM_UI
+    if (auto* t = label.get()) t->SetText(std::move(text));
+#endif
+}
+}  // namespace
+
+void DemoBoard::Spin() {
+#if HAS_LUMIRAY_PLATFORM_TWEEN
+    if (auto* n = spinTarget.get(); n && !platform::Tweens::IsTweening(*n))
+        platform::Tweens::RotateBy(*n, 360, 0.6f).Ease(platform::Ease::InOutCirc);
+#endif
+#if HAS_LUMIRAY_PLATFORM_AUDIO
+    if (auto* a = audio.get()) a->PlayOneShot(std::string_view(clickClip));
+#endif
+}
+
+void DemoBoard::Pulse() {
+#if HAS_LUMIRAY_PLATFORM_ANIM
+    if (auto* a = animator.get()) a->SetTrigger("shake");
+#endif
+}
+
+void DemoBoard::Echo(std::string text) { SetLabel(echoLabel, text.empty() ? "Tulis sesuatu…" : "Kamu menulis: " + text); }
+
+void DemoBoard::OnFrame() {
+    platform::Vec3 a = platform::Input::acceleration();
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "Kemiringan: %.1f  %.1f  %.1f", a.x, a.y, a.z);
+    if (_shownTilt != buf) {
+        _shownTilt = buf;
+        SetLabel(tiltLabel, buf);
+    }
+    // One shake per burst: a new one counts after a short quiet spell.
+    float g = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    _quietFor += platform::Time::unscaledDeltaTime();
+    if (std::fabs(g - 1.f) > shakeThreshold) {
+        if (_quietFor > 0.3f) {
+            ++_shakes;
+            SetLabel(shakeLabel, "Goyangan: " + std::to_string(_shakes));
+        }
+        _quietFor = 0;
+    }
+}
+
+void DemoBoard::Register() {
+    platform::TypeRegistry::Instance()
+        .Type<DemoBoard>("DemoBoard")
+        .Field("tiltLabel", &DemoBoard::tiltLabel)
+        .Field("shakeLabel", &DemoBoard::shakeLabel)
+        .Field("echoLabel", &DemoBoard::echoLabel)
+        .Field("spinTarget", &DemoBoard::spinTarget)
+        .Field("animator", &DemoBoard::animator)
+        .Field("audio", &DemoBoard::audio)
+        .Field("clickClip", &DemoBoard::clickClip)
+        .Field("shakeThreshold", &DemoBoard::shakeThreshold)
+        .Operation("Spin", &DemoBoard::Spin)
+        .Operation("Pulse", &DemoBoard::Pulse)
+        .Operation("Echo", &DemoBoard::Echo);
+}
+
+void DemoDraggable::OnBeginDrag(const platform::PointerEvent&) { node().SetLocalScale({1.1f, 1.1f, 1}); }
+void DemoDraggable::OnDrag(const platform::PointerEvent& e) {
+    node().SetAnchoredPosition(node().anchoredPosition() + e.delta);
+}
+void DemoDraggable::OnEndDrag(const platform::PointerEvent&) { node().SetLocalScale({1, 1, 1}); }
+
+void DemoDraggable::Register() { platform::TypeRegistry::Instance().Type<DemoDraggable>("DemoDraggable"); }
+
+void RegisterDemoTypes() {
+    DemoBoard::Register();
+    DemoDraggable::Register();
+}
+
+}  // namespace lumiray
