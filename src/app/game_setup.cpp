@@ -135,9 +135,9 @@ bool ApplyStartOptions(const StartOptions& options, std::string& error) {
 #if HAS_LUMIRAY_PLAY
     // "Game Scene" without a chosen package plays the first one, as the menu's first entry.
     if (options.package == 0 && options.scene == "Game Scene")
-        return Orvex::Lumiray::StartPackage(1, error);
+        return Orvex::Lumiray::StartPackage(1, error, options.packageList);
     if (options.package == 0) return true;
-    return Orvex::Lumiray::StartPackage(options.package, error);
+    return Orvex::Lumiray::StartPackage(options.package, error, options.packageList);
 #else
     if (options.package == 0) return true;
     error = "--package needs the campaign";

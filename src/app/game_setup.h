@@ -13,6 +13,8 @@ struct StartOptions {
     bool headless = false;
     std::string scene;
     int package = 0;  // 0: none chosen
+    // The package list --package picks from (a resource path without extension).
+    std::string packageList = "Data/packages";
 };
 
 // Registers every component type and enumeration of the engine and the game (once).

@@ -30,6 +30,8 @@ Options:
                         "N passed, N failed"; exits 1 when any failed
   --scene NAME          start in this scene ("Main Menu", "Game Scene", ...)
   --package N           with --scene "Game Scene": play package N directly
+  --package-list RES    the package list --package picks from (default
+                        Data/packages; Data/test-packages holds test levels)
   --data-dir DIR        keep settings, the log and screenshots in DIR
   --assets DIR          read the game's assets from DIR
   --help                this text
@@ -64,6 +66,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--scene") { if (!value(o.start.scene)) return false; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (a == "--assets") { if (!value(o.assets)) return false; }
+        else if (a == "--package-list") { if (!value(o.start.packageList)) return false; }
         else if (a == "--package") {
             std::string n;
             if (!value(n)) return false;
@@ -127,14 +130,18 @@ int RunScript(const Options& o) {
         std::fprintf(stderr, "Cannot read script %s\n", o.script.c_str());
         return 2;
     }
+    // The host first: its virtual clock is what the game state reads its times from.
+    platform::HeadlessHost host([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
     lumiray::LoadGameState();
     std::string error;
     if (!lumiray::ApplyStartOptions(o.start, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    platform::HeadlessHost host([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
-    if (!o.start.scene.empty() && !host.engine().LoadSceneNow(o.start.scene)) return 2;
+    if (!o.start.scene.empty()) {
+        if (!host.engine().LoadSceneNow(o.start.scene)) return 2;
+        host.Frame();  // as the script's own scene command does
+    }
     platform::ScriptHooks hooks;
     hooks.textOf = lumiray::TextOf;
     hooks.screenshot = [&host](const std::string& path) { return lumiray::Screenshot(host.engine(), path); };
@@ -170,18 +177,23 @@ int main(int argc, char** argv) {
     if (!o.script.empty()) return RunScript(o);
 
     if (o.start.scene.empty()) o.start.scene = lumiray::FirstScene();
-    lumiray::LoadGameState();
-    if (!lumiray::ApplyStartOptions(o.start, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
     if (o.start.headless) {
         // Headless without a script: start the scene, run a few seconds, report.
         platform::HeadlessHost host([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
+        lumiray::LoadGameState();
+        if (!lumiray::ApplyStartOptions(o.start, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
         if (!host.engine().LoadSceneNow(o.start.scene)) return 2;
         host.Advance(3);
         std::printf("Ran scene \"%s\" headless for 3 s\n", o.start.scene.c_str());
         return 0;
+    }
+    lumiray::LoadGameState();
+    if (!lumiray::ApplyStartOptions(o.start, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
     }
 #if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
     return platform::RunDesktop(o.start.scene, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
