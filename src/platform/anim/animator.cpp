@@ -272,6 +272,16 @@ void Animator::Bind() {
 }
 
 void Animator::EnterState(int state, float normalizedTime) {
+    // An entry hook or an event at time 0 that enters a state again would never end.
+    if (_entering >= 8) {
+        Log::Error("Animator on \"" + node().Path() + "\": states keep re-entering each other on entry; stopped at \"" +
+                   _ctrl->states[state].name + "\"");
+        return;
+    }
+    struct Depth {
+        int& d;
+        ~Depth() { --d; }
+    } depth{++_entering};
     ExitState();
     _state = state;
     const std::uint64_t serial = ++_serial;

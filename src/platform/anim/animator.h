@@ -107,6 +107,7 @@ private:
     float _time = 0;  // seconds into the current state's clip
     std::uint64_t _serial = 0;  // bumped at every state entry
     std::uint64_t _lastFrame = 0;
+    int _entering = 0;  // nesting of EnterState
     std::vector<Bound> _bound;  // one per curve of the current clip
     std::vector<bool> _eventWarned;
     mutable std::set<std::string, std::less<>> _warned;

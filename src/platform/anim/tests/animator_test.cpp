@@ -7,6 +7,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/state_machine_behaviour.h"
+#include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/ui/graphic.h"
@@ -286,4 +287,48 @@ TEST(AnimatorControllerTest, ShippedControllersLoadCleanly) {
         ++count;
     }
     EXPECT_GE(count, 3);
+}
+
+TEST_F(AnimatorTest, AStateThatReentersItselfOnEntryIsStopped) {
+    assets.Write("Animations/Echo.json", R"({
+      "states": [{"name": "Echo", "clip": {"length": 1, "events": [
+        {"t": 0, "component": "Animator", "op": "Play", "arg": "Echo"}]}}]
+    })");
+    LogCapture log;
+    auto* a = engine.sceneRoot().CreateChild("Echo")->AddComponent<Animator>();
+    a->SetController("Animations/Echo");
+    EXPECT_TRUE(log.Contains("states keep re-entering each other on entry"));
+    EXPECT_EQ(a->currentState(), "Echo");
+    Run(0.5f);
+}
+
+TEST_F(AnimatorTest, LayoutsSetFieldsAndBindStateHooks) {
+    assets.Write("Animations/Two.json", R"({
+      "parameters": [{"name": "go", "type": "Trigger"}],
+      "states": [{"name": "A", "transitions": [{"to": "B", "conditions": [{"param": "go"}]}]}, {"name": "B"}]
+    })");
+    auto layout = nlohmann::json::parse(R"({"root": {
+      "name": "Holder", "id": "holder",
+      "components": [
+        {"type": "Animator", "id": "anim", "fields": {"controller": "Animations/Two", "unscaledTime": true,
+          "onStateEnter": [{"target": "rec", "op": "Say"}]}},
+        {"type": "TestRecorder", "id": "rec"}
+      ],
+      "children": [{"name": "Button", "components": [{"type": "TestRecorder", "id": "button"}]}]
+    }})");
+    auto result = Layouts::InstantiateJson(layout, "test layout", engine.sceneRoot());
+    ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors.front());
+    auto* a = result.root()->GetComponent<Animator>();
+    auto* rec = result.root()->GetComponent<Recorder>();
+    EXPECT_TRUE(a->unscaledTime);
+    engine.SetTimeScale(0);
+    // A binding calls the operation by name, as a button's click list would.
+    const OperationInfo* op = a->type()->FindOperations("SetTrigger").front();
+    Argument arg;
+    arg.kind = ArgKind::String;
+    arg.s = "go";
+    op->call(*a, arg);
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(a->currentState(), "B");
+    EXPECT_EQ(rec->calls, (std::vector<std::string>{"Say A", "Say B"}));
 }
