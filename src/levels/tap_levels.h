@@ -172,7 +172,6 @@ public:
     platform::Color tappedColor{1, 1, 0.4f, 1};
 
     void OnCreate() override;
-    void OnFirstFrame() override {}
     void OnButtonClick();
     void ChangeColor();
     void ResetColor();

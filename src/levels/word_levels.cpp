@@ -255,7 +255,9 @@ void MultiJumbleWords::Register(platform::TypeRegistry& r) {
         .Field("_answerInput", &MultiJumbleWords::_answerInput)
         .Operation("OnConfirmAnswer", &MultiJumbleWords::OnConfirmAnswer)
         .Operation("OnAnswerTextClick", &MultiJumbleWords::OnAnswerTextClick)
-        .Operation("SetAnswer", &MultiJumbleWords::SetAnswer);
+        .Operation("SetAnswer", &MultiJumbleWords::SetAnswer)
+        .Operation("RegisterButton", &MultiJumbleWords::RegisterButton)
+        .Operation("RemoveLastPressedButton", &MultiJumbleWords::RemoveLastPressedButton);
 }
 
 // ---------------------------------------------------------------- HangmanGames

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "play/game_control.h"
 
 using namespace Orvex::Lumiray;
 using namespace Orvex::Lumiray::Components;
@@ -175,6 +176,18 @@ TEST_F(TapLevelsTest, DontTouchMeCountsDownAndStartsOverAfterATouch) {
     EXPECT_TRUE(level->isClear());
     game->OnClick();  // the countdown has run out
     EXPECT_EQ(wrongs, 2);
+}
+
+TEST_F(TapLevelsTest, DontTouchMeStandsStillWhileACampaignPanelIsOpen) {
+    auto* control = canvas->CreateChild("Game Control")->AddComponent<GameControl>();
+    Level("DontTouchMe", R"(, "timer": 2)", "");
+    ASSERT_EQ(GameControl::instance(), control);
+    control->SetGameState(GameState::PauseMenu);
+    Advance(3);
+    EXPECT_EQ(successes, 0);
+    control->SetGameState(GameState::InGame);
+    Advance(2.1);
+    EXPECT_EQ(successes, 1);
 }
 
 TEST_F(TapLevelsTest, WaitingComponentReportsOnceWhenTimeIsUpAndRestartsOnAWrongMove) {
