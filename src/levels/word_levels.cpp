@@ -438,11 +438,11 @@ void VirtualKeyboard::AddAlphabetAnswer(std::string alph) {
 }
 
 void VirtualKeyboard::OnSubmitButtonClick() {
-    std::string typed = _insertedAnswer;
+    if (TebakGambar* level = parent.get()) level->CheckAnswer(_insertedAnswer);
+    else Log::Warning("Keyboard " + node().name() + " has no level to check the answer");
+    // Right or wrong, the next answer starts empty.
     _insertedAnswer.clear();
     Show("");
-    if (TebakGambar* level = parent.get()) level->CheckAnswer(typed);
-    else Log::Warning("Keyboard " + node().name() + " has no level to check the answer");
 }
 
 void VirtualKeyboard::BackSpace() {
@@ -488,6 +488,7 @@ void AlphabetKeyboard::OnCreate() {
 void AlphabetKeyboard::OnPointerDown(const platform::PointerEvent&) {
     platform::Tweens::Scale(node(), {_animScale, _animScale, 1}, 0.25f);
     if (VirtualKeyboard* k = keyboardManager.get()) {
+        // A key without a character types nothing (it would put a NUL into the answer).
         if (alphabetChar != '\0') k->AddAlphabetAnswer(alphabetChar);
     } else {
         Log::Info("Keyboard manager of " + node().name() + " is null!");

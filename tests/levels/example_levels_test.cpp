@@ -36,13 +36,17 @@ std::string ReadScript(const std::string& name, const char* kind) {
     return text ? *text : std::string();
 }
 
-// Plays one script with the example as the only level of the chosen package.
+// Plays one script with the example as the only level of the package, chosen through the
+// level's own package list.
 platform::ScriptResult Play(const std::string& levelName, const std::string& source, std::string& output) {
     TempData data;
     ReloadCampaignState();
-    GameControl::levelPackage = Data::LevelPackage("Paket Contoh", -1, {Data::LevelInfo(levelName, GameDifficulty::VeryHard)});
-    GameControl::levelPackageId = 0;
-    GameControl::levelFolder = kFolder;
+    // As the start option does: package 1 of the level's own package list.
+    std::string error;
+    if (!StartPackage(1, error, std::string(kFolder) + "/Paket 1/" + levelName + ".package")) {
+        output = error;
+        return {0, 1, {error}};
+    }
     platform::HeadlessHost host([](platform::Engine& e) {
         AddModules(e);
 #ifdef LEVEL_TESTS_HAVE_RENDER
@@ -85,6 +89,7 @@ TEST_F(ExampleLevelsTest, EveryLevelTypeHasAnExample) {
         all += *text;
         EXPECT_FALSE(ReadScript(name, "solve").empty()) << name;
         EXPECT_FALSE(ReadScript(name, "wrong").empty()) << name;
+        EXPECT_TRUE(platform::ReadFile(ExampleDir() / (name + ".package"))) << name;
         platform::LayoutResult check = platform::Layouts::Check(std::string(kFolder) + "/Paket 1/" + name);
         EXPECT_TRUE(check.ok()) << name << ": " << (check.errors.empty() ? "missing" : check.errors.front());
     }

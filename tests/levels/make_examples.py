@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
 """Writes the example levels of assets/Levels/Examples/Paket 1: one small level per level
-type, each with a player script that solves it (<name>.solve.script) and one that makes a
-wrong move (<name>.wrong.script). Run it again after changing a level here."""
+type, each with a player script that solves it (<name>.solve.script), one that makes a
+wrong move (<name>.wrong.script) and a package list holding just that level
+(<name>.package), so that
+
+    build/lumiray --headless --package 1 --package-list "Levels/Examples/Paket 1/<name>.package" \
+                  --script "assets/Levels/Examples/Paket 1/<name>.solve.script"
+
+plays it. Run this again after changing a level here."""
 import json
 import os
 
@@ -360,6 +366,14 @@ def main():
             f.write(solve)
         with open(os.path.join(OUT, name + ".wrong.script"), "w", encoding="utf-8") as f:
             f.write(wrong)
+        # A package list naming just this level, for --package-list (not a layout: no .json).
+        package = {"comment": "The example level %s as the only level of package 1." % name,
+                   "levelFolder": "Levels/Examples",
+                   "packages": [{"levelPackageName": "Contoh", "packageId": -1,
+                                 "levelInfoList": [{"levelName": name, "difficulty": "VeryHard"}]}]}
+        with open(os.path.join(OUT, name + ".package"), "w", encoding="utf-8") as f:
+            json.dump(package, f, ensure_ascii=False, indent=1)
+            f.write("\n")
     print("%d example levels in %s" % (len(EXAMPLES), OUT))
 
 
