@@ -6,6 +6,7 @@
 #include "pieces/component_object.h"
 #include "pieces/responders.h"
 #include "pieces/views/views.h"
+#include "levels/tap_levels.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -73,6 +74,28 @@ TEST_F(ViewsTest, MoveObjectByAFractionOfTheScreenHeightThenReportsSuccess) {
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(level->isClear());
     EXPECT_EQ(completed, 1);
+}
+
+// Stands in for the shake sequence level, which reports its own success.
+class SequenceShakeStandIn : public SequenceManager {};
+
+TEST_F(ViewsTest, MoveObjectInASequenceShakeLevelOnlyRaisesItsCompletion) {
+    platform::TypeRegistry::Instance().Type<SequenceShakeStandIn, SequenceManager>("SequenceShakeManager");
+    root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"},
+        "components": [{"type": "SequenceShakeManager", "id": "game"}],
+        "children": [{"name": "A", "components": [{"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+            {"type": "MoveObject", "fields": {"moveType": "Free", "moveTo": [10, 20], "speed": 0.2}}]}]}})");
+    level = root->GetComponent<LevelParent>();
+    Listen(level);
+    int completed = 0;
+    auto* move = root->Find("A")->GetComponent<View::MoveObject>();
+    move->OnComplete.Add([&] { ++completed; });
+    EXPECT_TRUE(move->isSequenceShakeLevel());
+    move->OnEndEvent.Raise();
+    Advance(0.3);
+    EXPECT_EQ(root->Find("A")->anchoredPosition(), (platform::Vec2{10, 20}));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(successes, 0);
 }
 
 TEST_F(ViewsTest, AnimateObjectFiresAtOnceAndReportsAfterTheClearDelay) {
