@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -313,7 +314,7 @@ TEST_F(CoreTest, LayoutErrorsNameTheFileNodeAndField) {
          "node \"A\": field \"buddy\": dangling reference \"ghost\""},
     };
     for (auto& c : cases) {
-        auto dir = std::filesystem::temp_directory_path() / "lumiray-layout-errors";
+        auto dir = std::filesystem::temp_directory_path() / ("lumiray-layout-errors-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         auto file = dir / (std::string(c.name) + ".json");
         std::ofstream(file) << c.json;
@@ -342,7 +343,7 @@ class SceneTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / "lumiray-scene-test";
+        dir = std::filesystem::temp_directory_path() / ("lumiray-scene-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir / "Scenes");
         std::filesystem::create_directories(dir / "Templates");
         std::ofstream(dir / "Scenes" / "One.json") << R"({"nodes": [

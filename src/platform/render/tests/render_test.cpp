@@ -1,5 +1,6 @@
 // Headless rendering: pixels at known places, tree order, groups and masks, pictures, text
 // and emoji, the captured PNG, missing pictures.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -63,7 +64,7 @@ std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r
 // Pictures of the test's own: a 2:1 orange SVG badge and a 4x4 green PNG.
 const std::filesystem::path& TestAssets() {
     static std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / "lumiray-render-assets";
+        auto d = std::filesystem::temp_directory_path() / ("lumiray-render-assets-" + std::to_string(getpid()));
         std::filesystem::create_directories(d / "Pictures");
         std::ofstream(d / "Pictures" / "badge.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' viewBox='0 0 200 100'>"
@@ -372,7 +373,7 @@ TEST_F(RenderTest, CachesHoldSteadyAcrossFramesAndStepSizesWhileScaling) {
 TEST_F(RenderTest, CapturedPngHasTheScreenSizeAndThreeChannels) {
     engine.SetCanvasSize({1080, 2340});
     AddFill(*Place(engine.sceneRoot(), "Red", 0, 0, 100, 100), kRed);
-    auto dir = std::filesystem::temp_directory_path() / "lumiray-render-test";
+    auto dir = std::filesystem::temp_directory_path() / ("lumiray-render-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::string path = (dir / "shot" / "screenshot.png").string();
     ASSERT_TRUE(CaptureScreen(engine, path));
@@ -409,7 +410,7 @@ TEST(CaptureWithoutModule, AnEngineWithoutARenderModuleIsDrawnForTheCapture) {
     n->SetAnchors({0, 0}, {1, 1});
     n->SetSizeDelta({0, 0});
     n->AddComponent<Fill>()->color = kBlue;
-    auto path = (std::filesystem::temp_directory_path() / "lumiray-capture-once.png").string();
+    auto path = (std::filesystem::temp_directory_path() / ("lumiray-capture-once-" + std::to_string(getpid()) + ".png")).string();
     ASSERT_TRUE(CaptureScreen(engine, path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);

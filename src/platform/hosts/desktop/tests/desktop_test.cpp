@@ -1,5 +1,6 @@
 // The desktop host: sensor keys, the canvas shape, and a short run in a window on SDL's
 // dummy video driver with events pushed as a person would make them.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -129,7 +130,7 @@ TEST(DesktopHost, RunsAWindowWithMouseKeysPauseAndCapture) {
     Vec3 tilt;
     bool backSeen = false;
     bool captured = false;
-    auto shot = (std::filesystem::temp_directory_path() / "lumiray-desktop-shot.png").string();
+    auto shot = (std::filesystem::temp_directory_path() / ("lumiray-desktop-shot-" + std::to_string(getpid()) + ".png")).string();
     std::filesystem::remove(shot);
 
     DesktopOptions options;

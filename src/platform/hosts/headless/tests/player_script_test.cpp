@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -39,7 +41,8 @@ protected:
     void SetUp() override {
         TypeRegistry::Instance().Type<Graphic>("Graphic").Field("raycastTarget", &Graphic::raycastTarget);
         TypeRegistry::Instance().Type<Pad, Graphic>("Pad").Field("label", &Pad::label);
-        dir = std::filesystem::temp_directory_path() / "lumiray-script-test";
+        // One folder per process: ctest runs the cases of this file in parallel processes.
+        dir = std::filesystem::temp_directory_path() / ("lumiray-script-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir / "Scenes");
         std::ofstream(dir / "Scenes" / "Demo.json") << R"({"nodes": [
           {"name": "Canvas", "rect": {"anchors": "stretch"}, "children": [
@@ -55,6 +58,8 @@ protected:
     void TearDown() override {
         Resources::SetRoot(saved);
         Layouts::ClearCache();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     ScriptResult Run(const std::string& script, std::string* output = nullptr) {
         HeadlessHost host;
