@@ -111,9 +111,10 @@ TEST_F(ExampleLevelsTest, SolvedAndFailedThroughTheirScripts) {
             platform::ScriptResult r = Play(name, source, output);
             EXPECT_EQ(r.failed, 0) << output;
             EXPECT_GT(r.passed, 0);
+            // The controller heard the report: a wrong move took one of the five energies.
+            EXPECT_EQ(Data::PlayerData::currentPlayerEnergy(), std::string(kind) == "wrong" ? 4 : 5);
         }
     }
-    EXPECT_EQ(Data::PlayerData::currentPlayerEnergy(), 4);  // the last wrong move took one
 }
 
 }  // namespace
