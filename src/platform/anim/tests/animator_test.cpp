@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -331,4 +332,53 @@ TEST_F(AnimatorTest, LayoutsSetFieldsAndBindStateHooks) {
     engine.RunFrame(0.1f);
     EXPECT_EQ(a->currentState(), "B");
     EXPECT_EQ(rec->calls, (std::vector<std::string>{"Say A", "Say B"}));
+}
+
+TEST(ShippedControllerTest, EachAnswersTheParametersTheGameSets) {
+    auto oldRoot = Resources::Root();
+    Resources::SetRoot(LUMIRAY_ASSETS_DIR);
+    AnimatorController::ClearCache();
+    RegisterAnimTypes();
+    struct Case {
+        const char* controller;
+        std::function<void(Animator&)> act;
+        const char* during;  // state a frame after acting
+        const char* after;   // state 2 s later
+    };
+    const Case cases[] = {
+        {"Animations/Shake", [](Animator& a) { a.SetTrigger("shake"); }, "Shake", "Idle"},
+        {"Animations/Reminder", [](Animator& a) { a.SetInteger("reminder", 1); a.SetTrigger("reminderTrigger"); }, "Pulse", "Idle"},
+        {"Animations/Reminder", [](Animator& a) { a.SetInteger("reminder", 3); a.SetTrigger("reminderTrigger"); }, "Pulse Strong", "Idle"},
+        {"Animations/Level Clear", [](Animator& a) { a.SetTrigger("shake"); }, "Wobble", "Idle"},
+        {"Animations/Level Clear", [](Animator& a) { a.SetBool("isClear", true); a.SetTrigger("shake"); }, "Clear", "Clear"},
+        {"Animations/Add Energy", [](Animator& a) { a.SetInteger("emergency", 0); }, "Empty", "Empty"},
+        {"Animations/Win Panel", [](Animator&) {}, "Show", "Shown"},
+        {"Animations/Pop In", [](Animator&) {}, "Pop", "Shown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.controller);
+        LogCapture log;
+        Engine engine;
+        AnimModule::Install(engine);
+        auto n = std::make_unique<Node>("Panel");
+        n->SetAnchoredPosition({30, 40});
+        n->AddComponent<UiGroup>();
+        for (const char* child : {"Rays", "Badge", "Title", "Subtitle"}) n->CreateChild(child)->AddComponent<Graphic>();
+        auto* a = n->AddComponent<Animator>();
+        a->controller.path = c.controller;
+        Node* node = engine.sceneRoot().AddChild(std::move(n));
+        c.act(*a);
+        engine.RunFrame(0.05f);
+        EXPECT_EQ(a->currentState(), c.during);
+        for (int i = 0; i < 40; ++i) engine.RunFrame(0.05f);
+        EXPECT_EQ(a->currentState(), c.after);
+        if (std::string(c.after) == "Idle") {
+            EXPECT_EQ(node->anchoredPosition(), (Vec2{30, 40}));  // back where it stood
+            EXPECT_EQ(node->localScale(), (Vec3{1, 1, 1}));
+            EXPECT_EQ(node->rotation(), 0.f);
+        }
+        EXPECT_FALSE(log.Contains("Animat")) << log.Lines().front().text;
+    }
+    Resources::SetRoot(oldRoot);
+    AnimatorController::ClearCache();
 }
