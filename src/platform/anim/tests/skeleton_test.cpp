@@ -200,3 +200,22 @@ TEST(MascotRigTest, LoadsCleanlyWithTheAnimationsThePanelsUse) {
     EXPECT_EQ(rig->parts[body].pictures[0].size, (Vec2{332, 396}));
     Resources::SetRoot(oldRoot);
 }
+
+TEST_F(SkeletonTest, ACopiedViewRebuildsItsOwnParts) {
+    view->SetAnimation(0, "wave", true);
+    Run(0.25f);
+    Node* copy = engine.Instantiate(view->node());
+    engine.RunFrame(0.125f);  // the copied parts go at the end of the frame
+    int containers = 0;
+    for (std::size_t i = 0; i < copy->childCount(); ++i) containers += copy->child(i)->name() == "Skeleton Parts";
+    EXPECT_EQ(containers, 1);
+    auto* copied = copy->GetComponent<SkeletonView>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->PartNode("arm"), nullptr);
+    EXPECT_TRUE(copied->PartNode("arm")->IsDescendantOf(copy));
+    EXPECT_EQ(copied->PartNode("arm")->GetComponent<FakeImage>()->sprite.path, "Rig/arm");
+    copied->SetAnimation(0, "wave", true);
+    Run(0.25f);
+    EXPECT_NEAR(copied->PartNode("body")->rotation(), 22.5f, 1e-3f);
+    EXPECT_NEAR(view->PartNode("body")->rotation(), 56.25f, 1e-3f);  // the original plays on by itself: 0.625 s
+}
