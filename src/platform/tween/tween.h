@@ -127,7 +127,8 @@ public:
     // The tween belongs to owner's node and dies with owner.
     static TweenHandle Value(Component& owner, float from, float to, float seconds, std::function<void(float)> fn);
     // A value read through get when the tween starts and written through set every frame
-    // (an audio channel's volume: Fade(source, [&]{ return source.volume; }, [&](float v) { source.SetVolume(v); }, 0, 1)).
+    // (an audio source's volume:
+    //   Tweens::Fade(*music, [music] { return music->volume(); }, [music](float v) { music->SetVolume(v); }, 0, 1)).
     static TweenHandle Fade(Component& owner, std::function<float()> get, std::function<void(float)> set, float to,
                             float seconds);
 
