@@ -57,6 +57,10 @@
 
 namespace lumiray {
 
+namespace {
+constexpr const char* kExamplePackages = "Levels/Examples/examples.package";
+}
+
 void RegisterAllTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -134,8 +138,11 @@ void LoadGameState() {
 bool ApplyStartOptions(const StartOptions& options, std::string& error) {
 #if HAS_LUMIRAY_PLAY
     // "Game Scene" without a chosen package plays the first one, as the menu's first entry.
-    if (options.package == 0 && options.scene == "Game Scene")
-        return Orvex::Lumiray::StartPackage(1, error, options.packageList);
+    // While the game has no main menu, that is the package of example levels.
+    if (options.package == 0 && options.scene == "Game Scene") {
+        bool examples = !platform::Layouts::Exists("Scenes/Main Menu") && options.packageList == "Data/packages";
+        return Orvex::Lumiray::StartPackage(1, error, examples ? kExamplePackages : options.packageList);
+    }
     if (options.package == 0) return true;
     return Orvex::Lumiray::StartPackage(options.package, error, options.packageList);
 #else
