@@ -131,7 +131,10 @@ std::string Stem(const std::string& file) {
     return file.substr(0, dot);
 }
 
+// A picture's resource path: relative to the rig's folder, or from the assets folder when
+// it starts with "/" (pictures shared with the rest of the game).
 std::string Join(std::string_view folder, const std::string& file) {
+    if (!file.empty() && file[0] == '/') return Stem(file.substr(1));
     if (folder.empty()) return Stem(file);
     return std::string(folder) + "/" + Stem(file);
 }

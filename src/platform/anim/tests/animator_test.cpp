@@ -277,7 +277,8 @@ TEST(AnimatorControllerTest, ShippedControllersLoadCleanly) {
     fs::path dir = fs::path(LUMIRAY_ASSETS_DIR) / "Animations";
     int count = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().extension() != ".json") continue;
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".json" || file.ends_with(".rig.json")) continue;  // rigs live here too
         SCOPED_TRACE(entry.path().filename().string());
         auto text = ReadFile(entry.path());
         ASSERT_TRUE(text);

@@ -201,6 +201,27 @@ TEST(MascotRigTest, LoadsCleanlyWithTheAnimationsThePanelsUse) {
     Resources::SetRoot(oldRoot);
 }
 
+TEST(ExplosionRigTest, PlaysItsDrawnFramesOnceAndHidesAtTheEnd) {
+    auto oldRoot = Resources::Root();
+    Resources::SetRoot(LUMIRAY_ASSETS_DIR);
+    RigData::ClearCache();
+    std::vector<std::string> errors;
+    auto text = ReadFile(std::string(LUMIRAY_ASSETS_DIR) + "/Animations/Explosion.rig.json");
+    ASSERT_TRUE(text);
+    auto rig = RigData::FromJson(nlohmann::json::parse(*text), "Animations/Explosion", "Animations", errors);
+    ASSERT_NE(rig, nullptr);
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    ASSERT_EQ(rig->parts.size(), 1u);
+    ASSERT_EQ(rig->parts[0].pictures.size(), 6u);
+    EXPECT_EQ(rig->parts[0].pictures[0].sprite, "Sprites/explosion-1");
+    EXPECT_GT(rig->parts[0].pictures[5].size.x, 0);
+    int a = rig->FindAnimation("animation");
+    ASSERT_GE(a, 0);
+    EXPECT_FALSE(rig->animations[a].loop);
+    Resources::SetRoot(oldRoot);
+    RigData::ClearCache();
+}
+
 TEST_F(SkeletonTest, ACopiedViewRebuildsItsOwnParts) {
     view->SetAnimation(0, "wave", true);
     Run(0.25f);
