@@ -32,8 +32,9 @@ public:
     std::vector<T> GetAll(int offset, int limit);
 
     std::vector<T> Find(const FindParam& param);
-    // Find with "limit" 1 (whatever limit the caller gave); the caller's param is not changed.
-    std::optional<T> FindOne(FindParam param);
+    // Sets "limit" in param to 1 (replacing the caller's limit) and gives Find's first row.
+    std::optional<T> FindOne(FindParam& param);
+    std::optional<T> FindOne(FindParam&& param) { return FindOne(param); }
 
     // Stores data as a new row (the database picks the id; CreateDate and UpdateDate become
     // now) and gives back &data with its Id set, or null.
@@ -110,9 +111,9 @@ std::vector<T> BaseRepository<T>::Find(const FindParam& param) {
 }
 
 template <typename T>
-std::optional<T> BaseRepository<T>::FindOne(FindParam param) {
-    if (!param.is_object()) param = FindParam::object();
-    param["limit"] = 1;
+std::optional<T> BaseRepository<T>::FindOne(FindParam& param) {
+    if (param.is_null()) param = FindParam::object();
+    if (param.is_object()) param["limit"] = 1;  // anything else is refused by Find with its line
     auto models = Find(param);
     if (models.empty()) return std::nullopt;
     return std::move(models.front());

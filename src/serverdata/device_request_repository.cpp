@@ -6,7 +6,7 @@ std::optional<Models::DeviceRequestModel> DeviceRequestRepository::GetByRequestI
                                                                                   const std::string& requestId) {
     FindParam param;
     param["where"] = {{"device_id", deviceId}, {"request_id", requestId}};
-    return FindOne(std::move(param));
+    return FindOne(param);
 }
 
 }  // namespace OrvexStudio::Vexa::Core::Repository

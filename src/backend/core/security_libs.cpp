@@ -7,7 +7,7 @@ namespace OrvexStudio::Vexa::Core {
 namespace {
 
 bool UsableKeys(const std::string& key, const std::string& iv, std::string* error) {
-    if (key.size() != 16 && key.size() != 24 && key.size() != 32) {
+    if (key.size() != 32) {  // AES-256 only: a shorter key would silently pick a weaker cipher
         if (error) *error = "the key is not 32 ASCII characters";
         return false;
     }

@@ -10,7 +10,7 @@ namespace OrvexStudio::Vexa::Core {
 
 class SecurityLibs {
 public:
-    // key: 32 ASCII characters (AES-256; 16 or 24 give AES-128/192), iv: 16 ASCII characters.
+    // key: 32 ASCII characters (AES-256), iv: 16 ASCII characters.
     // Every character of text outside ASCII is sent as "?". nullopt (with error set when
     // given) for an unusable key or IV.
     static std::optional<std::string> EncryptRJ256(std::string_view key, std::string_view iv, std::string_view text,

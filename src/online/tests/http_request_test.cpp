@@ -24,6 +24,7 @@ void Routes(httplib::Server& s) {
         r.status = 201;
         r.set_content("made", "text/plain");
     });
+    s.Get("/unnamed", [](const httplib::Request&, httplib::Response& r) { r.status = 299; });
     // Echoes the parameters as the server decoded them, in a fixed order.
     s.Get("/query", [](const httplib::Request& q, httplib::Response& r) {
         std::string out;
@@ -93,6 +94,7 @@ TEST(HttpRequest, StatusDecidesBetweenOutputAndError) {
         {"/nowhere", true, "NotFound - Not Found", "", "HttpRequest Error: NotFound - Not Found"},
         {"/broken", true, "InternalServerError - Internal Server Error", "", "HttpRequest Error: InternalServerError"},
         {"/created", true, "Created - Created", "", "HttpRequest Error: Created - Created"},
+        {"/unnamed", true, "299 - Internal Server Error", "", "HttpRequest Error: 299 - "},  // no name: the number, then the test server's phrase
     };
     HttpRequest request;  // one object for all: every start resets the results
     for (const auto& c : cases) {
@@ -109,6 +111,12 @@ TEST(HttpRequest, StatusDecidesBetweenOutputAndError) {
         EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::Out);
         EXPECT_EQ(log.Lines()[0].text.rfind(c.line, 0), 0u) << log.Lines()[0].text;
     }
+}
+
+TEST(HttpRequest, EveryRequestSharesOneClientWithItsTimeLimits) {
+    EXPECT_EQ(&HttpRequest::Client(), &HttpRequest::Client());
+    EXPECT_EQ(HttpRequest::Client().connectTimeout, std::chrono::seconds(10));
+    EXPECT_EQ(HttpRequest::Client().timeout, std::chrono::seconds(30));
 }
 
 TEST(HttpRequest, PostSendsTheJsonAsUtf8) {

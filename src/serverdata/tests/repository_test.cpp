@@ -175,13 +175,22 @@ TEST_F(RepositoryTest, FindFiltersOrdersAndPagesRealRows) {
 }
 
 TEST_F(RepositoryTest, FindOneAsksForOneRowAndGetByRequestIdMatchesBoth) {
-    DeviceRequestRepository repo;
+    // Reads, on the repository's own session, how many rows its last SELECT sent.
+    struct Probe : DeviceRequestRepository {
+        std::int64_t RowsSent() {
+            auto rows = _conn->Query(platform::db::Command("SELECT FOUND_ROWS()"));
+            return rows && !rows->rows.empty() ? std::get<std::int64_t>(rows->rows[0][0]) : -1;
+        }
+    } repo;
     Seed(repo);
-    FindParam param = FindParam::parse(R"({"where": {"device_id": "b"}, "order": {"id": "desc"}, "limit": 10})");
+    FindParam param = FindParam::parse(R"({"where": {"device_id": "a"}, "order": {"id": "desc"}, "limit": 10})");
+    ASSERT_EQ(repo.Find(param).size(), 2u);
+    EXPECT_EQ(repo.RowsSent(), 2);
     auto one = repo.FindOne(param);
     ASSERT_TRUE(one);
-    EXPECT_EQ(one->RequestId, "r5");
-    EXPECT_EQ(param["limit"], 10);
+    EXPECT_EQ(one->RequestId, "r2");
+    EXPECT_EQ(repo.RowsSent(), 1);  // the query itself asked for one row
+    EXPECT_EQ(param["limit"], 1);   // written into the caller's parameters
     EXPECT_FALSE(repo.FindOne(FindParam::parse(R"({"where": {"device_id": "none"}})")));
 
     auto found = repo.GetByRequestId("b", "r3");

@@ -57,8 +57,12 @@ TEST_F(CipherTest, RoundTripKeepsAsciiAndSendsOtherCharactersAsQuestionMarks) {
         EXPECT_EQ(SecurityLibs::DecryptRJ256(kKey, kIv, *cipher), expected) << plain;
     }
     std::string error;
-    EXPECT_FALSE(SecurityLibs::EncryptRJ256("short", kIv, "x", &error));
-    EXPECT_EQ(error, "the key is not 32 ASCII characters");
+    for (const std::string& key : {std::string("short"), kKey.substr(0, 16), kKey.substr(0, 24), kKey + "x"}) {
+        error.clear();
+        EXPECT_FALSE(SecurityLibs::EncryptRJ256(key, kIv, "x", &error)) << key;  // AES-256 only
+        EXPECT_EQ(error, "the key is not 32 ASCII characters");
+        EXPECT_FALSE(SecurityLibs::DecryptRJ256(key, kIv, *SecurityLibs::EncryptRJ256(kKey, kIv, "x")));
+    }
     EXPECT_FALSE(SecurityLibs::EncryptRJ256(kKey, "short", "x", &error));
     EXPECT_EQ(error, "the IV is not 16 ASCII characters");
 }
@@ -133,7 +137,6 @@ TEST_F(CipherTest, DecryptReportsBrokenEnvelopesAsErrors) {
 }
 
 TEST_F(CipherTest, AnUnusableKeyFailsTheEncryptionWithoutLoggingTheKey) {
-    BuildSettings::Override("backend.encryptionKey", "\"tooShortKeyValue\x7f\"");
     BuildSettings::Override("backend.encryptionKey", "\"tooShortKeyValue9\"");
     platform::LogCapture log;
     OrvexMessage m;

@@ -160,6 +160,7 @@ TEST_F(RegistrationTest, GoogleRegistrationPostsTheEncryptedEnvelopeAndReportsTh
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find(kCipherKey), std::string::npos);
         EXPECT_EQ(line.text.find(kSecret), std::string::npos);
+        EXPECT_EQ(line.text.find(kApiKey), std::string::npos);
     }
 }
 
@@ -174,23 +175,27 @@ TEST_F(RegistrationTest, AnswersAndFailuresMapToTheReportedCodes) {
         int googleCode;
         bool fbSuccess;
         int fbCode;
+        const char* line;  // what each request logs of the HTTP answer
     } cases[] = {
-        {"empty object", 200, "{}", false, true, 0, true, 0},
-        {"server refusal", 200, R"({"IsSuccess": false, "ErrorCode": 5002})", false, false, 5002, false, 5002},
-        {"JSON null", 200, "null", false, false, 9999, false, 9001},
-        {"not JSON", 200, "<html>oops</html>", false, false, 9999, false, 9001},
-        {"HTTP 500", 500, R"({"IsSuccess": true})", false, false, 9999, false, 9000},
-        {"HTTP 201", 201, "{}", false, false, 9999, false, 9000},
-        {"unreachable", 200, "{}", true, false, 9999, false, 9000},
+        {"empty object", 200, "{}", false, true, 0, true, 0, "HttpRequest OK: {}"},
+        {"server refusal", 200, R"({"IsSuccess": false, "ErrorCode": 5002})", false, false, 5002, false, 5002, "HttpRequest OK: "},
+        {"JSON null", 200, "null", false, false, 9999, false, 9001, "HttpRequest OK: null"},
+        {"not JSON", 200, "<html>oops</html>", false, false, 9999, false, 9001, "HttpRequest OK: <html>"},
+        {"HTTP 500", 500, R"({"IsSuccess": true})", false, false, 9999, false, 9000,
+         "HttpRequest Error: InternalServerError - Internal Server Error"},
+        {"HTTP 201", 201, "{}", false, false, 9999, false, 9000, "HttpRequest Error: Created - Created"},
+        {"unreachable", 200, "{}", true, false, 9999, false, 9000, "HttpRequest Error: NoResponse - "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         _server.Answer(c.status, c.body);
         ServerApiUrl::instance().serverUrl = c.unreachable ? refused.Url() : _server.Url();
         Answers answers;
+        platform::LogCapture log;
         UserDataController::RegisterByGoogle("g");
         UserDataController::RegisterByFb("f");
         Settle();
+        EXPECT_EQ(log.Count(c.line), 2);
         ASSERT_EQ(answers.google.size(), 1u);
         ASSERT_EQ(answers.fb.size(), 1u);
         EXPECT_EQ(answers.google[0].IsSuccess, c.googleSuccess);
@@ -224,6 +229,13 @@ TEST_F(RegistrationTest, RegistrationsOneAfterAnotherEachReportOnce) {
     EXPECT_EQ(answers.google.size(), 2u);
     EXPECT_EQ(_server.Requests(), 2);
     EXPECT_EQ(_server.LastMessage()["GoogleUserToken"], "second");
+}
+
+TEST(UserDataHttpRequest, RequestsShareOneClientWithThePlatformTimeLimits) {
+    using OrvexStudio::Vexa::UserData::Core::Requests::HttpRequest;
+    EXPECT_EQ(&HttpRequest::Client(), &HttpRequest::Client());
+    EXPECT_EQ(HttpRequest::Client().connectTimeout, std::chrono::seconds(10));
+    EXPECT_EQ(HttpRequest::Client().timeout, std::chrono::seconds(30));
 }
 
 TEST_F(RegistrationTest, AServerUrlThatIsNotAbsoluteReportsNothing) {

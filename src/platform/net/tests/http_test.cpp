@@ -101,13 +101,21 @@ TEST(Http, TimeLimitEndsASlowAnswer) {
         });
     });
     HttpResponse r = Http::Default().Get(server.Url("/slow"), 150ms);
+    Http quick;  // a client's own limit applies to every request it sends
+    quick.timeout = 150ms;
+    HttpResponse viaClient = quick.Get(server.Url("/slow"));
     {
         std::lock_guard lock(m);
         release = true;
     }
     cv.notify_all();
-    EXPECT_FALSE(r.received);
-    EXPECT_NE(r.error.find("timed out"), std::string::npos) << r.error;
+    for (const HttpResponse* response : {&r, &viaClient}) {
+        EXPECT_FALSE(response->received);
+        EXPECT_NE(response->error.find("timed out"), std::string::npos) << response->error;
+    }
+    // Without settings of its own a client waits 10 s for the connection and 30 s in all.
+    EXPECT_EQ(Http().connectTimeout, 10s);
+    EXPECT_EQ(Http().timeout, 30s);
 }
 
 TEST(Http, PostsJsonAndEncodedForms) {
