@@ -43,6 +43,11 @@ protected:
         Tap(LevelPath(CurrentLevelName()) + "/Right");
         host->Advance(4.2);
     }
+    // The win panel is on and seen (its pop-in animation must not leave it transparent).
+    bool WinPanelShown() {
+        auto* group = Find("Canvas/Win Panel")->GetComponent<platform::UiGroup>();
+        return Active("Canvas/Win Panel") && group && group->alpha > 0.99f;
+    }
     bool ButtonInteractable(const char* path) {
         auto* b = Find(path)->GetComponent<platform::Button>();
         return b && b->interactable;
@@ -62,6 +67,7 @@ TEST_F(GameSceneTest, ThePackagePlaysFromFirstToLastLevel) {
     EXPECT_FALSE(Active("Canvas/Level Complete Panel"));
     EXPECT_TRUE(ButtonInteractable("Canvas/Bottom Bar/Share Button"));
     EXPECT_EQ(TextOf("Canvas/HUD/Coins/Coin Text"), "500");
+    EXPECT_EQ(GameControl::destinationPath, (dir / "screenshot.png").string());  // inside the data folder
 
     Tap(LevelPath("Uji Satu") + "/Right");
     EXPECT_TRUE(log.Contains("Level Clear"));
@@ -70,6 +76,7 @@ TEST_F(GameSceneTest, ThePackagePlaysFromFirstToLastLevel) {
     EXPECT_EQ(Settings::Protected().GetInt("lumiray current level"), 1);
     host->Advance(3.5);
     EXPECT_EQ(TextOf(kCounter), "1/3");  // the win panel stays its full duration
+    EXPECT_TRUE(WinPanelShown());
     host->Advance(0.7);
     EXPECT_EQ(TextOf(kCounter), "2/3");
     EXPECT_EQ(CurrentLevelName(), "Uji Dua");
@@ -77,7 +84,10 @@ TEST_F(GameSceneTest, ThePackagePlaysFromFirstToLastLevel) {
     EXPECT_FALSE(Active("Canvas/Win Panel"));
     EXPECT_TRUE(ButtonInteractable("Canvas/Bottom Bar/Share Button"));
 
-    ClearLevel();
+    Tap(LevelPath("Uji Dua") + "/Right");
+    host->Advance(3.5);
+    EXPECT_TRUE(WinPanelShown());  // also when it is shown again
+    host->Advance(0.7);
     EXPECT_EQ(TextOf(kCounter), "3/3");
     Tap(LevelPath("Uji Tiga") + "/Right");
     EXPECT_TRUE(Active("Canvas/Level Complete Panel"));
@@ -123,7 +133,8 @@ TEST_F(GameSceneTest, ClearingAPackageReportsItsAchievementOnce) {
 }
 
 TEST_F(GameSceneTest, EveryPackageClearShowsTheAllCompleteHeadline) {
-    for (int i = 0; i < 4; ++i) Settings::Protected().SetInt("level package-" + std::to_string(i), 1);
+    const std::size_t packages = Data::LoadLevelPackages(kTestPackages).size();
+    for (std::size_t i = 0; i < packages; ++i) Settings::Protected().SetInt("level package-" + std::to_string(i), 1);
     StartScene(1);
     for (int i = 0; i < 3; ++i) ClearLevel();
     EXPECT_EQ(TextOf("Canvas/Level Complete Panel/Card/Headline"), control()->isAllComplete);
@@ -248,14 +259,26 @@ TEST_F(GameSceneTest, TheBackKeyOpensThePauseMenuOnlyWhenAllowed) {
     EXPECT_EQ(pause->opened, 3);
 }
 
-TEST_F(GameSceneTest, AMissingLevelIsLoggedAndLeavesTheButtonsOff) {
-    LogCapture log;
-    StartScene(4);
-    EXPECT_TRUE(log.Contains("There's no level with name \"Levels/Test/Paket 4/Tidak Ada\" at Resources folder"));
-    EXPECT_EQ(TextOf(kCounter), "1/1");
-    EXPECT_EQ(control()->currentLevel(), nullptr);
-    EXPECT_FALSE(ButtonInteractable("Canvas/Bottom Bar/Skip Button"));
-    EXPECT_FALSE(ButtonInteractable("Canvas/HUD/Pause Button"));
+TEST_F(GameSceneTest, ALevelThatCannotBePlayedIsLoggedAndLeavesTheButtonsOff) {
+    struct Case {
+        int package;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {4, "There's no level with name \"Levels/Test/Paket 4/Tidak Ada\" at Resources folder"},
+        {5, "Casting failed"},  // a layout without a level object
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.package);
+        LogCapture log;
+        StartScene(c.package);
+        EXPECT_TRUE(log.Contains(c.warning));
+        EXPECT_EQ(TextOf(kCounter), "1/1");
+        EXPECT_EQ(control()->currentLevel(), nullptr);
+        EXPECT_EQ(Find("Canvas/Game Panel")->childCount(), 0u);  // nothing of the layout stays
+        EXPECT_FALSE(ButtonInteractable("Canvas/Bottom Bar/Skip Button"));
+        EXPECT_FALSE(ButtonInteractable("Canvas/HUD/Pause Button"));
+    }
 }
 
 TEST_F(GameSceneTest, APackageWithoutAVeryHardLevelHasAnEmptyOrder) {

@@ -115,6 +115,19 @@ TEST(PlayerDataTest, PackageRewardIsPaidOnceAlsoAcrossRestarts) {
     PlayerData::SetPackageClear(2);
     EXPECT_EQ(PlayerData::playerCoin(), 700);
     EXPECT_EQ(log.Count("index value is more than dictionary count."), 3);
+
+    // Authored ids that are not list positions: an index the map does not hold is decided
+    // by the stored flag as well, never read from the map.
+    store.Restart();
+    std::vector<LevelPackage> ids;
+    ids.emplace_back("Paket A", 5, std::vector<LevelInfo>{});
+    ids.emplace_back("Paket B", 6, std::vector<LevelInfo>{});
+    PlayerData::InitPackageList(ids);
+    PlayerData::SetPackageClear(0);
+    PlayerData::SetPackageClear(0);
+    EXPECT_EQ(PlayerData::playerCoin(), 800);
+    EXPECT_EQ(Settings::Protected().GetInt("level package-0"), 1);
+    EXPECT_FALSE(PlayerData::GetPackageClearStatus(0));
 }
 
 TEST(PlayerDataTest, SetHighScoreKeepsTheBest) {
