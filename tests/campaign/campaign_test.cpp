@@ -200,6 +200,16 @@ TEST_F(GameSceneTest, WrongAnswerCounterRestartsAfterAClear) {
     // The stored energy follows; the next level starts counting wrong answers afresh.
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
     EXPECT_EQ(control()->energyWasted(), 1);
+#if LUMIRAY_TEST_HAS_ANIM
+    // One wrong answer before the clear and one after make no pair: no reminder yet.
+    auto* reminder = Find("Canvas/Bottom Bar/Hint Button")->GetComponent<platform::Animator>();
+    ASSERT_NE(reminder, nullptr);
+    Tap(LevelPath("Uji Dua") + "/Wrong");
+    EXPECT_EQ(reminder->GetInteger("reminder"), 0);
+    EXPECT_EQ(reminder->currentState(), "Idle");
+    Tap(LevelPath("Uji Dua") + "/Wrong");
+    EXPECT_EQ(reminder->GetInteger("reminder"), 1);
+#endif
 }
 
 TEST_F(GameSceneTest, SkipMovesTheLevelToTheEnd) {
