@@ -27,6 +27,15 @@ public:
     void CheckActive() override {}
 };
 
+// A share that records what it was handed.
+class RecordingSharer : public platform::Component, public ScreenshotSharer {
+public:
+    std::vector<std::string> shared;
+    void Share(const std::string& path, const std::string& title, const std::string& message) override {
+        shared.push_back(path + "|" + title + "|" + message);
+    }
+};
+
 class RecordingReporter : public AchievementReporter {
 public:
     void UnlockAchievements(int levelId, std::function<void(int)> callback) override {
@@ -308,12 +317,19 @@ TEST_F(GameSceneTest, ShareBonusAndItsBadge) {
     EXPECT_TRUE(Active(badge));
     EXPECT_EQ(TextOf(badge + "/Text"), "+50");  // energy is full: the bonus is coins
     EXPECT_EQ(Find(badge)->GetComponent<platform::Image>()->sprite.path, "Sprites/coin");
+    auto* sharer = engine().sceneRoot().CreateChild("Sharer")->AddComponent<RecordingSharer>();
+    SceneLinks::screenshotSharer.Reset(sharer);
     for (int i = 0; i < 5; ++i) Tap("Canvas/Level Complete Panel/Card/Share Button");
     EXPECT_EQ(PlayerData::playerCoin(), 600 + 5 * 50);
     EXPECT_FALSE(Active(badge));  // the share limit is reached
     Tap("Canvas/Level Complete Panel/Card/Share Button");
     EXPECT_EQ(PlayerData::playerCoin(), 850);
     EXPECT_EQ(TextOf("Canvas/HUD/Coins/Coin Text"), "850");
+    // The share itself runs every time, with or without a bonus.
+    ASSERT_EQ(sharer->shared.size(), 6u);
+    EXPECT_EQ(sharer->shared.back(),
+              GameControl::destinationPath + "|" + control()->titleShareText + "|" + control()->contentShareText);
+    SceneLinks::screenshotSharer.Reset();
 }
 
 TEST_F(GameSceneTest, ShareBelowFullEnergyGivesOneEnergy) {
