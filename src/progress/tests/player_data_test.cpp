@@ -201,14 +201,31 @@ TEST(PlayerDataTest, LastLoginRoundTripsThroughTheStore) {
     EXPECT_TRUE(log.Contains("Last Login: : " + PlayerData::DateTimeText(left)));
 }
 
-TEST(PlayerDataTest, UnreadableLastLoginWarnsAndCountsFromNow) {
-    FreshStore store;
-    Settings::Protected().SetString("lumiray lastlogin", "10/03/2024 12.00.00 PM");
-    LogCapture log;
-    PlayerData::InitPlayerData();
-    EXPECT_TRUE(log.Contains("Error parsing"));
-    ASSERT_TRUE(PlayerData::lastLogin().has_value());
-    EXPECT_EQ(*PlayerData::lastLogin(), Clock::UtcNow());
+TEST(PlayerDataTest, UnreadableDateTimesWarnAndFallBack) {
+    {
+        // The last login counts from now: a damaged value grants no time away.
+        FreshStore store;
+        Settings::Protected().SetString("lumiray lastlogin", "10/03/2024 12.00.00 PM");
+        LogCapture log;
+        PlayerData::InitPlayerData();
+        EXPECT_TRUE(log.Contains("Error parsing"));
+        ASSERT_TRUE(PlayerData::lastLogin().has_value());
+        EXPECT_EQ(*PlayerData::lastLogin(), Clock::UtcNow());
+    }
+    {
+        // The last share bonus counts as none: the count starts at 0 and the next bonus
+        // writes a readable moment again.
+        FreshStore store;
+        Settings::Protected().SetString("lumiray last share level", "kemarin");
+        Settings::Protected().SetInt("lumiray share level today", 5);
+        LogCapture log;
+        PlayerData::InitPlayerData();
+        EXPECT_TRUE(log.Contains("Error parsing"));
+        EXPECT_TRUE(PlayerData::isShareLevelAvailable());
+        PlayerData::GetCoinWithShare();
+        EXPECT_EQ(Settings::Protected().GetInt("lumiray share level today"), 1);
+        EXPECT_EQ(Settings::Protected().GetString("lumiray last share level"), PlayerData::DateTimeText(Clock::UtcNow()));
+    }
 }
 
 TEST(PlayerDataTest, DateTimeTextRoundTripsToTheSecond) {
