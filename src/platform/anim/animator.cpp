@@ -227,13 +227,19 @@ void Animator::PlayAt(std::string_view state, float normalizedTime) {
 void Animator::ExitState() {
     if (!_ctrl || _state < 0) return;
     const AnimState& st = _ctrl->states[_state];
+    const bool restarting = _restarting;
+    _restarting = false;
     if (st.writeDefaults && st.clip >= 0) {
         const AnimClip& clip = _ctrl->clips[st.clip];
         for (std::size_t i = 0; i < _bound.size() && i < clip.curves.size(); ++i) {
             Bound& b = _bound[i];
             Node* n = b.node.get();
-            if (n && Readable(clip.curves[i].property, n, b.graphic.get(), b.group.get()))
-                WriteProperty(clip.curves[i].property, *n, b.graphic.get(), b.group.get(), b.base);
+            const AnimProperty p = clip.curves[i].property;
+            if (!n || !Readable(p, n, b.graphic.get(), b.group.get())) continue;
+            if (restarting &&
+                (!b.hasWritten || std::fabs(ReadProperty(p, *n, b.graphic.get(), b.group.get()) - b.written) > 1e-4f))
+                continue;
+            WriteProperty(p, *n, b.graphic.get(), b.group.get(), b.base);
         }
     }
     std::string name = st.name;
@@ -336,6 +342,8 @@ void Animator::ApplyPose() {
         float v = c.curve.Evaluate(t);
         if (c.relative) v = IsScale(c.property) ? b.base * v : b.base + v;
         WriteProperty(c.property, *n, g, u, v);
+        b.written = ReadProperty(c.property, *n, g, u);
+        b.hasWritten = true;
     }
 }
 
@@ -432,7 +440,10 @@ void Animator::AdvanceAnimation(float scaledDelta, float unscaledDelta) {
     Engine* e = engine();
     const std::uint64_t frame = e ? e->frameCount() : _lastFrame + 1;
     // Not advanced last frame: the node or the component was off. Start over.
-    if (_lastFrame != 0 && frame > _lastFrame + 1) EnterState(_ctrl->defaultState, 0);
+    if (_lastFrame != 0 && frame > _lastFrame + 1) {
+        _restarting = true;
+        EnterState(_ctrl->defaultState, 0);
+    }
     _lastFrame = frame;
     if (_state < 0) return;
 

@@ -82,6 +82,9 @@ private:
         Handle<Graphic> graphic;
         Handle<UiGroup> group;
         float base = 0;
+        // What the animator itself wrote last; a different value now means game code set it.
+        float written = 0;
+        bool hasWritten = false;
     };
 
     void EnsureLoaded();
@@ -108,6 +111,9 @@ private:
     std::uint64_t _serial = 0;  // bumped at every state entry
     std::uint64_t _lastFrame = 0;
     int _entering = 0;  // nesting of EnterState
+    // Set while starting over after the animator was off: the old state puts back only the
+    // values nobody changed while the animator slept (game code may have set the others).
+    bool _restarting = false;
     std::vector<Bound> _bound;  // one per curve of the current clip
     std::vector<bool> _eventWarned;
     mutable std::set<std::string, std::less<>> _warned;

@@ -226,6 +226,17 @@ TEST_F(AnimatorTest, PlayByNameAndRestartAfterBeingSwitchedOff) {
     engine.RunFrame(0.125f);
     EXPECT_EQ(anim->currentState(), "Idle");
     EXPECT_EQ(panel->anchoredPosition().x, 100.f);
+
+    // A value game code set while the animator was off stays as it was set.
+    anim->Play("Shake");
+    Run(0.25f);
+    panel->SetActive(false);
+    Run(0.5f);
+    panel->SetAnchoredPosition({300, 0});
+    panel->SetActive(true);
+    engine.RunFrame(0.125f);
+    EXPECT_EQ(anim->currentState(), "Idle");
+    EXPECT_EQ(panel->anchoredPosition().x, 300.f);
 }
 
 TEST_F(AnimatorTest, BadNamesAndMissingControllersAreLoggedOnceAndIgnored) {
