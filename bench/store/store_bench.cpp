@@ -3,7 +3,6 @@
 // in a folder of the file system under test: $LUMIRAY_BENCH_DIR, else the system's
 // temporary folder.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,26 +11,22 @@
 #include "platform/core/format.h"
 #include "platform/store/protected_store.h"
 #include "platform/store/settings_store.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class Folder {
+// A bench folder under $LUMIRAY_BENCH_DIR when that is set, else the temporary folder.
+class Folder : public platform::testing::TempFolder {
 public:
-    Folder() {
-        const char* base = std::getenv("LUMIRAY_BENCH_DIR");
-        std::string pattern = ((base && *base) ? fs::path(base) : fs::temp_directory_path()) / "lumiray-bench-XXXXXX";
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    const fs::path& path() const { return _path; }
+    Folder() : TempFolder("bench", Base()) {}
 
 private:
-    fs::path _path;
+    static fs::path Base() {
+        const char* base = std::getenv("LUMIRAY_BENCH_DIR");
+        return (base && *base) ? fs::path(base) : fs::temp_directory_path();
+    }
 };
 
 constexpr int kKeys = 30;

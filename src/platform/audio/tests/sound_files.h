@@ -1,14 +1,14 @@
 // Test sound files made on the spot: PCM WAV tones and Ogg streams of a known length.
 #pragma once
 
-#include <stdlib.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/testing/temp_folder.h"
 
 namespace platform::testing {
 
@@ -94,23 +94,5 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& byte
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumiray-audio-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 }  // namespace platform::testing

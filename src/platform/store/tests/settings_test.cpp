@@ -5,7 +5,7 @@
 
 #include "platform/core/data_dir.h"
 #include "platform/core/log.h"
-#include "platform/store/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/store/protected_store.h"
 #include "platform/store/settings_store.h"
-#include "platform/store/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform {
 namespace {

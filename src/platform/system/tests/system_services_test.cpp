@@ -4,11 +4,9 @@
 #include "platform/system/system_services.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/core/data_dir.h"
@@ -16,34 +14,15 @@
 #include "platform/core/log.h"
 #include "platform/system/address.h"
 #include "platform/system/share_service.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "lumiray-system-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
-};
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::ReadBytes;
+using testing::TempFolder;
 
 // A launcher that records instead of starting anything.
 struct LaunchLog {
@@ -164,7 +143,7 @@ TEST(DesktopSystemServices, ARealOpenerSeesNoShellExpansion) {
     while (!fs::exists(out) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(out)) << "the opener did not run";
-    EXPECT_EQ(ReadAll(out), "1\n" + address + "\n");
+    EXPECT_EQ(ReadBytes(out), "1\n" + address + "\n");
     EXPECT_FALSE(fs::exists(pwned + "1"));
     EXPECT_FALSE(fs::exists(pwned + "2"));
 }
@@ -233,9 +212,9 @@ TEST_F(ShareTest, TheDesktopKeepsEveryShareInTheSharedFolderAndShowsIt) {
     const fs::path first = share.lastShared();
     EXPECT_EQ(first.parent_path(), _data.path() / "Shared");
     EXPECT_EQ(first.extension(), ".png");
-    EXPECT_EQ(ReadAll(first), "\x89PNG first picture");
+    EXPECT_EQ(ReadBytes(first), "\x89PNG first picture");
     fs::path text = first;
-    EXPECT_EQ(ReadAll(text.replace_extension(".txt")), "Bagikan\nAku sudah sampai level 7!\n");
+    EXPECT_EQ(ReadBytes(text.replace_extension(".txt")), "Bagikan\nAku sudah sampai level 7!\n");
     EXPECT_TRUE(log.Contains("Aku sudah sampai level 7!"));
     ASSERT_EQ(launches.calls.size(), 1u);
     EXPECT_EQ(launches.calls[0], (std::vector<std::string>{"xdg-open", first.string()}));
@@ -244,8 +223,8 @@ TEST_F(ShareTest, TheDesktopKeepsEveryShareInTheSharedFolderAndShowsIt) {
     std::ofstream(_picture, std::ios::binary | std::ios::trunc) << "\x89PNG second picture";
     ASSERT_TRUE(share.Share({_picture, "lagi", "Bagikan"}));
     EXPECT_NE(share.lastShared(), first);
-    EXPECT_EQ(ReadAll(first), "\x89PNG first picture");
-    EXPECT_EQ(ReadAll(share.lastShared()), "\x89PNG second picture");
+    EXPECT_EQ(ReadBytes(first), "\x89PNG first picture");
+    EXPECT_EQ(ReadBytes(share.lastShared()), "\x89PNG second picture");
 }
 
 TEST_F(ShareTest, AMissingPictureSharesNothing) {

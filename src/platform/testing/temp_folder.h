@@ -1,4 +1,5 @@
-// Test helpers: a folder that is removed afterwards, and whole-file read and write.
+// Test helpers shared by several test folders and benchmarks: a fresh folder that is removed
+// afterwards, and whole-file read and write. Header only; nothing to link.
 #pragma once
 
 #include <stdlib.h>
@@ -7,13 +8,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace platform::testing {
 
+// A new empty folder "lumiray-<tag>-XXXXXX" under base (the system's temporary folder by
+// default), removed with everything in it when this goes away.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumiray-store-XXXXXX").string();
+    explicit TempFolder(std::string_view tag = "test",
+                        const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / ("lumiray-" + std::string(tag) + "-XXXXXX")).string();
         _path = ::mkdtemp(pattern.data());
     }
     ~TempFolder() {
