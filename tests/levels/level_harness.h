@@ -111,4 +111,22 @@ protected:
     int wrongs = 0;
 };
 
+// A level test that builds one level root at a time and keeps it and its controller.
+class LevelRootTest : public LevelTest {
+protected:
+    // A level root of the given type and fields, with children (JSON text).
+    platform::Node* Level(const std::string& type, const std::string& fields, const std::string& children) {
+        root = Load(R"({"root": {"name": "Level", "id": "level", "rect": {"anchors": "stretch"},
+            "components": [{"type": ")" + type + R"(", "id": "game", "fields": {"levelName": "Uji")" + fields + R"(}}],
+            "children": [)" + children + "]}}");
+        level = root->GetComponent<Orvex::Lumiray::LevelParent>();
+        Listen(level);
+        host.Frame();
+        return root;
+    }
+
+    platform::Node* root = nullptr;
+    Orvex::Lumiray::LevelParent* level = nullptr;
+};
+
 }  // namespace level_tests

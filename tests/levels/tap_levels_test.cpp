@@ -16,25 +16,13 @@ using namespace Orvex::Lumiray::Components;
 namespace level_tests {
 namespace {
 
-class TapLevelsTest : public LevelTest {
+class TapLevelsTest : public LevelRootTest {
 protected:
-    // A level root of the given type and fields, with children (JSON text).
-    platform::Node* Level(const std::string& type, const std::string& fields, const std::string& children) {
-        root = Load(R"({"root": {"name": "Level", "id": "level", "rect": {"anchors": "stretch"},
-            "components": [{"type": ")" + type + R"(", "id": "game", "fields": {"levelName": "Uji")" + fields + R"(}}],
-            "children": [)" + children + "]}}");
-        level = root->GetComponent<LevelParent>();
-        Listen(level);
-        host.Frame();
-        return root;
-    }
     void Press(const std::string& path) {
         platform::Node* n = root->Find(path);
         ASSERT_NE(n, nullptr) << path;
         n->GetComponent<platform::Button>()->Press();
     }
-    platform::Node* root = nullptr;
-    LevelParent* level = nullptr;
 };
 
 std::string Pieces(int count) {

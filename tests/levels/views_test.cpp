@@ -17,23 +17,15 @@ using Components::View::TransformView;
 namespace level_tests {
 namespace {
 
-class ViewsTest : public LevelTest {
+class ViewsTest : public LevelRootTest {
 protected:
     // A level with one object "A" carrying the given components (JSON list items).
     platform::Node* One(const std::string& components, const std::string& levelFields = "") {
-        root = Load(R"({"root": {"name": "Level", "id": "level", "rect": {"anchors": "stretch"},
-            "components": [{"type": "LevelParent", "id": "game", "fields": {"levelName": "Uji")" +
-                    levelFields + R"(}}],
-            "children": [{"name": "A", "rect": {"pos": [0, 0], "size": [200, 200]}, "components": [)" +
-                    components + "]}]}}");
-        level = root->GetComponent<LevelParent>();
-        Listen(level);
-        host.Frame();
+        Level("LevelParent", levelFields,
+              R"({"name": "A", "rect": {"pos": [0, 0], "size": [200, 200]}, "components": [)" + components + "]}");
         return root->Find("A");
     }
     TransformView* ViewOf(platform::Node* n) { return n->GetComponent<TransformView>(); }
-    platform::Node* root = nullptr;
-    LevelParent* level = nullptr;
 };
 
 TEST_F(ViewsTest, SwitchPositionCyclesFromTheSecondEntry) {

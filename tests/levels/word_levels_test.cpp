@@ -22,17 +22,8 @@ namespace {
 const char* kTile = R"({"name": "Tile", "id": "tile", "components": [{"type": "Image"}, {"type": "Button"}, {"type": "JumbleButton"}],
                         "children": [{"name": "Label", "components": [{"type": "Text"}]}]})";
 
-class WordLevelsTest : public LevelTest {
+class WordLevelsTest : public LevelRootTest {
 protected:
-    platform::Node* Level(const std::string& type, const std::string& fields, const std::string& children) {
-        root = Load(R"({"root": {"name": "Level", "id": "level", "rect": {"anchors": "stretch"},
-            "components": [{"type": ")" + type + R"(", "id": "game", "fields": {"levelName": "Uji")" + fields + R"(}}],
-            "children": [)" + children + "]}}");
-        level = root->GetComponent<LevelParent>();
-        Listen(level);
-        host.Frame();
-        return root;
-    }
     static std::string Letters(const std::vector<JumbleButton*>& tiles) {
         std::string s;
         for (auto* t : tiles) s += t->alphabetChar();
@@ -40,8 +31,6 @@ protected:
         return s;
     }
     static void Click(JumbleButton* tile) { tile->button()->Press(); }
-    platform::Node* root = nullptr;
-    LevelParent* level = nullptr;
 };
 
 TEST_F(WordLevelsTest, ATileStoresUpperCaseAndShowsWhatItWasGiven) {
