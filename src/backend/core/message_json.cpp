@@ -3,18 +3,13 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/core/ascii.h"
+
 namespace OrvexStudio::Vexa::Core::MessageJson {
 
 namespace {
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
+using ::platform::EqualIgnoringCase;
 
 [[noreturn]] void Mistyped(std::string_view name, const char* wanted) {
     throw FieldError("member " + std::string(name) + " is not " + wanted);

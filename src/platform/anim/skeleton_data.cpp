@@ -1,7 +1,6 @@
 #include "platform/anim/skeleton_data.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -10,6 +9,7 @@
 #include <mutex>
 #include <regex>
 
+#include "platform/core/ascii.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 
@@ -29,22 +29,11 @@ int RigData::FindPart(std::string_view n) const {
     return -1;
 }
 
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
-}  // namespace
-
 int RigData::FindAnimation(std::string_view n) const {
     for (std::size_t i = 0; i < animations.size(); ++i)
         if (animations[i].name == n) return static_cast<int>(i);
     for (std::size_t i = 0; i < animations.size(); ++i)
-        if (SameIgnoringCase(animations[i].name, n)) return static_cast<int>(i);
+        if (EqualIgnoringCase(animations[i].name, n)) return static_cast<int>(i);
     return -1;
 }
 
