@@ -9,10 +9,12 @@
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
 #include "progress/game_services_link.h"
+#include "progress/tests/recording_reporter.h"
 
 namespace campaign_test {
 namespace {
 
+using lumiray_test::RecordingReporter;
 using platform::LogCapture;
 using platform::Settings;
 
@@ -34,15 +36,6 @@ public:
     void Share(const std::string& path, const std::string& title, const std::string& message) override {
         shared.push_back(path + "|" + title + "|" + message);
     }
-};
-
-class RecordingReporter : public AchievementReporter {
-public:
-    void UnlockAchievements(int levelId, std::function<void(int)> callback) override {
-        reported.push_back(levelId);
-        if (callback) callback(levelId);
-    }
-    std::vector<int> reported;
 };
 
 class GameSceneTest : public CampaignTest {

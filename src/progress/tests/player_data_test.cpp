@@ -4,10 +4,12 @@
 #include "progress/game_services_link.h"
 #include "progress/stored_keys.h"
 #include "progress/tests/fresh_store.h"
+#include "progress/tests/recording_reporter.h"
 
 using namespace Orvex::Lumiray;
 using namespace Orvex::Lumiray::Data;
 using lumiray_test::FreshStore;
+using lumiray_test::RecordingReporter;
 using platform::Clock;
 using platform::LogCapture;
 using platform::Settings;
@@ -19,15 +21,6 @@ std::vector<LevelPackage> Packages(int count) {
     for (int i = 0; i < count; ++i) list.emplace_back("Paket " + std::to_string(i + 1), -1, std::vector<LevelInfo>{});
     return list;
 }
-
-class RecordingReporter : public AchievementReporter {
-public:
-    void UnlockAchievements(int levelId, std::function<void(int)> callback) override {
-        reported.push_back(levelId);
-        if (callback) callback(levelId);
-    }
-    std::vector<int> reported;
-};
 
 }  // namespace
 
