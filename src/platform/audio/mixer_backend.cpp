@@ -193,6 +193,17 @@ VoiceId MixerBackend::Start(const AudioClip& clip, VoiceKind kind, bool loop, fl
     return StartEffect(*mc, loop, volume, now);
 }
 
+MixerBackend::Voice& MixerBackend::AddVoice(MixerClip& clip, bool loop, float volume, double now) {
+    const VoiceId id = _next++;
+    Voice& v = _voices[id];
+    v.id = id;
+    v.clip = &clip;
+    v.loop = v.mixerLooping = loop;
+    v.volume = volume;
+    v.timing.Begin(clip.length, loop, now);
+    return v;
+}
+
 VoiceId MixerBackend::StartMusic(MixerClip& clip, bool loop, float volume, double now) {
     Mix_Music* music = clip.Music();
     if (!music) return 0;
@@ -201,16 +212,10 @@ VoiceId MixerBackend::StartMusic(MixerClip& clip, bool loop, float volume, doubl
         Log::Warning("Audio clip \"" + clip.path + "\" could not start as music: " + Mix_GetError());
         return 0;
     }
-    const VoiceId id = _next++;
-    Voice& v = _voices[id];
-    v.id = id;
+    Voice& v = AddVoice(clip, loop, volume, now);
     v.music = true;
-    v.clip = &clip;
-    v.loop = v.mixerLooping = loop;
-    v.volume = volume;
-    v.timing.Begin(clip.length, loop, now);
-    _music = id;
-    return id;
+    _music = v.id;
+    return v.id;
 }
 
 VoiceId MixerBackend::StartEffect(MixerClip& clip, bool loop, float volume, double now) {
@@ -227,16 +232,10 @@ VoiceId MixerBackend::StartEffect(MixerClip& clip, bool loop, float volume, doub
         Log::Warning("Audio clip \"" + clip.path + "\" could not start: " + Mix_GetError());
         return 0;
     }
-    const VoiceId id = _next++;
-    Voice& v = _voices[id];
-    v.id = id;
+    Voice& v = AddVoice(clip, loop, volume, now);
     v.channel = ch;
-    v.clip = &clip;
-    v.loop = v.mixerLooping = loop;
-    v.volume = volume;
-    v.timing.Begin(clip.length, loop, now);
-    _owner[static_cast<std::size_t>(ch)] = id;
-    return id;
+    _owner[static_cast<std::size_t>(ch)] = v.id;
+    return v.id;
 }
 
 void MixerBackend::Stop(VoiceId id, double now) {

@@ -60,6 +60,8 @@ private:
         float volume = 1;
     };
     Voice* Find(VoiceId id);
+    // A new voice of clip that has just started on the mixer, timed from now.
+    Voice& AddVoice(MixerClip& clip, bool loop, float volume, double now);
     VoiceId StartEffect(MixerClip& clip, bool loop, float volume, double now);
     VoiceId StartMusic(MixerClip& clip, bool loop, float volume, double now);
     bool Sounding(const Voice& v) const;
