@@ -1,6 +1,8 @@
 // Render costs of a menu-like scene of 200 nodes (background, header with coins and energy,
 // a list of package cards with icons, texts and progress bars, bottom buttons):
 //   BM_HeadlessSoftwareFrame  the headless path: software renderer on a 1080x1920 surface
+//   BM_HeadlessTurnedLargePictures  the same with large turning pictures cut at the canvas
+//                             edges (the cut and split geometry path)
 //   BM_TreeWalk               the renderer's own share: the tree walk and every widget's draw
 //                             calls into a context that records them (what is left of a
 //                             frame's CPU time when a GPU does the drawing)
@@ -182,6 +184,41 @@ void BM_HeadlessSoftwareFrame(benchmark::State& state) {
     state.SetLabel("software 1080x1920");
 }
 BENCHMARK(BM_HeadlessSoftwareFrame)->Unit(benchmark::kMillisecond);
+
+// The menu with the mascot's large turning pieces over it, as a celebration shows them: a
+// 960 halo and a 1400 glow turned a little more every frame (both larger than the canvas
+// once turned, so they are cut at its edges) and a turned bar across the screen.
+void BM_HeadlessTurnedLargePictures(benchmark::State& state) {
+    Setup();
+    Engine engine;
+    auto* module = engine.AddModule(std::make_unique<HeadlessRenderModule>());
+    BuildMenu(engine);
+    Node* canvas = engine.sceneRoot().child(0);
+    Node* glow = AddPicture(*canvas, "Glow", "Mascot/lumiray-part-glow", {0, 0}, {1400, 1400});
+    Node* halo = AddPicture(*canvas, "Halo", "Mascot/lumiray-part-halo", {0, 100}, {960, 960});
+    Node* bar = Add(*canvas, "Ribbon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {1600, 140});
+    bar->AddComponent<Panel>()->color = {0.9f, 0.3f, 0.2f, 0.8f};
+    bar->SetRotation(-12);
+    float degrees = 0;
+    auto turn = [&] {
+        degrees += 1.f;
+        halo->SetRotation(18 + degrees);
+        glow->SetRotation(-degrees / 2);
+    };
+    for (int i = 0; i < 3; ++i) {
+        turn();
+        module->RenderNow(engine);
+    }
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        turn();
+        module->RenderNow(engine);
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.SetLabel("software 1080x1920");
+}
+BENCHMARK(BM_HeadlessTurnedLargePictures)->Unit(benchmark::kMillisecond);
 
 // Takes the calls and draws nothing.
 class CountingContext final : public DrawContext {

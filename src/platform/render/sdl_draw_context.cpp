@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/render/quad_geometry.h"
 #include "platform/render/text_layout.h"
 
 namespace platform {
@@ -115,11 +116,16 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer)
       _measures(~std::size_t{0}, kMeasureEntries) {
     EnsureRenderLibraries();
     SDL_RendererInfo info{};
-    if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && info.max_texture_width > 0)
+    bool known = _renderer && SDL_GetRendererInfo(_renderer, &info) == 0;
+    if (known && info.max_texture_width > 0)
         _maxTexture = std::min(info.max_texture_width, info.max_texture_height);
     else
         _maxTexture = 8192;
+    _software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _clips.reserve(16);
+    _vertices.reserve(256);
+    _indices.reserve(256);
+    if (_renderer) ApplyClip();
 }
 
 SdlDrawContext::~SdlDrawContext() {
@@ -140,6 +146,9 @@ void SdlDrawContext::BeginFrame() {
 void SdlDrawContext::ApplyClip() {
     if (_clips.empty()) {
         SDL_RenderSetClipRect(_renderer, nullptr);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        _clipPixels = {0, 0, static_cast<float>(w), static_cast<float>(h)};
         return;
     }
     const ClipBox& c = _clips.back();
@@ -150,6 +159,23 @@ void SdlDrawContext::ApplyClip() {
     r.w = std::max(0, ClampToInt(std::ceil(c.x1), -kFar, kFar) - r.x);
     r.h = std::max(0, ClampToInt(std::ceil(c.y1), -kFar, kFar) - r.y);
     SDL_RenderSetClipRect(_renderer, &r);
+    // Turned geometry is cut to the same whole pixels, never beyond the output.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _clipPixels = {static_cast<float>(std::max(r.x, 0)), static_cast<float>(std::max(r.y, 0)),
+                   static_cast<float>(std::min(r.x + r.w, w)), static_cast<float>(std::min(r.y + r.h, h))};
+}
+
+void SdlDrawContext::DrawQuad(SDL_Texture* texture, int texW, int texH, const SDL_FPoint* corners,
+                              const SDL_FPoint* uvs, const SDL_Color& color) {
+    _vertices.clear();
+    _indices.clear();
+    float cellArea = _software && texture ? SoftwareCellArea(std::max(texW, texH)) : 0.f;
+    PixelBox box{_clipPixels.x0, _clipPixels.y0, _clipPixels.x1, _clipPixels.y1};
+    AppendQuadTriangles(corners, uvs, color, box, cellArea, _vertices, _indices);
+    if (_indices.empty()) return;
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
 }
 
 void SdlDrawContext::PushClip(const Affine& toCanvas, const LocalRect& rect) {
@@ -192,13 +218,12 @@ void SdlDrawContext::FillRect(const Affine& toCanvas, const LocalRect& rect, Col
     } else {
         SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), alpha};
         Vec2 corners[4] = {rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
-        SDL_Vertex v[4];
+        SDL_FPoint px[4], uv[4] = {};
         for (int i = 0; i < 4; ++i) {
             Vec2 p = _view.ToPixels(toCanvas.Apply(corners[i]));
-            v[i] = SDL_Vertex{{p.x, p.y}, c, {0, 0}};
+            px[i] = {p.x, p.y};
         }
-        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(_renderer, nullptr, v, 4, kIndices, 6);
+        DrawQuad(nullptr, 0, 0, px, uv, c);
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -231,13 +256,12 @@ void SdlDrawContext::DrawTexture(SDL_Texture* texture, int texW, int texH, const
     // Local bottom-left is the picture's bottom row.
     Vec2 corners[4] = {rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
     SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    SDL_Vertex v[4];
+    SDL_FPoint px[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 p = _view.ToPixels(toCanvas.Apply(corners[i]));
-        v[i] = SDL_Vertex{{p.x, p.y}, c, uv[i]};
+        px[i] = {p.x, p.y};
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, texture, v, 4, kIndices, 6);
+    DrawQuad(texture, texW, texH, px, uv, c);
 }
 
 SdlDrawContext::Picture* SdlDrawContext::FindPicture(const std::string& path) {

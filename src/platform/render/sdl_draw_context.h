@@ -4,7 +4,8 @@
 // drawn at the size it is shown, in size steps so a growing picture is not rasterised every
 // frame; PNG loaded once), laid-out text by its text, style, width and colour, in-memory
 // pictures by buffer and version. Every cache is bounded (least recently used go first);
-// drawing what was drawn last frame allocates nothing.
+// drawing what was drawn last frame allocates nothing. Turned pictures and fills are drawn as
+// triangles cut to the clip rectangle (and split for the software renderer).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,9 @@
 #include "platform/ui/draw_context.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
+struct SDL_FPoint;
+struct SDL_Color;
 
 namespace platform {
 
@@ -74,10 +78,15 @@ private:
     const TextEntry* TextTexture(const std::string& text, const TextStyle& style, const LocalRect& rect,
                                  const Affine& toCanvas, Color color, float& pixelsPerUnit);
     void ApplyClip();
+    // Draws a turned quad (corners in output pixels, in order around it) as triangles cut to
+    // the clip rectangle, split for the software renderer (see quad_geometry.h).
+    void DrawQuad(SDL_Texture* texture, int texW, int texH, const SDL_FPoint* corners, const SDL_FPoint* uvs,
+                  const SDL_Color& color);
 
     SDL_Renderer* _renderer;
     CanvasView _view;
     int _maxTexture = 4096;
+    bool _software = false;  // SDL's software renderer: big triangles must be split
 
     std::unordered_map<std::string, std::unique_ptr<Picture>> _pictures;
     std::vector<Picture*> _pictureById;
@@ -99,6 +108,10 @@ private:
         float x0, y0, x1, y1;
     };
     std::vector<ClipBox> _clips;
+    ClipBox _clipPixels{0, 0, 0, 0};  // the clip rectangle set on the renderer, whole pixels
+    // Kept between draws so drawing allocates nothing once they have grown.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
     bool _loggedBadPixels = false;
     RenderStats _stats;
 };

@@ -6,11 +6,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <sstream>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -72,6 +77,13 @@ const std::filesystem::path& TestAssets() {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
         IMG_SavePNG(s, (d / "Pictures" / "dot.png").string().c_str());
+        // Four quadrants, so a piece drawn from the wrong part of the picture shows.
+        std::ofstream(d / "Pictures" / "quadrants.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400' viewBox='0 0 400 400'>"
+               "<rect x='0' y='0' width='200' height='200' fill='#ff0000'/>"
+               "<rect x='200' y='0' width='200' height='200' fill='#00ff00'/>"
+               "<rect x='0' y='200' width='200' height='200' fill='#0000ff'/>"
+               "<rect x='200' y='200' width='200' height='200' fill='#ffffff'/></svg>";
         SDL_FreeSurface(s);
         return d;
     }();
@@ -123,9 +135,64 @@ protected:
         return count;
     }
 
+    // Compares the frame with what a rectangle drawn through toCanvas must show, point by
+    // point over the whole canvas: `colour(u, v)` inside it (u, v from 0 to 1 over the
+    // rectangle, v up; nullopt where the picture itself is undecided), black outside it and
+    // outside `clip` (canvas x0, y0, x1, y1). Points within a few pixels of an edge are left
+    // out. Returns how many points differ and describes the first ones.
+    template <typename Colour>
+    int Mismatches(const Affine& toCanvas, const LocalRect& rect, Colour colour, std::string& report,
+                   const float* clip = nullptr) {
+        constexpr float kMargin = 3;  // canvas pixels
+        constexpr int kStep = 3;
+        const Affine inverse = toCanvas.Inverse();
+        const float perPixel = std::sqrt(std::fabs(inverse.a * inverse.d - inverse.b * inverse.c));
+        const float mu = kMargin * perPixel / std::fabs(rect.width);
+        const float mv = kMargin * perPixel / std::fabs(rect.height);
+        SDL_Surface* s = module->surface();
+        const float height = engine.canvasSize().y;
+        int wrong = 0;
+        std::ostringstream out;
+        for (int py = 0; py < s->h; py += kStep) {
+            for (int px = 0; px < s->w; px += kStep) {
+                Vec2 p{static_cast<float>(px) + 0.5f, height - (static_cast<float>(py) + 0.5f)};
+                std::optional<Rgb> want;
+                bool outsideClip = false, nearClip = false;
+                if (clip) {
+                    outsideClip = p.x < clip[0] - kMargin || p.x > clip[2] + kMargin || p.y < clip[1] - kMargin ||
+                                  p.y > clip[3] + kMargin;
+                    nearClip = !outsideClip && (p.x < clip[0] + kMargin || p.x > clip[2] - kMargin ||
+                                                p.y < clip[1] + kMargin || p.y > clip[3] - kMargin);
+                }
+                Vec2 l = inverse.Apply(p);
+                float u = (l.x - rect.x) / rect.width, v = (l.y - rect.y) / rect.height;
+                if (outsideClip || u < -mu || u > 1 + mu || v < -mv || v > 1 + mv) want = Rgb{0, 0, 0};
+                else if (nearClip || u < mu || u > 1 - mu || v < mv || v > 1 - mv) continue;
+                else want = colour(u, v, mu, mv);
+                if (!want) continue;
+                Uint32 value = static_cast<Uint32*>(s->pixels)[py * (s->pitch / 4) + px];
+                Uint8 r, g, b;
+                SDL_GetRGB(value, s->format, &r, &g, &b);
+                Rgb got{r, g, b};
+                if (std::abs(got.r - want->r) > 8 || std::abs(got.g - want->g) > 8 || std::abs(got.b - want->b) > 8) {
+                    if (++wrong <= 5) out << " at (" << p.x << ", " << p.y << ") " << got << " for " << *want << ";";
+                }
+            }
+        }
+        report = out.str();
+        return wrong;
+    }
+
     Engine engine;
     HeadlessRenderModule* module = nullptr;
 };
+
+// The colours of Pictures/quadrants: red and green at the top, blue and white below.
+std::optional<Rgb> Quadrant(float u, float v, float mu, float mv) {
+    if (std::fabs(u - 0.5f) < mu || std::fabs(v - 0.5f) < mv) return std::nullopt;
+    if (v > 0.5f) return u < 0.5f ? Rgb{255, 0, 0} : Rgb{0, 255, 0};
+    return u < 0.5f ? Rgb{0, 0, 255} : Rgb{255, 255, 255};
+}
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
@@ -207,6 +274,94 @@ TEST_F(RenderTest, RotatedAndScaledRectanglesAndMaskClipping) {
     EXPECT_EQ(At(250, 1050), (Rgb{0, 0, 0}));
 }
 
+// Turned pictures larger than the canvas or hanging over its edges are drawn whole and in
+// place: every piece from the right part of the picture, nothing outside its outline.
+TEST_F(RenderTest, TurnedPicturesMatchTheirTransformAtAnySizeAndPlace) {
+    struct Case {
+        const char* name;
+        Vec2 centre, size;
+        float degrees;
+        Vec2 scale;
+    };
+    const Case cases[] = {
+        {"960 wide at 18 degrees, over both sides", {540, 960}, {960, 960}, 18, {1, 1}},
+        {"850 wide at 5 degrees, inside the canvas", {540, 960}, {850, 850}, 5, {1, 1}},
+        {"300 wide at 30 degrees, over a corner", {20, 30}, {300, 300}, 30, {1, 1}},
+        {"scaled ten times at 18 degrees, larger than the canvas", {540, 960}, {300, 300}, 18, {10, 10}},
+        {"mirrored and turned 200 degrees, over the top", {700, 1850}, {600, 300}, 200, {-1, 1}},
+        {"a wide picture turned a quarter", {540, 960}, {1000, 500}, 90, {1, 1}},
+        {"a tall picture turned 135 degrees, over the right edge", {1000, 400}, {300, 900}, 135, {1.5f, 1.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = Place(engine.sceneRoot(), "Turned", 0, 0, c.size.x, c.size.y);
+        n->SetPivot({0.5f, 0.5f});
+        n->SetAnchoredPosition(c.centre);
+        n->SetRotation(c.degrees);
+        n->SetLocalScale({c.scale.x, c.scale.y, 1});
+        n->AddComponent<Picture>()->path = "Pictures/quadrants";
+        ASSERT_TRUE(Draw());
+        std::string report;
+        EXPECT_EQ(Mismatches(n->localToWorld(), n->rect(), Quadrant, report), 0) << report;
+        n->SetActive(false);
+    }
+}
+
+// A mask still limits turned pictures and fills to its box when they are cut to the canvas.
+TEST_F(RenderTest, MaskedTurnedPicturesAndFillsStayInsideTheMask) {
+    Node* mask = Place(engine.sceneRoot(), "Mask", 200, 600, 600, 700);
+    mask->AddComponent<TestMask>();
+    Node* pic = Place(*mask, "Turned", 0, 0, 960, 960);
+    pic->SetPivot({0.5f, 0.5f});
+    pic->SetAnchoredPosition({300, 350});
+    pic->SetRotation(18);
+    pic->AddComponent<Picture>()->path = "Pictures/quadrants";
+    ASSERT_TRUE(Draw());
+    std::string report;
+    const float maskBox[4] = {200, 600, 800, 1300};
+    EXPECT_EQ(Mismatches(pic->localToWorld(), pic->rect(), Quadrant, report, maskBox), 0) << report;
+    mask->SetActive(false);
+
+    // A long bar turned 30 degrees crosses its mask and the canvas edge.
+    Node* other = Place(engine.sceneRoot(), "Other", 0, 1400, 1080, 300);
+    other->AddComponent<TestMask>();
+    Node* bar = Place(*other, "Bar", 0, 0, 3000, 120);
+    bar->SetPivot({0.5f, 0.5f});
+    bar->SetAnchoredPosition({300, 150});
+    bar->SetRotation(30);
+    AddFill(*bar, kRed);
+    ASSERT_TRUE(Draw());
+    const float otherBox[4] = {0, 1400, 1080, 1700};
+    auto red = [](float, float, float, float) { return std::optional<Rgb>{Rgb{255, 0, 0}}; };
+    EXPECT_EQ(Mismatches(bar->localToWorld(), bar->rect(), red, report, otherBox), 0) << report;
+}
+
+// Fills and pictures far larger than the canvas cover it, turned or not.
+TEST_F(RenderTest, HugeTurnedFillsAndScaledPicturesCoverTheCanvas) {
+    Node* fill = Place(engine.sceneRoot(), "Huge", 0, 0, 1e6f, 1e6f);
+    fill->SetPivot({0.5f, 0.5f});
+    fill->SetAnchoredPosition({540, 960});
+    fill->SetRotation(30);
+    AddFill(*fill, kBlue);
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(Lit(0, 0, 1080, 1920) , 1080 * 1920);
+    EXPECT_EQ(At(5, 5), (Rgb{0, 0, 255}));
+    EXPECT_EQ(At(1075, 1915), (Rgb{0, 0, 255}));
+    fill->SetActive(false);
+    // Upright and 40 times larger: the canvas shows the middle of the picture.
+    Node* pic = Place(engine.sceneRoot(), "Big", 0, 0, 100, 100);
+    pic->SetPivot({0.5f, 0.5f});
+    pic->SetAnchoredPosition({540, 960});
+    pic->SetLocalScale({40, 40, 1});
+    pic->AddComponent<Picture>()->path = "Pictures/quadrants";
+    ASSERT_TRUE(Draw());
+    std::string report;
+    EXPECT_EQ(Mismatches(pic->localToWorld(), pic->rect(), Quadrant, report), 0) << report;
+    pic->SetRotation(3);
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(Mismatches(pic->localToWorld(), pic->rect(), Quadrant, report), 0) << report;
+}
+
 TEST_F(RenderTest, PicturesDrawTintedAndOnlyInsideTheirRectangle) {
     Node& root = engine.sceneRoot();
     Place(root, "Badge", 100, 100, 300, 300)->AddComponent<Picture>()->path = "Pictures/badge";
@@ -254,6 +409,57 @@ TEST_F(RenderTest, TextDrawsInsideItsRectangleAtItsAlignment) {
     EXPECT_EQ(Lit(500, 1500, 400, 100), 0);
     EXPECT_GT(Lit(500, 1000, 400, 100), 300);
     EXPECT_EQ(Lit(100, 1100, 400, 100), 0);
+}
+
+// Text hanging over the canvas edge shows the same pixels as the same text drawn inside it,
+// upright and turned.
+TEST_F(RenderTest, TextOverTheCanvasEdgeIsTheSameTextMoved) {
+    for (float degrees : {0.f, 12.f}) {
+        SCOPED_TRACE(degrees);
+        Node* n = Place(engine.sceneRoot(), "Title", 0, 0, 900, 260);
+        n->SetPivot({0.5f, 0.5f});
+        n->SetRotation(degrees);
+        auto* label = n->AddComponent<Label>();
+        label->text = "Tantangan Selesai!";
+        label->style.fontSize = 110;
+        label->style.alignment = TextAnchor::MiddleCenter;
+        auto frame = [&](Vec2 centre) {
+            n->SetAnchoredPosition(centre);
+            EXPECT_TRUE(Draw());
+            std::vector<Rgb> pixels;
+            for (int y = 0; y < 1920; ++y)
+                for (int x = 0; x < 1080; ++x) pixels.push_back(At(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            return pixels;
+        };
+        // Moved by whole pixels: 600 to the left (over the left edge) and 1000 up (over the top).
+        std::vector<Rgb> inside = frame({540, 900});
+        std::vector<Rgb> over = frame({-60, 1900});
+        int ink = 0, differ = 0, past = 0;
+        for (int y = 0; y < 1920; ++y)
+            for (int x = 0; x < 1080; ++x) {
+                const Rgb& moved = over[static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)];
+                int sx = x + 600, sy = y - 1000;
+                if (sx >= 1080 || sy < 0) {
+                    past += !(moved == Rgb{0, 0, 0});  // where the inside frame has no text
+                    continue;
+                }
+                const Rgb& want = inside[static_cast<std::size_t>(sy) * 1080 + static_cast<std::size_t>(sx)];
+                if (!(want == Rgb{0, 0, 0})) ++ink;
+                // Turned text is sampled afresh where it is cut: allow a pixel of give.
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy)
+                    for (int dx = -1; dx <= 1 && !near; ++dx) {
+                        int qx = std::clamp(sx + dx, 0, 1079), qy = std::clamp(sy + dy, 0, 1919);
+                        near = std::abs(inside[static_cast<std::size_t>(qy) * 1080 + static_cast<std::size_t>(qx)].r -
+                                        moved.r) <= 40;
+                    }
+                if (!near) ++differ;
+            }
+        EXPECT_GT(ink, 1500);             // a good part of the text is still on the canvas
+        EXPECT_LE(differ, ink / 100);     // and it is the same text
+        EXPECT_EQ(past, 0);
+        n->SetActive(false);
+    }
 }
 
 TEST_F(RenderTest, TextWrapsAtTheRectangleWidthAndMeasuresToMatch) {
