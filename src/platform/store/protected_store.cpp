@@ -140,21 +140,22 @@ void ProtectedStore::Put(std::string_view key, std::string plaintext) {
     Save();
 }
 
-int ProtectedStore::GetInt(std::string_view key, int fallback) const {
+std::optional<std::uint32_t> ProtectedStore::NumberBits(std::string_view key, char type) const {
     std::scoped_lock lock(_mutex);
     auto plain = Plaintext(key);
-    if (!plain) return fallback;
-    const auto bits = Unpack(kInt, *plain);
+    if (!plain) return std::nullopt;
+    const auto bits = Unpack(type, *plain);
     Wipe(*plain);
+    return bits;
+}
+
+int ProtectedStore::GetInt(std::string_view key, int fallback) const {
+    const auto bits = NumberBits(key, kInt);
     return bits ? std::bit_cast<int>(*bits) : fallback;
 }
 
 float ProtectedStore::GetFloat(std::string_view key, float fallback) const {
-    std::scoped_lock lock(_mutex);
-    auto plain = Plaintext(key);
-    if (!plain) return fallback;
-    const auto bits = Unpack(kFloat, *plain);
-    Wipe(*plain);
+    const auto bits = NumberBits(key, kFloat);
     return bits ? std::bit_cast<float>(*bits) : fallback;
 }
 

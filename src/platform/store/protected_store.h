@@ -1,6 +1,7 @@
 // ProtectedStore: the tamper-resistant settings store; values are encrypted and authenticated.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ private:
     void Open(std::filesystem::path file, std::string secret);
     // The type byte and value of key, or nullopt when absent or not opening.
     std::optional<std::string> Plaintext(std::string_view key) const;
+    // The 32 bits of a number of the given type byte stored at key; nullopt when absent,
+    // not opening or of another type.
+    std::optional<std::uint32_t> NumberBits(std::string_view key, char type) const;
     void Put(std::string_view key, std::string plaintext);
     bool MoveDamagedFileAside();
     void Save();
