@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/anim/index_of_name.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -15,21 +16,15 @@ namespace platform {
 using nlohmann::json;
 
 int AnimatorController::FindParameter(std::string_view name) const {
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].name == name) return static_cast<int>(i);
-    return -1;
+    return IndexOfName(parameters, name);
 }
 
 int AnimatorController::FindState(std::string_view name) const {
-    for (std::size_t i = 0; i < states.size(); ++i)
-        if (states[i].name == name) return static_cast<int>(i);
-    return -1;
+    return IndexOfName(states, name);
 }
 
 int AnimatorController::FindClip(std::string_view name) const {
-    for (std::size_t i = 0; i < clips.size(); ++i)
-        if (clips[i].name == name) return static_cast<int>(i);
-    return -1;
+    return IndexOfName(clips, name);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <regex>
 
+#include "platform/anim/index_of_name.h"
 #include "platform/core/ascii.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -18,23 +19,16 @@ namespace platform {
 using nlohmann::json;
 
 int RigPart::FindPicture(std::string_view n) const {
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (pictures[i].name == n) return static_cast<int>(i);
-    return -1;
+    return IndexOfName(pictures, n);
 }
 
 int RigData::FindPart(std::string_view n) const {
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        if (parts[i].name == n) return static_cast<int>(i);
-    return -1;
+    return IndexOfName(parts, n);
 }
 
 int RigData::FindAnimation(std::string_view n) const {
-    for (std::size_t i = 0; i < animations.size(); ++i)
-        if (animations[i].name == n) return static_cast<int>(i);
-    for (std::size_t i = 0; i < animations.size(); ++i)
-        if (EqualIgnoringCase(animations[i].name, n)) return static_cast<int>(i);
-    return -1;
+    const int exact = IndexOfName(animations, n);
+    return exact >= 0 ? exact : IndexOfName(animations, n, EqualIgnoringCase);
 }
 
 // ---------------------------------------------------------------- picture sizes
