@@ -17,6 +17,14 @@ void AnimModule::Add(Component& component, AnimatedComponent& animated) {
     _entries.push_back({Handle<Component>(&component), &animated});
 }
 
+bool AnimModule::Join(Component& component, AnimatedComponent& animated) {
+    Engine* e = component.engine();
+    AnimModule* m = e ? e->GetModule<AnimModule>() : nullptr;
+    if (!m) return false;
+    m->Add(component, animated);
+    return true;
+}
+
 void AnimModule::AfterFrame(Engine& engine) {
     const float scaled = engine.deltaTime();
     const float unscaled = engine.unscaledDeltaTime();

@@ -29,6 +29,9 @@ public:
     void AfterFrame(Engine& engine) override;
     // Components register themselves at creation.
     void Add(Component& component, AnimatedComponent& animated);
+    // Adds component to the module of its engine; false when there is no engine or module
+    // (the component then advances itself).
+    static bool Join(Component& component, AnimatedComponent& animated);
     std::size_t size() const { return _entries.size(); }
 
 private:

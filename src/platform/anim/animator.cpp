@@ -87,12 +87,7 @@ private:
 void Animator::OnCreate() {
     // Added from code, the controller may still be set after this step: it loads on first use.
     if (!controller.empty()) EnsureLoaded();
-    if (Engine* e = engine()) {
-        if (AnimModule* m = e->GetModule<AnimModule>()) {
-            m->Add(*this, *this);
-            _driven = true;
-        }
-    }
+    _driven = AnimModule::Join(*this, *this);
 }
 
 void Animator::OnFrame() {

@@ -34,12 +34,7 @@ float LocalTime(float time, const RigAnimation& a, bool loop) {
 void SkeletonView::OnCreate() {
     // Added from code, the skeleton may still be set after this step: it builds on first use.
     if (!skeleton.empty()) Build();
-    if (Engine* e = engine()) {
-        if (AnimModule* m = e->GetModule<AnimModule>()) {
-            m->Add(*this, *this);
-            _driven = true;
-        }
-    }
+    _driven = AnimModule::Join(*this, *this);
     if (!animation.empty()) SetAnimation(0, animation, loop);
 }
 
