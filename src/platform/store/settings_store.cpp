@@ -158,28 +158,19 @@ void SettingsStore::Put(std::string_view key, Value value) {
     Save();
 }
 
-int SettingsStore::GetInt(std::string_view key, int fallback) const {
+template <typename T>
+T SettingsStore::GetAs(std::string_view key, T fallback) const {
     std::scoped_lock lock(_mutex);
     const auto it = _values.find(key);
     if (it == _values.end()) return fallback;
-    const int* v = std::get_if<int>(&it->second);
+    const T* v = std::get_if<T>(&it->second);
     return v ? *v : fallback;
 }
 
-float SettingsStore::GetFloat(std::string_view key, float fallback) const {
-    std::scoped_lock lock(_mutex);
-    const auto it = _values.find(key);
-    if (it == _values.end()) return fallback;
-    const float* v = std::get_if<float>(&it->second);
-    return v ? *v : fallback;
-}
-
+int SettingsStore::GetInt(std::string_view key, int fallback) const { return GetAs(key, fallback); }
+float SettingsStore::GetFloat(std::string_view key, float fallback) const { return GetAs(key, fallback); }
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
-    std::scoped_lock lock(_mutex);
-    const auto it = _values.find(key);
-    if (it == _values.end()) return std::string(fallback);
-    const std::string* v = std::get_if<std::string>(&it->second);
-    return v ? *v : std::string(fallback);
+    return GetAs(key, std::string(fallback));
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) { Put(key, value); }

@@ -46,6 +46,9 @@ private:
 
     void Open(std::filesystem::path file);
     void Put(std::string_view key, Value value);
+    // The value at key when it holds a T, else fallback.
+    template <typename T>
+    T GetAs(std::string_view key, T fallback) const;
     bool MoveDamagedFileAside();
     void Save();
 
