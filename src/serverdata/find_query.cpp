@@ -1,5 +1,6 @@
 #include "serverdata/find_query.h"
 
+#include "platform/core/ascii.h"
 #include "platform/core/log.h"
 
 #include <charconv>
@@ -9,15 +10,9 @@ namespace OrvexStudio::Vexa::Core::Repository {
 
 namespace {
 
+using platform::AsciiLower;
 using platform::db::Command;
 using platform::db::Value;
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 std::string Trimmed(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -65,7 +60,7 @@ struct Builder {
         if (!v) return false;
         if (v->is_boolean()) return v->get<bool>();
         if (v->is_string()) {
-            const std::string text = Lower(Trimmed(v->get<std::string>()));
+            const std::string text = AsciiLower(Trimmed(v->get<std::string>()));
             if (text == "true") return true;
             if (text == "false") return false;
         }
@@ -156,7 +151,7 @@ struct Builder {
         for (auto it = order->begin(); it != order->end(); ++it) {
             std::string direction = "ASC";
             const FindParam& v = it.value();
-            const std::string given = v.is_string() ? Lower(Trimmed(v.get<std::string>())) : std::string();
+            const std::string given = v.is_string() ? AsciiLower(Trimmed(v.get<std::string>())) : std::string();
             const bool unset = v.is_null() || (v.is_string() && given.empty());
             if (given == "desc") {
                 direction = "DESC";

@@ -7,6 +7,8 @@
 #include <limits>
 #include <mutex>
 
+#include "platform/core/ascii.h"
+
 namespace platform::db {
 
 namespace {
@@ -95,16 +97,8 @@ struct Connection::Statement {
 int ResultSet::ColumnIndex(std::string_view name) const {
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (columns[i] == name) return static_cast<int>(i);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const std::string& c = columns[i];
-        if (c.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < c.size() && same; ++k) {
-            auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
-            same = lower(c[k]) == lower(name[k]);
-        }
-        if (same) return static_cast<int>(i);
-    }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (EqualIgnoringCase(columns[i], name)) return static_cast<int>(i);
     return -1;
 }
 

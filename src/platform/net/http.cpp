@@ -1,5 +1,6 @@
 #include "platform/net/http.h"
 
+#include "platform/core/ascii.h"
 #include "platform/core/log.h"
 #include "platform/net/http_status.h"
 
@@ -39,13 +40,6 @@ Workers& TheWorkers() {
         return w;
     }();
     return *workers;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -159,9 +153,9 @@ HttpRequestSpec FormSpec(const std::string& url, const HttpFields& fields) {
 }  // namespace
 
 std::string HttpResponse::Header(std::string_view name) const {
-    const std::string wanted = Lower(name);
+    const std::string wanted = AsciiLower(name);
     for (const auto& [key, value] : headers)
-        if (Lower(key) == wanted) return value;
+        if (AsciiLower(key) == wanted) return value;
     return {};
 }
 
