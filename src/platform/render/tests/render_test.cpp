@@ -90,6 +90,53 @@ const std::filesystem::path& TestAssets() {
     return dir;
 }
 
+// Compares a frame (canvas at scale 1) with what a rectangle drawn through toCanvas must show, point by
+// point over the whole canvas: `colour(u, v)` inside it (u, v from 0 to 1 over the
+// rectangle, v up; nullopt where the picture itself is undecided), black outside it and
+// outside `clip` (canvas x0, y0, x1, y1). Points within a few pixels of an edge are left
+// out. Returns how many points differ and describes the first ones.
+template <typename Colour>
+int FrameMismatches(SDL_Surface* s, const Affine& toCanvas, const LocalRect& rect, Colour colour,
+                    std::string& report, const float* clip = nullptr) {
+    constexpr float kMargin = 3;  // canvas pixels
+    constexpr int kStep = 3;
+    const Affine inverse = toCanvas.Inverse();
+    const float perPixel = std::sqrt(std::fabs(inverse.a * inverse.d - inverse.b * inverse.c));
+    const float mu = kMargin * perPixel / std::fabs(rect.width);
+    const float mv = kMargin * perPixel / std::fabs(rect.height);
+    const float height = static_cast<float>(s->h);  // canvas units are pixels here
+    int wrong = 0;
+    std::ostringstream out;
+    for (int py = 0; py < s->h; py += kStep) {
+        for (int px = 0; px < s->w; px += kStep) {
+            Vec2 p{static_cast<float>(px) + 0.5f, height - (static_cast<float>(py) + 0.5f)};
+            std::optional<Rgb> want;
+            bool outsideClip = false, nearClip = false;
+            if (clip) {
+                outsideClip = p.x < clip[0] - kMargin || p.x > clip[2] + kMargin || p.y < clip[1] - kMargin ||
+                              p.y > clip[3] + kMargin;
+                nearClip = !outsideClip && (p.x < clip[0] + kMargin || p.x > clip[2] - kMargin ||
+                                            p.y < clip[1] + kMargin || p.y > clip[3] - kMargin);
+            }
+            Vec2 l = inverse.Apply(p);
+            float u = (l.x - rect.x) / rect.width, v = (l.y - rect.y) / rect.height;
+            if (outsideClip || u < -mu || u > 1 + mu || v < -mv || v > 1 + mv) want = Rgb{0, 0, 0};
+            else if (nearClip || u < mu || u > 1 - mu || v < mv || v > 1 - mv) continue;
+            else want = colour(u, v, mu, mv);
+            if (!want) continue;
+            Uint32 value = static_cast<Uint32*>(s->pixels)[py * (s->pitch / 4) + px];
+            Uint8 r, g, b;
+            SDL_GetRGB(value, s->format, &r, &g, &b);
+            Rgb got{r, g, b};
+            if (std::abs(got.r - want->r) > 8 || std::abs(got.g - want->g) > 8 || std::abs(got.b - want->b) > 8) {
+                if (++wrong <= 5) out << " at (" << p.x << ", " << p.y << ") " << got << " for " << *want << ";";
+            }
+        }
+    }
+    report = out.str();
+    return wrong;
+}
+
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -135,52 +182,10 @@ protected:
         return count;
     }
 
-    // Compares the frame with what a rectangle drawn through toCanvas must show, point by
-    // point over the whole canvas: `colour(u, v)` inside it (u, v from 0 to 1 over the
-    // rectangle, v up; nullopt where the picture itself is undecided), black outside it and
-    // outside `clip` (canvas x0, y0, x1, y1). Points within a few pixels of an edge are left
-    // out. Returns how many points differ and describes the first ones.
     template <typename Colour>
     int Mismatches(const Affine& toCanvas, const LocalRect& rect, Colour colour, std::string& report,
                    const float* clip = nullptr) {
-        constexpr float kMargin = 3;  // canvas pixels
-        constexpr int kStep = 3;
-        const Affine inverse = toCanvas.Inverse();
-        const float perPixel = std::sqrt(std::fabs(inverse.a * inverse.d - inverse.b * inverse.c));
-        const float mu = kMargin * perPixel / std::fabs(rect.width);
-        const float mv = kMargin * perPixel / std::fabs(rect.height);
-        SDL_Surface* s = module->surface();
-        const float height = engine.canvasSize().y;
-        int wrong = 0;
-        std::ostringstream out;
-        for (int py = 0; py < s->h; py += kStep) {
-            for (int px = 0; px < s->w; px += kStep) {
-                Vec2 p{static_cast<float>(px) + 0.5f, height - (static_cast<float>(py) + 0.5f)};
-                std::optional<Rgb> want;
-                bool outsideClip = false, nearClip = false;
-                if (clip) {
-                    outsideClip = p.x < clip[0] - kMargin || p.x > clip[2] + kMargin || p.y < clip[1] - kMargin ||
-                                  p.y > clip[3] + kMargin;
-                    nearClip = !outsideClip && (p.x < clip[0] + kMargin || p.x > clip[2] - kMargin ||
-                                                p.y < clip[1] + kMargin || p.y > clip[3] - kMargin);
-                }
-                Vec2 l = inverse.Apply(p);
-                float u = (l.x - rect.x) / rect.width, v = (l.y - rect.y) / rect.height;
-                if (outsideClip || u < -mu || u > 1 + mu || v < -mv || v > 1 + mv) want = Rgb{0, 0, 0};
-                else if (nearClip || u < mu || u > 1 - mu || v < mv || v > 1 - mv) continue;
-                else want = colour(u, v, mu, mv);
-                if (!want) continue;
-                Uint32 value = static_cast<Uint32*>(s->pixels)[py * (s->pitch / 4) + px];
-                Uint8 r, g, b;
-                SDL_GetRGB(value, s->format, &r, &g, &b);
-                Rgb got{r, g, b};
-                if (std::abs(got.r - want->r) > 8 || std::abs(got.g - want->g) > 8 || std::abs(got.b - want->b) > 8) {
-                    if (++wrong <= 5) out << " at (" << p.x << ", " << p.y << ") " << got << " for " << *want << ";";
-                }
-            }
-        }
-        report = out.str();
-        return wrong;
+        return FrameMismatches(module->surface(), toCanvas, rect, colour, report, clip);
     }
 
     Engine engine;
@@ -274,32 +279,43 @@ TEST_F(RenderTest, RotatedAndScaledRectanglesAndMaskClipping) {
     EXPECT_EQ(At(250, 1050), (Rgb{0, 0, 0}));
 }
 
-// Turned pictures larger than the canvas or hanging over its edges are drawn whole and in
-// place: every piece from the right part of the picture, nothing outside its outline.
+// Turned pictures of Pictures/quadrants larger than the canvas, hanging over its edges,
+// mirrored, exactly a quarter turn.
+struct TurnedCase {
+    const char* name;
+    Vec2 centre, size;
+    float degrees;
+    Vec2 scale;
+};
+const TurnedCase kTurnedCases[] = {
+    {"960 wide at 18 degrees, over both sides", {540, 960}, {960, 960}, 18, {1, 1}},
+    {"850 wide at 5 degrees, inside the canvas", {540, 960}, {850, 850}, 5, {1, 1}},
+    {"300 wide at 30 degrees, over a corner", {20, 30}, {300, 300}, 30, {1, 1}},
+    {"scaled ten times at 18 degrees, larger than the canvas", {540, 960}, {300, 300}, 18, {10, 10}},
+    {"mirrored and turned 200 degrees, over the top", {700, 1850}, {600, 300}, 200, {-1, 1}},
+    {"a wide picture turned a quarter", {540, 960}, {1000, 500}, 90, {1, 1}},
+    {"a tall picture turned 135 degrees, over the right edge", {1000, 400}, {300, 900}, 135, {1.5f, 1.5f}},
+};
+
+Node* PlaceTurned(Node& parent, const TurnedCase& c) {
+    Node* n = parent.CreateChild("Turned");
+    n->SetAnchors({0, 0}, {0, 0});
+    n->SetPivot({0.5f, 0.5f});
+    n->SetAnchoredPosition(c.centre);
+    n->SetSizeDelta(c.size);
+    n->SetRotation(c.degrees);
+    n->SetLocalScale({c.scale.x, c.scale.y, 1});
+    auto* picture = n->AddComponent<Picture>();
+    picture->path = "Pictures/quadrants";
+    return n;
+}
+
+// Drawn whole and in place: every piece from the right part of the picture, nothing outside
+// its outline.
 TEST_F(RenderTest, TurnedPicturesMatchTheirTransformAtAnySizeAndPlace) {
-    struct Case {
-        const char* name;
-        Vec2 centre, size;
-        float degrees;
-        Vec2 scale;
-    };
-    const Case cases[] = {
-        {"960 wide at 18 degrees, over both sides", {540, 960}, {960, 960}, 18, {1, 1}},
-        {"850 wide at 5 degrees, inside the canvas", {540, 960}, {850, 850}, 5, {1, 1}},
-        {"300 wide at 30 degrees, over a corner", {20, 30}, {300, 300}, 30, {1, 1}},
-        {"scaled ten times at 18 degrees, larger than the canvas", {540, 960}, {300, 300}, 18, {10, 10}},
-        {"mirrored and turned 200 degrees, over the top", {700, 1850}, {600, 300}, 200, {-1, 1}},
-        {"a wide picture turned a quarter", {540, 960}, {1000, 500}, 90, {1, 1}},
-        {"a tall picture turned 135 degrees, over the right edge", {1000, 400}, {300, 900}, 135, {1.5f, 1.5f}},
-    };
-    for (const Case& c : cases) {
+    for (const TurnedCase& c : kTurnedCases) {
         SCOPED_TRACE(c.name);
-        Node* n = Place(engine.sceneRoot(), "Turned", 0, 0, c.size.x, c.size.y);
-        n->SetPivot({0.5f, 0.5f});
-        n->SetAnchoredPosition(c.centre);
-        n->SetRotation(c.degrees);
-        n->SetLocalScale({c.scale.x, c.scale.y, 1});
-        n->AddComponent<Picture>()->path = "Pictures/quadrants";
+        Node* n = PlaceTurned(engine.sceneRoot(), c);
         ASSERT_TRUE(Draw());
         std::string report;
         EXPECT_EQ(Mismatches(n->localToWorld(), n->rect(), Quadrant, report), 0) << report;
@@ -608,6 +624,48 @@ TEST_F(RenderTest, CapturedPngHasTheScreenSizeAndThreeChannels) {
     SDL_FreeSurface(loaded);
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
     std::filesystem::remove_all(dir);
+}
+
+// The window path draws the same turned pictures the same way (through SDL's offscreen video
+// driver and whatever accelerated renderer it offers; skipped where there is none).
+TEST(WindowRendering, TurnedPicturesMatchTheirTransform) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's GL drivers keep allocations past their unloading, where the leak check cannot
+    // even name them; the plain build runs this test.
+    GTEST_SKIP() << "GL drivers under the leak checker";
+#endif
+    Resources::SetRoot(TestAssets());
+    if (SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
+    struct Video {
+        SDL_Window* window = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        ~Video() {
+            if (renderer) SDL_DestroyRenderer(renderer);
+            if (window) SDL_DestroyWindow(window);
+            SDL_VideoQuit();
+        }
+    } video;
+    video.window = SDL_CreateWindow("render test", 0, 0, 1080, 1920, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (video.window) video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!video.renderer) GTEST_SKIP() << "no accelerated renderer: " << SDL_GetError();
+    auto shot = (std::filesystem::temp_directory_path() / ("lumiray-window-" + std::to_string(getpid()) + ".png")).string();
+    for (const TurnedCase& c : kTurnedCases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        auto* module = engine.AddModule(std::make_unique<WindowRenderModule>(video.renderer));
+        Node* n = PlaceTurned(engine.sceneRoot(), c);
+        ASSERT_TRUE(module->Capture(engine, shot));
+        SDL_Surface* loaded = IMG_Load(shot.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(frame->w, 1080);
+        std::string report;
+        EXPECT_EQ(FrameMismatches(frame, n->localToWorld(), n->rect(), Quadrant, report), 0) << report;
+        SDL_FreeSurface(frame);
+    }
+    std::filesystem::remove(shot);
 }
 
 TEST(CaptureWithoutModule, AnEngineWithoutARenderModuleIsDrawnForTheCapture) {
