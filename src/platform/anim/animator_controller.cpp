@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <mutex>
 
 #include "platform/anim/index_of_name.h"
+#include "platform/anim/load_cache.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -406,15 +406,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
 }
 
 namespace {
-std::mutex g_cacheMutex;
-std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> g_cache;
+LoadCache<AnimatorController> g_cache;
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath) {
-    {
-        std::lock_guard lock(g_cacheMutex);
-        if (auto it = g_cache.find(resourcePath); it != g_cache.end()) return it->second;
-    }
+    if (auto cached = g_cache.Find(resourcePath)) return *cached;
     std::shared_ptr<const AnimatorController> result;
     auto text = Resources::ReadText(resourcePath, {".json"});
     if (!text) {
@@ -430,14 +426,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
             if (c && !c->states.empty()) result = c;
         }
     }
-    std::lock_guard lock(g_cacheMutex);
-    g_cache[std::string(resourcePath)] = result;  // a missing file is reported once
+    g_cache.Store(resourcePath, result);  // a missing file is reported once
     return result;
 }
 
 void AnimatorController::ClearCache() {
-    std::lock_guard lock(g_cacheMutex);
-    g_cache.clear();
+    g_cache.Clear();
 }
 
 }  // namespace platform

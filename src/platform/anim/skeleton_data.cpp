@@ -5,11 +5,10 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <map>
-#include <mutex>
 #include <regex>
 
 #include "platform/anim/index_of_name.h"
+#include "platform/anim/load_cache.h"
 #include "platform/core/ascii.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -350,15 +349,11 @@ std::shared_ptr<RigData> RigData::FromJson(const json& doc, std::string_view lab
 }
 
 namespace {
-std::mutex g_rigMutex;
-std::map<std::string, std::shared_ptr<const RigData>, std::less<>> g_rigs;
+LoadCache<RigData> g_rigs;
 }  // namespace
 
 std::shared_ptr<const RigData> RigData::Load(std::string_view resourcePath) {
-    {
-        std::lock_guard lock(g_rigMutex);
-        if (auto it = g_rigs.find(resourcePath); it != g_rigs.end()) return it->second;
-    }
+    if (auto cached = g_rigs.Find(resourcePath)) return *cached;
     std::shared_ptr<const RigData> result;
     auto file = Resources::Find(resourcePath, {".rig.json", ".anim.json", ".json"});
     auto text = file.empty() ? std::nullopt : ReadFile(file);
@@ -377,14 +372,12 @@ std::shared_ptr<const RigData> RigData::Load(std::string_view resourcePath) {
             for (const auto& e : errors) Log::Error(e);
         }
     }
-    std::lock_guard lock(g_rigMutex);
-    g_rigs[std::string(resourcePath)] = result;
+    g_rigs.Store(resourcePath, result);
     return result;
 }
 
 void RigData::ClearCache() {
-    std::lock_guard lock(g_rigMutex);
-    g_rigs.clear();
+    g_rigs.Clear();
 }
 
 }  // namespace platform
