@@ -178,15 +178,31 @@ TEST_F(SkeletonTest, UnknownNamesAndMissingRigsAreLoggedAndRefused) {
     EXPECT_EQ(ghost->currentAnimation(0), "");
 }
 
+namespace {
+
+// A rig of the game's assets built straight from its file (file relative to the assets,
+// resource its path without the ending); null when the file is missing or does not build.
+// Every build error fails the test.
+std::shared_ptr<RigData> GameRig(const std::string& resource, const std::string& file) {
+    auto text = ReadFile(std::string(LUMIRAY_ASSETS_DIR) + "/" + file);
+    if (!text) {
+        ADD_FAILURE() << file << " cannot be read";
+        return nullptr;
+    }
+    const std::string folder = resource.substr(0, resource.rfind('/'));
+    std::vector<std::string> errors;
+    auto rig = RigData::FromJson(nlohmann::json::parse(*text), resource, folder, errors);
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    return rig;
+}
+
+}  // namespace
+
 TEST(MascotRigTest, LoadsCleanlyWithTheAnimationsThePanelsUse) {
     auto oldRoot = Resources::Root();
     Resources::SetRoot(LUMIRAY_ASSETS_DIR);
-    std::vector<std::string> errors;
-    auto text = ReadFile(std::string(LUMIRAY_ASSETS_DIR) + "/Mascot/lumiray.anim.json");
-    ASSERT_TRUE(text);
-    auto rig = RigData::FromJson(nlohmann::json::parse(*text), "Mascot/lumiray", "Mascot", errors);
+    auto rig = GameRig("Mascot/lumiray", "Mascot/lumiray.anim.json");
     ASSERT_NE(rig, nullptr);
-    for (const auto& e : errors) ADD_FAILURE() << e;
     for (const char* name : {"level complete intro", "level complete loop", "level failed intro", "level failed loop",
                              "cheer", "idle"}) {
         int a = rig->FindAnimation(name);
@@ -205,12 +221,8 @@ TEST(ExplosionRigTest, PlaysItsDrawnFramesOnceAndHidesAtTheEnd) {
     auto oldRoot = Resources::Root();
     Resources::SetRoot(LUMIRAY_ASSETS_DIR);
     RigData::ClearCache();
-    std::vector<std::string> errors;
-    auto text = ReadFile(std::string(LUMIRAY_ASSETS_DIR) + "/Animations/Explosion.rig.json");
-    ASSERT_TRUE(text);
-    auto rig = RigData::FromJson(nlohmann::json::parse(*text), "Animations/Explosion", "Animations", errors);
+    auto rig = GameRig("Animations/Explosion", "Animations/Explosion.rig.json");
     ASSERT_NE(rig, nullptr);
-    for (const auto& e : errors) ADD_FAILURE() << e;
     ASSERT_EQ(rig->parts.size(), 1u);
     ASSERT_EQ(rig->parts[0].pictures.size(), 6u);
     EXPECT_EQ(rig->parts[0].pictures[0].sprite, "Sprites/explosion-1");
