@@ -4,9 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "platform/system/system_services.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/tween/register.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/register.h"
@@ -46,9 +45,7 @@ inline constexpr const char* kTestPackages = "Data/test-packages";
 class CampaignTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("lumiray-campaign-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        dir = platform::testing::UniqueTempPath("campaign");
         std::filesystem::remove_all(dir);
         platform::Resources::SetRoot(LUMIRAY_ASSETS_DIR);
         platform::Layouts::ClearCache();

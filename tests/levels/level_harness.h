@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +18,7 @@
 #include "platform/core/node.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/store/settings.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/tween/register.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/register.h"
@@ -58,9 +57,7 @@ inline void AddModules(platform::Engine& e) {
 class TempData {
 public:
     TempData() {
-        static std::atomic<int> counter{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("lumiray-levels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        dir = platform::testing::UniqueTempPath("levels");
         std::filesystem::remove_all(dir);
         platform::SetDataDir(dir);
         platform::Settings::SetProtectedSecret("level-tests");

@@ -1,9 +1,12 @@
 // Test helpers shared by several test folders and benchmarks: a fresh folder that is removed
-// afterwards, and whole-file read and write. Header only; nothing to link.
+// afterwards, a folder name of this process's own, and whole-file read and write. Header
+// only; nothing to link.
 #pragma once
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +36,14 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// A path "lumiray-<tag>-<process id>-<n>" in the temporary folder that no other process and
+// no earlier call in this one is given; nothing is created there.
+inline std::filesystem::path UniqueTempPath(std::string_view tag) {
+    static std::atomic<int> counter{0};
+    return std::filesystem::temp_directory_path() /
+           ("lumiray-" + std::string(tag) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -2,14 +2,13 @@
 // store's statics as before start-up, and a virtual clock the test can move.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/data_dir.h"
 #include "platform/core/time.h"
 #include "platform/store/settings.h"
+#include "platform/testing/temp_folder.h"
 #include "progress/player_data.h"
 
 namespace lumiray_test {
@@ -17,9 +16,7 @@ namespace lumiray_test {
 class FreshStore {
 public:
     FreshStore() {
-        static std::atomic<int> counter{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("lumiray-progress-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        dir = platform::testing::UniqueTempPath("progress");
         std::filesystem::remove_all(dir);
         platform::SetDataDir(dir);
         platform::Settings::SetProtectedSecret("progress-tests");

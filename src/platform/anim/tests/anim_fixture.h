@@ -16,6 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/core/resources.h"
+#include "platform/testing/temp_folder.h"
 
 namespace animtest {
 
@@ -23,8 +24,7 @@ class TempAssets {
 public:
     TempAssets() {
         _old = platform::Resources::Root();
-        _dir = std::filesystem::temp_directory_path() /
-               ("lumiray-anim-" + std::to_string(::getpid()) + "-" + std::to_string(_counter++));
+        _dir = platform::testing::UniqueTempPath("anim");
         std::filesystem::create_directories(_dir);
         platform::Resources::SetRoot(_dir);
         platform::AnimatorController::ClearCache();
@@ -44,7 +44,6 @@ public:
     }
 
 private:
-    static inline int _counter = 0;
     std::filesystem::path _old, _dir;
 };
 
