@@ -228,6 +228,48 @@ void SdlDrawContext::FillRect(const Affine& toCanvas, const LocalRect& rect, Col
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
+bool SdlDrawContext::CutToOutput(SDL_FRect& dst, SDL_Rect& src, int flip) const {
+    // SDL's software renderer scales a copy that reaches past the output into a temporary
+    // surface of the whole destination, every frame (and mirrors through such surfaces): a
+    // picture scaled far past the screen costs seconds and gigabytes. It gets the part of the
+    // picture that can show instead: whole texels (source rectangles are whole numbers) with
+    // one more around, so filtering at the cut sees the same neighbours.
+    const float outW = static_cast<float>(_view.outputWidth), outH = static_cast<float>(_view.outputHeight);
+    bool scaled = dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h);
+    bool past = dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW || dst.y + dst.h > outH;
+    if (!(scaled || flip != 0) || !past || !(dst.w > 0) || !(dst.h > 0)) return false;
+    // One axis: the visible span of [start, start + size) in texels, widened and kept inside.
+    auto cut = [](float start, float size, float visible0, float visible1, int texels, bool mirrored, int& t0,
+                  int& count, float& newStart, float& newSize) {
+        double per = static_cast<double>(texels) / size;
+        double a = (std::max<double>(visible0, start) - start) * per;
+        double b = (std::min<double>(visible1, start + size) - start) * per;
+        if (mirrored) {
+            double ma = texels - b, mb = texels - a;
+            a = ma;
+            b = mb;
+        }
+        int lo = static_cast<int>(std::clamp(std::floor(a) - 1, 0.0, static_cast<double>(texels)));
+        int hi = static_cast<int>(std::clamp(std::ceil(b) + 1, 0.0, static_cast<double>(texels)));
+        t0 = lo;
+        count = hi - lo;
+        double from = mirrored ? texels - hi : lo;
+        newStart = static_cast<float>(start + from / per);
+        newSize = static_cast<float>(count / per);
+    };
+    const float vx0 = std::max(0.f, _clipPixels.x0), vx1 = std::min(outW, _clipPixels.x1);
+    const float vy0 = std::max(0.f, _clipPixels.y0), vy1 = std::min(outH, _clipPixels.y1);
+    if (!(vx1 > vx0) || !(vy1 > vy0) || dst.x >= vx1 || dst.x + dst.w <= vx0 || dst.y >= vy1 || dst.y + dst.h <= vy0) {
+        src.w = src.h = 0;  // nothing shows
+        return true;
+    }
+    SDL_FRect cutDst = dst;
+    cut(dst.x, dst.w, vx0, vx1, src.w, (flip & SDL_FLIP_HORIZONTAL) != 0, src.x, src.w, cutDst.x, cutDst.w);
+    cut(dst.y, dst.h, vy0, vy1, src.h, (flip & SDL_FLIP_VERTICAL) != 0, src.y, src.h, cutDst.y, cutDst.h);
+    dst = cutDst;
+    return true;
+}
+
 void SdlDrawContext::DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas,
                                  const LocalRect& rect, Color tint) {
     std::uint8_t alpha = Byte(tint.a);
@@ -246,8 +288,12 @@ void SdlDrawContext::DrawTexture(SDL_Texture* texture, int texW, int texH, const
         int flip = (toCanvas.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toCanvas.d < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
         SDL_SetTextureAlphaMod(texture, alpha);
-        if (flip == 0) SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
-        else SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_Rect src{0, 0, texW, texH};
+        bool whole = !_software || !CutToOutput(dst, src, flip);
+        if (src.w <= 0 || src.h <= 0) return;
+        if (flip == 0) SDL_RenderCopyF(_renderer, texture, whole ? nullptr : &src, &dst);
+        else SDL_RenderCopyExF(_renderer, texture, whole ? nullptr : &src, &dst, 0, nullptr,
+                               static_cast<SDL_RendererFlip>(flip));
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);

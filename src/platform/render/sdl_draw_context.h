@@ -22,6 +22,8 @@
 struct SDL_Renderer;
 struct SDL_Vertex;
 struct SDL_FPoint;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Color;
 
 namespace platform {
@@ -78,6 +80,9 @@ private:
     const TextEntry* TextTexture(const std::string& text, const TextStyle& style, const LocalRect& rect,
                                  const Affine& toCanvas, Color color, float& pixelsPerUnit);
     void ApplyClip();
+    // For the software renderer: narrows an upright copy that reaches past the output to the
+    // part that can show (false: draw it whole; src of no size: nothing shows).
+    bool CutToOutput(SDL_FRect& dst, SDL_Rect& src, int flip) const;
     // Draws a turned quad (corners in output pixels, in order around it) as triangles cut to
     // the clip rectangle, split for the software renderer (see quad_geometry.h).
     void DrawQuad(SDL_Texture* texture, int texW, int texH, const SDL_FPoint* corners, const SDL_FPoint* uvs,

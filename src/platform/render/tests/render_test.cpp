@@ -77,6 +77,16 @@ const std::filesystem::path& TestAssets() {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
         IMG_SavePNG(s, (d / "Pictures" / "dot.png").string().c_str());
+        // The same four quadrants as a PNG (drawn at any size without rasterising).
+        SDL_Surface* q = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGBA32);
+        const Uint32 colours[4] = {SDL_MapRGBA(q->format, 255, 0, 0, 255), SDL_MapRGBA(q->format, 0, 255, 0, 255),
+                                   SDL_MapRGBA(q->format, 0, 0, 255, 255), SDL_MapRGBA(q->format, 255, 255, 255, 255)};
+        for (int i = 0; i < 4; ++i) {
+            SDL_Rect r{(i % 2) * 200, (i / 2) * 200, 200, 200};
+            SDL_FillRect(q, &r, colours[i]);
+        }
+        IMG_SavePNG(q, (d / "Pictures" / "quadrants-png.png").string().c_str());
+        SDL_FreeSurface(q);
         // Four quadrants, so a piece drawn from the wrong part of the picture shows.
         std::ofstream(d / "Pictures" / "quadrants.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400' viewBox='0 0 400 400'>"
@@ -97,13 +107,12 @@ const std::filesystem::path& TestAssets() {
 // out. Returns how many points differ and describes the first ones.
 template <typename Colour>
 int FrameMismatches(SDL_Surface* s, const Affine& toCanvas, const LocalRect& rect, Colour colour,
-                    std::string& report, const float* clip = nullptr) {
-    constexpr float kMargin = 3;  // canvas pixels
+                    std::string& report, const float* clip = nullptr, float margin = 3 /* canvas pixels */) {
     constexpr int kStep = 3;
     const Affine inverse = toCanvas.Inverse();
     const float perPixel = std::sqrt(std::fabs(inverse.a * inverse.d - inverse.b * inverse.c));
-    const float mu = kMargin * perPixel / std::fabs(rect.width);
-    const float mv = kMargin * perPixel / std::fabs(rect.height);
+    const float mu = margin * perPixel / std::fabs(rect.width);
+    const float mv = margin * perPixel / std::fabs(rect.height);
     const float height = static_cast<float>(s->h);  // canvas units are pixels here
     int wrong = 0;
     std::ostringstream out;
@@ -113,10 +122,10 @@ int FrameMismatches(SDL_Surface* s, const Affine& toCanvas, const LocalRect& rec
             std::optional<Rgb> want;
             bool outsideClip = false, nearClip = false;
             if (clip) {
-                outsideClip = p.x < clip[0] - kMargin || p.x > clip[2] + kMargin || p.y < clip[1] - kMargin ||
-                              p.y > clip[3] + kMargin;
-                nearClip = !outsideClip && (p.x < clip[0] + kMargin || p.x > clip[2] - kMargin ||
-                                            p.y < clip[1] + kMargin || p.y > clip[3] - kMargin);
+                outsideClip = p.x < clip[0] - margin || p.x > clip[2] + margin || p.y < clip[1] - margin ||
+                              p.y > clip[3] + margin;
+                nearClip = !outsideClip && (p.x < clip[0] + margin || p.x > clip[2] - margin ||
+                                            p.y < clip[1] + margin || p.y > clip[3] - margin);
             }
             Vec2 l = inverse.Apply(p);
             float u = (l.x - rect.x) / rect.width, v = (l.y - rect.y) / rect.height;
@@ -184,8 +193,8 @@ protected:
 
     template <typename Colour>
     int Mismatches(const Affine& toCanvas, const LocalRect& rect, Colour colour, std::string& report,
-                   const float* clip = nullptr) {
-        return FrameMismatches(module->surface(), toCanvas, rect, colour, report, clip);
+                   const float* clip = nullptr, float margin = 3) {
+        return FrameMismatches(module->surface(), toCanvas, rect, colour, report, clip, margin);
     }
 
     Engine engine;
@@ -352,7 +361,7 @@ TEST_F(RenderTest, MaskedTurnedPicturesAndFillsStayInsideTheMask) {
     EXPECT_EQ(Mismatches(bar->localToWorld(), bar->rect(), red, report, otherBox), 0) << report;
 }
 
-// Fills and pictures far larger than the canvas cover it, turned or not.
+// Fills and pictures far larger than the canvas cover it, turned, mirrored or upright.
 TEST_F(RenderTest, HugeTurnedFillsAndScaledPicturesCoverTheCanvas) {
     Node* fill = Place(engine.sceneRoot(), "Huge", 0, 0, 1e6f, 1e6f);
     fill->SetPivot({0.5f, 0.5f});
@@ -376,6 +385,20 @@ TEST_F(RenderTest, HugeTurnedFillsAndScaledPicturesCoverTheCanvas) {
     pic->SetRotation(3);
     ASSERT_TRUE(Draw());
     EXPECT_EQ(Mismatches(pic->localToWorld(), pic->rect(), Quadrant, report), 0) << report;
+    pic->SetActive(false);
+    // 100 000 pixels wide, upright and mirrored, off centre so all four quadrants show; its
+    // texels are 250 pixels wide and filtered, so only points farther than that from a
+    // quadrant border are compared.
+    Node* vast = Place(engine.sceneRoot(), "Vast", 0, 0, 100, 100);
+    vast->SetPivot({0.5f, 0.5f});
+    vast->SetAnchoredPosition({400, 1100});
+    vast->AddComponent<Picture>()->path = "Pictures/quadrants-png";
+    for (Vec2 scale : {Vec2{1000, 1000}, Vec2{-1000, 1000}, Vec2{1000, -1000}}) {
+        SCOPED_TRACE(scale.x);
+        vast->SetLocalScale({scale.x, scale.y, 1});
+        ASSERT_TRUE(Draw());
+        EXPECT_EQ(Mismatches(vast->localToWorld(), vast->rect(), Quadrant, report, nullptr, 300), 0) << report;
+    }
 }
 
 TEST_F(RenderTest, PicturesDrawTintedAndOnlyInsideTheirRectangle) {
