@@ -34,7 +34,11 @@ double RoundHalfEven(double value) {
     return r;
 }
 
-std::string TwoDigits(int value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+    std::string digits = std::to_string(value);
+    if (value <= 9) digits.insert(digits.begin(), '0');
+    return digits;
+}
 
 }  // namespace
 

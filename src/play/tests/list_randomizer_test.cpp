@@ -28,7 +28,9 @@ LevelPackage Package(const std::string& mix) {
                            : c == 'H' ? GameDifficulty::Hard
                            : c == 'V' ? GameDifficulty::VeryHard
                                       : GameDifficulty::None;
-        levels.emplace_back(std::string(1, c) + std::to_string(++counts[c]), d);
+        std::string name(1, c);
+        name += std::to_string(++counts[c]);
+        levels.emplace_back(name, d);
     }
     return LevelPackage("Paket", -1, levels);
 }
