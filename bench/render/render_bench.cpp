@@ -3,6 +3,7 @@
 //   BM_HeadlessSoftwareFrame  the headless path: software renderer on a 1080x1920 surface
 //   BM_HeadlessTurnedLargePictures  the same with large turning pictures cut at the canvas
 //                             edges (the cut and split geometry path)
+//   BM_HeadlessZoomedPicture  one upright (or mirrored) picture four times the canvas size
 //   BM_TreeWalk               the renderer's own share: the tree walk and every widget's draw
 //                             calls into a context that records them (what is left of a
 //                             frame's CPU time when a GPU does the drawing)
@@ -219,6 +220,27 @@ void BM_HeadlessTurnedLargePictures(benchmark::State& state) {
     state.SetLabel("software 1080x1920");
 }
 BENCHMARK(BM_HeadlessTurnedLargePictures)->Unit(benchmark::kMillisecond);
+
+// A zoom into the menu: the background picture 4 times the canvas, drawn upright and then
+// mirrored (both reach far past the canvas on every side).
+void BM_HeadlessZoomedPicture(benchmark::State& state) {
+    Setup();
+    Engine engine;
+    auto* module = engine.AddModule(std::make_unique<HeadlessRenderModule>());
+    Node* zoom = Add(engine.sceneRoot(), "Zoom", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    auto* picture = zoom->AddComponent<Picture>();
+    picture->sprite = "Sprites/background-menu";
+    picture->preserveAspect = false;
+    bool mirrored = state.range(0) != 0;
+    zoom->SetLocalScale({mirrored ? -4.f : 4.f, 4, 1});
+    for (int i = 0; i < 3; ++i) module->RenderNow(engine);
+    long long before = g_allocations.load();
+    for (auto _ : state) module->RenderNow(engine);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.SetLabel(mirrored ? "software 1080x1920, mirrored" : "software 1080x1920");
+}
+BENCHMARK(BM_HeadlessZoomedPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Takes the calls and draws nothing.
 class CountingContext final : public DrawContext {
