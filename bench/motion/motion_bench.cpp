@@ -7,9 +7,6 @@
 // "allocs_per_frame" counts heap allocations during the measured frames (steady state: 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "platform/anim/animator.h"
@@ -19,24 +16,10 @@
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/resources.h"
+#include "platform/testing/allocation_counter.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_group.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace platform {
 namespace {
@@ -125,9 +108,9 @@ void BM_MenuFrameWith20Tweens(benchmark::State& state) {
     Menu m = BuildMenu(engine);
     StartTweens(m);
     for (int i = 0; i < 120; ++i) engine.RunFrame(1 / 60.f);  // warm: every list and buffer at size
-    long long before = g_allocations.load();
+    long long before = platform::testing::AllocationCount();
     for (auto _ : state) engine.RunFrame(1 / 60.f);
-    Report(state, g_allocations.load() - before, engine);
+    Report(state, platform::testing::AllocationCount() - before, engine);
 }
 BENCHMARK(BM_MenuFrameWith20Tweens)->Unit(benchmark::kMicrosecond);
 
@@ -151,9 +134,9 @@ void BM_MenuFrameWithAnimators(benchmark::State& state) {
     view->skeleton.path = "Mascot/lumiray";
     view->SetAnimation(0, "level complete loop", true);
     for (int i = 0; i < 240; ++i) engine.RunFrame(1 / 60.f);
-    long long before = g_allocations.load();
+    long long before = platform::testing::AllocationCount();
     for (auto _ : state) engine.RunFrame(1 / 60.f);
-    Report(state, g_allocations.load() - before, engine);
+    Report(state, platform::testing::AllocationCount() - before, engine);
 }
 BENCHMARK(BM_MenuFrameWithAnimators)->Unit(benchmark::kMicrosecond);
 

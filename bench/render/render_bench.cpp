@@ -15,35 +15,16 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/render/render_module.h"
+#include "platform/testing/allocation_counter.h"
 #include "platform/ui/graphic.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// Counting allocations: plain malloc and free underneath.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace platform {
 namespace {
@@ -177,10 +158,10 @@ void BM_HeadlessSoftwareFrame(benchmark::State& state) {
     auto* module = engine.AddModule(std::make_unique<HeadlessRenderModule>());
     BuildMenu(engine);
     for (int i = 0; i < 3; ++i) module->RenderNow(engine);  // warm the caches
-    long long before = g_allocations.load();
+    long long before = platform::testing::AllocationCount();
     for (auto _ : state) module->RenderNow(engine);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(platform::testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["nodes"] = g_nodes;
     state.SetLabel("software 1080x1920");
 }
@@ -210,13 +191,13 @@ void BM_HeadlessTurnedLargePictures(benchmark::State& state) {
         turn();
         module->RenderNow(engine);
     }
-    long long before = g_allocations.load();
+    long long before = platform::testing::AllocationCount();
     for (auto _ : state) {
         turn();
         module->RenderNow(engine);
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(platform::testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetLabel("software 1080x1920");
 }
 BENCHMARK(BM_HeadlessTurnedLargePictures)->Unit(benchmark::kMillisecond);
@@ -234,10 +215,10 @@ void BM_HeadlessZoomedPicture(benchmark::State& state) {
     bool mirrored = state.range(0) != 0;
     zoom->SetLocalScale({mirrored ? -4.f : 4.f, 4, 1});
     for (int i = 0; i < 3; ++i) module->RenderNow(engine);
-    long long before = g_allocations.load();
+    long long before = platform::testing::AllocationCount();
     for (auto _ : state) module->RenderNow(engine);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(platform::testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetLabel(mirrored ? "software 1080x1920, mirrored" : "software 1080x1920");
 }
 BENCHMARK(BM_HeadlessZoomedPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -304,14 +285,14 @@ void BM_WindowFrame(benchmark::State& state) {
         auto* module = engine.AddModule(std::make_unique<WindowRenderModule>(renderer));
         BuildMenu(engine);
         for (int i = 0; i < 3; ++i) module->Render(engine);
-        long long before = g_allocations.load();
+        long long before = platform::testing::AllocationCount();
         double draw = 0;
         for (auto _ : state) {
             module->Render(engine);
             draw += module->lastDrawSeconds();
         }
         state.counters["allocs_per_frame"] =
-            static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+            static_cast<double>(platform::testing::AllocationCount() - before) / static_cast<double>(state.iterations());
         state.counters["draw_ms"] = 1000.0 * draw / static_cast<double>(state.iterations());
     }
     state.SetLabel(label);
