@@ -162,8 +162,10 @@ float ProtectedStore::GetFloat(std::string_view key, float fallback) const {
 std::string ProtectedStore::GetString(std::string_view key, std::string_view fallback) const {
     std::scoped_lock lock(_mutex);
     auto plain = Plaintext(key);
-    if (!plain || plain->empty() || (*plain)[0] != kString) return std::string(fallback);
-    return plain->substr(1);
+    if (!plain) return std::string(fallback);
+    std::string value = !plain->empty() && (*plain)[0] == kString ? plain->substr(1) : std::string(fallback);
+    Wipe(*plain);  // the caller's copy is the only one left
+    return value;
 }
 
 void ProtectedStore::SetInt(std::string_view key, int value) {
