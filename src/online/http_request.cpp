@@ -8,8 +8,8 @@ namespace Orvex::Core {
 namespace {
 
 // The request is sent when the processor first waits for it, on the waiting thread.
-HttpRequestProcessor::PendingResponse Start(platform::HttpRequestSpec spec) {
-    return std::async(std::launch::deferred, [spec = std::move(spec)] { return HttpRequest::Client().Send(spec); })
+HttpRequestProcessor::PendingResponse Start(platform::OutgoingRequest outgoing) {
+    return std::async(std::launch::deferred, [outgoing = std::move(outgoing)] { return HttpRequest::Client().Send(outgoing); })
         .share();
 }
 
@@ -43,20 +43,20 @@ std::string HttpRequest::BuildGetUrl(const std::string& url, const Parameters& d
 }
 
 bool HttpRequest::DoHttpGetRequest(const std::string& url, const Parameters& data) {
-    platform::HttpRequestSpec spec;
-    spec.method = "GET";
-    spec.url = BuildGetUrl(url, data);
-    _www = Start(std::move(spec));
+    platform::OutgoingRequest outgoing;
+    outgoing.method = "GET";
+    outgoing.url = BuildGetUrl(url, data);
+    _www = Start(std::move(outgoing));
     return WaitForRequest();
 }
 
 bool HttpRequest::DoHttpPostRequest(const std::string& url, const std::string& jsonData) {
-    platform::HttpRequestSpec spec;
-    spec.method = "POST";
-    spec.url = url;
-    spec.headers = {{"Content-Type", "application/json; charset=utf-8"}};
-    spec.body = jsonData;
-    _www = Start(std::move(spec));
+    platform::OutgoingRequest outgoing;
+    outgoing.method = "POST";
+    outgoing.url = url;
+    outgoing.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+    outgoing.body = jsonData;
+    _www = Start(std::move(outgoing));
     return WaitForRequest();
 }
 

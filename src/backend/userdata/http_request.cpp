@@ -27,7 +27,7 @@ bool HttpRequest::DoHttpPostRequest(const std::string& url,
         platform::Log::Info("failed to create uri");
         return false;
     }
-    _www = platform::HttpRequestSpec();
+    _www = platform::OutgoingRequest();
     _www.method = "POST";
     _www.url = url;
     _www.headers = {{"Content-Type", "application/json"}};

@@ -36,7 +36,7 @@ private:
     void WaitForRequest();
     void OnProcessorDone(HttpRequestProcessor& sender, const HttpRequestProcessor::HttpWebEventArgs& args);
 
-    platform::HttpRequestSpec _www;
+    platform::OutgoingRequest _www;
     mutable std::mutex _mutex;  // the results are written on the worker thread
     bool _isDone = false;
     bool _isError = false;

@@ -5,7 +5,7 @@
 
 namespace OrvexStudio::Vexa::UserData::Core::Requests {
 
-std::shared_ptr<HttpRequestProcessor> HttpRequestProcessor::CreateProcess(platform::HttpRequestSpec www) {
+std::shared_ptr<HttpRequestProcessor> HttpRequestProcessor::CreateProcess(platform::OutgoingRequest www) {
     return std::shared_ptr<HttpRequestProcessor>(new HttpRequestProcessor(std::move(www)));
 }
 

@@ -31,7 +31,7 @@ public:
     // Subscribers, called on the worker thread; subscribe before Process().
     std::vector<RequestDoneHandler> RequestDone;
 
-    static std::shared_ptr<HttpRequestProcessor> CreateProcess(platform::HttpRequestSpec www);
+    static std::shared_ptr<HttpRequestProcessor> CreateProcess(platform::OutgoingRequest www);
 
     // Logs the request's path and starts a worker thread that sends it.
     void Process();
@@ -39,13 +39,13 @@ public:
     void Retry();
 
 protected:
-    explicit HttpRequestProcessor(platform::HttpRequestSpec www) : _www(std::move(www)) {}
+    explicit HttpRequestProcessor(platform::OutgoingRequest www) : _www(std::move(www)) {}
     void OnRequestDone(const HttpWebEventArgs& e);
 
 private:
     void _Process();
 
-    platform::HttpRequestSpec _www;
+    platform::OutgoingRequest _www;
 };
 
 }  // namespace OrvexStudio::Vexa::UserData::Core::Requests

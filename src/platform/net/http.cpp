@@ -74,7 +74,7 @@ int OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return TheWorkers().stopping ? 1 : 0;
 }
 
-HttpResponse Perform(const HttpRequestSpec& spec, std::chrono::milliseconds connectTimeout,
+HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds connectTimeout,
                      std::chrono::milliseconds timeout) {
     InitCurl();
     HttpResponse response;
@@ -85,10 +85,10 @@ HttpResponse Perform(const HttpRequestSpec& spec, std::chrono::milliseconds conn
     }
     char errorText[CURL_ERROR_SIZE] = {};
     curl_slist* headers = nullptr;
-    for (const auto& [name, value] : spec.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : outgoing.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
     headers = curl_slist_append(headers, "Expect:");  // no 100-continue round trip for larger bodies
 
-    curl_easy_setopt(curl, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, outgoing.url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -106,15 +106,15 @@ HttpResponse Perform(const HttpRequestSpec& spec, std::chrono::milliseconds conn
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    if (spec.method == "GET") {
+    if (outgoing.method == "GET") {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     } else {
-        if (spec.method == "POST" || !spec.body.empty()) {
+        if (outgoing.method == "POST" || !outgoing.body.empty()) {
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, spec.body.data());
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(outgoing.body.size()));
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, outgoing.body.data());
         }
-        if (spec.method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
+        if (outgoing.method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, outgoing.method.c_str());
     }
 
     const CURLcode code = curl_easy_perform(curl);
@@ -135,19 +135,19 @@ HttpResponse Perform(const HttpRequestSpec& spec, std::chrono::milliseconds conn
     return response;
 }
 
-HttpRequestSpec GetSpec(const std::string& url) {
-    HttpRequestSpec spec;
-    spec.url = url;
-    return spec;
+OutgoingRequest GetSpec(const std::string& url) {
+    OutgoingRequest outgoing;
+    outgoing.url = url;
+    return outgoing;
 }
 
-HttpRequestSpec FormSpec(const std::string& url, const HttpFields& fields) {
-    HttpRequestSpec spec;
-    spec.method = "POST";
-    spec.url = url;
-    spec.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
-    spec.body = Http::FormEncode(fields);
-    return spec;
+OutgoingRequest FormSpec(const std::string& url, const HttpFields& fields) {
+    OutgoingRequest outgoing;
+    outgoing.method = "POST";
+    outgoing.url = url;
+    outgoing.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    outgoing.body = Http::FormEncode(fields);
+    return outgoing;
 }
 
 }  // namespace
@@ -164,17 +164,17 @@ Http& Http::Default() {
     return *client;
 }
 
-HttpResponse Http::Send(const HttpRequestSpec& spec) const {
-    return Perform(spec, spec.connectTimeout.value_or(connectTimeout), spec.timeout.value_or(timeout));
+HttpResponse Http::Send(const OutgoingRequest& outgoing) const {
+    return Perform(outgoing, outgoing.connectTimeout.value_or(connectTimeout), outgoing.timeout.value_or(timeout));
 }
 
 HttpResponse Http::Get(const std::string& url) const { return Send(GetSpec(url)); }
 
 HttpResponse Http::Get(const std::string& url, std::chrono::milliseconds timeLimit) const {
-    HttpRequestSpec spec = GetSpec(url);
-    spec.connectTimeout = timeLimit;
-    spec.timeout = timeLimit;
-    return Send(spec);
+    OutgoingRequest outgoing = GetSpec(url);
+    outgoing.connectTimeout = timeLimit;
+    outgoing.timeout = timeLimit;
+    return Send(outgoing);
 }
 
 HttpResponse Http::PostForm(const std::string& url, const HttpFields& fields) const {
@@ -182,25 +182,25 @@ HttpResponse Http::PostForm(const std::string& url, const HttpFields& fields) co
 }
 
 HttpResponse Http::PostJson(const std::string& url, const std::string& json) const {
-    HttpRequestSpec spec;
-    spec.method = "POST";
-    spec.url = url;
-    spec.headers = {{"Content-Type", "application/json; charset=utf-8"}};
-    spec.body = json;
-    return Send(spec);
+    OutgoingRequest outgoing;
+    outgoing.method = "POST";
+    outgoing.url = url;
+    outgoing.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+    outgoing.body = json;
+    return Send(outgoing);
 }
 
-void Http::SendOnWorker(HttpRequestSpec spec, std::function<void(const HttpResponse&)> onDone) const {
-    RunOnWorker([client = *this, spec = std::move(spec), onDone = std::move(onDone)] {
-        HttpResponse response = client.Send(spec);
+void Http::SendOnWorker(OutgoingRequest outgoing, std::function<void(const HttpResponse&)> onDone) const {
+    RunOnWorker([client = *this, outgoing = std::move(outgoing), onDone = std::move(onDone)] {
+        HttpResponse response = client.Send(outgoing);
         if (!response.cancelled && onDone) onDone(response);
     });
 }
 
-std::shared_ptr<HttpTask> Http::SendAsync(HttpRequestSpec spec, Completion onDone, MainThreadQueue& queue) const {
+std::shared_ptr<HttpTask> Http::SendAsync(OutgoingRequest outgoing, Completion onDone, MainThreadQueue& queue) const {
     auto task = std::make_shared<HttpTask>();
     MainThreadQueue* q = &queue;
-    SendOnWorker(std::move(spec), [task, onDone = std::move(onDone), q](const HttpResponse& response) {
+    SendOnWorker(std::move(outgoing), [task, onDone = std::move(onDone), q](const HttpResponse& response) {
         q->Post([task, onDone, response] {
             task->_response = response;
             task->_done = true;
@@ -215,9 +215,9 @@ std::shared_ptr<HttpTask> Http::GetTextAsync(const std::string& url, Completion 
 }
 
 std::shared_ptr<HttpTask> Http::GetBytesAsync(const std::string& url, Completion onDone, MainThreadQueue& queue) const {
-    HttpRequestSpec spec = GetSpec(url);
-    spec.headers = {{"Accept", "image/*, */*"}};
-    return SendAsync(std::move(spec), std::move(onDone), queue);
+    OutgoingRequest outgoing = GetSpec(url);
+    outgoing.headers = {{"Accept", "image/*, */*"}};
+    return SendAsync(std::move(outgoing), std::move(onDone), queue);
 }
 
 std::shared_ptr<HttpTask> Http::PostFormAsync(const std::string& url, const HttpFields& fields, Completion onDone,

@@ -23,7 +23,8 @@ namespace platform {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;  // ordered name/value pairs
 
-struct HttpRequestSpec {
+// What to send: method, address, headers, body and optional time limits.
+struct OutgoingRequest {
     std::string method = "GET";
     std::string url;
     HttpFields headers;
@@ -70,7 +71,7 @@ public:
     // The client that code without settings of its own shares.
     static Http& Default();
 
-    HttpResponse Send(const HttpRequestSpec& spec) const;
+    HttpResponse Send(const OutgoingRequest& outgoing) const;
     HttpResponse Get(const std::string& url) const;
     // A GET that gives up (connection and answer together) after timeLimit.
     HttpResponse Get(const std::string& url, std::chrono::milliseconds timeLimit) const;
@@ -79,10 +80,10 @@ public:
     HttpResponse PostJson(const std::string& url, const std::string& json) const;
 
     // onDone runs on the worker thread. It is not called when the process exits first.
-    void SendOnWorker(HttpRequestSpec spec, std::function<void(const HttpResponse&)> onDone) const;
+    void SendOnWorker(OutgoingRequest outgoing, std::function<void(const HttpResponse&)> onDone) const;
 
     using Completion = std::function<void(const HttpResponse&)>;
-    std::shared_ptr<HttpTask> SendAsync(HttpRequestSpec spec, Completion onDone = {},
+    std::shared_ptr<HttpTask> SendAsync(OutgoingRequest outgoing, Completion onDone = {},
                                         MainThreadQueue& queue = MainThreadQueue::Main()) const;
     std::shared_ptr<HttpTask> GetTextAsync(const std::string& url, Completion onDone = {},
                                            MainThreadQueue& queue = MainThreadQueue::Main()) const;

@@ -167,9 +167,9 @@ TEST(Http, SendOnWorkerCallsBackOnTheWorkerThread) {
     std::atomic<bool> otherThread{false};
     std::atomic<int> status{0};
     const auto self = std::this_thread::get_id();
-    platform::HttpRequestSpec spec;
-    spec.url = server.Url("/missing");
-    Http::Default().SendOnWorker(spec, [&](const HttpResponse& r) {
+    platform::OutgoingRequest outgoing;
+    outgoing.url = server.Url("/missing");
+    Http::Default().SendOnWorker(outgoing, [&](const HttpResponse& r) {
         otherThread = std::this_thread::get_id() != self;
         status = r.status;
     });
