@@ -59,7 +59,11 @@ namespace lumiray {
 
 namespace {
 constexpr const char* kExamplePackages = "Levels/Examples/examples.package";
-}
+constexpr const char* kMainMenu = "Main Menu";
+constexpr const char* kGameScene = "Game Scene";
+
+bool HasMainMenu() { return platform::Layouts::Exists(std::string("Scenes/") + kMainMenu); }
+}  // namespace
 
 void RegisterAllTypes() {
     static std::once_flag once;
@@ -139,8 +143,8 @@ bool ApplyStartOptions(const StartOptions& options, std::string& error) {
 #if HAS_LUMIRAY_PLAY
     // "Game Scene" without a chosen package plays the first one, as the menu's first entry.
     // While the game has no main menu, that is the package of example levels.
-    if (options.package == 0 && options.scene == "Game Scene") {
-        bool examples = !platform::Layouts::Exists("Scenes/Main Menu") && options.packageList == "Data/packages";
+    if (options.package == 0 && options.scene == kGameScene) {
+        bool examples = !HasMainMenu() && options.packageList == kShippedPackages;
         return Orvex::Lumiray::StartPackage(1, error, examples ? kExamplePackages : options.packageList);
     }
     if (options.package == 0) return true;
@@ -184,8 +188,7 @@ std::optional<std::string> StoredSetting(const std::string& store, const std::st
 
 std::string FirstScene() {
     // The main menu opens the game; until it ships, the game starts in its first package.
-    if (platform::Layouts::Exists("Scenes/Main Menu")) return "Main Menu";
-    return "Game Scene";
+    return HasMainMenu() ? kMainMenu : kGameScene;
 }
 
 }  // namespace lumiray

@@ -9,12 +9,15 @@
 
 namespace lumiray {
 
+// The shipped package list, which --package picks from unless told otherwise.
+inline constexpr const char* kShippedPackages = "Data/packages";
+
 struct StartOptions {
     bool headless = false;
     std::string scene;
     int package = 0;  // 0: none chosen
     // The package list --package picks from (a resource path without extension).
-    std::string packageList = "Data/packages";
+    std::string packageList = kShippedPackages;
 };
 
 // Registers every component type and enumeration of the engine and the game (once).

@@ -124,6 +124,20 @@ int CheckLayouts() {
     return failed == 0 ? 0 : 1;
 }
 
+// Loads the stored game state and applies the start options, as every start does once its
+// clock is in place; false (with the message printed) when the options cannot be used.
+bool StartGame(const lumiray::StartOptions& start) {
+    lumiray::LoadGameState();
+    std::string error;
+    if (lumiray::ApplyStartOptions(start, error)) return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+}
+
+platform::HeadlessHost::Setup HeadlessModules() {
+    return [](platform::Engine& e) { lumiray::AddEngineModules(e, true); };
+}
+
 int RunScript(const Options& o) {
     auto source = platform::ReadFile(o.script);
     if (!source) {
@@ -131,13 +145,8 @@ int RunScript(const Options& o) {
         return 2;
     }
     // The host first: its virtual clock is what the game state reads its times from.
-    platform::HeadlessHost host([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
-    lumiray::LoadGameState();
-    std::string error;
-    if (!lumiray::ApplyStartOptions(o.start, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
+    platform::HeadlessHost host(HeadlessModules());
+    if (!StartGame(o.start)) return 2;
     if (!o.start.scene.empty()) {
         if (!host.engine().LoadSceneNow(o.start.scene)) return 2;
         host.Frame();  // as the script's own scene command does
@@ -179,22 +188,14 @@ int main(int argc, char** argv) {
     if (o.start.scene.empty()) o.start.scene = lumiray::FirstScene();
     if (o.start.headless) {
         // Headless without a script: start the scene, run a few seconds, report.
-        platform::HeadlessHost host([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
-        lumiray::LoadGameState();
-        if (!lumiray::ApplyStartOptions(o.start, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
+        platform::HeadlessHost host(HeadlessModules());
+        if (!StartGame(o.start)) return 2;
         if (!host.engine().LoadSceneNow(o.start.scene)) return 2;
         host.Advance(3);
         std::printf("Ran scene \"%s\" headless for 3 s\n", o.start.scene.c_str());
         return 0;
     }
-    lumiray::LoadGameState();
-    if (!lumiray::ApplyStartOptions(o.start, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
+    if (!StartGame(o.start)) return 2;
 #if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
     return platform::RunDesktop(o.start.scene, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
 #else
