@@ -7,13 +7,8 @@
 
 #include "pieces/component_object.h"
 #include "pieces/types.h"
-#include "platform/core/registry.h"
-#if __has_include("platform/anim/state_machine_behaviour.h")
 #include "platform/anim/state_machine_behaviour.h"
-#define LUMIRAY_PIECES_HAS_STATE_HOOKS 1
-#else
-#define LUMIRAY_PIECES_HAS_STATE_HOOKS 0
-#endif
+#include "platform/core/registry.h"
 
 namespace platform {
 class Image;
@@ -113,20 +108,12 @@ public:
 };
 
 // Hooks placed on animation-controller states; entering or leaving the state does nothing.
-class IdleOnHandler : public platform::Component
-#if LUMIRAY_PIECES_HAS_STATE_HOOKS
-    , public platform::StateMachineBehaviour
-#endif
-{
+class IdleOnHandler : public platform::Component, public platform::StateMachineBehaviour {
 public:
     static void Register(platform::TypeRegistry& r);
 };
 
-class IdleOffHandler : public platform::Component
-#if LUMIRAY_PIECES_HAS_STATE_HOOKS
-    , public platform::StateMachineBehaviour
-#endif
-{
+class IdleOffHandler : public platform::Component, public platform::StateMachineBehaviour {
 public:
     static void Register(platform::TypeRegistry& r);
 };

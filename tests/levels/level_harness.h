@@ -12,6 +12,8 @@
 
 #include "levels/register.h"
 #include "pieces/random.h"
+#include "platform/anim/anim_module.h"
+#include "platform/anim/register.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
@@ -25,31 +27,20 @@
 #include "platform/ui/ui_module.h"
 #include "play/campaign.h"
 #include "play/puzzle_level.h"
-#if __has_include("platform/anim/register.h")
-#include "platform/anim/anim_module.h"
-#include "platform/anim/register.h"
-#define LEVEL_TESTS_HAVE_ANIM 1
-#else
-#define LEVEL_TESTS_HAVE_ANIM 0
-#endif
 
 namespace level_tests {
 
 inline void RegisterEverything() {
     platform::RegisterUiTypes();
     platform::RegisterTweenTypes();
-#if LEVEL_TESTS_HAVE_ANIM
     platform::RegisterAnimTypes();
-#endif
     Orvex::Lumiray::RegisterCampaignTypes();
     Orvex::Lumiray::RegisterLevelTypes();
 }
 
 inline void AddModules(platform::Engine& e) {
     e.AddModule(std::make_unique<platform::UiModule>());
-#if LEVEL_TESTS_HAVE_ANIM
     platform::AnimModule::Install(e);
-#endif
     platform::TweenModule::Install(e);
 }
 

@@ -4,18 +4,13 @@
 
 #include "pieces/component_object.h"
 #include "pieces/responders.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#if __has_include("platform/anim/animator.h")
-#include "platform/anim/animator.h"
-#define LUMIRAY_VIEWS_HAS_ANIMATOR 1
-#else
-#define LUMIRAY_VIEWS_HAS_ANIMATOR 0
-#endif
 
 namespace Orvex::Lumiray::Components {
 
@@ -135,10 +130,8 @@ void AnimateObject::ReportNow() {
     if (LevelParent* l = level()) l->ResultHandler.Raise();
 }
 
-platform::Component* AnimateObject::animator() {
-#if LUMIRAY_VIEWS_HAS_ANIMATOR
+platform::Animator* AnimateObject::animator() {
     if (!_anim) _anim.Reset(node().GetComponent<platform::Animator>());
-#endif
     return _anim.get();
 }
 
@@ -149,26 +142,13 @@ void AnimateObject::WhenActive() {
 }
 
 void AnimateObject::PlayAnimation(std::string triggerKey) {
-#if LUMIRAY_VIEWS_HAS_ANIMATOR
-    if (auto* a = dynamic_cast<platform::Animator*>(animator())) {
-        a->SetTrigger(std::move(triggerKey));
-        return;
-    }
-#endif
-    (void)triggerKey;
-    Log::Info("Animator is null!");
+    if (platform::Animator* a = animator()) a->SetTrigger(std::move(triggerKey));
+    else Log::Info("Animator is null!");
 }
 
 void AnimateObject::PlayAnimation(std::string boolKey, bool a) {
-#if LUMIRAY_VIEWS_HAS_ANIMATOR
-    if (auto* anim = dynamic_cast<platform::Animator*>(animator())) {
-        anim->SetBool(boolKey, a);
-        return;
-    }
-#endif
-    (void)boolKey;
-    (void)a;
-    Log::Info("Animator is null!");
+    if (platform::Animator* anim = animator()) anim->SetBool(boolKey, a);
+    else Log::Info("Animator is null!");
 }
 
 void AnimateObject::OnAnimationFinish() {

@@ -25,9 +25,9 @@
 #include "platform/tween/ease.h"
 
 namespace platform {
+class Animator;
 class Image;
 class Text;
-class Component;
 }  // namespace platform
 
 namespace Orvex::Lumiray {
@@ -108,8 +108,8 @@ public:
 
 private:
     void ReportNow();
-    platform::Component* animator();
-    platform::Handle<platform::Component> _anim;
+    platform::Animator* animator();
+    platform::Handle<platform::Animator> _anim;
     bool _isFinish = false;
 };
 
