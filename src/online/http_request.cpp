@@ -16,12 +16,7 @@ HttpRequestProcessor::PendingResponse Start(platform::OutgoingRequest outgoing) 
 }  // namespace
 
 platform::Http& HttpRequest::Client() {
-    static platform::Http* client = [] {
-        auto* c = new platform::Http();  // never destroyed: shared by every request until exit
-        c->connectTimeout = std::chrono::seconds(10);
-        c->timeout = std::chrono::seconds(30);
-        return c;
-    }();
+    static platform::Http* client = new platform::Http();  // never destroyed: shared by every request until exit
     return *client;
 }
 

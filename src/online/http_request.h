@@ -28,7 +28,8 @@ public:
     // Called once a request has completed (success or HTTP error); may be unset.
     RequestDone OnRequestDone;
 
-    // The client every HttpRequest shares: 10 s to connect, 30 s for the whole exchange.
+    // The client every HttpRequest shares, with platform::Http's time limits (10 s to connect,
+    // 30 s for the whole exchange).
     static platform::Http& Client();
 
     // GET of url with the parameters as its query: "?k1=v1&k2=v2", keys and values
