@@ -150,9 +150,9 @@ bool BaseRepository<T>::Update(T& data) {
     platform::db::Command command;
     for (const auto& c : Columns::Of().columns()) {
         const std::string& field = c.attribute.FieldName();
+        if (field == "id") continue;  // bound below as the row to change
         const std::string marker = platform::db::Command::MarkerName(field);
         command.Set(marker, c.get(data));
-        if (field == "id") continue;
         if (!set.empty()) set += ", ";
         set += platform::db::Command::QuoteIdentifier(field) + "=@" + marker;
     }
