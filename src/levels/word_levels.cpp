@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ascii.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -17,7 +18,6 @@ namespace Orvex::Lumiray {
 using Components::ButtonState;
 using Components::JumbleButton;
 using Components::JumbleComponent;
-using Components::LowerCase;
 using Components::UpperCase;
 using platform::Log;
 
@@ -120,7 +120,7 @@ void JumbleWords::OnConfirmAnswerButtonClick() {
         FailedHandler.Raise();
         return;
     }
-    if (UpperCase(_inputtedAnswer) == UpperCase(_answerWord)) ResultHandler.Raise();
+    if (platform::EqualIgnoringCase(_inputtedAnswer, _answerWord)) ResultHandler.Raise();
     else FailedHandler.Raise();
 }
 
@@ -235,7 +235,7 @@ void MultiJumbleWords::OnConfirmAnswer() {
     platform::Text* t = answerText.get();
     const std::string shown = t ? t->text() : _answerInput;
     Log::Info(_answerWord + ": " + shown);
-    if (UpperCase(_answerWord) == UpperCase(shown)) {
+    if (platform::EqualIgnoringCase(_answerWord, shown)) {
         ResultHandler.Raise();
         return;
     }
@@ -373,7 +373,7 @@ std::string WithoutSpaces(std::string_view s) {
 }  // namespace
 
 bool TebakGambar::Matches(std::string_view answer, std::string_view key) {
-    return LowerCase(WithoutSpaces(answer)) == LowerCase(WithoutSpaces(key));
+    return platform::EqualIgnoringCase(WithoutSpaces(answer), WithoutSpaces(key));
 }
 
 void TebakGambar::CheckAnswer(std::string answer) {

@@ -23,12 +23,6 @@ std::string UpperCase(std::string_view s) {
     return out;
 }
 
-std::string LowerCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 char FillerLetters::Next() {
     if (_taken < _extra.size()) return _extra[_taken++];
     return kFillerAlphabet[static_cast<std::size_t>(PieceRandom::Range(0, static_cast<int>(kFillerAlphabet.size())))];

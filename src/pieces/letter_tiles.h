@@ -125,8 +125,7 @@ private:
     std::vector<platform::Handle<JumbleButton>> _lastPressedButtonList;
 };
 
-// Upper-cases ASCII letters.
+// Upper-cases ASCII letters (case-blind comparison: platform::EqualIgnoringCase).
 std::string UpperCase(std::string_view s);
-std::string LowerCase(std::string_view s);
 
 }  // namespace Orvex::Lumiray::Components
