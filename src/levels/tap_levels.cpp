@@ -1,6 +1,7 @@
 #include "levels/tap_levels.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
@@ -258,18 +259,15 @@ void PlusMinusNumber::OnCreate() {
 
 void PlusMinusNumber::OnFirstFrame() {
     LevelParent::OnFirstFrame();
-    if (platform::Button* b = plusButton.get()) {
-        RemoveCodeListeners(*b);
-        b->onClick.Add(this, &PlusMinusNumber::OnPlusButtonClick);
-    }
-    if (platform::Button* b = minusButton.get()) {
-        RemoveCodeListeners(*b);
-        b->onClick.Add(this, &PlusMinusNumber::OnMinusButtonClick);
-    }
-    if (platform::Button* b = submitButton.get()) {
-        RemoveCodeListeners(*b);
-        b->onClick.Add(this, &PlusMinusNumber::OnSubmitButtonClick);
-    }
+    const std::pair<platform::Handle<platform::Button>*, void (PlusMinusNumber::*)()> bindings[] = {
+        {&plusButton, &PlusMinusNumber::OnPlusButtonClick},
+        {&minusButton, &PlusMinusNumber::OnMinusButtonClick},
+        {&submitButton, &PlusMinusNumber::OnSubmitButtonClick}};
+    for (const auto& [button, click] : bindings)
+        if (platform::Button* b = button->get()) {
+            RemoveCodeListeners(*b);
+            b->onClick.Add(this, click);
+        }
 }
 
 void PlusMinusNumber::Show() {

@@ -221,8 +221,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnFailed() override { LevelParent::OnFailed(); }
-    void OnObjectiveComplete() override { LevelParent::OnObjectiveComplete(); }
 
     void OnPlusButtonClick();
     void OnMinusButtonClick();
