@@ -18,6 +18,7 @@ namespace Orvex::Lumiray {
 using Components::ButtonState;
 using Components::JumbleButton;
 using Components::JumbleComponent;
+using Components::RemoveLastTile;
 using Components::UpperCase;
 using platform::Log;
 
@@ -25,16 +26,6 @@ namespace {
 
 void SetText(const platform::Handle<platform::Text>& text, const std::string& value) {
     if (platform::Text* t = text.get()) t->SetText(value);
-}
-
-// Removes the last occurrence of btn from a list of tiles; the position it had, or -1.
-int RemoveTile(std::vector<platform::Handle<JumbleButton>>& list, const JumbleButton* btn) {
-    for (int k = static_cast<int>(list.size()) - 1; k >= 0; --k)
-        if (list[static_cast<std::size_t>(k)].get() == btn) {
-            list.erase(list.begin() + k);
-            return k;
-        }
-    return -1;
 }
 
 }  // namespace
@@ -97,7 +88,7 @@ void JumbleWords::InputChar(JumbleButton* btn, char c) {
         _inputtedAnswer.push_back(c);
         _lastPressedButton.emplace_back(btn);
     } else if (btn->state == ButtonState::Idle) {
-        int k = RemoveTile(_lastPressedButton, btn);
+        int k = RemoveLastTile(_lastPressedButton, btn);
         if (k >= 0 && k < static_cast<int>(_inputtedAnswer.size())) _inputtedAnswer.erase(static_cast<std::size_t>(k), 1);
     }
     ShowAnswer();
@@ -213,7 +204,7 @@ void MultiJumbleWords::SetAnswer() {
 
 void MultiJumbleWords::RegisterButton(JumbleButton* btn) { _lastPressedButton.emplace_back(btn); }
 
-void MultiJumbleWords::RemoveLastPressedButton(JumbleButton* btn) { RemoveTile(_lastPressedButton, btn); }
+void MultiJumbleWords::RemoveLastPressedButton(JumbleButton* btn) { RemoveLastTile(_lastPressedButton, btn); }
 
 void MultiJumbleWords::OnAnswerTextClick() {
     Log::Info("Removing last char");

@@ -37,6 +37,15 @@ void ShuffleChildren(platform::Node& parent) {
     }
 }
 
+int RemoveLastTile(std::vector<platform::Handle<JumbleButton>>& list, const JumbleButton* btn) {
+    for (int k = static_cast<int>(list.size()) - 1; k >= 0; --k)
+        if (list[static_cast<std::size_t>(k)].get() == btn) {
+            list.erase(list.begin() + k);
+            return k;
+        }
+    return -1;
+}
+
 // ---------------------------------------------------------------- JumbleButton
 
 void JumbleButton::OnCreate() {
@@ -226,11 +235,7 @@ void JumbleComponent::ClearButton() {
 }
 
 void JumbleComponent::RemoveLastChar(JumbleButton* btn) {
-    for (auto it = _lastPressedButtonList.rbegin(); it != _lastPressedButtonList.rend(); ++it)
-        if (it->get() == btn) {
-            _lastPressedButtonList.erase(std::next(it).base());
-            break;
-        }
+    RemoveLastTile(_lastPressedButtonList, btn);
     if (!_inputtedWord.empty()) _inputtedWord.pop_back();
 }
 

@@ -77,6 +77,9 @@ private:
     platform::Handle<platform::Text> _buttonText;
 };
 
+// Removes the last occurrence of btn from a list of tiles; the position it had, or -1.
+int RemoveLastTile(std::vector<platform::Handle<JumbleButton>>& list, const JumbleButton* btn);
+
 // What a panel calls on its level (MultiJumbleWords).
 class JumbleLevel {
 public:
