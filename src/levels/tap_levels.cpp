@@ -52,12 +52,10 @@ void TapGame::OnCreate() {
     if (platform::Text* t = instructionText.get()) t->SetText(instruction);
 }
 
-ComponentObject* TapGame::Target(int index) const { return TargetAt(*this, index); }
-
 void TapGame::OnButtonClick() {
     if (tapCounter >= tapCounterLimit) return;
     tapCounter += 1;
-    ComponentObject* first = Target(0);
+    ComponentObject* first = TargetAt(*this, 0);
     if (!isChangeAtEndEvent && first) first->OnResponseCall.Raise();
     if (tapCounter < tapCounterLimit) return;
     if (isChangeAtEndEvent && first) first->OnResponseCall.Raise();
@@ -68,11 +66,11 @@ void TapGame::OnButtonClick() {
 void TapGame::OnButtonClick(int index) {
     if (tapCounter >= tapCounterLimit) return;
     tapCounter += 1;
-    ComponentObject* target = Target(index);
+    ComponentObject* target = TargetAt(*this, index);
     if (!isChangeAtEndEvent && target) target->OnResponseCall.Raise();
     if (tapCounter < tapCounterLimit) return;
     if (!isChangeAtEndEvent)
-        if (ComponentObject* first = Target(0)) first->OnResponseCall.Raise();
+        if (ComponentObject* first = TargetAt(*this, 0)) first->OnResponseCall.Raise();
     if (target) target->OnEndResponse.Raise();
     ResultHandler.Raise();
 }

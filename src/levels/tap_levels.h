@@ -44,9 +44,6 @@ public:
     void OnButtonClick(int index);
 
     static void Register(platform::TypeRegistry& r);
-
-private:
-    Components::ComponentObject* Target(int index) const;
 };
 
 class TapItAll : public LevelParent {
