@@ -57,6 +57,12 @@ public:
 // Drag starts once the pointer has moved this far (canvas units) from where it went down.
 constexpr float kDragThreshold = 10.f;
 
+// A simulated shake of the phone (desktop keys, player scripts): kShakeFrames readings, one
+// per frame, upward jerks well past the shake threshold (y at least 0.8 g, squared length at
+// least 3.15 g²).
+constexpr int kShakeFrames = 6;
+constexpr Vec3 ShakeReading(int frame) { return frame % 2 == 0 ? Vec3{0.3f, 2.2f, 0.2f} : Vec3{-0.3f, 1.9f, -0.2f}; }
+
 // Reads the fed input at the start of each frame and delivers pointer events to nodes.
 class InputModule : public EngineModule {
 public:

@@ -41,7 +41,7 @@ std::optional<Vec3> SensorKeys::Next() {
         int i = kShakeFrames - _burst;
         --_burst;
         if (_burst == 0) _dirty = true;  // back to the held attitude on the next frame
-        return i % 2 == 0 ? Vec3{0.3f, 2.2f, 0.2f} : Vec3{-0.3f, 1.9f, -0.2f};
+        return ShakeReading(i);
     }
     if (!_dirty) return std::nullopt;
     _dirty = false;

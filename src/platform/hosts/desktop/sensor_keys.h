@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/input/input.h"
 
 namespace platform {
 
@@ -22,9 +23,8 @@ public:
     // One line for the window's overlay; empty while the phone is held upright and still.
     std::string OverlayText() const;
 
-    // Readings of one shake, one per frame: upward jerks well past the shake threshold
-    // (y at least 0.8 g, squared length at least 3.15 g²).
-    static constexpr int kShakeFrames = 6;
+    // Readings of one shake, one per frame (ShakeReading).
+    static constexpr int kShakeFrames = platform::kShakeFrames;
 
 private:
     Vec3 _held{0, -1, 0};

@@ -259,8 +259,8 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
     }
     if (cmd == "shake") {
         // A jerk upward well past the shake threshold, then back to the held attitude.
-        for (int i = 0; i < 6; ++i) {
-            Input::FeedAcceleration(i % 2 == 0 ? Vec3{0.3f, 2.2f, 0.2f} : Vec3{-0.3f, 1.9f, -0.2f});
+        for (int i = 0; i < kShakeFrames; ++i) {
+            Input::FeedAcceleration(ShakeReading(i));
             _host.Frame();
         }
         Input::FeedAcceleration(_heldTilt);
