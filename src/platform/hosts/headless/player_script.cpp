@@ -112,14 +112,10 @@ ScriptResult PlayerScriptRunner::RunSource(const std::string& source, std::ostre
     return Run(lines, out);
 }
 
-namespace {
-LogCapture* g_scriptLog = nullptr;
-}
-
 ScriptResult PlayerScriptRunner::Run(const std::vector<ScriptLine>& lines, std::ostream& out) {
     ScriptResult result;
     LogCapture capture;
-    g_scriptLog = &capture;
+    _log = &capture;
     for (const auto& line : lines) {
         std::string failure;
         bool isExpectation = false;
@@ -132,7 +128,7 @@ ScriptResult PlayerScriptRunner::Run(const std::vector<ScriptLine>& lines, std::
             out << msg << "\n";
         }
     }
-    g_scriptLog = nullptr;
+    _log = nullptr;
     return result;
 }
 
@@ -273,13 +269,13 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
         return true;
     }
     if (cmd == "expect-log" || cmd == "expect-no-log") {
-        bool seen = g_scriptLog && g_scriptLog->Contains(a[0]);
+        bool seen = _log && _log->Contains(a[0]);
         if (cmd == "expect-log" && !seen) failure = "no log line containing \"" + a[0] + "\"";
         if (cmd == "expect-no-log" && seen) failure = "a log line contains \"" + a[0] + "\"";
         return failure.empty();
     }
     if (cmd == "clear-log") {
-        if (g_scriptLog) g_scriptLog->Clear();
+        if (_log) _log->Clear();
         return true;
     }
     if (cmd == "expect-active" || cmd == "expect-inactive") {

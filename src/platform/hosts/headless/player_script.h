@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class LogCapture;
+
 struct ScriptLine {
     int number = 0;
     std::string command;
@@ -56,6 +58,7 @@ private:
     HeadlessHost& _host;
     ScriptHooks _hooks;
     Vec3 _heldTilt{0, -1, 0};
+    LogCapture* _log = nullptr;  // what the running script has logged so far
 };
 
 }  // namespace platform
