@@ -223,23 +223,19 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
         DragPath(start, start + Vec2{dx, dy});
         return true;
     }
-    if (cmd == "back") {
-        Input::FeedBack(true);
-        Input::FeedBack(false);
-        _host.Frames(3);
-        return true;
-    }
-    if (cmd == "key") {
-        if (a[0] == "backspace") {
+    if (cmd == "back" || cmd == "key") {
+        // "back" is short for "key back".
+        const std::string key = cmd == "back" ? "back" : a[0];
+        if (key == "backspace") {
             Input::FeedBackspace(true);
             Input::FeedBackspace(false);
-        } else if (a[0] == "enter") {
+        } else if (key == "enter") {
             Input::FeedEnter();
-        } else if (a[0] == "back") {
+        } else if (key == "back") {
             Input::FeedBack(true);
             Input::FeedBack(false);
         } else {
-            failure = "unknown key \"" + a[0] + "\" (backspace, enter, back)";
+            failure = "unknown key \"" + key + "\" (backspace, enter, back)";
             return false;
         }
         _host.Frames(3);
