@@ -296,18 +296,9 @@ bool BindFromJson(const Json& j, const LinkContext& ctx, std::shared_ptr<Binding
 
 std::shared_ptr<Binding> RemapBinding(const Binding& b, const RemapTable& table) {
     auto copy = std::make_shared<Binding>(b);
-    if (Object* t = b.target.get()) {
-        auto it = table.find(t);
-        if (it != table.end()) copy->target.Reset(it->second);
-    }
-    if (Node* n = b.argument.node.get()) {
-        auto it = table.find(n);
-        if (it != table.end()) copy->argument.node.Reset(static_cast<Node*>(it->second));
-    }
-    if (Component* c = b.argument.component.get()) {
-        auto it = table.find(c);
-        if (it != table.end()) copy->argument.component.Reset(static_cast<Component*>(it->second));
-    }
+    RemapHandle(copy->target, table);
+    RemapHandle(copy->argument.node, table);
+    RemapHandle(copy->argument.component, table);
     return copy;
 }
 
