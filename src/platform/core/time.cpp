@@ -48,6 +48,12 @@ std::int64_t SystemUtcMillis() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// The clock's current instant, virtual or system.
+std::int64_t CurrentUtcMillis() {
+    const auto& s = State();
+    return s.isVirtual ? static_cast<std::int64_t>(s.virtualUtcMillis) : SystemUtcMillis();
+}
+
 int OffsetAt(std::int64_t utcMillis) {
     std::time_t t = static_cast<std::time_t>(FloorDiv(utcMillis, 1000));
     std::tm local{};
@@ -117,14 +123,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, Kind kind) {
     return dt;
 }
 
-DateTime Clock::UtcNow() {
-    auto& s = State();
-    return DateTime::FromUnixMillis(s.isVirtual ? static_cast<std::int64_t>(s.virtualUtcMillis) : SystemUtcMillis(), DateTime::Kind::Utc);
-}
+DateTime Clock::UtcNow() { return DateTime::FromUnixMillis(CurrentUtcMillis(), DateTime::Kind::Utc); }
 
 DateTime Clock::Now() {
-    auto& s = State();
-    std::int64_t utc = s.isVirtual ? static_cast<std::int64_t>(s.virtualUtcMillis) : SystemUtcMillis();
+    std::int64_t utc = CurrentUtcMillis();
     return DateTime::FromUnixMillis(utc + static_cast<std::int64_t>(OffsetAt(utc)) * 1000, DateTime::Kind::Local);
 }
 
@@ -143,9 +145,6 @@ void Clock::Advance(double seconds) {
     if (s.isVirtual) s.virtualUtcMillis += seconds * 1000.0;
 }
 
-int Clock::LocalOffsetSeconds() {
-    auto& s = State();
-    return OffsetAt(s.isVirtual ? static_cast<std::int64_t>(s.virtualUtcMillis) : SystemUtcMillis());
-}
+int Clock::LocalOffsetSeconds() { return OffsetAt(CurrentUtcMillis()); }
 
 }  // namespace platform
