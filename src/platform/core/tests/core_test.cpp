@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
+#include "platform/testing/temp_folder.h"
 #include "test_types.h"
 
 using namespace platform;
@@ -313,9 +313,8 @@ TEST_F(CoreTest, LayoutErrorsNameTheFileNodeAndField) {
         {"dangling reference", R"({"root": {"name": "A", "components": [{"type": "Recorder", "fields": {"buddy": {"ref": "ghost"}}}]}})",
          "node \"A\": field \"buddy\": dangling reference \"ghost\""},
     };
+    platform::testing::TempFolder dir("layout-errors");
     for (auto& c : cases) {
-        auto dir = std::filesystem::temp_directory_path() / ("lumiray-layout-errors-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
         auto file = dir / (std::string(c.name) + ".json");
         std::ofstream(file) << c.json;
         LogCapture log;
@@ -343,7 +342,7 @@ class SceneTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("lumiray-scene-test-" + std::to_string(getpid()));
+        const auto& dir = folder.path();
         std::filesystem::create_directories(dir / "Scenes");
         std::filesystem::create_directories(dir / "Templates");
         std::ofstream(dir / "Scenes" / "One.json") << R"({"nodes": [
@@ -362,7 +361,8 @@ protected:
         Resources::SetRoot(saved);
         Layouts::ClearCache();
     }
-    std::filesystem::path dir, saved;
+    platform::testing::TempFolder folder{"scene-test"};
+    std::filesystem::path saved;
 };
 
 TEST_F(SceneTest, SceneLoadReplacesTheTreeButKeepsSurvivors) {

@@ -3,8 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -12,6 +10,7 @@
 #include "platform/hosts/headless/player_script.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/ui/graphic.h"
 
 using namespace platform;
@@ -41,8 +40,8 @@ protected:
     void SetUp() override {
         TypeRegistry::Instance().Type<Graphic>("Graphic").Field("raycastTarget", &Graphic::raycastTarget);
         TypeRegistry::Instance().Type<Pad, Graphic>("Pad").Field("label", &Pad::label);
-        // One folder per process: ctest runs the cases of this file in parallel processes.
-        dir = std::filesystem::temp_directory_path() / ("lumiray-script-test-" + std::to_string(getpid()));
+        // One folder per test: ctest runs the cases of this file in parallel processes.
+        const auto& dir = folder.path();
         std::filesystem::create_directories(dir / "Scenes");
         std::ofstream(dir / "Scenes" / "Demo.json") << R"({"nodes": [
           {"name": "Canvas", "rect": {"anchors": "stretch"}, "children": [
@@ -58,8 +57,6 @@ protected:
     void TearDown() override {
         Resources::SetRoot(saved);
         Layouts::ClearCache();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     ScriptResult Run(const std::string& script, std::string* output = nullptr) {
         HeadlessHost host;
@@ -69,7 +66,8 @@ protected:
         if (output) *output = out.str();
         return r;
     }
-    std::filesystem::path dir, saved;
+    platform::testing::TempFolder folder{"script-test"};
+    std::filesystem::path saved;
 };
 
 TEST_F(PlayerScriptTest, PassingScriptDrivesInputToTheTopmostHitTarget) {
