@@ -25,6 +25,7 @@
 #include "platform/render/render_module.h"
 #include "platform/testing/allocation_counter.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui_draw.h"
 
 namespace platform {
 namespace {
@@ -234,21 +235,13 @@ public:
     Vec2 MeasureText(const std::string&, const TextStyle&, float) override { return {}; }
 };
 
-// The same walk as Renderer::Draw, into the counting context.
-void Walk(Node& node, DrawContext& context, float alpha) {
-    if (!node.activeSelf()) return;
-    for (const auto& c : node.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->Draw(context, alpha);
-    for (std::size_t i = 0; i < node.childCount(); ++i) Walk(*node.child(i), context, alpha);
-}
-
 void BM_TreeWalk(benchmark::State& state) {
     Setup();
     Engine engine;
     BuildMenu(engine);
     CountingContext context;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < engine.sceneRoot().childCount(); ++i) Walk(*engine.sceneRoot().child(i), context, 1);
+        DrawUi(engine, context);
     }
     benchmark::DoNotOptimize(context.calls);
     state.counters["nodes"] = g_nodes;

@@ -31,20 +31,25 @@ Bounds CanvasBounds(const Affine& m, const LocalRect& r) {
 
 void DrawNode(Node& n, DrawContext& ctx, float parentAlpha, const Bounds* clip) {
     if (!n.activeSelf() || n.isDestroying()) return;
-    float alpha = parentAlpha;
-    bool masked = false;
+    // Same rule as UiGroup::EffectiveAlpha, carried down instead of walked up per node.
+    float local = 1;
+    bool ignoreParents = false, masked = false;
     for (auto& c : n.components()) {
         if (!c->enabled() || c->isDestroying()) continue;
-        if (auto* g = dynamic_cast<UiGroup*>(c.get())) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-        else if (dynamic_cast<RectMask*>(c.get())) masked = true;
+        if (auto* g = dynamic_cast<UiGroup*>(c.get())) {
+            if (!ignoreParents) {
+                local *= g->alpha;
+                ignoreParents = g->ignoreParentGroups;
+            }
+        } else if (dynamic_cast<RectMask*>(c.get())) {
+            masked = true;
+        }
     }
-    if (alpha <= 0) return;  // nothing below can show
-    if (!n.isInvisibleRoot()) {
-        bool visible = true;
-        if (clip) visible = CanvasBounds(n.localToWorld(), n.rect()).Overlaps(*clip);
-        if (visible)
-            for (auto& c : n.components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->isDestroying()) g->Draw(ctx, alpha);
+    // A hidden node's children are still walked: one may ignore the groups above it.
+    float alpha = ignoreParents ? local : parentAlpha * local;
+    if (!n.isInvisibleRoot() && alpha > 0 && (!clip || CanvasBounds(n.localToWorld(), n.rect()).Overlaps(*clip))) {
+        for (auto& c : n.components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->isDestroying()) g->Draw(ctx, alpha);
     }
     if (n.childCount() == 0) return;
     Bounds inner{};

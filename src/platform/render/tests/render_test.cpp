@@ -24,6 +24,7 @@
 #include "platform/render/render_module.h"
 #include "platform/ui/draw_context.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/ui_group.h"
 
 namespace platform {
@@ -58,7 +59,6 @@ public:
         c.DrawText(node().localToWorld(), node().rect(), text, style, k);
     }
 };
-class TestMask : public Component {};
 
 struct Rgb {
     int r, g, b;
@@ -150,11 +150,6 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::SetRoot(TestAssets());
-        static bool registered = [] {
-            TypeRegistry::Instance().Type<TestMask>("RectMask");
-            return true;
-        }();
-        (void)registered;
         module = engine.AddModule(std::make_unique<HeadlessRenderModule>());
     }
 
@@ -273,7 +268,7 @@ TEST_F(RenderTest, RotatedAndScaledRectanglesAndMaskClipping) {
     AddFill(*big, kBlue);
     // A mask 100 wide clips a child that is 300 wide.
     Node* mask = Place(root, "Mask", 100, 1000, 100, 100);
-    mask->AddComponent<TestMask>();
+    mask->AddComponent<RectMask>();
     AddFill(*Place(*mask, "Wide", -100, 0, 300, 100), kBlue);
 
     ASSERT_TRUE(Draw());
@@ -335,7 +330,7 @@ TEST_F(RenderTest, TurnedPicturesMatchTheirTransformAtAnySizeAndPlace) {
 // A mask still limits turned pictures and fills to its box when they are cut to the canvas.
 TEST_F(RenderTest, MaskedTurnedPicturesAndFillsStayInsideTheMask) {
     Node* mask = Place(engine.sceneRoot(), "Mask", 200, 600, 600, 700);
-    mask->AddComponent<TestMask>();
+    mask->AddComponent<RectMask>();
     Node* pic = Place(*mask, "Turned", 0, 0, 960, 960);
     pic->SetPivot({0.5f, 0.5f});
     pic->SetAnchoredPosition({300, 350});
@@ -349,7 +344,7 @@ TEST_F(RenderTest, MaskedTurnedPicturesAndFillsStayInsideTheMask) {
 
     // A long bar turned 30 degrees crosses its mask and the canvas edge.
     Node* other = Place(engine.sceneRoot(), "Other", 0, 1400, 1080, 300);
-    other->AddComponent<TestMask>();
+    other->AddComponent<RectMask>();
     Node* bar = Place(*other, "Bar", 0, 0, 3000, 120);
     bar->SetPivot({0.5f, 0.5f});
     bar->SetAnchoredPosition({300, 150});
@@ -560,7 +555,7 @@ TEST_F(RenderTest, BrokenSizesDrawNothingAndDoNotCrash) {
         label->text = "Rusak";
         label->style.bestFit = true;
         label->style.lineSpacing = 1e9f;
-        n->AddComponent<TestMask>();
+        n->AddComponent<RectMask>();
         AddFill(*Place(*n, "Child", 0, 0, 10, 10), kRed);
     }
     Node* zero = Place(root, "Zero", 600, 600, 100, 100);
