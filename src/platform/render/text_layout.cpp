@@ -8,31 +8,14 @@
 #include <string>
 
 #include "platform/render/font_library.h"
+#include "platform/ui/utf8.h"
 
 namespace platform {
 
 namespace {
 
 // One code point and the byte just after it; invalid bytes read as U+FFFD, one byte each.
-std::uint32_t Decode(std::string_view s, std::size_t i, std::size_t& next) {
-    auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        next = i + 1;
-        return 0xFFFD;
-    }
-    std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < len; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) {
-            next = i + 1;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    next = i + len;
-    return cp;
-}
+std::uint32_t Decode(std::string_view s, std::size_t i, std::size_t& next) { return DecodeUtf8(s, i, next).value_or(0xFFFD); }
 
 // Code points that belong to the emoji before them (joiners, variation selectors, skin tones, tags).
 bool ContinuesEmoji(std::uint32_t cp) {

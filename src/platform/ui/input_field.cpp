@@ -1,10 +1,12 @@
 #include "platform/ui/input_field.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
 #include "platform/input/input.h"
+#include "platform/ui/utf8.h"
 
 namespace platform {
 
@@ -13,35 +15,6 @@ namespace {
 Handle<InputField>& Focus() {
     static Handle<InputField> focus;
     return focus;
-}
-
-// Next code point of UTF-8 text at i; false (and i past the bad byte) for a broken sequence.
-bool NextCodePoint(std::string_view s, std::size_t& i, char32_t& cp, std::size_t& length) {
-    auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) {
-        ++i;
-        return false;
-    }
-    cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < n; ++k) {
-        auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return false;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    length = n;
-    i += n;
-    return true;
-}
-
-std::size_t CountCodePoints(std::string_view s) {
-    std::size_t n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -55,9 +28,11 @@ std::string InputField::Filtered(const std::string& current, std::string_view ty
     std::size_t count = CountCodePoints(out);
     std::size_t i = 0;
     while (i < typed.size()) {
-        std::size_t start = i, length = 0;
-        char32_t cp = 0;
-        if (!NextCodePoint(typed, i, cp, length)) continue;
+        std::size_t start = i;
+        std::optional<char32_t> read = DecodeUtf8(typed, start, i);
+        if (!read) continue;
+        char32_t cp = *read;
+        std::size_t length = i - start;
         if (limit > 0 && count >= static_cast<std::size_t>(limit)) break;
         char prev = out.empty() ? '\0' : out.back();
         std::string piece(typed.substr(start, length));
@@ -180,7 +155,7 @@ void InputField::Edit(std::string_view typed, int backspaces) {
     std::string next = _text;
     for (int k = 0; k < backspaces && !next.empty(); ++k) {
         std::size_t cut = next.size() - 1;
-        while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > 0 && IsUtf8Continuation(next[cut])) --cut;
         next.erase(cut);
     }
     next = Filtered(next, typed, contentType, lineType, characterLimit);

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/registry.h"
+#include "platform/ui/utf8.h"
 
 namespace platform {
 
@@ -21,9 +22,7 @@ Vec2 EstimateText(const std::string& text, const TextStyle& style, float width) 
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        int chars = 0;
-        for (std::size_t i = start; i < end; ++i)
-            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++chars;
+        auto chars = static_cast<float>(CountCodePoints(std::string_view(text).substr(start, end - start)));
         float w = chars * em * 0.5f;
         if (width > 0 && w > width) {
             lines += static_cast<int>(std::ceil(w / width));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ui/draw_context.h"
+#include "platform/ui/utf8.h"
 
 namespace uitest {
 
@@ -49,9 +50,7 @@ public:
         while (start <= text.size()) {
             std::size_t end = text.find('\n', start);
             if (end == std::string::npos) end = text.size();
-            int chars = 0;
-            for (std::size_t i = start; i < end; ++i)
-                if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++chars;
+            auto chars = static_cast<int>(CountCodePoints(std::string_view(text).substr(start, end - start)));
             float w = chars * em / 2;
             int perLine = width > 0 ? std::max(1, static_cast<int>(width / (em / 2))) : 0;
             int wrapped = perLine > 0 && chars > perLine ? (chars + perLine - 1) / perLine : 1;
