@@ -32,14 +32,10 @@ T* OnChild(const Node* node, std::size_t index) {
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-// Interfaces of later subsystems are found by a cast over the node's components.
+// Interfaces of later subsystems: GetComponent casts across to them.
 template <typename I>
 I* FindOn(const Node* node) {
-    if (!node) return nullptr;
-    for (const auto& c : node->components())
-        if (!c->isDestroying())
-            if (auto* i = dynamic_cast<I*>(c.get())) return i;
-    return nullptr;
+    return node ? node->GetComponent<I>() : nullptr;
 }
 
 void ShowGroup(platform::UiGroup* group) {
