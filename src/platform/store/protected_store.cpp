@@ -8,6 +8,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/store/entry_cipher.h"
+#include "platform/crypto/crypto.h"
 #include "platform/store/store_file.h"
 #include "platform/store/value_text.h"
 
@@ -100,7 +101,7 @@ void ProtectedStore::Save() {
         return;
     }
     std::map<std::string, nlohmann::json, std::less<>> entries;
-    for (const auto& [key, sealed] : _sealed) entries.emplace(key, store_file::EncodeBase64(sealed));
+    for (const auto& [key, sealed] : _sealed) entries.emplace(key, crypto::Base64Encode(sealed));
     std::string error;
     _unsaved = !store_file::WriteAtomic(_file, store_file::FormatEntries(entries), error);
     if (_unsaved) Log::Error(Format("Cannot save protected settings file {0}: {1}", _file.string(), error));

@@ -11,6 +11,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/crypto/crypto.h"
 #include "platform/store/store_file.h"
 
 namespace platform {
@@ -60,7 +61,7 @@ std::string InstallSecret() {
         Log::Error("Protected store: no random bytes for the install key; the key is not saved");
         return secret;
     }
-    std::string text = store_file::EncodeBase64(secret) + "\n";
+    std::string text = crypto::Base64Encode(secret) + "\n";
     std::string error;
     if (!store_file::WriteAtomic(file, text, error)) {
         Log::Error(Format("Cannot save protected-store key file {0}: {1}", file.string(), error));

@@ -8,6 +8,7 @@
 
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/crypto/crypto.h"
 #include "platform/store/store_file.h"
 #include "platform/store/value_text.h"
 
@@ -41,7 +42,7 @@ json Encode(const Value& value) {
     }
     const auto& s = std::get<std::string>(value);
     if (store_file::IsJsonText(s)) return {{"string", s}};
-    return {{"bytes", store_file::EncodeBase64(s)}};
+    return {{"bytes", crypto::Base64Encode(s)}};
 }
 
 std::optional<Value> Decode(const json& entry) {

@@ -1,7 +1,6 @@
 #include "platform/store/store_file.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/format.h"
+#include "platform/crypto/crypto.h"
 
 namespace platform::store_file {
 
@@ -179,28 +179,10 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     return std::nullopt;
 }
 
-std::string EncodeBase64(std::string_view bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()),
-                                  static_cast<int>(bytes.size()));
-    text.resize(static_cast<size_t>(n));
-    return text;
-}
-
 std::optional<std::string> DecodeBase64(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    std::string bytes(text.size() / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<int>(text.size()));
-    if (n < 0) return std::nullopt;
-    size_t padding = 0;
-    if (!text.empty() && text.back() == '=') ++padding;
-    if (text.size() > 1 && text[text.size() - 2] == '=') ++padding;
-    bytes.resize(static_cast<size_t>(n) - padding);
-    // EVP_DecodeBlock skips blanks and ignores stray low bits; insist on the one true spelling.
-    if (EncodeBase64(bytes) != text) return std::nullopt;
+    auto bytes = crypto::Base64Decode(text);
+    // The decoder ignores the unused low bits of the last character; insist on the one true spelling.
+    if (!bytes || crypto::Base64Encode(*bytes) != text) return std::nullopt;
     return bytes;
 }
 

@@ -41,9 +41,8 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view content, st
 // no earlier copy is replaced. Returns the new name, or nullopt with the reason in error.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
 
-// Standard Base64 with padding. Decode accepts only the canonical form of some bytes, so a
-// changed character can never decode to the same bytes.
-std::string EncodeBase64(std::string_view bytes);
+// crypto::Base64Decode that accepts only the canonical form of some bytes (the one
+// crypto::Base64Encode writes), so a changed character can never decode to the same bytes.
 std::optional<std::string> DecodeBase64(std::string_view text);
 
 }  // namespace platform::store_file
