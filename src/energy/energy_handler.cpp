@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -34,6 +36,12 @@ double RoundHalfEven(double value) {
     return r;
 }
 
+// Whole minutes and seconds of a countdown; a step that crosses zero reads as 0:00.
+std::pair<int, int> MinutesAndSeconds(float secondsLeft) {
+    const float left = std::max(secondsLeft, 0.0f);
+    return {static_cast<int>(std::floor(left / 60.0f)), static_cast<int>(std::floor(std::fmod(left, 60.0f)))};
+}
+
 std::string TwoDigits(int value) {
     std::string digits = std::to_string(value);
     if (value <= 9) digits.insert(digits.begin(), '0');
@@ -47,10 +55,7 @@ void EnergyHandler::SetGameControl(GameControl* control) { _gameControl.Reset(co
 GameControl* EnergyHandler::gameControl() const { return _gameControl.get(); }
 
 std::string EnergyHandler::CountdownText(float secondsLeft) {
-    // A step that crosses zero is shown as 00:00 rather than as negative digits.
-    const float left = std::max(secondsLeft, 0.0f);
-    const int m = static_cast<int>(std::floor(left / 60.0f));
-    const int s = static_cast<int>(std::floor(std::fmod(left, 60.0f)));
+    const auto [m, s] = MinutesAndSeconds(secondsLeft);
     return "+1 dalam " + TwoDigits(m) + ":" + TwoDigits(s);
 }
 
@@ -75,13 +80,8 @@ void EnergyHandler::OnFirstFrame() {
     _timeAttackControl = SceneLinks::timeAttackControl;
     platform::Node* popUp = buyEnergyPopUp.get();
     platform::Node* shopNode = popUp ? popUp->child(0) : nullptr;
-    _shop.Reset(nullptr);
-    if (shopNode)
-        for (const auto& c : shopNode->components())
-            if (dynamic_cast<EnergyShopPanel*>(c.get())) {
-                _shop.Reset(c.get());
-                break;
-            }
+    auto* shop = shopNode ? shopNode->GetComponent<EnergyShopPanel>() : nullptr;
+    _shop.Reset(dynamic_cast<platform::Component*>(shop));
 }
 
 void EnergyHandler::OnDestroy() {
@@ -155,9 +155,7 @@ void EnergyHandler::OnPhysicsStep() {
         SetButtonShown(true);
         if (_isRecovering) {
             secondLeftforNextEnergy -= platform::Time::fixedDeltaTime();
-            const float left = std::max(secondLeftforNextEnergy, 0.0f);
-            minute = static_cast<int>(std::floor(left / 60.0f));
-            second = static_cast<int>(std::floor(std::fmod(left, 60.0f)));
+            std::tie(minute, second) = MinutesAndSeconds(secondLeftforNextEnergy);
             SetStopwatchText(CountdownText(secondLeftforNextEnergy));
             if (secondLeftforNextEnergy <= 0) {
                 _totalEnergy = PlayerData::AddEnergy();
