@@ -86,7 +86,6 @@ Contents Read(const fs::path& file) {
     std::error_code ec;
     const auto status = fs::status(file, ec);
     if (!fs::exists(status)) return out;
-    out.exists = true;
 
     std::ifstream in(file, std::ios::binary);
     std::ostringstream buffer;

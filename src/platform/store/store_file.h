@@ -16,7 +16,6 @@ namespace platform::store_file {
 
 struct Contents {
     std::vector<std::pair<std::string, nlohmann::json>> entries;  // what could be read
-    bool exists = false;
     bool damaged = false;  // some part of the file could not be read
 };
 
