@@ -2,13 +2,8 @@
 // energy, level, package clear flags, share bonuses, last login, highscore, achievement
 // flags). Loaded once at start-up; every change is written to the settings stores at once.
 //
-// Stored settings of the whole game (protected store unless marked plain):
-//   "lumiray energy" int 5 · "lumiray coin" int 500 · "lumiray current level" int 0 ·
-//   "level package-<i>" int 0 · "achievement-<i>" int 0 · "lumiray share level today" int 0 ·
-//   "lumiray last share level" date-time text · "lumiray lastlogin" date-time text ·
-//   "lumiray highscore" int 0 · "lumiray permitted log in" int 0 · "lumiray has token" int 0 ·
-//   plain: "lumiray {0} hint" int 0 · "lumiray recovery left" float 300 · "lumiray log in" int 0 ·
-//   "lumiray music" int 1 · "lumiray sfx" int 1 · "lumiray april mop" int 0 · "tm_news_<id>" int 0
+// The stored settings of the whole game, with their stores and defaults, are listed in
+// progress/stored_keys.h; the keys below are those names.
 // Date-time text is UTC as "yyyy-MM-dd HH:mm:ss" (fixed and culture-independent).
 #pragma once
 
@@ -21,6 +16,7 @@
 #include "platform/store/protected_value.h"
 #include "progress/coin_types.h"
 #include "progress/level_package.h"
+#include "progress/stored_keys.h"
 
 namespace Orvex::Lumiray::Data {
 
@@ -31,8 +27,8 @@ public:
     static constexpr int maxEnergy = 5;
     static constexpr int maxShareLevel = 4;
     static constexpr int getCoinFromShare = 100;  // declared; nothing uses it
-    static constexpr const char* hintUsedKey = "lumiray {0} hint";
-    static constexpr const char* recoveryLeft = "lumiray recovery left";
+    static constexpr const char* hintUsedKey = StoredKeys::hintPattern;
+    static constexpr const char* recoveryLeft = StoredKeys::recoveryLeft;
 
     // ---- progress store
     static void InitPlayerData();
@@ -87,7 +83,7 @@ private:
     static int afterShareInDay();
     static void StoreShareBonus();
 
-    static constexpr int _initiaCoin = 500;
+    static constexpr int _initiaCoin = StoredKeys::defaultCoin;
     static constexpr int _packageReward = 100;
     static constexpr int _shareReward = 50;
     static constexpr int _videoReward = 50;
@@ -101,15 +97,15 @@ private:
     static constexpr int _hintLevelCost = 100;
     static constexpr int _tryAgainCost = 100;
 
-    static constexpr const char* _currentEnergyKey = "lumiray energy";
-    static constexpr const char* _currentCoinKey = "lumiray coin";
-    static constexpr const char* _currentLevelKey = "lumiray current level";
-    static constexpr const char* _levelPackageKey = "level package-";
-    static constexpr const char* _achievementUnlocked = "achievement-";
-    static constexpr const char* _todayShareKey = "lumiray share level today";
-    static constexpr const char* _lastShareLevelKey = "lumiray last share level";
-    static constexpr const char* _lastLoginKey = "lumiray lastlogin";
-    static constexpr const char* _highscoreKey = "lumiray highscore";
+    static constexpr const char* _currentEnergyKey = StoredKeys::energy;
+    static constexpr const char* _currentCoinKey = StoredKeys::coin;
+    static constexpr const char* _currentLevelKey = StoredKeys::currentLevel;
+    static constexpr const char* _levelPackageKey = StoredKeys::levelPackagePrefix;
+    static constexpr const char* _achievementUnlocked = StoredKeys::achievementPrefix;
+    static constexpr const char* _todayShareKey = StoredKeys::shareLevelToday;
+    static constexpr const char* _lastShareLevelKey = StoredKeys::lastShareLevel;
+    static constexpr const char* _lastLoginKey = StoredKeys::lastLogin;
+    static constexpr const char* _highscoreKey = StoredKeys::highscore;
 
     static inline int _levelPackageCount = -1;
     static inline platform::ProtectedInt _shareLevel{0};

@@ -1,6 +1,5 @@
-// Every stored setting of the game with its store and default, for the Parts that read and
-// write their own rows. PlayerData keeps its rows behind its own key properties; the values
-// here are the same texts.
+// Every stored setting of the game with its store and default, for the code that reads and
+// writes its own rows. PlayerData's key properties are these names.
 #pragma once
 
 namespace Orvex::Lumiray::Data::StoredKeys {
