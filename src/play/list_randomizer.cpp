@@ -87,6 +87,12 @@ void FillBuckets(const LevelPackage& package, std::vector<int>& easy, std::vecto
 
 std::vector<std::string> ListRandomizer::BuildOrder(const LevelPackage& package, std::mt19937* generator) {
     std::vector<int> easy, normal, hard, veryHard;
+    return BuildOrder(package, generator, easy, normal, hard, veryHard);
+}
+
+std::vector<std::string> ListRandomizer::BuildOrder(const LevelPackage& package, std::mt19937* generator,
+                                                    std::vector<int>& easy, std::vector<int>& normal,
+                                                    std::vector<int>& hard, std::vector<int>& veryHard) {
     FillBuckets(package, easy, normal, hard, veryHard);
     for (std::vector<int>* bucket : {&easy, &normal, &hard, &veryHard}) {
         if (bucket->size() <= 1) continue;
@@ -98,12 +104,8 @@ std::vector<std::string> ListRandomizer::BuildOrder(const LevelPackage& package,
 
 void ListRandomizer::OnCreate() {
     _instance.Reset(this);
-    const LevelPackage& package = levelPackage();
-    FillBuckets(package, _easyIndexList, _normalIndexList, _hardIndexList, _veryHardIndexList);
-    for (std::vector<int>* bucket : {&_easyIndexList, &_normalIndexList, &_hardIndexList, &_veryHardIndexList})
-        if (bucket->size() > 1) RandomizingList(*bucket);
-    std::vector<std::string> order =
-        CombineLevel(package, _veryHardIndexList, _hardIndexList, _normalIndexList, _easyIndexList);
+    std::vector<std::string> order = BuildOrder(levelPackage(), nullptr, _easyIndexList, _normalIndexList,
+                                                _hardIndexList, _veryHardIndexList);
     PrintListOder(order);
     GameControl::levelNameList = std::move(order);
 }

@@ -53,6 +53,10 @@ public:
     std::vector<int> _easyIndexList, _normalIndexList, _hardIndexList, _veryHardIndexList;
 
 private:
+    // The full build into the given buckets.
+    static std::vector<std::string> BuildOrder(const Data::LevelPackage& package, std::mt19937* generator,
+                                               std::vector<int>& easy, std::vector<int>& normal,
+                                               std::vector<int>& hard, std::vector<int>& veryHard);
     static std::mt19937 TimeSeededGenerator();
     static inline platform::Handle<ListRandomizer> _instance;
 };
