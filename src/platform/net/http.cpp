@@ -153,9 +153,8 @@ OutgoingRequest FormSpec(const std::string& url, const HttpFields& fields) {
 }  // namespace
 
 std::string HttpResponse::Header(std::string_view name) const {
-    const std::string wanted = AsciiLower(name);
     for (const auto& [key, value] : headers)
-        if (AsciiLower(key) == wanted) return value;
+        if (EqualIgnoringCase(key, name)) return value;
     return {};
 }
 
