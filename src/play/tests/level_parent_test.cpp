@@ -8,6 +8,7 @@
 #include "platform/core/registry.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/store/settings.h"
+#include "platform/testing/temp_folder.h"
 #include "play/puzzle_level.h"
 
 using namespace Orvex::Lumiray;
@@ -39,15 +40,12 @@ struct Controller {
 class LevelParentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("lumiray-play-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        platform::SetDataDir(dir);
+        platform::SetDataDir(dir.path());
         platform::Settings::Reopen();
         auto& r = platform::TypeRegistry::Instance();
         LevelParent::Register(r);
         r.Type<CountingLevel, LevelParent>("CountingLevel");
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // A level of the given type and fields, instantiated as a controller would.
     template <typename T = LevelParent>
@@ -58,7 +56,7 @@ protected:
         return result.root() ? result.root()->GetComponent<T>() : nullptr;
     }
 
-    std::filesystem::path dir;
+    platform::testing::TempFolder dir{"play"};
     platform::HeadlessHost host;
 };
 
