@@ -82,38 +82,32 @@ void ReportType(std::string_view key, const char* wanted) {
         Log::Warning("Build settings: " + std::string(key) + " is not " + wanted + "; using the default");
 }
 
+// The value for key when it is of the kind isKind accepts; else fallback, after one log line.
+template <typename T>
+T Typed(std::string_view key, T fallback, bool (json::*isKind)() const noexcept, const char* wanted) {
+    auto v = Lookup(key);
+    if (!v) return fallback;
+    if (((*v).*isKind)()) return v->get<T>();
+    ReportType(key, wanted);
+    return fallback;
+}
+
 }  // namespace
 
 std::string BuildSettings::String(std::string_view key, std::string_view fallback) {
-    auto v = Lookup(key);
-    if (!v) return std::string(fallback);
-    if (v->is_string()) return v->get<std::string>();
-    ReportType(key, "a string");
-    return std::string(fallback);
+    return Typed(key, std::string(fallback), &json::is_string, "a string");
 }
 
 std::int64_t BuildSettings::Int(std::string_view key, std::int64_t fallback) {
-    auto v = Lookup(key);
-    if (!v) return fallback;
-    if (v->is_number_integer()) return v->get<std::int64_t>();
-    ReportType(key, "an integer");
-    return fallback;
+    return Typed(key, fallback, &json::is_number_integer, "an integer");
 }
 
 double BuildSettings::Double(std::string_view key, double fallback) {
-    auto v = Lookup(key);
-    if (!v) return fallback;
-    if (v->is_number()) return v->get<double>();
-    ReportType(key, "a number");
-    return fallback;
+    return Typed(key, fallback, &json::is_number, "a number");
 }
 
 bool BuildSettings::Bool(std::string_view key, bool fallback) {
-    auto v = Lookup(key);
-    if (!v) return fallback;
-    if (v->is_boolean()) return v->get<bool>();
-    ReportType(key, "true or false");
-    return fallback;
+    return Typed(key, fallback, &json::is_boolean, "true or false");
 }
 
 void BuildSettings::Override(std::string_view key, std::string_view valueJson) {
