@@ -148,10 +148,9 @@ void PlayerData::GetCoinWithShare() {
         return;
     }
     _shareLevel += 1;
-    _playerCoin += _shareReward;
+    GetCoin(_shareReward);
     _lastShareLevel = Clock::UtcNow();
     StoreShareBonus();
-    Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
 }
 
 void PlayerData::GetEnergyWithShare() {
