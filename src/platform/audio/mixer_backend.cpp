@@ -193,13 +193,12 @@ VoiceId MixerBackend::Start(const AudioClip& clip, VoiceKind kind, bool loop, fl
     return StartEffect(*mc, loop, volume, now);
 }
 
-MixerBackend::Voice& MixerBackend::AddVoice(MixerClip& clip, bool loop, float volume, double now) {
+MixerBackend::Voice& MixerBackend::AddVoice(MixerClip& clip, bool loop, double now) {
     const VoiceId id = _next++;
     Voice& v = _voices[id];
     v.id = id;
     v.clip = &clip;
     v.loop = v.mixerLooping = loop;
-    v.volume = volume;
     v.timing.Begin(clip.length, loop, now);
     return v;
 }
@@ -212,7 +211,7 @@ VoiceId MixerBackend::StartMusic(MixerClip& clip, bool loop, float volume, doubl
         Log::Warning("Audio clip \"" + clip.path + "\" could not start as music: " + Mix_GetError());
         return 0;
     }
-    Voice& v = AddVoice(clip, loop, volume, now);
+    Voice& v = AddVoice(clip, loop, now);
     v.music = true;
     _music = v.id;
     return v.id;
@@ -232,7 +231,7 @@ VoiceId MixerBackend::StartEffect(MixerClip& clip, bool loop, float volume, doub
         Log::Warning("Audio clip \"" + clip.path + "\" could not start: " + Mix_GetError());
         return 0;
     }
-    Voice& v = AddVoice(clip, loop, volume, now);
+    Voice& v = AddVoice(clip, loop, now);
     v.channel = ch;
     _owner[static_cast<std::size_t>(ch)] = v.id;
     return v.id;
@@ -273,7 +272,6 @@ void MixerBackend::Resume(VoiceId id, double now) {
 void MixerBackend::SetVolume(VoiceId id, float volume) {
     Voice* v = Find(id);
     if (!v || v->finished) return;
-    v->volume = volume;
     if (v->music) {
         Mix_VolumeMusic(MixerVolume(volume));
     } else {

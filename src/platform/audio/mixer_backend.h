@@ -57,11 +57,10 @@ private:
         bool mixerLooping = false;  // the mixer repeats the sound by itself
         bool finished = false;
         double finishedAt = 0;
-        float volume = 1;
     };
     Voice* Find(VoiceId id);
     // A new voice of clip that has just started on the mixer, timed from now.
-    Voice& AddVoice(MixerClip& clip, bool loop, float volume, double now);
+    Voice& AddVoice(MixerClip& clip, bool loop, double now);
     VoiceId StartEffect(MixerClip& clip, bool loop, float volume, double now);
     VoiceId StartMusic(MixerClip& clip, bool loop, float volume, double now);
     bool Sounding(const Voice& v) const;
