@@ -227,8 +227,6 @@ double AudioModule::Position(const AudioSource& source) {
     return 0;
 }
 
-void AudioModule::Release(const AudioSource& source) { StopVoices(source, false); }
-
 // ---------------------------------------------------------------- the whole output
 
 void AudioModule::SetMasterVolume(float volume) {

@@ -119,7 +119,6 @@ private:
     void ApplyLoop(const AudioSource& source);
     bool IsPlaying(const AudioSource& source);
     double Position(const AudioSource& source);
-    void Release(const AudioSource& source);
 
     Engine* _engine = nullptr;
     // Declared before the clips: clips free their samples through the open output.

@@ -111,7 +111,7 @@ void AudioSource::OnAppPause(bool paused) {
 }
 
 void AudioSource::OnDestroy() {
-    if (AudioModule* m = module()) m->Release(*this);
+    if (AudioModule* m = module()) m->Stop(*this);
 }
 
 void AudioSource::Register(TypeRegistry& r) {
