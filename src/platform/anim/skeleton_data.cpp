@@ -121,7 +121,7 @@ std::string Join(std::string_view folder, const std::string& file) {
     return std::string(folder) + "/" + Stem(file);
 }
 
-void ReadPart(Reader& r, const json& p, std::size_t index, std::string_view folder, RigPart& part,
+void ReadPart(Reader& r, const json& p, std::string_view folder, RigPart& part,
               std::string& parentName) {
     std::string at = "part \"" + part.name + "\"";
     const json pics = p.value("pictures", json());
@@ -169,7 +169,6 @@ void ReadPart(Reader& r, const json& p, std::size_t index, std::string_view fold
         else r.Error(at, "\"alpha\" must be a number");
     }
     if (p.contains("parent") && p["parent"].is_string()) parentName = p["parent"].get<std::string>();
-    (void)index;
 }
 
 // Reads the keys of one property of one part into its timelines.
@@ -272,7 +271,7 @@ std::shared_ptr<RigData> RigData::FromJson(const json& doc, std::string_view lab
             continue;
         }
         std::string parent;
-        ReadPart(r, p, i, folder, part, parent);
+        ReadPart(r, p, folder, part, parent);
         rig->parts.push_back(std::move(part));
         parents.push_back(parent);
     }
