@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +21,8 @@ namespace animtest {
 
 class TempAssets {
 public:
-    TempAssets() {
-        _old = platform::Resources::Root();
-        _dir = platform::testing::UniqueTempPath("anim");
-        std::filesystem::create_directories(_dir);
-        platform::Resources::SetRoot(_dir);
+    TempAssets() : _old(platform::Resources::Root()), _dir("anim") {
+        platform::Resources::SetRoot(_dir.path());
         platform::AnimatorController::ClearCache();
         platform::RigData::ClearCache();
     }
@@ -34,17 +30,16 @@ public:
         platform::Resources::SetRoot(_old);
         platform::AnimatorController::ClearCache();
         platform::RigData::ClearCache();
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
     }
     void Write(const std::string& relative, const std::string& text) const {
         auto path = _dir / relative;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        platform::testing::WriteBytes(path, text);
     }
 
 private:
-    std::filesystem::path _old, _dir;
+    std::filesystem::path _old;
+    platform::testing::TempFolder _dir;
 };
 
 // Records calls of its bound operations.
