@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,7 +23,9 @@ public:
     explicit TempFolder(std::string_view tag = "test",
                         const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         std::string pattern = (base / ("lumiray-" + std::string(tag) + "-XXXXXX")).string();
-        _path = ::mkdtemp(pattern.data());
+        const char* made = ::mkdtemp(pattern.data());
+        if (!made) throw std::runtime_error("cannot make a temporary folder from " + pattern);
+        _path = made;
     }
     ~TempFolder() {
         std::error_code ec;
