@@ -5,10 +5,12 @@
 // process-wide slots below, and skips the call with its log line when nothing is there.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "progress/level_package.h"
 
 namespace Orvex::Lumiray {
 
@@ -53,12 +55,23 @@ public:
     virtual void Move() = 0;
 };
 
-// What the level scenes ask of the sound manager (kept across scenes).
+// What the music channel of the sound manager is playing.
+enum class MusicType { NONE = 0, MAIN_MENU = 1, GAME_SCENE = 2, LEVEL_COMPLETE = 3, LEVEL_FAIL = 4 };
+
+// What every scene asks of the sound manager (kept across scenes).
 class CampaignSound {
 public:
     virtual ~CampaignSound() = default;
     virtual bool isPlayingMusic() const = 0;  // the music setting
+    virtual bool isPlayingSFX() const = 0;    // the sound-effects setting
+    virtual void SetIsPlayingMusic(bool on) = 0;
+    virtual void SetIsPlayingSFX(bool on) = 0;
+    virtual void Save() = 0;                  // stores both settings
+    virtual void PlayMusic(MusicType type, bool playing) = 0;
+    virtual bool IsHasSameClip(MusicType type) const = 0;
     virtual void PlayGameMusic() = 0;         // PlayMusic with GAME_SCENE and true
+    virtual void RandomClickSound() = 0;
+    virtual void Giggle() = 0;
     virtual void CoinSound() = 0;
     virtual void OnWrongAnswerSound() = 0;
     virtual void PlayButtonSFX() = 0;
@@ -87,6 +100,24 @@ public:
     virtual void Share(const std::string& path, const std::string& title, const std::string& message) = 0;
 };
 
+// The scene-wide owner of the energy popup: the level controller, the main menu or the
+// question form. The popup reports its state to whichever owner lives in the scene.
+class EnergyPopupOwner {
+public:
+    virtual ~EnergyPopupOwner() = default;
+    // Whether the owner's state says the popup is open (EnergyMenu, EnergyShop, its popup flag).
+    virtual bool IsEnergyPopupOpen() const = 0;
+    // The popup starts sliding in: the owner records its state and switches to the popup's.
+    virtual void OnEnergyPopupOpening() = 0;
+    // The popup has slid out: the owner goes back to the state it had before.
+    virtual void OnEnergyPopupClosed() = 0;
+    // The scene's one sliding flag.
+    virtual bool isPopUpTranslating() const = 0;
+    virtual void SetIsPopUpTranslating(bool moving) = 0;
+    // Whether the button sound plays on a purchase (only the main menu asks for it).
+    virtual bool PlaysBuySound() const { return false; }
+};
+
 // Process-wide slots: each component puts itself in its slot when created; a handle, so a
 // destroyed component reads as absent.
 struct SceneLinks {
@@ -97,12 +128,20 @@ struct SceneLinks {
     static inline platform::Handle<platform::Component> mainMenu;
     // Present while the time-attack controller lives.
     static inline platform::Handle<platform::Component> timeAttackControl;
+    // The owner of the energy popup in the current scene (an EnergyPopupOwner).
+    static inline platform::Handle<platform::Component> energyPopupOwner;
     // The menu opens on its package list when set (the menu's isGoingToLevelSelect).
     static inline bool isGoingToLevelSelect = false;
+    // The challenge pool the menu hands to "Time Attack" (TimeAttackControl.levelPackage);
+    // empty until the menu sets it, and the time-attack scene then uses its default pool.
+    static inline std::optional<Data::LevelPackage> timeAttackPackage;
+    // Share buttons are blocked while the notice banner shows (EnergyShopPopUp.isShareDelay).
+    static inline bool isShareDelay = false;
 
     static CampaignSound* sound() { return dynamic_cast<CampaignSound*>(soundManager.get()); }
     static CampaignFanfare* fanfare() { return dynamic_cast<CampaignFanfare*>(fanfareManager.get()); }
     static ScreenshotSharer* sharer() { return dynamic_cast<ScreenshotSharer*>(screenshotSharer.get()); }
+    static EnergyPopupOwner* popupOwner() { return dynamic_cast<EnergyPopupOwner*>(energyPopupOwner.get()); }
 };
 
 }  // namespace Orvex::Lumiray

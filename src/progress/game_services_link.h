@@ -14,6 +14,18 @@ public:
     virtual void UnlockAchievements(int levelId, std::function<void(int)> callback) = 0;
 };
 
+// The leaderboard side of the same manager (found on it with a cross cast).
+class LeaderboardReporter {
+public:
+    virtual ~LeaderboardReporter() = default;
+    // Whether the last sign-in answer was a success.
+    virtual bool isLoggedIn() const = 0;
+    // Reports a finished time-attack run's score to the leaderboard.
+    virtual void SubmitScore(int score) = 0;
+    // Opens the leaderboard (the desktop shows it in the game's own panel).
+    virtual void ShowScore() = 0;
+};
+
 class GameServicesLink {
 public:
     // The live manager, or null after logging "Play Games is Null!".
@@ -23,6 +35,8 @@ public:
     static void Register(AchievementReporter* manager);
     // Clears the registration if it is still manager's.
     static void Unregister(AchievementReporter* manager);
+    // The live manager's leaderboard side, or null (no log line).
+    static LeaderboardReporter* Leaderboard() { return dynamic_cast<LeaderboardReporter*>(Find()); }
 };
 
 }  // namespace Orvex::Lumiray
