@@ -14,6 +14,14 @@
 //   backend.game.gameId         the game's id on the backend (integer)
 //   backend.game.apiKey         the game's API key on the backend (32 letters and digits)
 //
+// assets/Config/game.json (the client's build settings; development values):
+//   game.version.name, game.version.bundleCode   the running build's version label and number
+//   game.packageName                              the game's store package name
+//   game.googlePlaystoreLink                      the game's store page (market: or https:)
+//   game.servers.probe                            connectivity probe address (status 200 = online)
+//   game.servers.versionFile                      the version-check XML file
+//   game.servers.newsHost, moreGamesHost, formHost  roots of the news, more-games and form servers
+//
 // A missing or broken file, a missing key or a value of the wrong type gives the caller's
 // default and one log line naming the file or key; values themselves are never logged.
 // Thread-safe.
