@@ -49,10 +49,14 @@
 #include "play/campaign.h"
 #endif
 #if HAS_LUMIRAY_PIECES
+#include "pieces/random.h"
 #include "pieces/register.h"
 #endif
 #if HAS_LUMIRAY_LEVELS
 #include "levels/register.h"
+#endif
+#if HAS_LUMIRAY_TIMEATTACK
+#include "timeattack/register.h"
 #endif
 
 namespace lumiray {
@@ -94,6 +98,9 @@ void RegisterAllTypes() {
 #endif
 #if HAS_LUMIRAY_LEVELS
         Orvex::Lumiray::RegisterLevelTypes();
+#endif
+#if HAS_LUMIRAY_TIMEATTACK
+        Orvex::Lumiray::TimeAttack::RegisterTimeAttackTypes();
 #endif
         RegisterDemoTypes();
     });
@@ -140,6 +147,9 @@ void LoadGameState() {
 }
 
 bool ApplyStartOptions(const StartOptions& options, std::string& error) {
+#if HAS_LUMIRAY_PIECES
+    if (options.seed) Orvex::Lumiray::Components::PieceRandom::Seed(*options.seed);
+#endif
 #if HAS_LUMIRAY_PLAY
     // "Game Scene" without a chosen package plays the first one, as the menu's first entry.
     // While the game has no main menu, that is the package of example levels.

@@ -2,6 +2,7 @@
 // the hooks the player-script runner needs. Each piece is present only when its library is.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ struct StartOptions {
     int package = 0;  // 0: none chosen
     // The package list --package picks from (a resource path without extension).
     std::string packageList = kShippedPackages;
+    // Seeds the game's random source (shuffles, the challenge's draws): a reproducible run.
+    std::optional<std::uint32_t> seed;
 };
 
 // Registers every component type and enumeration of the engine and the game (once).

@@ -32,6 +32,8 @@ Options:
   --package N           with --scene "Game Scene": play package N directly
   --package-list RES    the package list --package picks from (default
                         Data/packages; Data/test-packages holds test levels)
+  --seed N              seed the game's random source (shuffles, the challenge's
+                        draws), so a headless run plays the same every time
   --data-dir DIR        keep settings, the log and screenshots in DIR
   --assets DIR          read the game's assets from DIR
   --help                this text
@@ -77,6 +79,16 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.start.package = static_cast<int>(v);
+        } else if (a == "--seed") {
+            std::string n;
+            if (!value(n)) return false;
+            char* end = nullptr;
+            const unsigned long long v = std::strtoull(n.c_str(), &end, 10);
+            if (n.empty() || !end || *end || n[0] == '-' || v > 0xffffffffULL) {
+                error = "--seed takes a number from 0 to 4294967295";
+                return false;
+            }
+            o.start.seed = static_cast<std::uint32_t>(v);
         } else {
             error = "unknown option " + a;
             return false;

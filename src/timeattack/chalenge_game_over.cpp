@@ -1,0 +1,125 @@
+#include "timeattack/chalenge_game_over.h"
+
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
+#include "play/scene_links.h"
+#include "progress/player_data.h"
+#include "timeattack/heart_handler.h"
+#include "timeattack/time_attack_control.h"
+
+namespace Orvex::Lumiray::TimeAttack {
+
+using Data::PlayerData;
+using platform::Log;
+
+bool ChalengeGameOver::isCoinEnough() const { return PlayerData::CheckCoinStatus(SpendCoinType::RetryChalengeMode); }
+
+bool ChalengeGameOver::blockRaycast() const {
+    const platform::UiGroup* group = _canvas.get();
+    return group && group->blocksInput;
+}
+
+void ChalengeGameOver::SetBlockRaycast(bool block) {
+    if (platform::UiGroup* group = _canvas.get()) group->SetBlocksInput(block);
+}
+
+bool ChalengeGameOver::isGameOverActive() const { return node().activeSelf() ? true : blockRaycast(); }
+
+int ChalengeGameOver::score() const {
+    const TimeAttackControl* control = _control ? _control.get() : TimeAttackControl::Find();
+    return control ? control->totalScore() : 0;
+}
+
+void ChalengeGameOver::SetHidden() {
+    if (platform::UiGroup* group = _canvas.get()) {
+        group->SetAlpha(hiddenAlpha);
+        group->SetInteractable(false);
+        group->SetBlocksInput(false);
+    } else {
+        node().SetActive(false);
+    }
+}
+
+void ChalengeGameOver::OnCreate() {
+    _canTryAgain = true;
+    if (!_canvas) _canvas.Reset(node().GetComponent<platform::UiGroup>());
+    if (!continueText.empty())
+        if (platform::Text* bubble = bubbleText.get()) bubble->SetText(continueText);
+    SetHidden();
+}
+
+void ChalengeGameOver::OnFirstFrame() {
+    if (platform::Node* avatar = loseAvatar.get()) avatar->SetActive(false);
+    _control.Reset(TimeAttackControl::Find());
+    _heart.Reset(HeartHandler::instance());
+}
+
+void ChalengeGameOver::CallGameOverPanel() {
+    if (platform::Text* label = scoreText.get()) label->SetText(std::to_string(score()));
+    if (!node().activeSelf()) node().SetActive(true);
+    if (platform::Node* avatar = loseAvatar.get()) avatar->SetActive(true);
+    if (platform::UiGroup* group = _canvas.get()) {
+        group->SetAlpha(1);
+        group->SetInteractable(true);
+        group->SetBlocksInput(true);
+    }
+    _isOpened = true;
+    platform::Text* bubble = bubbleText.get();
+    if (_canTryAgain) {
+        if (bubble) bubble->SetText(continueText);
+        if (platform::UiGroup* offer = tryAgainParent.get()) offer->Show();
+        if (platform::UiGroup* final = gameOverParent.get()) final->Hide();
+        if (platform::Button* confirm = confirmButton.get()) confirm->SetInteractable(isCoinEnough());
+        _canTryAgain = false;
+    } else {
+        if (bubble) bubble->SetText(gameOverText);
+        if (platform::UiGroup* offer = tryAgainParent.get()) offer->Hide();
+        if (platform::UiGroup* final = gameOverParent.get()) final->Show();
+    }
+}
+
+void ChalengeGameOver::OnConfirmButtonClick() {
+    if (!_isOpened || !PlayerData::CheckCoinStatus(SpendCoinType::RetryChalengeMode)) return;
+    PlayerData::UseCoin(SpendCoinType::RetryChalengeMode);
+    ContinueTheGame();
+}
+
+void ChalengeGameOver::ContinueTheGame() {
+    Log::Info("game resumed.");
+    SetHidden();
+    // The panel is closed again: the back key goes back to the pause panel.
+    _isOpened = false;
+    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayMusic(MusicType::GAME_SCENE, true);
+    if (platform::Node* avatar = loseAvatar.get()) avatar->SetActive(false);
+    if (TimeAttackControl* control = _control ? _control.get() : TimeAttackControl::instance()) control->TryAgain();
+    if (HeartHandler* heart = _heart ? _heart.get() : HeartHandler::instance()) heart->ResetHeart();
+}
+
+void ChalengeGameOver::OnFrame() {
+    const platform::UiGroup* group = _canvas.get();
+    if (!group || !group->blocksInput || !group->interactable) return;
+    if (!platform::Input::BackKeyDown()) return;
+    if (TimeAttackControl* control = _control ? _control.get() : TimeAttackControl::instance())
+        control->OnMainMenuButtonClicked();
+}
+
+void ChalengeGameOver::Register(platform::TypeRegistry& r) {
+    r.Type<ChalengeGameOver>("ChalengeGameOver")
+        .Field("continueText", &ChalengeGameOver::continueText)
+        .Field("gameOverText", &ChalengeGameOver::gameOverText)
+        .Field("bubbleText", &ChalengeGameOver::bubbleText)
+        .Field("scoreText", &ChalengeGameOver::scoreText)
+        .Field("loseAvatar", &ChalengeGameOver::loseAvatar)
+        .Field("tryAgainParent", &ChalengeGameOver::tryAgainParent)
+        .Field("gameOverParent", &ChalengeGameOver::gameOverParent)
+        .Field("_canvas", &ChalengeGameOver::_canvas)
+        .Field("confirmButton", &ChalengeGameOver::confirmButton)
+        .Operation("CallGameOverPanel", &ChalengeGameOver::CallGameOverPanel)
+        .Operation("OnConfirmButtonClick", &ChalengeGameOver::OnConfirmButtonClick);
+}
+
+}  // namespace Orvex::Lumiray::TimeAttack

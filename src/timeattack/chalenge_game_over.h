@@ -1,0 +1,74 @@
+// ChalengeGameOver: the time attack's game-over panel. It shows the run's score and, the
+// first time in a run, offers one paid continue (three new hearts, the run goes on at the
+// next level); the second time only the end of the run. Hidden, it stays active but nearly
+// transparent and inert, so the scene can always reach it.
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+
+namespace platform {
+class Text;
+class Button;
+class UiGroup;
+}  // namespace platform
+
+namespace Orvex::Lumiray::TimeAttack {
+
+class TimeAttackControl;
+class HeartHandler;
+
+class ChalengeGameOver : public platform::Component {
+public:
+    // Alpha of the hidden panel: not 0, so the panel still counts as shown to the engine.
+    static constexpr float hiddenAlpha = 0.0015f;
+
+    // ---- authored fields
+    std::string continueText;   // the speech bubble over the continue offer
+    std::string gameOverText;   // the speech bubble over the final game over
+    platform::Handle<platform::Text> bubbleText;
+    platform::Handle<platform::Text> scoreText;
+    platform::Handle<platform::Node> loseAvatar;
+    platform::Handle<platform::UiGroup> tryAgainParent;  // pay and continue, or end
+    platform::Handle<platform::UiGroup> gameOverParent;  // end only
+    platform::Handle<platform::UiGroup> _canvas;         // the panel's own group when not set
+    // The pay-and-continue button: greyed out while the coins do not reach the price.
+    platform::Handle<platform::Button> confirmButton;
+
+    // ---- properties
+    bool isOpen() const { return _isOpened; }
+    void SetIsOpen(bool open) { _isOpened = open; }
+    bool isCoinEnough() const;
+    bool isTryAgain() const { return _canTryAgain; }
+    bool blockRaycast() const;
+    void SetBlockRaycast(bool block);
+    // True while the panel's object is active, otherwise whether it blocks input.
+    bool isGameOverActive() const;
+    int score() const;
+
+    // ---- operations
+    // Opens the panel over the level.
+    void CallGameOverPanel();
+    // The pay-and-continue button: takes the price and continues, or does nothing.
+    void OnConfirmButtonClick();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    static void Register(platform::TypeRegistry& registry);
+
+private:
+    void ContinueTheGame();
+    void SetHidden();
+
+    bool _canTryAgain = true;
+    bool _isOpened = false;
+    platform::Handle<TimeAttackControl> _control;
+    platform::Handle<HeartHandler> _heart;
+};
+
+}  // namespace Orvex::Lumiray::TimeAttack
