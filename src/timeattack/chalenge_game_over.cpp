@@ -75,7 +75,9 @@ void ChalengeGameOver::CallGameOverPanel() {
         if (platform::UiGroup* final = gameOverParent.get()) final->Hide();
         if (platform::Button* confirm = confirmButton.get()) confirm->SetInteractable(isCoinEnough());
         _canTryAgain = false;
+        _isOfferShown = true;
     } else {
+        _isOfferShown = false;
         if (bubble) bubble->SetText(gameOverText);
         if (platform::UiGroup* offer = tryAgainParent.get()) offer->Hide();
         if (platform::UiGroup* final = gameOverParent.get()) final->Show();
@@ -83,7 +85,8 @@ void ChalengeGameOver::CallGameOverPanel() {
 }
 
 void ChalengeGameOver::OnConfirmButtonClick() {
-    if (!_isOpened || !PlayerData::CheckCoinStatus(SpendCoinType::RetryChalengeMode)) return;
+    // One continue per run: only the open offer can be paid.
+    if (!_isOpened || !_isOfferShown || !PlayerData::CheckCoinStatus(SpendCoinType::RetryChalengeMode)) return;
     PlayerData::UseCoin(SpendCoinType::RetryChalengeMode);
     ContinueTheGame();
 }
@@ -91,6 +94,7 @@ void ChalengeGameOver::OnConfirmButtonClick() {
 void ChalengeGameOver::ContinueTheGame() {
     Log::Info("game resumed.");
     SetHidden();
+    _isOfferShown = false;
     // The panel is closed again: the back key goes back to the pause panel.
     _isOpened = false;
     if (CampaignSound* sound = SceneLinks::sound()) sound->PlayMusic(MusicType::GAME_SCENE, true);

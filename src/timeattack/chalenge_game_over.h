@@ -67,6 +67,7 @@ private:
 
     bool _canTryAgain = true;
     bool _isOpened = false;
+    bool _isOfferShown = false;  // the continue offer is what the open panel shows
     platform::Handle<TimeAttackControl> _control;
     platform::Handle<HeartHandler> _heart;
 };
