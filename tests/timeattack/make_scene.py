@@ -136,20 +136,20 @@ def game_over_panel():
     card = node("Card", rect((0, -200), (940, 820)), [image("Sprites/popup")], [
         node("Header", rect((0, -10), (760, 170), "top"), [image("Sprites/popup-header-coral")], [
             node("Title", rect((0, 8), (700, 120)), [text_comp("Hati Habis!", 68, PAPER)])]),
-        node("Score Label", rect((0, 180), (800, 70)), [text_comp("Skor", 44, INK, bold=False)]),
-        node("Score", rect((0, 80), (800, 130)), [text_comp("0", 96, INK, comp_id="goScore")]),
+        node("Score Label", rect((0, 200), (800, 70)), [text_comp("Skor", 44, INK, bold=False)]),
+        node("Score", rect((0, 100), (800, 130)), [text_comp("0", 96, INK, comp_id="goScore")]),
         node("Try Again", {"anchors": "stretch"}, [{"type": "UiGroup", "id": "tryAgain"}], [
-            button("Continue Button", (0, -110), "coin", None,
+            button("Continue Button", (0, -80), "coin", None,
                    [call("gameOver", "OnConfirmButtonClick")], button_id="confirmButton", children=[
                        label("Lanjut", 52, PAPER, pos=(-50, 0), box=(260, 120)),
                        node("Price", rect((120, 0), (130, 72)), [image("Sprites/counter-pill")], [
                            node("Coin", rect((-36, 0), (48, 48)), [image("Sprites/coin", aspect=True)]),
                            node("Text", rect((20, 0), (70, 60)), [text_comp("100", 34, PAPER)])])]),
-            button("End Button", (0, -300), "danger", "Selesai",
+            button("End Button", (0, -270), "danger", "Selesai",
                    [call("control", "PlaySFXButton"), call("control", "OnEndGameButtonClicked")]),
         ]),
         node("Game Over", {"anchors": "stretch"}, [{"type": "UiGroup", "id": "finalGroup"}], [
-            button("End Button", (0, -200), "primary", "Selesai",
+            button("End Button", (0, -150), "primary", "Selesai",
                    [call("control", "PlaySFXButton"), call("control", "OnEndGameButtonClicked")]),
         ]),
     ])
@@ -176,8 +176,8 @@ def pause_panel():
             node("Title", rect((0, 8), (700, 120)), [text_comp("Jeda", 68, PAPER)])]),
         node("Body", rect((0, 130), (800, 150)),
              [text_comp("Waktunya berhenti dulu.\nLanjut kalau sudah siap!", 44, INK, bold=False)]),
-        button("Resume Button", (0, -90), "primary", "Lanjut", [call("quitMenu", "ClosePopUpMenu")]),
-        button("Menu Button", (0, -290), "danger", "Menu",
+        button("Resume Button", (0, -60), "primary", "Lanjut", [call("quitMenu", "ClosePopUpMenu")]),
+        button("Menu Button", (0, -260), "danger", "Menu",
                [call("control", "PlaySFXButton"), call("quitMenu", "OnMainMenuButtonClick")]),
     ])
     return node("Pause Panel", {"anchors": "stretch"}, children=[
