@@ -30,6 +30,7 @@ void HeartHandler::OnCreate() {
     for (const auto& heart : hearts)
         _homePositions.push_back(heart ? heart->node().localPosition() : platform::Vec3{});
     _animating.assign(hearts.size(), false);
+    _held.assign(hearts.size(), false);
 }
 
 void HeartHandler::OnFirstFrame() { _control.Reset(TimeAttackControl::Find()); }
@@ -45,13 +46,22 @@ int HeartHandler::activeHeart() const {
     return shown;
 }
 
-bool HeartHandler::IsAnimating(std::size_t index) const { return index < _animating.size() && _animating[index]; }
+bool HeartHandler::IsAnimating(std::size_t index) const {
+    return (index < _animating.size() && _animating[index]) || (index < _held.size() && _held[index]);
+}
 
 void HeartHandler::OnFrame() {
     if (activeHeart() != _totalHeart) CheckHeart();
 }
 
-void HeartHandler::MinusOne() { _totalHeart = std::clamp(_totalHeart - 1, 0, maxHeart); }
+void HeartHandler::MinusOne() {
+    const int before = _totalHeart;
+    _totalHeart = std::clamp(before - 1, 0, maxHeart);
+    // The heart just lost stays up until its fall is played (WrongAnswer), which after a
+    // run-out countdown waits for the explosion.
+    if (const auto lost = static_cast<std::size_t>(_totalHeart); _totalHeart < before && lost < _held.size())
+        _held[lost] = true;
+}
 
 void HeartHandler::CheckHeart() {
     for (std::size_t i = 0; i < hearts.size(); ++i) {
@@ -73,43 +83,54 @@ void HeartHandler::ResetHeart() {
             if (i < _homePositions.size()) heart->node().SetLocalPosition(_homePositions[i]);
         }
         _animating[i] = false;
+        _held[i] = false;
     }
     CheckHeart();
 }
 
 void HeartHandler::WrongAnswer(std::function<void()> onCompleteCallBack) {
-    const int index = _totalHeart;
-    if (index < 0) return;
-    const auto at = static_cast<std::size_t>(index);
-    platform::Image* heart = at < hearts.size() ? hearts[at].get() : nullptr;
-    if (!heart) {
-        // No heart was lost (all three are there): nothing to animate, but a caller waiting
-        // for the end of the run still hears of it.
-        if (_totalHeart <= 0 && onCompleteCallBack) onCompleteCallBack();
+    if (_totalHeart < 0) return;
+    // Every lost heart still waiting for its fall plays it now (normally the one at index
+    // totalHeart; a second one when two losses came before an explosion ended). A heart
+    // that has already fallen does not fall again.
+    std::size_t last = hearts.size();
+    for (std::size_t i = static_cast<std::size_t>(_totalHeart); i < hearts.size(); ++i)
+        if (i < _held.size() && _held[i] && hearts[i]) last = i;
+    if (last == hearts.size()) {
+        if (_totalHeart <= 0 && onCompleteCallBack) {
+            Log::Info("heart is zero!");
+            onCompleteCallBack();
+        }
         return;
     }
-    platform::Node& node = heart->node();
-    const platform::Vec3 home = at < _homePositions.size() ? _homePositions[at] : node.localPosition();
-    platform::Tweens::Kill(node);
-    node.SetLocalPosition(home);
-    if (!node.activeSelf()) node.SetActive(true);
-    _animating[at] = true;
-    platform::Tweens::Fade(*heart, 0, 0.65f);
-    platform::Tweens::MoveLocalY(node, home.y - 75, 0.75f)
-        .Owner(*this)
-        .OnComplete([this, at, home, callback = std::move(onCompleteCallBack)] {
-            if (_totalHeart <= 0) {
-                Log::Info("heart is zero!");
-                if (callback) callback();
-            }
-            _animating[at] = false;
-            if (platform::Image* h = hearts[at].get()) {
-                h->node().SetLocalPosition(home);
-                h->node().SetActive(false);
-                // Shown again if a continue came while it fell.
-                CheckHeart();
-            }
-        });
+    for (std::size_t i = static_cast<std::size_t>(_totalHeart); i <= last; ++i) {
+        if (!_held[i] || !hearts[i]) continue;
+        _held[i] = false;
+        platform::Image* heart = hearts[i].get();
+        platform::Node& node = heart->node();
+        const platform::Vec3 home = i < _homePositions.size() ? _homePositions[i] : node.localPosition();
+        platform::Tweens::Kill(node);
+        node.SetLocalPosition(home);
+        if (!node.activeSelf()) node.SetActive(true);
+        _animating[i] = true;
+        platform::Tweens::Fade(*heart, 0, 0.65f);
+        std::function<void()> callback = i == last ? std::move(onCompleteCallBack) : std::function<void()>();
+        platform::Tweens::MoveLocalY(node, home.y - 75, 0.75f)
+            .Owner(*this)
+            .OnComplete([this, i, home, callback = std::move(callback)] {
+                if (_totalHeart <= 0) {
+                    Log::Info("heart is zero!");
+                    if (callback) callback();
+                }
+                _animating[i] = false;
+                if (platform::Image* h = hearts[i].get()) {
+                    h->node().SetLocalPosition(home);
+                    h->node().SetActive(false);
+                    // Shown again if a continue came while it fell.
+                    CheckHeart();
+                }
+            });
+    }
 }
 
 void HeartHandler::Register(platform::TypeRegistry& r) {

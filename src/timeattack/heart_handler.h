@@ -36,10 +36,12 @@ public:
     // Heart images whose objects are shown.
     int activeHeart() const;
 
-    // One heart less, never below 0. The display follows at the next frame.
+    // One heart less, never below 0. The lost heart stays shown until WrongAnswer plays its
+    // fall; the others follow at the next frame.
     void MinusOne();
     // Animates the heart just lost (the image at index totalHeart, so MinusOne comes first);
-    // when no heart is left, onCompleteCallBack runs at the end of the animation.
+    // when no heart is left, onCompleteCallBack runs at the end of the animation (at once
+    // when no lost heart is waiting for its fall).
     void WrongAnswer(std::function<void()> onCompleteCallBack = {});
     // Shows image i exactly when i < totalHeart, opaque white (a heart being animated away
     // is left to its animation).
@@ -62,7 +64,8 @@ private:
     platform::ProtectedInt _totalHeart{maxHeart};
     platform::Handle<TimeAttackControl> _control;
     std::vector<platform::Vec3> _homePositions;  // each heart's local position at the start
-    std::vector<bool> _animating;                // a heart whose fall is running
+    std::vector<bool> _held;                     // a lost heart still shown, waiting for its fall
+    std::vector<bool> _animating;                // a lost heart playing its fall
 };
 
 }  // namespace Orvex::Lumiray::TimeAttack

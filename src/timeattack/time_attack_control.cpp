@@ -309,19 +309,24 @@ void TimeAttackControl::WrongAnswer() {
 }
 
 void TimeAttackControl::Boom() {
-    if (SkeletonView* boom = explosion.get()) {
+    SkeletonView* boom = explosion.get();
+    if (boom) {
         boom->node().SetActive(true);
-        boom->SetAnimation(0, "animation", false);
-        if (!_isWaitingForBoom) {
-            boom->OnComplete.Add(this, &TimeAttackControl::OnBoomAnimationComplete);
-            _isWaitingForBoom = true;
-        }
+        if (!boom->SetAnimation(0, "animation", false)) boom = nullptr;
+    }
+    if (boom && !_isWaitingForBoom) {
+        boom->OnComplete.Add(this, &TimeAttackControl::OnBoomAnimationComplete);
+        _isWaitingForBoom = true;
     }
     if (!_gameHasEnded)
         if (CampaignSound* sound = SceneLinks::sound()) sound->OnWrongAnswerSound();
 
     HeartHandler* hearts = heartHandler.get();
-    if (hearts) hearts->MinusOne();
+    if (hearts) {
+        hearts->MinusOne();
+        // Without an explosion to wait for, the lost heart falls at once.
+        if (!boom) hearts->WrongAnswer();
+    }
     if (hearts && hearts->totalHeart() > 0) {
         _currentLevelIndex += 1;
         if (_currentLevelIndex >= static_cast<int>(_levelNameList.size())) {

@@ -141,6 +141,18 @@ TEST_F(TimeAttackTest, ARunOutCountdownExplodesCostsAHeartAndMovesOn) {
     EXPECT_FALSE(gameOver()->isOpen());
 }
 
+TEST_F(TimeAttackTest, AWrongAnswerDuringTheExplosionLosesExactlyTwoHearts) {
+    StartScene();
+    TimeOut();
+    EXPECT_EQ(hearts()->activeHeart(), 3) << "the lost heart waits for the explosion to fall";
+    WrongMove();
+    EXPECT_EQ(hearts()->totalHeart(), 1);
+    host->Advance(2);
+    EXPECT_EQ(hearts()->activeHeart(), 1);
+    EXPECT_TRUE(hearts()->hearts[0]->node().activeSelf());
+    EXPECT_FALSE(gameOver()->isOpen());
+}
+
 TEST_F(TimeAttackTest, AResultForALevelThatIsNotClearLogsClearAndChangesNothing) {
     LogCapture log;
     StartScene();
@@ -181,6 +193,8 @@ TEST_F(TimeAttackTest, TheLastHeartLostByAWrongAnswerEndsTheRunAfterItsAnimation
     EXPECT_EQ(sound->Count("GameOver"), 1);
     EXPECT_EQ(sound->Count("StopChannel"), 1);
     EXPECT_EQ(fanfare->gameOver, 1);
+    host->Advance(0.7);  // the explosion has played: the heart that fell does not fall again
+    EXPECT_EQ(hearts()->activeHeart(), 0);
     host->Advance(10);
     EXPECT_FLOAT_EQ(control()->currentTimer(), frozen) << "the countdown no longer runs";
     EXPECT_EQ(hearts()->totalHeart(), 0);
