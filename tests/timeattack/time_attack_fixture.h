@@ -213,6 +213,11 @@ protected:
         return n && n->activeInHierarchy();
     }
 
+    // The scene asked for "Main Menu" (loaded, or not found where the menu is not built).
+    bool LeftForTheMenu(const platform::LogCapture& log) {
+        return engine().sceneName() == "Main Menu" || log.Contains("Scene \"Main Menu\" not found");
+    }
+
     TimeAttackControl* control() { return TimeAttackControl::Find(); }
     HeartHandler* hearts() { return control() ? control()->heartHandler.get() : nullptr; }
     ChalengeGameOver* gameOver() {

@@ -312,7 +312,7 @@ TEST_F(TimeAttackTest, TooFewCoinsLeaveTheContinueDisabledAndTheEndStillWorks) {
     host->Frame();
     EXPECT_EQ(Settings::Protected().GetInt("lumiray highscore"), 100);
     EXPECT_TRUE(log.Contains("User haven't logged in to play games. Skipping to submit score"));
-    EXPECT_TRUE(log.Contains("Scene \"Main Menu\" not found"));  // the menu ships with its own branch
+    EXPECT_TRUE(LeftForTheMenu(log));
 }
 
 TEST_F(TimeAttackTest, TheEndButtonRecordsTheScoreByTheLoginFlag) {
@@ -350,7 +350,7 @@ TEST_F(TimeAttackTest, TheEndButtonRecordsTheScoreByTheLoginFlag) {
         if (c.line) {
             EXPECT_TRUE(log.Contains(c.line));
         }
-        EXPECT_TRUE(log.Contains("Scene \"Main Menu\" not found"));
+        EXPECT_TRUE(LeftForTheMenu(log));
     }
 }
 
@@ -362,8 +362,10 @@ TEST_F(TimeAttackTest, LeavingByTheBackKeyOrThePausePanelRecordsNothing) {
         ClearLevel();
         LoseAllHearts();
         Back();
-        EXPECT_TRUE(log.Contains("Scene \"Main Menu\" not found"));
-        EXPECT_FALSE(pause()->isOpenend() || pause()->isTranslating()) << "the panel owns the back key";
+        EXPECT_TRUE(LeftForTheMenu(log));
+        if (ChalengeQuitMenu* menu = pause()) {  // still here where the menu is not built
+            EXPECT_FALSE(menu->isOpenend() || menu->isTranslating()) << "the panel owns the back key";
+        }
         EXPECT_EQ(Settings::Protected().GetInt("lumiray highscore"), 0);
     }
     {
@@ -376,7 +378,7 @@ TEST_F(TimeAttackTest, LeavingByTheBackKeyOrThePausePanelRecordsNothing) {
         ASSERT_TRUE(pause()->isOpenend());
         Tap("Canvas/Pause Panel/Pause/Card/Menu Button");
         host->Frame();
-        EXPECT_TRUE(log.Contains("Scene \"Main Menu\" not found"));
+        EXPECT_TRUE(LeftForTheMenu(log));
         EXPECT_EQ(Settings::Protected().GetInt("lumiray highscore"), 0);
     }
 }
