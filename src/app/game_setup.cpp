@@ -54,6 +54,12 @@
 #if HAS_LUMIRAY_LEVELS
 #include "levels/register.h"
 #endif
+#if HAS_LUMIRAY_AUDIO
+#include "audio/register.h"
+#endif
+#if HAS_LUMIRAY_PANELS
+#include "panels/register.h"
+#endif
 
 namespace lumiray {
 
@@ -94,6 +100,12 @@ void RegisterAllTypes() {
 #endif
 #if HAS_LUMIRAY_LEVELS
         Orvex::Lumiray::RegisterLevelTypes();
+#endif
+#if HAS_LUMIRAY_AUDIO
+        Orvex::Lumiray::RegisterAudioComponents();
+#endif
+#if HAS_LUMIRAY_PANELS
+        Orvex::Lumiray::RegisterPanelComponents();
 #endif
         RegisterDemoTypes();
     });
