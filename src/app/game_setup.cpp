@@ -55,6 +55,12 @@
 #if HAS_LUMIRAY_LEVELS
 #include "levels/register.h"
 #endif
+#if HAS_LUMIRAY_AUDIO
+#include "audio/register.h"
+#endif
+#if HAS_LUMIRAY_PANELS
+#include "panels/register.h"
+#endif
 #if HAS_LUMIRAY_TIMEATTACK
 #include "timeattack/register.h"
 #endif
@@ -98,6 +104,12 @@ void RegisterAllTypes() {
 #endif
 #if HAS_LUMIRAY_LEVELS
         Orvex::Lumiray::RegisterLevelTypes();
+#endif
+#if HAS_LUMIRAY_AUDIO
+        Orvex::Lumiray::RegisterAudioComponents();
+#endif
+#if HAS_LUMIRAY_PANELS
+        Orvex::Lumiray::RegisterPanelComponents();
 #endif
 #if HAS_LUMIRAY_TIMEATTACK
         Orvex::Lumiray::TimeAttack::RegisterTimeAttackTypes();
