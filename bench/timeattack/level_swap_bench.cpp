@@ -16,11 +16,14 @@
 #include <memory>
 #include <string>
 
+#include "audio/register.h"
 #include "levels/register.h"
 #include "pieces/random.h"
 #include "pieces/register.h"
 #include "platform/anim/anim_module.h"
 #include "platform/anim/register.h"
+#include "platform/audio/audio_module.h"
+#include "platform/audio/register.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
@@ -60,7 +63,9 @@ World& Setup() {
         platform::RegisterUiTypes();
         platform::RegisterTweenTypes();
         platform::RegisterAnimTypes();
+        platform::RegisterAudioTypes();
         RegisterCampaignTypes();
+        RegisterAudioComponents();
         RegisterPieceTypes();
         RegisterLevelTypes();
         TimeAttack::RegisterTimeAttackTypes();
@@ -70,6 +75,7 @@ World& Setup() {
             platform::TweenModule::Install(e);
             platform::AnimModule::Install(e);
             e.AddModule(std::make_unique<platform::UiModule>());
+            e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
         });
         return w;
     }();

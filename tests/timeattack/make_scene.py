@@ -205,8 +205,17 @@ def scene():
         "increaseSpeedText": {"ref": "speedText"}, "increaseSpeedWarningPanel": {"ref": "speedNotice"},
         "gameOverPanel": {"ref": "gameOverPanel"}, "pauseMenu": {"ref": "quitMenu"},
         "explosion": {"ref": "explosion"}}}]}
+    sound = {"name": "Sound Manager", "instance": "Templates/Sound Manager"}
+    fanfare = {"name": "Fanfare Manager", "components": [
+        {"type": "AudioSource", "fields": {"volume": 0.9}},
+        {"type": "FanfareManager", "fields": {
+            "levelCompleteFanfare": ["Sounds/fanfare Paket Komplit", "Sounds/fanfare Paket Komplit 2",
+                                     "Sounds/fanfare Paket Komplit 3"],
+            "gameOverFanfare": ["Sounds/fanfare game over", "Sounds/fanfare game over 2",
+                                "Sounds/fanfare game over 3"],
+            "_winFanfare": "Sounds/fanfare jawaban benar"}}]}
     return {"comment": "The time-attack challenge. Written by tests/timeattack/make_scene.py.",
-            "nodes": [canvas, control]}
+            "nodes": [sound, canvas, fanfare, control]}
 
 
 def main():

@@ -11,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "audio/register.h"
+#include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
 #include "levels/register.h"
 #include "pieces/random.h"
 #include "pieces/register.h"
 #include "platform/anim/anim_module.h"
 #include "platform/anim/register.h"
+#include "platform/audio/audio_module.h"
+#include "platform/audio/register.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
@@ -50,7 +54,8 @@ using namespace Orvex::Lumiray;
 using namespace Orvex::Lumiray::TimeAttack;
 using Orvex::Lumiray::Data::PlayerData;
 
-// The sound manager as the scene sees it: records what it was asked to play.
+// The sound manager as the scene sees it: records what it was asked to play (it takes the
+// slot of the scene's own sound manager).
 class RecordingSound : public platform::Component, public CampaignSound {
 public:
     std::vector<std::string> calls;
@@ -131,7 +136,9 @@ protected:
         platform::RegisterUiTypes();
         platform::RegisterTweenTypes();
         platform::RegisterAnimTypes();
+        platform::RegisterAudioTypes();
         RegisterCampaignTypes();
+        RegisterAudioComponents();
         RegisterPieceTypes();
         RegisterLevelTypes();
         RegisterTimeAttackTypes();
@@ -143,6 +150,7 @@ protected:
             platform::TweenModule::Install(e);
             platform::AnimModule::Install(e);
             e.AddModule(std::make_unique<platform::UiModule>());
+            e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
         });
     }
 
@@ -159,6 +167,7 @@ protected:
     static void ResetStatics() {
         PlayerData::ResetProcessState();
         EnergyHandler::ResetProcessState();
+        SoundManager::ResetProcessState();
         SceneLinks::timeAttackPackage.reset();
         SceneLinks::soundManager.Reset();
         SceneLinks::fanfareManager.Reset();
