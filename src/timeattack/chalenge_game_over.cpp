@@ -1,5 +1,6 @@
 #include "timeattack/chalenge_game_over.h"
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/input/input.h"
@@ -59,7 +60,12 @@ void ChalengeGameOver::OnFirstFrame() {
 }
 
 void ChalengeGameOver::CallGameOverPanel() {
-    if (platform::Text* label = scoreText.get()) label->SetText(std::to_string(score()));
+    const int runScore = score();
+    if (platform::Text* label = scoreText.get()) label->SetText(std::to_string(runScore));
+    if (platform::Text* best = bestScoreText.get()) {
+        const int stored = PlayerData::currentHighscore();
+        best->SetText(runScore > stored ? newBestText : platform::Format(bestScoreFormat, stored));
+    }
     if (!node().activeSelf()) node().SetActive(true);
     if (platform::Node* avatar = loseAvatar.get()) avatar->SetActive(true);
     if (platform::UiGroup* group = _canvas.get()) {
@@ -122,6 +128,9 @@ void ChalengeGameOver::Register(platform::TypeRegistry& r) {
         .Field("gameOverParent", &ChalengeGameOver::gameOverParent)
         .Field("_canvas", &ChalengeGameOver::_canvas)
         .Field("confirmButton", &ChalengeGameOver::confirmButton)
+        .Field("bestScoreText", &ChalengeGameOver::bestScoreText)
+        .Field("bestScoreFormat", &ChalengeGameOver::bestScoreFormat)
+        .Field("newBestText", &ChalengeGameOver::newBestText)
         .Operation("CallGameOverPanel", &ChalengeGameOver::CallGameOverPanel)
         .Operation("OnConfirmButtonClick", &ChalengeGameOver::OnConfirmButtonClick);
 }

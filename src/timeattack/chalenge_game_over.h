@@ -37,6 +37,11 @@ public:
     platform::Handle<platform::UiGroup> _canvas;         // the panel's own group when not set
     // The pay-and-continue button: greyed out while the coins do not reach the price.
     platform::Handle<platform::Button> confirmButton;
+    // The stored best score under the score: bestScoreFormat ({0} = the best), or
+    // newBestText when this run beats it.
+    platform::Handle<platform::Text> bestScoreText;
+    std::string bestScoreFormat = "Rekor: {0}";
+    std::string newBestText = "Rekor baru!";
 
     // ---- properties
     bool isOpen() const { return _isOpened; }

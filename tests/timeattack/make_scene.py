@@ -136,16 +136,17 @@ def game_over_panel():
     card = node("Card", rect((0, -200), (940, 820)), [image("Sprites/popup")], [
         node("Header", rect((0, -10), (760, 170), "top"), [image("Sprites/popup-header-coral")], [
             node("Title", rect((0, 8), (700, 120)), [text_comp("Hati Habis!", 68, PAPER)])]),
-        node("Score Label", rect((0, 200), (800, 70)), [text_comp("Skor", 44, INK, bold=False)]),
-        node("Score", rect((0, 100), (800, 130)), [text_comp("0", 96, INK, comp_id="goScore")]),
+        node("Score Label", rect((0, 220), (800, 64)), [text_comp("Skor", 44, INK, bold=False)]),
+        node("Score", rect((0, 130), (800, 120)), [text_comp("0", 96, INK, comp_id="goScore")]),
+        node("Best", rect((0, 50), (800, 56)), [text_comp("", 34, INK, bold=False, comp_id="goBest")]),
         node("Try Again", {"anchors": "stretch"}, [{"type": "UiGroup", "id": "tryAgain"}], [
-            button("Continue Button", (0, -80), "coin", None,
+            button("Continue Button", (0, -60), "coin", None,
                    [call("gameOver", "OnConfirmButtonClick")], button_id="confirmButton", children=[
                        label("Lanjut", 52, PAPER, pos=(-50, 0), box=(260, 120)),
                        node("Price", rect((120, 0), (130, 72)), [image("Sprites/counter-pill")], [
                            node("Coin", rect((-36, 0), (48, 48)), [image("Sprites/coin", aspect=True)]),
                            node("Text", rect((20, 0), (70, 60)), [text_comp("100", 34, PAPER)])])]),
-            button("End Button", (0, -270), "danger", "Selesai",
+            button("End Button", (0, -250), "danger", "Selesai",
                    [call("control", "PlaySFXButton"), call("control", "OnEndGameButtonClicked")]),
         ]),
         node("Game Over", {"anchors": "stretch"}, [{"type": "UiGroup", "id": "finalGroup"}], [
@@ -160,7 +161,8 @@ def game_over_panel():
             "gameOverText": "Seru, kan? Coba lagi nanti, ya!",
             "bubbleText": {"ref": "bubble"}, "scoreText": {"ref": "goScore"}, "loseAvatar": {"ref": "loseAvatar"},
             "tryAgainParent": {"ref": "tryAgain"}, "gameOverParent": {"ref": "finalGroup"},
-            "_canvas": {"ref": "goGroup"}, "confirmButton": {"ref": "confirmButton"}}}], [
+            "_canvas": {"ref": "goGroup"}, "confirmButton": {"ref": "confirmButton"},
+            "bestScoreText": {"ref": "goBest"}, "bestScoreFormat": "Rekor: {0}", "newBestText": "Rekor baru!"}}], [
         overlay(),
         node("Lose Avatar", rect((-300, 450), (300, 310)), [image("Mascot/lumiray-sad", aspect=True)], [
             node("Bubble", rect((440, 130), (540, 300)), [image("Sprites/bubble-left", aspect=True)], [

@@ -231,6 +231,7 @@ TEST_F(TimeAttackTest, OnePaidContinueBringsThreeHeartsAndTheNextLevel) {
     LoseAllHearts();
     ASSERT_TRUE(gameOver()->isOpen());
     EXPECT_EQ(TextOf("Canvas/Game Over Panel/Card/Score"), "200");
+    EXPECT_EQ(TextOf("Canvas/Game Over Panel/Card/Best"), "Rekor baru!");
     EXPECT_EQ(PlayerData::playerCoin(), 500);
 
     Tap(kContinue);
@@ -344,6 +345,8 @@ TEST_F(TimeAttackTest, TheEndButtonRecordsTheScoreByTheLoginFlag) {
         ClearLevel();
         ClearLevel();
         LoseAllHearts();
+        EXPECT_EQ(TextOf("Canvas/Game Over Panel/Card/Best"),
+                  c.storedBefore < 200 ? "Rekor baru!" : "Rekor: " + std::to_string(c.storedBefore));
         Tap(kEndOffer);
         EXPECT_EQ(Settings::Protected().GetInt("lumiray highscore"), c.highscoreAfter);
         EXPECT_EQ(leaderboard.submitted, c.submitted);
