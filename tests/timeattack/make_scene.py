@@ -176,10 +176,10 @@ def pause_panel():
     card = node("Card", rect((0, 0), (940, 820)), [image("Sprites/popup")], [
         node("Header", rect((0, -10), (760, 170), "top"), [image("Sprites/popup-header-sky")], [
             node("Title", rect((0, 8), (700, 120)), [text_comp("Jeda", 68, PAPER)])]),
-        node("Body", rect((0, 130), (800, 150)),
+        node("Body", rect((0, 150), (800, 150)),
              [text_comp("Waktunya berhenti dulu.\nLanjut kalau sudah siap!", 44, INK, bold=False)]),
-        button("Resume Button", (0, -60), "primary", "Lanjut", [call("quitMenu", "ClosePopUpMenu")]),
-        button("Menu Button", (0, -260), "danger", "Menu",
+        button("Resume Button", (0, -40), "primary", "Lanjut", [call("quitMenu", "ClosePopUpMenu")]),
+        button("Menu Button", (0, -240), "danger", "Menu",
                [call("control", "PlaySFXButton"), call("quitMenu", "OnMainMenuButtonClick")]),
     ])
     return node("Pause Panel", {"anchors": "stretch"}, children=[
