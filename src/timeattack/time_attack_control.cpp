@@ -82,7 +82,7 @@ void TimeAttackControl::OnFirstFrame() {
 
     if (levelPackage.levelInfoList.empty()) Log::Warning("Time Attack: the challenge pool holds no level");
     _isRandomizingLevel = true;
-    StartRoutine(RandomizeLevel());
+    StartBatchRoutine();
     CreateLevel();
 
     if (CampaignSound* sound = SceneLinks::sound(); sound && sound->isPlayingMusic())
@@ -135,11 +135,17 @@ platform::Routine TimeAttackControl::RandomizeLevel() {
     _isRandomizingLevel = false;
 }
 
+void TimeAttackControl::StartBatchRoutine() {
+    // A newer batch replaces one whose notice is still showing.
+    StopAllRoutines();
+    StartRoutine(RandomizeLevel());
+}
+
 void TimeAttackControl::StartNextBatch() {
     _isRandomizingLevel = true;
     if (Node* notice = increaseSpeedWarningPanel.get()) notice->SetActive(true);
     _currentLevelIndex = 0;
-    StartRoutine(RandomizeLevel());
+    StartBatchRoutine();
     Log::Info(platform::Format("{0} - {1}", _currentTimer, _modifierDeltaTime * _currentTimer));
     defaultTimer = defaultTimer - defaultTimer * _modifierDeltaTime;
     TimerStop();
@@ -332,7 +338,7 @@ void TimeAttackControl::Boom() {
         if (_currentLevelIndex >= static_cast<int>(_levelNameList.size())) {
             _currentLevelIndex = 0;
             _isRandomizingLevel = true;
-            StartRoutine(RandomizeLevel());
+            StartBatchRoutine();
         }
         CreateLevel();
         return;

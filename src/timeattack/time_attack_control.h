@@ -113,6 +113,7 @@ private:
     // then keeps the countdown frozen for the notice's time.
     platform::Routine RandomizeLevel();
     void DrawBatch();
+    void StartBatchRoutine();
     // A batch is done: notice, new batch, index 0, a shorter countdown.
     void StartNextBatch();
     void Boom();
