@@ -1,5 +1,6 @@
 #include "timeattack/chalenge_game_over.h"
 
+#include "platform/core/data_dir.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
@@ -45,7 +46,7 @@ void ChalengeGameOver::SetHidden() {
     }
 }
 
-void ChalengeGameOver::OnCreate() {
+void ChalengeGameOver::OnCreation() {
     _canTryAgain = true;
     if (!_canvas) _canvas.Reset(node().GetComponent<platform::UiGroup>());
     if (!continueText.empty())
@@ -54,6 +55,8 @@ void ChalengeGameOver::OnCreate() {
 }
 
 void ChalengeGameOver::OnFirstFrame() {
+    // The share's picture, when no other panel of the process has named one.
+    if (destinationPath.empty()) destinationPath = (platform::DataDir() / "screenshot.png").string();
     if (platform::Node* avatar = loseAvatar.get()) avatar->SetActive(false);
     _control.Reset(TimeAttackControl::Find());
     _heart.Reset(HeartHandler::instance());
@@ -118,7 +121,7 @@ void ChalengeGameOver::OnFrame() {
 }
 
 void ChalengeGameOver::Register(platform::TypeRegistry& r) {
-    r.Type<ChalengeGameOver>("ChalengeGameOver")
+    r.Type<ChalengeGameOver, Menu::GameOverPopUp>("ChalengeGameOver")
         .Field("continueText", &ChalengeGameOver::continueText)
         .Field("gameOverText", &ChalengeGameOver::gameOverText)
         .Field("bubbleText", &ChalengeGameOver::bubbleText)

@@ -1,12 +1,13 @@
 // ChalengeGameOver: the time attack's game-over panel. It shows the run's score and, the
 // first time in a run, offers one paid continue (three new hearts, the run goes on at the
 // next level); the second time only the end of the run. Hidden, it stays active but nearly
-// transparent and inert, so the scene can always reach it.
+// transparent and inert, so the scene can always reach it. The open flag, the screenshot
+// share and the UI-group switches come from the game-over base (GameOverPopUp).
 #pragma once
 
 #include <string>
 
-#include "platform/core/component.h"
+#include "panels/game_over_pop_up.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -21,7 +22,7 @@ namespace Orvex::Lumiray::TimeAttack {
 class TimeAttackControl;
 class HeartHandler;
 
-class ChalengeGameOver : public platform::Component {
+class ChalengeGameOver : public Menu::GameOverPopUp {
 public:
     // Alpha of the hidden panel: not 0, so the panel still counts as shown to the engine.
     static constexpr float hiddenAlpha = 0.0015f;
@@ -43,9 +44,7 @@ public:
     std::string bestScoreFormat = "Rekor: {0}";
     std::string newBestText = "Rekor baru!";
 
-    // ---- properties
-    bool isOpen() const { return _isOpened; }
-    void SetIsOpen(bool open) { _isOpened = open; }
+    // ---- properties (isOpen and SetIsOpen are the base's open flag)
     bool isCoinEnough() const;
     bool isTryAgain() const { return _canTryAgain; }
     bool blockRaycast() const;
@@ -60,18 +59,20 @@ public:
     // The pay-and-continue button: takes the price and continues, or does nothing.
     void OnConfirmButtonClick();
 
-    void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
     static void Register(platform::TypeRegistry& registry);
+
+protected:
+    // Replaces the base's creation step: the panel starts hidden, the continue available.
+    void OnCreation() override;
 
 private:
     void ContinueTheGame();
     void SetHidden();
 
     bool _canTryAgain = true;
-    bool _isOpened = false;
     bool _isOfferShown = false;  // the continue offer is what the open panel shows
     platform::Handle<TimeAttackControl> _control;
     platform::Handle<HeartHandler> _heart;

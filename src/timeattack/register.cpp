@@ -1,5 +1,6 @@
 #include "timeattack/register.h"
 
+#include "panels/register.h"
 #include "platform/core/registry.h"
 #include "timeattack/chalenge_game_over.h"
 #include "timeattack/chalenge_quit_menu.h"
@@ -10,6 +11,7 @@
 namespace Orvex::Lumiray::TimeAttack {
 
 void RegisterTimeAttackTypes() {
+    RegisterPanelComponents();  // the game-over base (registers once)
     platform::TypeRegistry& r = platform::TypeRegistry::Instance();
     r.Enum<TimeAttackState>("TimeAttackState", {{"NONE", -1}, {"InGame", 0}, {"PauseMenu", 1}, {"GameOverMenu", 2}});
     TimeAttackControl::Register(r);

@@ -139,6 +139,10 @@ def game_over_panel():
         node("Score Label", rect((0, 220), (800, 64)), [text_comp("Skor", 44, INK, bold=False)]),
         node("Score", rect((0, 130), (800, 120)), [text_comp("0", 96, INK, comp_id="goScore")]),
         node("Best", rect((0, 50), (800, 56)), [text_comp("", 34, INK, bold=False, comp_id="goBest")]),
+        node("Share Button", rect((-150, 130), (140, 150), "right"), [
+            image("Sprites/icon-share", raycast=True),
+            {"type": "Button", "id": "goShare", "fields": {"onClick": [call("gameOver", "OnShareButtonClick", False)],
+                                                           "pressedSprite": "Sprites/icon-share-pressed"}}]),
         node("Try Again", {"anchors": "stretch"}, [{"type": "UiGroup", "id": "tryAgain"}], [
             button("Continue Button", (0, -60), "coin", None,
                    [call("gameOver", "OnConfirmButtonClick")], button_id="confirmButton", children=[
@@ -162,7 +166,9 @@ def game_over_panel():
             "bubbleText": {"ref": "bubble"}, "scoreText": {"ref": "goScore"}, "loseAvatar": {"ref": "loseAvatar"},
             "tryAgainParent": {"ref": "tryAgain"}, "gameOverParent": {"ref": "finalGroup"},
             "_canvas": {"ref": "goGroup"}, "confirmButton": {"ref": "confirmButton"},
-            "bestScoreText": {"ref": "goBest"}, "bestScoreFormat": "Rekor: {0}", "newBestText": "Rekor baru!"}}], [
+            "bestScoreText": {"ref": "goBest"}, "bestScoreFormat": "Rekor: {0}", "newBestText": "Rekor baru!",
+            "shareButton": {"ref": "goShare"}, "titleShareText": "Bagikan skormu",
+            "contentShareText": "Aku main Tantangan di Lumiray! Berani kalahkan skorku?"}}], [
         overlay(),
         node("Lose Avatar", rect((-300, 450), (300, 310)), [image("Mascot/lumiray-sad", aspect=True)], [
             node("Bubble", rect((440, 130), (540, 300)), [image("Sprites/bubble-left", aspect=True)], [
@@ -190,6 +196,16 @@ def pause_panel():
     ], node_id="pausePanel", comment="The holder ChalengeQuitMenu slides; it parks two screen widths to the right.")
 
 
+def screenshot_share():
+    return node("Screenshot Share", {"anchors": "stretch"},
+                [{"type": "ScreenshotShare", "id": "share",
+                  "fields": {"notice": {"ref": "shareNotice"}, "noticeText": {"ref": "shareNoticeText"}}}], [
+        node("Notice", rect((0, -150), (1020, 200), "top"), [image("Sprites/notice")], [
+            node("Text", {"anchors": "stretch", "offsetMin": [48, 24], "offsetMax": [-48, -24]},
+                 [text_comp("", 34, PAPER, comp_id="shareNoticeText", best_fit=True)])], node_id="shareNotice"),
+    ], comment="The screenshot share of the game-over panel and its notice.")
+
+
 def scene():
     canvas = node("Canvas", {"anchors": "stretch"}, children=[
         node("Background", {"anchors": "stretch"}, [image("Sprites/background-game")]),
@@ -200,6 +216,7 @@ def scene():
         explosion(),
         pause_panel(),
         game_over_panel(),
+        screenshot_share(),
     ])
     control = {"name": "Time Attack Control", "components": [{"type": "TimeAttackControl", "id": "control", "fields": {
         "defaultTimer": 5, "_levelCount": 5, "timerText": {"ref": "timerText"}, "timerBar": {"ref": "timerFill"},
