@@ -29,6 +29,7 @@
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
+#include "platform/system/share_service.h"
 #include "platform/system/system_services.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/tween/register.h"
@@ -133,6 +134,9 @@ protected:
         platform::Settings::Reopen();
         platform::Clock::UseVirtual(platform::HeadlessHost::DefaultClockStart());
         platform::SystemServices::Set(std::make_unique<platform::RecordingSystemServices>());
+        auto shares = std::make_unique<platform::RecordingShareService>();
+        shareService = shares.get();
+        platform::ShareService::Set(std::move(shares));
         platform::RegisterUiTypes();
         platform::RegisterTweenTypes();
         platform::RegisterAnimTypes();
@@ -159,6 +163,7 @@ protected:
         GameServicesLink::Unregister(&leaderboard);
         ResetStatics();
         platform::SystemServices::Set(nullptr);
+        platform::ShareService::Set(nullptr);
         platform::Clock::UseSystem();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -171,6 +176,7 @@ protected:
         SceneLinks::timeAttackPackage.reset();
         SceneLinks::soundManager.Reset();
         SceneLinks::fanfareManager.Reset();
+        Menu::GameOverPopUp::destinationPath.clear();
         Components::PieceRandom::SeedFromClock();
     }
 
@@ -268,6 +274,7 @@ protected:
     RecordingSound* sound = nullptr;
     RecordingFanfare* fanfare = nullptr;
     RecordingLeaderboard leaderboard;
+    platform::RecordingShareService* shareService = nullptr;
 };
 
 }  // namespace timeattack_test

@@ -297,6 +297,20 @@ TEST_F(TimeAttackTest, AContinueBeforeTheExplosionEndsKeepsTheNewHearts) {
     EXPECT_LT(control()->currentTimer(), 4) << "the continued run's countdown runs";
 }
 
+TEST_F(TimeAttackTest, TheGameOverPanelSharesAScreenshotOfTheScore) {
+    StartScene();
+    ClearLevel();
+    LoseAllHearts();
+    Tap("Canvas/Game Over Panel/Card/Share Button");
+    host->Frames(2);
+    ASSERT_EQ(shareService->requests.size(), 1u);
+    EXPECT_EQ(shareService->requests[0].picture, dir / "screenshot.png");
+    EXPECT_EQ(shareService->requests[0].text, "Aku main Tantangan di Lumiray! Berani kalahkan skorku?");
+    EXPECT_EQ(shareService->requests[0].title, "Bagikan skormu");
+    EXPECT_EQ(PlayerData::playerCoin(), 500) << "the share pays nothing here";
+    EXPECT_TRUE(gameOver()->isOpen());
+}
+
 TEST_F(TimeAttackTest, TooFewCoinsLeaveTheContinueDisabledAndTheEndStillWorks) {
     LogCapture log;
     for (int i = 0; i < 5; ++i) PlayerData::UseCoin(SpendCoinType::RetryChalengeMode);
