@@ -1,8 +1,11 @@
 #include "pieces/register.h"
 
 #include "pieces/component_object.h"
+#include "pieces/drag_pieces.h"
 #include "pieces/letter_tiles.h"
+#include "pieces/motion_pieces.h"
 #include "pieces/responders.h"
+#include "pieces/sensor_hint.h"
 #include "pieces/transform_view.h"
 #include "pieces/types.h"
 #include "pieces/views/views.h"
@@ -36,6 +39,9 @@ void RegisterPieceTypes() {
     Components::JumbleButton::Register(r);
     Components::JumbleComponent::Register(r);
     Components::View::RegisterViewTypes(r);
+    Components::RegisterDragPieceTypes(r);
+    Components::RegisterMotionPieceTypes(r);
+    Components::SensorHint::Register(r);
 }
 
 }  // namespace Orvex::Lumiray

@@ -68,20 +68,21 @@ TEST_F(ViewsTest, MoveObjectByAFractionOfTheScreenHeightThenReportsSuccess) {
     EXPECT_EQ(completed, 1);
 }
 
-// Stands in for the shake sequence level, which reports its own success.
-class SequenceShakeStandIn : public SequenceManager {};
-
 TEST_F(ViewsTest, MoveObjectInASequenceShakeLevelOnlyRaisesItsCompletion) {
-    platform::TypeRegistry::Instance().Type<SequenceShakeStandIn, SequenceManager>("SequenceShakeManager");
+    // The view's level is handed over by its piece, created after it: the view still knows
+    // when it moves that its level reports for itself.
     root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"},
         "components": [{"type": "SequenceShakeManager", "id": "game"}],
-        "children": [{"name": "A", "components": [{"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
-            {"type": "MoveObject", "fields": {"moveType": "Free", "moveTo": [10, 20], "speed": 0.2}}]}]}})");
+        "children": [{"name": "A", "components": [
+            {"type": "MoveObject", "fields": {"moveType": "Free", "moveTo": [10, 20], "speed": 0.2}},
+            {"type": "ComponentObject", "fields": {"view": {"ref": "mover"}}}]},
+          {"name": "B", "components": [{"type": "SwitchText", "id": "mover", "fields": {"parent": {"ref": "game"}}}]}]}})");
     level = root->GetComponent<LevelParent>();
     Listen(level);
     int completed = 0;
     auto* move = root->Find("A")->GetComponent<View::MoveObject>();
     move->OnComplete.Add([&] { ++completed; });
+    EXPECT_EQ(move->level(), level);
     EXPECT_TRUE(move->isSequenceShakeLevel());
     move->OnEndEvent.Raise();
     Advance(0.3);
