@@ -38,6 +38,11 @@ void SequenceShakeManager::OnCreate() {
     SequenceManager::OnCreate();
     if (platform::Text* t = instructionText.get()) t->SetText(instruction);
     _gesture.Reset(node().GetComponent<Gesture>());
+}
+
+void SequenceShakeManager::FindTargets() {
+    // Worked out before the first frame, not at creation: a piece created after the level
+    // finds the view on its own object only in its own creation step.
     targets.clear();
     for (std::size_t i = 0; i < targetList.size(); ++i) {
         ComponentObject* piece = targetList[i].get();
@@ -50,6 +55,7 @@ void SequenceShakeManager::OnCreate() {
 
 void SequenceShakeManager::OnFirstFrame() {
     SequenceManager::OnFirstFrame();
+    FindTargets();
     Gesture* g = _gesture.get();
     if (g) g->onShakeEventStart.Add(this, &SequenceShakeManager::SequenceAction);
     else Log::Info("Gesture of " + levelName + " is null!");

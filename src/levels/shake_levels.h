@@ -45,6 +45,9 @@ public:
     void SequenceAction() override;
 
     static void Register(platform::TypeRegistry& r);
+
+private:
+    void FindTargets();
 };
 
 class AnimationShake : public LevelParent, public Components::ShakeClearedLevel {

@@ -129,7 +129,7 @@ example(name, lv(name, "MoveObjects", {"minDistance": 150, "targetList": [{"ref"
     emoji("Batu", "\U0001FAA8", (0, 60), (260, 260), 200, extra=[
         {"type": "DragObject", "id": "batu", "fields": {"parent": {"ref": "game"}, "dragType": "Horizontal",
                                                        "isSendRespondBack": True}}]),
-    decoy("Ledakkan", "Ledakkan!", (0, -420), "batu"),
+    decoy("Ledakkan", "Ledakkan!", (0, -330), "batu"),
 ], "Singkirkan batu dari jalan!", "Dorong saja, jauh-jauh.", "Easy"),
     ['drag-by %s 300 0' % at(name, "Batu"), 'wait 2'],
     ['drag-by %s 80 0' % at(name, "Batu"), 'tap %s' % at(name, "Ledakkan")])
@@ -148,7 +148,7 @@ example(name, lv(name, "ShakeManager", {"_gesture": {"ref": "guncang"}, "targetL
         dict(wiggle, id="apel_rot")]),
     {"name": "Guncang", "components": [{"type": "Gesture", "id": "guncang", "fields": {
         "parent": {"ref": "game"}, "maxShakeCounter": 3}}]},
-    decoy("Tebang", "Tebang pohonnya", (0, -460), "pohon"),
+    decoy("Tebang", "Tebang pohonnya", (0, -330), "pohon"),
 ], "Jatuhkan apelnya tanpa menyentuh pohon!", "Pohonnya ada di dalam ponselmu.", "Hard"),
     ['shake', 'wait 0.8', 'shake', 'wait 0.8', 'shake', 'wait 0.5'],
     ['tap %s' % at(name, "Tebang")])
@@ -159,9 +159,9 @@ leaves = [emoji("Daun %d" % (i + 1), "\U0001F342", (-300 + 300 * i, 380 - 40 * i
     {"type": "ComponentObject", "id": "daun%d" % i, "fields": {"parent": {"ref": "game"}}},
     {"type": "MoveObject"}]) for i in range(3)]
 example(name, {"root": dict(lv(name, "SequenceShakeManager", {
-    "isFixedDistance": True, "dropTo": 760, "speed": 0.8, "moveType": "Vertical", "moveToType": "Y_Minus",
+    "isFixedDistance": True, "dropTo": 560, "speed": 0.8, "moveType": "Vertical", "moveToType": "Y_Minus",
     "targetList": [{"ref": "daun0"}, {"ref": "daun1"}, {"ref": "daun2"}]},
-    leaves + [decoy("Tiup", "Tiup daunnya", (0, -560), "daun0", style="secondary")],
+    leaves + [decoy("Tiup", "Tiup daunnya", (0, -330), "daun0", style="secondary")],
     "Rontokkan ketiga daun itu.", "Pohon bergoyang kalau ponselnya bergoyang.", "Hard")["root"])},
     ['shake', 'wait 0.8', 'shake', 'wait 0.8', 'shake', 'wait 0.8', 'shake', 'wait 2'],
     ['tap %s' % at(name, "Tiup")])
@@ -180,7 +180,7 @@ example(name, lv(name, "AnimationShake", {"animatorTarget": {"ref": "anim"}, "ta
                                                                "raycastTarget": False}}]}]),
     {"name": "Palu", "rect": m.rect((0, -460), (10, 10)), "components": [
         {"type": "ComponentObject", "id": "palu", "fields": {"parent": {"ref": "game"}}}]},
-    decoy("Pecahkan", "Pecahkan celengan", (0, -460), "palu"),
+    decoy("Pecahkan", "Pecahkan celengan", (0, -330), "palu"),
 ], "Keluarkan koinnya tanpa memecahkan celengan.", "Celengan dikocok, koinnya keluar.", "Normal"),
     ['shake', 'wait 0.8'] * 3 + ['shake', 'wait 2'],
     ['shake', 'wait 0.8', 'tap %s' % at(name, "Pecahkan")])
@@ -189,10 +189,10 @@ example(name, lv(name, "AnimationShake", {"animatorTarget": {"ref": "anim"}, "ta
 name = "Contoh Tuang Air"
 example(name, lv(name, "LevelParent", {}, [
     emoji("Botol", "\U0001F376", (0, 260), (300, 300), 220, raycast=False),
-    emoji("Gelas", "\U0001F95B", (0, -160), (260, 260), 180, raycast=False),
+    emoji("Gelas", "\U0001F95B", (0, -60), (240, 240), 170, raycast=False),
     {"name": "Sensor", "components": [{"type": "PhoneTilting", "id": "sensor", "fields": {
         "parent": {"ref": "game"}, "tiltType": "BerdiriTerbalik"}}]},
-    decoy("Tuang", "Tuang", (0, -480), "sensor", style="primary"),
+    decoy("Tuang", "Tuang", (0, -330), "sensor", style="primary"),
 ], "Tuang airnya ke dalam gelas.", "Botol dituang dengan dibalik.", "Hard"),
     ['tilt 0 1 0', 'wait 0.5'],
     ['tap %s' % at(name, "Tuang")])
@@ -203,7 +203,7 @@ example(name, lv(name, "LevelParent", {}, [
     emoji("Kucing", "\U0001F408", (0, 160), (420, 420), 300, raycast=False),
     {"name": "Sensor", "components": [{"type": "RotatePhone", "id": "sensor", "fields": {
         "parent": {"ref": "game"}, "tiltType": "Telentang"}}]},
-    decoy("Bangunkan", "Bangunkan", (0, -420), "sensor"),
+    decoy("Bangunkan", "Bangunkan", (0, -330), "sensor"),
 ], "Kucingnya mengantuk. Biarkan dia berbaring.", "Ponselnya juga ikut berbaring.", "Hard"),
     ['tilt 0 0 -1', 'wait 0.5'],
     ['tap %s' % at(name, "Bangunkan")])
@@ -228,7 +228,7 @@ boxes = [emoji("Kotak %d" % (i + 1), "\U0001F4E6", (-420 + 140 * i, -40), (140, 
          for i in range(2)]
 example(name, lv(name, "LevelParent", {}, [
     emoji("Dinding", "\U0001F9F1", (420, -40), (140, 320), 120, raycast=False, node_id="dinding"),
-    emoji("Bola", "\u26BD", (-420, -260), (120, 120), 90, raycast=False, node_id="bola"),
+    emoji("Bola", "\u26BD", (-420, -190), (120, 120), 90, raycast=False, node_id="bola"),
 ] + boxes + [
     {"name": "Sensor", "components": [
         {"type": "AcceleroMultipleObjects", "id": "sensor", "fields": {
@@ -237,7 +237,7 @@ example(name, lv(name, "LevelParent", {}, [
             "OnReachLimit": [m.call("sensor", "ReportSuccess")]}},
         {"type": "Accelerometer", "fields": {"parent": {"ref": "game"}, "testObject": {"ref": "bola"},
                                              "moveType": "Horizontal", "acceleroLimit": 700, "speedMove": 900}}]},
-    decoy("Dorong", "Dorong kotaknya", (0, -480), "sensor", style="secondary"),
+    decoy("Dorong", "Dorong kotaknya", (0, -330), "sensor", style="secondary"),
 ], "Rapatkan kotak-kotak itu ke dinding.", "Kotaknya licin. Miringkan saja ponselnya.", "Normal"),
     ['tilt 1 0 0', 'wait 2'],
     ['tap %s' % at(name, "Dorong")])
@@ -270,11 +270,11 @@ example(name, lv(name, "MultipleChoice", {"targetList": [{"ref": "daun"}]}, [
     emoji("Daun", "\U0001F343", (0, 100), (300, 300), 220, extra=[
         {"type": "VanishingSwipeObject", "id": "daun", "fields": {
             "parent": {"ref": "game"}, "moveType": "Horizontal", "vanishTime": 0.5,
-            "OnSwipeEvent": [m.call("game", "CallTargetEventHandler", 0), m.call("game", "OnButtonClick")]}}]),
-    m.button("Baca", (0, -440), size=(420, 160), style="secondary", caption="Baca suratnya", caption_color=INK,
+            "OnSwipeEvent": [m.call("game", "CallTargetEventHandler", 0), m.call("game", "DelayedResultHandler")]}}]),
+    m.button("Baca", (0, -330), size=(420, 160), style="secondary", caption="Baca suratnya", caption_color=INK,
              font=44, on_click=[m.call("game", "OnWrongMove")]),
 ], "Ada surat untukmu, tapi tertutup daun.", "Sapu daunnya dengan cepat.", "Easy"),
-    ['drag-by %s 320 0' % at(name, "Daun"), 'wait 1'],
+    ['drag-by %s 320 0' % at(name, "Daun"), 'wait 2.5'],
     ['tap %s' % at(name, "Baca")])
 
 # ---- InteractedDrag: one of two curtains goes up to the rail; then the star can be tapped.
@@ -289,14 +289,14 @@ example(name, lv(name, "MultipleChoice", {}, [
     {"name": "Rel", "id": "rel", "tag": "Rel", "rect": m.rect((-220, 420), (440, 120)),
      "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}],
      "children": [m.label("rel tirai", 36, INK)]},
-    {"name": "Bintang", "rect": m.rect((-220, -40), (280, 280)), "components": [
+    {"name": "Bintang", "rect": m.rect((-220, 0), (280, 280)), "components": [
         {"type": "Image", "id": "bintang_img", "fields": {"sprite": "Sprites/star", "preserveAspect": True}},
         {"type": "Button", "fields": {"onClick": [m.call("game", "OnButtonClick")]}}]},
-    {"name": "Tirai Kiri", "rect": m.rect((-220, -40), (440, 520)), "components": [
+    {"name": "Tirai Kiri", "rect": m.rect((-220, 0), (440, 480)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/button-special-normal"}}, curtain("kiri", "kanan")]},
-    {"name": "Tirai Kanan", "rect": m.rect((220, -40), (440, 520)), "components": [
+    {"name": "Tirai Kanan", "rect": m.rect((220, 0), (440, 480)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/button-special-normal"}}, curtain("kanan", "kiri")]},
-    m.button("Buka", (0, -500), size=(420, 160), style="danger", caption="Robek tirainya", font=44,
+    m.button("Buka", (0, -340), size=(420, 160), style="danger", caption="Robek tirainya", font=44,
              on_click=[m.call("kiri", "ReportWrong")]),
 ], "Bintangnya bersembunyi di balik tirai.", "Tirai dinaikkan ke relnya.", "Normal"),
     ['drag %s to %s' % (at(name, "Tirai Kiri"), at(name, "Rel")), 'tap %s' % at(name, "Bintang")],
