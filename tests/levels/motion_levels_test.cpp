@@ -249,8 +249,9 @@ protected:
         std::string kids;
         for (int i = 0; i < 3; ++i) {
             const std::string n = std::to_string(i);
-            kids += Node("Fruit " + n, R"({"type": "ComponentObject", "id": "f)" + n + R"(", "fields": {"view": {"ref": "m)" + n + R"("}}},
-                                     {"type": "MoveObject", "id": "m)" + n + R"("})",
+            // The pieces find the move view on their own object (created after the level).
+            kids += Node("Fruit " + n, R"({"type": "ComponentObject", "id": "f)" + n + R"(", "fields": {"parent": {"ref": "game"}}},
+                                     {"type": "MoveObject"})",
                          {-300.f + 300.f * static_cast<float>(i), 500.f - 50.f * static_cast<float>(i)}) + ",";
         }
         root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"}, "components": [
