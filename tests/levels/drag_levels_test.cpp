@@ -111,6 +111,7 @@ TEST_F(DragTest, ADropActsByWhatLiesUnderThePiece) {
         {"on the right tag it disappears and counts", "Level/Fridge", true, 0, 1},
         {"on another tag it snaps back, no penalty", "Level/Table", false, 0, 0},
         {"where nothing takes hits it snaps back with a wrong move", "", false, 1, 0},
+        {"on another piece it snaps back, no penalty", "Level/B", false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +171,53 @@ TEST_F(DragTest, TheManagerCountsToItsTotal) {
         EXPECT_EQ(wrongs, 0);
         root->DestroyNow();
     }
+}
+
+TEST_F(DragTest, OverlappingTargetsASecondFingerAndAnOffScreenDropLoseNothing) {
+    Level("DragAndDropManager", R"(, "targetList": [{"ref": "a"}, {"ref": "b"}])",
+          Box("Fridge", {0, 400}, "Kulkas") + "," + Box("Freezer", {40, 420}, "Kulkas") + "," +
+              Box("A", {-300, -400}, "", DropPiece("a")) + "," + Box("B", {300, -400}, "", DropPiece("b")));
+    auto* game = static_cast<DragAndDropManager*>(level);
+    // A second finger while the first drags is ignored; the drop on two overlapping targets
+    // is one drop, on the upper one.
+    const Vec2 from = At("Level/A"), to = At("Level/Fridge");
+    Input::FeedPointerDown(from);
+    host.Frame();
+    for (int i = 1; i <= 6; ++i) {
+        Input::FeedPointerMove(platform::Lerp(from, to, static_cast<float>(i) / 6.f));
+        host.Frame();
+        if (i == 3) {
+            Input::FeedPointerDown(At("Level/B"), 1);
+            host.Frame();
+            Input::FeedPointerMove(At("Level/B") + Vec2{0, 300}, 1);
+            host.Frame();
+            Input::FeedPointerUp(At("Level/B") + Vec2{0, 300}, 1);
+            host.Frame();
+        }
+    }
+    Input::FeedPointerUp(to);
+    host.Frames(2);
+    EXPECT_EQ(game->droppedObjectCounter(), 1);
+    EXPECT_FALSE(N("Level/A")->activeSelf());
+    EXPECT_EQ(N("Level/B")->anchoredPosition(), (Vec2{300, -400}));
+    // Dragged off the screen and let go there: the piece is back at its place.
+    Drag(At("Level/B"), {-500, 3000});
+    EXPECT_EQ(N("Level/B")->anchoredPosition(), (Vec2{300, -400}));
+    EXPECT_EQ(game->droppedObjectCounter(), 1);
+    EXPECT_EQ(successes, 0);
+}
+
+TEST_F(DragTest, ADropDuringTheWinCountsForNothing) {
+    Level("DragAndDropManager", R"(, "totalObject": 1, "targetList": [{"ref": "a"}, {"ref": "b"}, {"ref": "c"}])",
+          Box("Fridge", {0, 400}, "Kulkas") + "," + Box("A", {-300, -400}, "", DropPiece("a")) + "," +
+              Box("B", {0, -400}, "", DropPiece("b")) + "," + Box("C", {300, -400}, "", DropPiece("c")));
+    DragTo("Level/A", "Level/Fridge");
+    EXPECT_EQ(successes, 1);
+    DragTo("Level/B", "Level/Fridge");       // past the total
+    Drag(At("Level/C"), {540, 1700});        // nothing under it: would be a wrong move
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(wrongs, 0);
+    EXPECT_TRUE(log.Contains("Wrong move after the level was solved: ignored"));
 }
 
 TEST_F(DragTest, AMovedPieceSitsOnItsTargetAndIsCountedOnce) {

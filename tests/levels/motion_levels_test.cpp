@@ -222,6 +222,19 @@ TEST_F(MotionTest, ShakesAreCountedAtMostOncePerDelay) {
     EXPECT_EQ(active, 6);
 }
 
+TEST_F(MotionTest, ShakeThePhoneOnlyCountsAndTellsItsList) {
+    Level("LevelParent", "", Node("Bottle", R"({"type": "ShakeThePhone", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": 2}})"));
+    auto* shaker = N("Level/Bottle")->GetComponent<View::ShakeThePhone>();
+    int done = 0, started = 0;
+    shaker->OnShakeDone.Add([&] { ++done; });
+    shaker->onShakeEventStart.Add([&] { ++started; });
+    ShakeTimes(3);
+    EXPECT_EQ(shaker->shakeCounter(), 2);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(successes, 0);
+}
+
 TEST_F(MotionTest, ShakeManagerMakesEveryTargetRespond) {
     Level("ShakeManager", R"(, "_gesture": {"ref": "shaker"}, "targetList": [{"ref": "a"}, {"ref": "b"}])",
           Node("A", R"({"type": "ComponentObject", "id": "a", "fields": {"parent": {"ref": "game"}}})") + "," +

@@ -91,6 +91,22 @@ TEST_F(ViewsTest, MoveObjectInASequenceShakeLevelOnlyRaisesItsCompletion) {
     EXPECT_EQ(successes, 0);
 }
 
+TEST_F(ViewsTest, ADecorativeMoverOnAnotherObjectReportsNothing) {
+    // The piece reports through its own level; the mover it drives elsewhere has none.
+    root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"},
+        "components": [{"type": "LevelParent", "id": "game", "fields": {"levelName": "Uji", "hiddenAnswerChecked": false}}],
+        "children": [{"name": "Lever", "components": [{"type": "ComponentObject", "fields": {"parent": {"ref": "game"}, "view": {"ref": "cloud"}}}]},
+          {"name": "Cloud", "components": [{"type": "MoveObject", "id": "cloud", "fields": {"moveType": "Horizontal", "moveDistance": 200, "speed": 0.2}}]}]}})");
+    level = root->GetComponent<LevelParent>();
+    Listen(level);
+    auto* cloud = root->Find("Cloud")->GetComponent<View::MoveObject>();
+    EXPECT_EQ(cloud->level(), nullptr);
+    cloud->OnEndEvent.Raise();
+    Advance(0.3);
+    EXPECT_NEAR(root->Find("Cloud")->anchoredPosition().x, 200, 0.01);
+    EXPECT_EQ(successes + wrongs, 0);  // no success, so no wrong move through the hidden answer
+}
+
 TEST_F(ViewsTest, AnimateObjectFiresAtOnceAndReportsAfterTheClearDelay) {
     platform::Node* a = One(R"({"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
         {"type": "AnimateObject", "fields": {"key": "isOpen"}})");
