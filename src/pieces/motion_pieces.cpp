@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "pieces/transform_view.h"
 #include "pieces/views/views.h"
@@ -25,47 +24,12 @@ constexpr float kMostG = 8.f;
 // Orders a range so clamping never sees its ends swapped (a limit left of the start).
 float ClampBetween(float v, float a, float b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
 
-struct PendingNeed {
-    SensorNeed need;
-    platform::Handle<platform::Component> piece;
-};
-
-std::deque<PendingNeed>& Pending() {
-    static std::deque<PendingNeed> pending;
-    return pending;
-}
-
 }  // namespace
 
 Vec3 SafeAcceleration(Vec3 r, Vec3 last) {
     if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)) return last;
     return {std::clamp(r.x, -kMostG, kMostG), std::clamp(r.y, -kMostG, kMostG), std::clamp(r.z, -kMostG, kMostG)};
 }
-
-// ---------------------------------------------------------------- SensorDemand
-
-void SensorDemand::Need(SensorNeed need, platform::Component& piece) {
-    auto& p = Pending();
-    // A handful is all a hint ever needs; a level full of sensors does not grow the queue.
-    if (p.size() >= 8) p.pop_front();
-    p.push_back({need, platform::Handle<platform::Component>(&piece)});
-}
-
-bool SensorDemand::Take(SensorNeed& need) {
-    auto& p = Pending();
-    while (!p.empty()) {
-        PendingNeed n = p.front();
-        p.pop_front();
-        platform::Component* c = n.piece.get();
-        if (c && !c->isDestroying() && c->node().activeInHierarchy()) {
-            need = n.need;
-            return true;
-        }
-    }
-    return false;
-}
-
-void SensorDemand::Clear() { Pending().clear(); }
 
 // ---------------------------------------------------------------- Accelerometer
 

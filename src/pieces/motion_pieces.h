@@ -8,8 +8,8 @@
 //   Gesture                 the shake detector and its counter; ShakeThePhone counts only
 // A reading that is not a number is ignored (the last good one stays), and each axis is
 // kept within ±8 g, the most a phone's sensor reports.
-// Each of them tells SensorDemand, once before its first frame, that the level needs the
-// phone's attitude or a shake (the level scene's sensor hint listens).
+// Each of them tells SensorDemand (play/sensor_hint.h), once before its first frame, that the
+// level needs the phone's attitude or a shake (the level scene's sensor hint listens).
 #pragma once
 
 #include <string>
@@ -21,23 +21,12 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
+#include "play/sensor_hint.h"
 
 namespace Orvex::Lumiray::Components {
 
 // The device reading, made safe to compute with (see above).
 platform::Vec3 SafeAcceleration(platform::Vec3 reading, platform::Vec3 last);
-
-// What a level scene may need to tell a player without the sensor.
-enum class SensorNeed { Tilt = 0, Shake = 1 };
-
-class SensorDemand {
-public:
-    // A piece of the running level needs the sensor.
-    static void Need(SensorNeed need, platform::Component& piece);
-    // Takes the oldest pending need whose piece is still alive and active; false when none.
-    static bool Take(SensorNeed& need);
-    static void Clear();
-};
 
 class Accelerometer : public ComponentObject {
 public:

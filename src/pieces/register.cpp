@@ -5,7 +5,6 @@
 #include "pieces/letter_tiles.h"
 #include "pieces/motion_pieces.h"
 #include "pieces/responders.h"
-#include "pieces/sensor_hint.h"
 #include "pieces/transform_view.h"
 #include "pieces/types.h"
 #include "pieces/views/views.h"
@@ -41,7 +40,6 @@ void RegisterPieceTypes() {
     Components::View::RegisterViewTypes(r);
     Components::RegisterDragPieceTypes(r);
     Components::RegisterMotionPieceTypes(r);
-    Components::SensorHint::Register(r);
 }
 
 }  // namespace Orvex::Lumiray

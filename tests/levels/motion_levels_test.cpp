@@ -7,7 +7,7 @@
 
 #include "levels/shake_levels.h"
 #include "pieces/motion_pieces.h"
-#include "pieces/sensor_hint.h"
+#include "play/sensor_hint.h"
 #include "platform/anim/animator.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"

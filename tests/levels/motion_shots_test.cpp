@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "pieces/motion_pieces.h"
-#include "pieces/sensor_hint.h"
+#include "play/sensor_hint.h"
 #include "platform/input/input.h"
 #include "platform/render/render_module.h"
 #include "platform/ui/draw_context.h"
@@ -158,8 +158,8 @@ TEST(MotionShots, ExampleLevelsMidMove) {
         SCOPED_TRACE(shot.level);
         TempData data;
         ReloadCampaignState();
-        Components::SensorHint::ResetShown();
-        Components::SensorDemand::Clear();
+        SensorHint::ResetShown();
+        SensorDemand::Clear();
         std::string error;
         ASSERT_TRUE(StartPackage(1, error, "Levels/Examples/Paket 1/" + shot.level + ".package")) << error;
         platform::HeadlessRenderModule* render = nullptr;
