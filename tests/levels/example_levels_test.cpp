@@ -99,7 +99,7 @@ TEST_F(ExampleLevelsTest, EveryLevelTypeHasAnExample) {
 TEST_F(ExampleLevelsTest, EveryDragAndMotionTypeHasAnExample) {
     const std::vector<std::string> types = {
         "DragAndDropManager", "StoredDragAndDrop", "DragAndSequence", "MoveObjects", "ShakeManager",
-        "SequenceShakeManager", "AnimationShake", "DragAndDropObject", "DragObject", "InteractedDrag",
+        "SequenceShakeManager", "AnimationShake", "DragAndDropObject", "DragObject", "DualDragObject", "InteractedDrag",
         "VanishingSwipeObject", "MoveToPoints", "KulkasChangeTag", "Accelerometer", "AcceleroMultipleObjects",
         "PhoneTilting", "RotatePhone", "HiddenObject", "Gesture"};
     std::string all;

@@ -303,6 +303,23 @@ example(name, lv(name, "MultipleChoice", {}, [
     ['tap %s' % at(name, "Buka")])
 
 
+# ---- DualDragObject on a drag-and-drop piece: the duckling follows its mother to the pond.
+name = "Contoh Bebek"
+example(name, lv(name, "DragAndDropManager", {"targetList": [{"ref": "induk"}]}, [
+    backdrop(),
+    emoji("Kolam", "\U0001F30A", (0, 300), (640, 360), 220, tag="Kolam", card="Sprites/panel-inset"),
+    emoji("Induk", "\U0001F986", (-240, -380), (220, 220), 170, extra=[
+        drop_piece("induk", "Kolam"),
+        {"type": "DualDragObject", "fields": {"parent": {"ref": "game"}, "position": "RightSide",
+                                              "twinObject": {"ref": "anak_ikut"}}}]),
+    emoji("Anak", "\U0001F424", (0, -380), (160, 160), 110, extra=[
+        drop_piece("anak", "Kolam", {"willClearLevel": False}),
+        {"type": "DualDragObject", "id": "anak_ikut", "fields": {"parent": {"ref": "game"}}}]),
+], "Bawa bebek ke kolam. Anaknya belum bisa berenang sendiri!", "Anak bebek selalu mengikuti induknya.", "Easy"),
+    ['drag %s to %s' % (at(name, "Induk"), at(name, "Kolam")), 'expect-inactive %s' % at(name, "Induk")],
+    ['drag %s to %s' % (at(name, "Anak"), at(name, "Kolam")), 'expect-active %s' % at(name, "Anak")])
+
+
 def main():
     os.makedirs(m.OUT, exist_ok=True)
     for name, layout, solve, wrong in EXAMPLES:

@@ -149,6 +149,8 @@ TEST(MotionShots, ExampleLevelsMidMove) {
              Input::FeedPointerUp(from + Vec2{320, 0});
              h.Advance(0.25);
          }},
+        {"Contoh Bebek", "Bebek: anaknya ikut induknya",
+         [](platform::HeadlessHost& h, const P& at) { HoldPartWay(h, at("Contoh Bebek/Induk"), at("Contoh Bebek/Kolam"), 0.6f); }},
         {"Contoh Tirai", "Tirai: tirai kiri dinaikkan",
          [](platform::HeadlessHost& h, const P& at) { HoldPartWay(h, at("Contoh Tirai/Tirai Kiri"), at("Contoh Tirai/Rel"), 0.5f); }},
     };
