@@ -4,7 +4,12 @@
 
 #include <vector>
 
+#include "platform/core/engine.h"
+#include "platform/core/node.h"
 #include "platform/hosts/desktop/mouse_shake.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/register.h"
 
 namespace platform {
 namespace {
@@ -54,6 +59,30 @@ TEST(MouseShake, FastSwingsOnEmptySpaceShake) {
 TEST(MouseShake, AMoveWithoutAPressDoesNothing) {
     MouseShake m;
     for (int i = 0; i < 40; ++i) EXPECT_FALSE(m.Move({i % 2 ? 100.f : 500.f, 900}, 0.01 * i));
+}
+
+TEST(MouseShake, EmptySpaceIsWhereNothingTakesADragOrAClick) {
+    RegisterUiTypes();
+    Engine engine;
+    engine.MakeCurrent();
+    Node* canvas = engine.sceneRoot().CreateChild("Canvas");
+    canvas->SetAnchors({0, 0}, {1, 1});
+    canvas->SetSizeDelta({0, 0});
+    Node* picture = canvas->CreateChild("Picture");
+    picture->SetAnchoredPosition({-300, 0});
+    picture->SetSizeDelta({200, 200});
+    picture->AddComponent<Image>();
+    Node* button = canvas->CreateChild("Button");
+    button->SetAnchoredPosition({300, 0});
+    button->SetSizeDelta({200, 200});
+    button->AddComponent<Image>();
+    button->AddComponent<Button>();
+    Node* label = button->CreateChild("Label");
+    label->SetSizeDelta({100, 100});
+    label->AddComponent<Image>();
+    EXPECT_TRUE(MouseShake::IsEmptySpace(engine, {540, 1500}));  // nothing at all
+    EXPECT_TRUE(MouseShake::IsEmptySpace(engine, {240, 960}));   // a plain picture
+    EXPECT_FALSE(MouseShake::IsEmptySpace(engine, {880, 960}));  // a child of a button
 }
 
 }  // namespace
