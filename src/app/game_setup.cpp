@@ -48,6 +48,10 @@
 #if HAS_LUMIRAY_PLAY
 #include "play/campaign.h"
 #endif
+#if HAS_LUMIRAY_ONLINE
+#include "online/register.h"
+#include "online/server_base.h"
+#endif
 #if HAS_LUMIRAY_PIECES
 #include "pieces/register.h"
 #endif
@@ -94,6 +98,9 @@ void RegisterAllTypes() {
 #endif
 #if HAS_LUMIRAY_LEVELS
         Orvex::Lumiray::RegisterLevelTypes();
+#endif
+#if HAS_LUMIRAY_ONLINE
+        Orvex::Lumiray::RegisterOnlineTypes();
 #endif
         RegisterDemoTypes();
     });
@@ -184,6 +191,16 @@ std::optional<std::string> StoredSetting(const std::string& store, const std::st
 #endif
     platform::Log::Warning("Unknown settings store " + store);
     return std::nullopt;
+}
+
+bool UseServerBase(const std::string& base, std::string& error) {
+#if HAS_LUMIRAY_ONLINE
+    return Orvex::Lumiray::UseServerBase(base, &error);
+#else
+    (void)base;
+    error = "--server-base needs the online library";
+    return false;
+#endif
 }
 
 std::string FirstScene() {

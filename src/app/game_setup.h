@@ -37,5 +37,7 @@ bool Screenshot(platform::Engine& engine, const std::string& path);
 std::optional<std::string> StoredSetting(const std::string& store, const std::string& key);
 // The name of the first scene of the game.
 std::string FirstScene();
+// Points every server address of the build settings at one root (--server-base).
+bool UseServerBase(const std::string& base, std::string& error);
 
 }  // namespace lumiray

@@ -34,6 +34,9 @@ Options:
                         Data/packages; Data/test-packages holds test levels)
   --data-dir DIR        keep settings, the log and screenshots in DIR
   --assets DIR          read the game's assets from DIR
+  --server-base URL     use URL (http://host:port) as the root of every server the
+                        game talks to: version file, probe, news, more games, question
+                        form, user data; also taken from LUMIRAY_SERVER_BASE
   --help                this text
 
 )";
@@ -44,6 +47,7 @@ struct Options {
     std::string script;
     std::string dataDir;
     std::string assets;
+    std::string serverBase;
     lumiray::StartOptions start;
 };
 
@@ -66,6 +70,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--scene") { if (!value(o.start.scene)) return false; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (a == "--assets") { if (!value(o.assets)) return false; }
+        else if (a == "--server-base") { if (!value(o.serverBase)) return false; }
         else if (a == "--package-list") { if (!value(o.start.packageList)) return false; }
         else if (a == "--package") {
             std::string n;
@@ -180,6 +185,12 @@ int main(int argc, char** argv) {
     }
     if (!o.assets.empty()) platform::Resources::SetRoot(o.assets);
     if (o.checkLayouts) return CheckLayouts();
+    if (o.serverBase.empty())
+        if (const char* base = std::getenv("LUMIRAY_SERVER_BASE"); base && *base) o.serverBase = base;
+    if (!o.serverBase.empty() && !lumiray::UseServerBase(o.serverBase, error)) {
+        std::fprintf(stderr, "--server-base %s: %s\n", o.serverBase.c_str(), error.c_str());
+        return 2;
+    }
     if (!o.dataDir.empty()) platform::SetDataDir(o.dataDir);
     platform::Log::SetFile(platform::DataDir() / "lumiray.log");
     lumiray::RegisterAllTypes();

@@ -1,0 +1,49 @@
+// MoreGamesViewer and MoreGamesItem: a fixed row of slots filled with the first games of the
+// list; a slot opens its game's store page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "online/news_request.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace platform {
+class RawImage;
+class TypeRegistry;
+}  // namespace platform
+
+namespace Orvex::Lumiray {
+
+class MoreGamesItem : public platform::Component {
+public:
+    platform::Handle<platform::RawImage> GameIcon;
+
+    void OnFirstFrame() override;
+    // Copies the game's package and id; shows the icon when there is one.
+    void SetGame(const MoreGamesData& data, const Texture& gameIcon);
+    // Opens "market://details?id=" + the package through the system.
+    void OpenGame();
+
+    const std::string& package() const { return _package; }
+    const std::string& gameId() const { return _gameId; }
+
+    static void Register(platform::TypeRegistry& r);
+
+private:
+    std::string _package;
+    std::string _gameId;
+};
+
+class MoreGamesViewer : public platform::Component {
+public:
+    std::vector<platform::Handle<MoreGamesItem>> Items;
+
+    // Slot i shows game i; slots without a game are hidden.
+    void SetUpGames();
+
+    static void Register(platform::TypeRegistry& r);
+};
+
+}  // namespace Orvex::Lumiray
