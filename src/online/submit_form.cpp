@@ -104,6 +104,14 @@ void SubmitForm::PlaySFXButton() {
     if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
 }
 
+void SubmitForm::OnBuyEnergyButtonClick() {
+    if (_isPopUpTranslating || _isPopUpActive || _isSending) return;
+    PlaySFXButton();
+    if (energyShopPopUp && !energyShopPopUp->activeSelf()) energyShopPopUp->SetActive(true);
+    OnEnergyPopupOpening();
+    if (auto* panel = dynamic_cast<EnergyShopPanel*>(_energyShop.get())) panel->CheckActive();
+}
+
 void SubmitForm::OnBackButtonClick() {
     PlaySFXButton();
     engine()->LoadScene("Main Menu");
@@ -216,7 +224,8 @@ void SubmitForm::Register(platform::TypeRegistry& r) {
         .Operation("OnCategoryButtonClick", &SubmitForm::OnCategoryButtonClick)
         .Operation("OnSubmitButtonClick", &SubmitForm::OnSubmitButtonClick)
         .Operation("OnBackButtonClick", &SubmitForm::OnBackButtonClick)
-        .Operation("PlaySFXButton", &SubmitForm::PlaySFXButton);
+        .Operation("PlaySFXButton", &SubmitForm::PlaySFXButton)
+        .Operation("OnBuyEnergyButtonClick", &SubmitForm::OnBuyEnergyButtonClick);
 }
 
 }  // namespace Orvex::Lumiray

@@ -64,6 +64,8 @@ public:
     void OnSubmitButtonClick();
     void OnBackButtonClick();
     void PlaySFXButton();
+    // The add-energy button: opens the energy popup over the form.
+    void OnBuyEnergyButtonClick();
 
     int categoryId() const { return _categoryId; }
     const std::vector<platform::Handle<platform::Button>>& categoryButtons() const { return _categoryButton; }
