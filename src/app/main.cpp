@@ -37,6 +37,8 @@ Options:
   --server-base URL     use URL (http://host:port) as the root of every server the
                         game talks to: version file, probe, news, more games, question
                         form, user data; also taken from LUMIRAY_SERVER_BASE
+  --reset-progress      remove this game's stored progress and settings from the
+                        data folder (asks nothing), then start afresh
   --help                this text
 
 )";
@@ -44,6 +46,7 @@ Options:
 struct Options {
     bool help = false;
     bool checkLayouts = false;
+    bool resetProgress = false;
     std::string script;
     std::string dataDir;
     std::string assets;
@@ -65,6 +68,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         };
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "check-layouts") o.checkLayouts = true;
+        else if (a == "--reset-progress") o.resetProgress = true;
         else if (a == "--headless") o.start.headless = true;
         else if (a == "--script") { if (!value(o.script)) return false; o.start.headless = true; }
         else if (a == "--scene") { if (!value(o.start.scene)) return false; }
@@ -161,6 +165,8 @@ int RunScript(const Options& o) {
     hooks.screenshot = [&host](const std::string& path) { return lumiray::Screenshot(host.engine(), path); };
     hooks.afterRestart = lumiray::LoadGameState;
     hooks.setting = lumiray::StoredSetting;
+    hooks.visibleText = lumiray::VisibleTextOf;
+    hooks.interactable = lumiray::IsInteractable;
     platform::PlayerScriptRunner runner(host, hooks);
     auto result = runner.RunSource(*source, std::cout);
     std::printf("%d passed, %d failed\n", result.passed, result.failed);
@@ -192,6 +198,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.dataDir.empty()) platform::SetDataDir(o.dataDir);
+    if (o.resetProgress) {
+        const auto removed = lumiray::ResetProgress();
+        std::printf("Progress reset in %s (%zu file%s removed)\n", platform::DataDir().string().c_str(), removed.size(),
+                    removed.size() == 1 ? "" : "s");
+    }
     platform::Log::SetFile(platform::DataDir() / "lumiray.log");
     lumiray::RegisterAllTypes();
     if (!o.script.empty()) return RunScript(o);

@@ -77,7 +77,8 @@ bool ParsePlayerScript(const std::string& source, std::vector<ScriptLine>& lines
         if (words.empty()) continue;
         ScriptLine line{number, words[0], {words.begin() + 1, words.end()}, text};
         auto it = Commands().find(line.command);
-        if (it == Commands().end()) {
+        const std::pair<int, int>* counts = it != Commands().end() ? &it->second : TextCommandArguments(line.command);
+        if (!counts) {
             errors.push_back("line " + std::to_string(number) + ": unknown command \"" + line.command + "\"");
             continue;
         }
@@ -86,9 +87,9 @@ bool ParsePlayerScript(const std::string& source, std::vector<ScriptLine>& lines
             errors.push_back("line " + std::to_string(number) + ": drag \"<from>\" to \"<to>\"");
             continue;
         }
-        if (n < it->second.first || n > it->second.second) {
+        if (n < counts->first || n > counts->second) {
             errors.push_back("line " + std::to_string(number) + ": \"" + line.command + "\" takes " +
-                             std::to_string(it->second.first) + " argument(s)");
+                             std::to_string(counts->first) + " argument(s)");
             continue;
         }
         lines.push_back(std::move(line));
@@ -161,6 +162,7 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
     const auto& a = line.args;
     Engine& engine = _host.engine();
     isExpectation = cmd.rfind("expect-", 0) == 0;
+    if (TextCommandArguments(cmd)) return ExecuteTextCommand(line, failure);
 
     auto number = [&](const std::string& s, float& v) {
         if (ToFloat(s, v)) return true;
