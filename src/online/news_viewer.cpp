@@ -141,6 +141,10 @@ void NewsViewer::InitNews() {
         }
         item->SetNews(pages[i], i < request->NewsImages.size() ? request->NewsImages[i] : nullptr);
         if (!IsHighlightNews) Show(item->DontShowAgainIndicatorHolder, false);
+        // A page's close button closes the panel it sits in.
+        item->OnCloseButtonClicked.Add([] {
+            if (NewsController* controller = NewsController::instance()) controller->OnCloseButtonClick();
+        });
         _newsItems.emplace_back(item);
     }
     if (_newsItems.empty()) {
