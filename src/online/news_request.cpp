@@ -15,7 +15,7 @@ constexpr const char* kDefaultHost = "http://127.0.0.1:8780";
 // Downloads one picture; null (after the log line prefix + error) when it fails or is not a picture.
 platform::Routine FetchPicture(std::string url, const char* logPrefix, Texture& out) {
     auto task = Feed::FeedClient().SendAsync(Feed::FeedGet(url, platform::kMaxPictureBytes));
-    co_await platform::WaitUntil([task] { return task->IsDone(); });
+    while (!task->IsDone()) co_await platform::NextFrame{};
     std::string error = Feed::DownloadError(task->Response());
     if (error.empty()) {
         out = platform::DecodePicture(task->Response().body, &error);
@@ -62,7 +62,7 @@ void NewsRequest::DoRequest() {
 platform::Routine NewsRequest::Download() {
     const std::string doneLine = "Done loading news request...\nNews Name: " + node().name();
     auto task = Feed::FeedClient().SendAsync(Feed::FeedGet(ServerLink, Feed::kMaxDocumentBytes));
-    co_await platform::WaitUntil([task] { return task->IsDone(); });
+    while (!task->IsDone()) co_await platform::NextFrame{};
     if (std::string error = Feed::DownloadError(task->Response()); !error.empty()) {
         platform::Log::Info("WWW Error: " + error);
         platform::Log::Info(doneLine);
@@ -122,7 +122,7 @@ void MoreGamesRequest::DoRequest() {
 
 platform::Routine MoreGamesRequest::Download() {
     auto task = Feed::FeedClient().SendAsync(Feed::FeedGet(ServerLink, Feed::kMaxDocumentBytes));
-    co_await platform::WaitUntil([task] { return task->IsDone(); });
+    while (!task->IsDone()) co_await platform::NextFrame{};
     if (std::string error = Feed::DownloadError(task->Response()); !error.empty()) {
         platform::Log::Info("WWW Error: " + error);
         _isLoaded = true;

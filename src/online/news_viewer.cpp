@@ -97,11 +97,12 @@ void NewsViewer::GenerateNews() {
 platform::Routine NewsViewer::WaitAndInit() {
     if (!NewsRequest::Live() || !MoreGamesRequest::Instance())
         platform::Log::Warning("News viewer " + node().name() + ": the scene has no news or more-games request");
-    co_await platform::WaitUntil([] {
+    auto ready = [] {
         NewsRequest* news = NewsRequest::Live();
         MoreGamesRequest* games = MoreGamesRequest::Instance();
         return news && news->IsLoaded() && games && games->IsLoaded();
-    });
+    };
+    while (!ready()) co_await platform::NextFrame{};
     InitNews();
 }
 
@@ -212,7 +213,7 @@ platform::Routine NewsController::StartUp() {
         co_return;
     }
     HighlightNewsViewer->GenerateNews();
-    co_await platform::WaitUntil([this] { return HighlightNewsViewer && HighlightNewsViewer->IsLoaded(); });
+    while (!HighlightNewsViewer || !HighlightNewsViewer->IsLoaded()) co_await platform::NextFrame{};
     if (isHighLightLoaded) co_return;
     isHighLightLoaded = true;
     if (HighlightNewsViewer->NewsCount() > 0) {
@@ -235,7 +236,7 @@ void NewsController::ShowNewsContent(bool isHighlight) {
 
 platform::Routine NewsController::ShowRegular() {
     NewsViewer->GenerateNews();
-    co_await platform::WaitUntil([this] { return NewsViewer && NewsViewer->IsLoaded(); });
+    while (!NewsViewer || !NewsViewer->IsLoaded()) co_await platform::NextFrame{};
     ShowNewsContent(false);
 }
 

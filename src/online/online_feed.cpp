@@ -125,7 +125,8 @@ platform::OutgoingRequest FeedGet(const std::string& url, std::size_t maxBytes) 
     return get;
 }
 
-const platform::Http& FeedClient() {
+namespace {
+platform::Http& Client() {
     static platform::Http* client = [] {
         auto* c = new platform::Http();  // never destroyed: workers use it until the exit
         c->connectTimeout = std::chrono::milliseconds(5000);
@@ -133,6 +134,14 @@ const platform::Http& FeedClient() {
         return c;
     }();
     return *client;
+}
+}  // namespace
+
+const platform::Http& FeedClient() { return Client(); }
+
+void SetFeedTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds whole) {
+    Client().connectTimeout = connect;
+    Client().timeout = whole;
 }
 
 }  // namespace Orvex::Lumiray::Feed

@@ -79,8 +79,11 @@ std::string DownloadError(const platform::HttpResponse& response);
 
 // A GET for a feed document or picture with its limits: time-outs and the largest answer.
 platform::OutgoingRequest FeedGet(const std::string& url, std::size_t maxBytes);
-// The client the feeds share (connect within 5 s, whole answer within 20 s).
+// The client the feeds and the form share (connect within 5 s, whole answer within 20 s,
+// so no request of theirs stays loading for ever).
 const platform::Http& FeedClient();
+// Other limits for that client (tests with servers that never answer).
+void SetFeedTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds whole);
 
 }  // namespace Feed
 

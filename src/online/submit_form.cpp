@@ -183,7 +183,7 @@ platform::Routine SubmitForm::Send() {
     post.body = platform::Http::FormEncode({{"name", _name}, {"idea", _idea}, {"category", std::to_string(_categoryId)}});
     post.maxBodyBytes = 64 * 1024;
     auto task = Feed::FeedClient().SendAsync(std::move(post));
-    co_await platform::WaitUntil([task] { return task->IsDone(); });
+    while (!task->IsDone()) co_await platform::NextFrame{};
     const platform::HttpResponse& answer = task->Response();
     platform::Log::Info(answer.body);
     // A refusal or a server fault is not a sent question: only a 2xx answer counts.
