@@ -165,6 +165,11 @@ void MainMenuManager::OpenEnergyPopup() {
     _menuState = MainMenuState::EnergyShop;
 }
 
+void MainMenuManager::OnAddEnergyButtonClick() {
+    PlaySFXButton();
+    OpenEnergyPopup();
+}
+
 void MainMenuManager::OnEnergyPopupOpening() {
     if (_menuState != MainMenuState::EnergyShop) _stateBeforePopup = _menuState;
     _menuState = MainMenuState::EnergyShop;
@@ -442,7 +447,8 @@ void MainMenuManager::Register(platform::TypeRegistry& r) {
         .Operation("UnlockPackage", &MainMenuManager::UnlockPackage)
         .Operation("GetCoin", &MainMenuManager::GetCoin)
         .Operation("OnChalengeButtonClick", &MainMenuManager::OnChalengeButtonClick)
-        .Operation("OnPackageButtonClick", &MainMenuManager::OnPackageButtonClick);
+        .Operation("OnPackageButtonClick", &MainMenuManager::OnPackageButtonClick)
+        .Operation("OnAddEnergyButtonClick", &MainMenuManager::OnAddEnergyButtonClick);
 }
 
 }  // namespace Orvex::Lumiray::Menu
