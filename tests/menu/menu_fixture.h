@@ -12,7 +12,11 @@
 #include <string>
 #include <thread>
 
+#include "audio/register.h"
+#include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
+#include "platform/audio/audio_module.h"
+#include "platform/audio/register.h"
 #include "menu/main_menu_manager.h"
 #include "menu/notices.h"
 #include "menu/register.h"
@@ -69,7 +73,9 @@ protected:
         platform::GameServices::Set(std::move(games));
         platform::RegisterUiTypes();
         platform::RegisterTweenTypes();
+        platform::RegisterAudioTypes();
         RegisterCampaignTypes();
+        RegisterAudioComponents();
         RegisterMenuTypes();
         // Offline unless a test says otherwise: nothing listens on the refused port.
         platform::BuildSettings::Override("game.servers.probe", "\"http://127.0.0.1:9/health\"");
@@ -78,6 +84,7 @@ protected:
             e.AddModule(std::make_unique<platform::NetModule>());
             platform::TweenModule::Install(e);
             e.AddModule(std::make_unique<platform::UiModule>());
+            e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
         });
     }
 
@@ -96,6 +103,7 @@ protected:
         PlayerData::ResetProcessState();
         EnergyHandler::ResetProcessState();
         PlayGamesManager::ResetProcessState();
+        SoundManager::ResetProcessState();
         GameControl::levelPackageId = -1;
         GameControl::levelPackage = {};
         GameControl::levelNameList.clear();

@@ -251,3 +251,26 @@ TEST_F(MainMenuTest, TheCoinLabelsFollowTheBalance) {
 
 }  // namespace
 }  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+TEST_F(MainMenuTest, TheMenuMusicPlaysAndTheMusicSwitchStopsAndRestartsIt) {
+    OpenMenu();
+    CampaignSound* sound = SceneLinks::sound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->IsHasSameClip(MusicType::MAIN_MENU));
+    EXPECT_TRUE(sound->isPlayingBGMusic());
+    auto* settings = engine().FindComponent<SettingMenuPopUp>();
+    settings->ChangeMusicToggle();
+    EXPECT_FALSE(sound->isPlayingMusic());
+    EXPECT_FALSE(sound->isPlayingBGMusic());
+    EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray music", 1), 0);
+    settings->ChangeMusicToggle();
+    EXPECT_TRUE(sound->isPlayingBGMusic());
+    EXPECT_TRUE(sound->IsHasSameClip(MusicType::MAIN_MENU));
+    EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray music", 0), 1);
+}
+
+}  // namespace
+}  // namespace menu_test
