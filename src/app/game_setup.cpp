@@ -74,6 +74,12 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #endif
+#if HAS_LUMIRAY_AUDIO
+#include "audio/register.h"
+#endif
+#if HAS_LUMIRAY_PANELS
+#include "panels/register.h"
+#endif
 
 namespace lumiray {
 
@@ -121,6 +127,12 @@ void RegisterAllTypes() {
 #endif
 #if HAS_LUMIRAY_MENU
         Orvex::Lumiray::Menu::RegisterMenuTypes();
+#endif
+#if HAS_LUMIRAY_AUDIO
+        Orvex::Lumiray::RegisterAudioComponents();
+#endif
+#if HAS_LUMIRAY_PANELS
+        Orvex::Lumiray::RegisterPanelComponents();
 #endif
         RegisterDemoTypes();
     });

@@ -153,11 +153,19 @@ int RunScript(const Options& o) {
         std::fprintf(stderr, "Cannot read script %s\n", o.script.c_str());
         return 2;
     }
+    // A script that does not open with a scene command starts where the game starts.
+    lumiray::StartOptions start = o.start;
+    if (start.scene.empty()) {
+        std::vector<platform::ScriptLine> lines;
+        std::vector<std::string> errors;
+        platform::ParsePlayerScript(*source, lines, errors);
+        if (lines.empty() || lines.front().command != "scene") start.scene = lumiray::FirstScene();
+    }
     // The host first: its virtual clock is what the game state reads its times from.
     platform::HeadlessHost host(HeadlessModules());
-    if (!StartGame(o.start)) return 2;
-    if (!o.start.scene.empty()) {
-        if (!host.engine().LoadSceneNow(o.start.scene)) return 2;
+    if (!StartGame(start)) return 2;
+    if (!start.scene.empty()) {
+        if (!host.engine().LoadSceneNow(start.scene)) return 2;
         host.Frame();  // as the script's own scene command does
     }
     platform::ScriptHooks hooks;

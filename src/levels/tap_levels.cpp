@@ -348,16 +348,10 @@ void RandomClick::OnPointerClick(const platform::PointerEvent& e) {
             if (platform::Node* n = h.get()) n->SetActive(false);
         });
     }
-    if (platform::Component* sound = _soundManager.get()) {
-        if (const platform::TypeInfo* t = sound->type()) {
-            auto ops = t->FindOperations("RandomClickSound");
-            for (const platform::OperationInfo* op : ops)
-                if (op->arg == platform::ArgKind::None) {
-                    op->call(*sound, {});
-                    break;
-                }
-        }
-    }
+    // The authored sound manager, else the live one.
+    auto* sound = dynamic_cast<CampaignSound*>(_soundManager.get());
+    if (!sound) sound = SceneLinks::sound();
+    if (sound) sound->RandomClickSound();
 }
 
 void RandomClick::Register(platform::TypeRegistry& r) {

@@ -7,6 +7,7 @@
 #include "menu/popups.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
+#include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
@@ -46,6 +47,14 @@ bool CallOperation(Node* node, std::string_view operation) {
             return true;
         }
     }
+    return false;
+}
+
+// A scene the menu leads to may be missing from a build: the tap then does nothing but
+// log, and the menu stays usable (no energy taken, no loading cover left behind).
+bool SceneAvailable(const std::string& name) {
+    if (platform::Layouts::Exists("Scenes/" + name)) return true;
+    Log::Warning("Scene \"" + name + "\" is not in this build");
     return false;
 }
 
@@ -140,12 +149,15 @@ void MainMenuManager::OnLeaderBoardButtonClicked() {
 }
 
 void MainMenuManager::OnSubmitButtonClick() {
-    if (_isLeaving) return;
+    if (_isLeaving || !SceneAvailable("submit soal")) return;
     _isLeaving = true;
     if (platform::Engine* e = engine()) e->LoadScene("submit soal");
 }
 
-void MainMenuManager::OnExitButtonClick() { platform::SystemServices::Get().Quit(); }
+void MainMenuManager::OnExitButtonClick() {
+    Log::Info("Quitting the game");
+    platform::SystemServices::Get().Quit();
+}
 
 void MainMenuManager::UnlockPackage() {
     for (std::size_t i = 0; i < _packageEntries.size() && i < _packageList.size(); ++i)
@@ -163,6 +175,11 @@ void MainMenuManager::OpenEnergyPopup() {
         return;
     }
     _menuState = MainMenuState::EnergyShop;
+}
+
+void MainMenuManager::OnAddEnergyButtonClick() {
+    PlaySFXButton();
+    OpenEnergyPopup();
 }
 
 void MainMenuManager::OnEnergyPopupOpening() {
@@ -184,6 +201,7 @@ void MainMenuManager::OnPackageButtonClick(int index) {
         return;
     }
     if (PlayerData::currentPlayerEnergy() > 0) {
+        if (!SceneAvailable("Game Scene")) return;
         std::string error;
         if (!StartPackage(index + 1, error, packageListResource)) {
             Log::Warning(error);
@@ -204,6 +222,7 @@ void MainMenuManager::OnChalengeButtonClick() {
         OpenEnergyPopup();
         return;
     }
+    if (!SceneAvailable("Time Attack")) return;
     // Taken at once: a second tap while the energy icon flies away neither pays nor loads again.
     _isLeaving = true;
     platform::Handle<MainMenuManager> self(this);
@@ -442,7 +461,8 @@ void MainMenuManager::Register(platform::TypeRegistry& r) {
         .Operation("UnlockPackage", &MainMenuManager::UnlockPackage)
         .Operation("GetCoin", &MainMenuManager::GetCoin)
         .Operation("OnChalengeButtonClick", &MainMenuManager::OnChalengeButtonClick)
-        .Operation("OnPackageButtonClick", &MainMenuManager::OnPackageButtonClick);
+        .Operation("OnPackageButtonClick", &MainMenuManager::OnPackageButtonClick)
+        .Operation("OnAddEnergyButtonClick", &MainMenuManager::OnAddEnergyButtonClick);
 }
 
 }  // namespace Orvex::Lumiray::Menu

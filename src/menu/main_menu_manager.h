@@ -95,6 +95,8 @@ public:
     void GetCoin();
     void OnChalengeButtonClick();
     void OnPackageButtonClick(int index);
+    // The energy display's plus button: the energy popup.
+    void OnAddEnergyButtonClick();
     // The page switch: UI group alpha and input follow on, then the active flag.
     static void SetActive(platform::Node* page, bool on);
 

@@ -201,7 +201,10 @@ void QuitConfirmationPopUp::ClosePopUp() {
     });
 }
 
-void QuitConfirmationPopUp::OnConfirmButtonClick() { platform::SystemServices::Get().Quit(); }
+void QuitConfirmationPopUp::OnConfirmButtonClick() {
+    Log::Info("Quitting the game");
+    platform::SystemServices::Get().Quit();
+}
 
 void QuitConfirmationPopUp::Register(platform::TypeRegistry& r) {
     r.Type<QuitConfirmationPopUp>("QuitConfirmationPopUp")

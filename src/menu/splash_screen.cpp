@@ -97,7 +97,7 @@ platform::Routine SplashScreen::StartUp() {
     request.timeout = kDownloadTimeLimit;
     request.connectTimeout = kDownloadTimeLimit;
     _download = platform::Http::Default().SendAsync(request);
-    co_await platform::WaitUntil{[task = _download] { return task->IsDone(); }};
+    while (!_download->IsDone()) co_await platform::NextFrame();
     const platform::HttpResponse& response = _download->Response();
 
     if (!response.received) {

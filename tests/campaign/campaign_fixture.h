@@ -9,7 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "audio/register.h"
+#include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
+#include "platform/audio/audio_module.h"
+#include "platform/audio/register.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
@@ -61,12 +65,15 @@ protected:
 #if LUMIRAY_TEST_HAS_ANIM
         platform::Animator::Register(platform::TypeRegistry::Instance());
 #endif
+        platform::RegisterAudioTypes();
         RegisterCampaignTypes();
+        RegisterAudioComponents();
         ResetStatics();
         PlayerData::InitPlayerData();
         host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
             platform::TweenModule::Install(e);
             e.AddModule(std::make_unique<platform::UiModule>());
+            e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
 #if LUMIRAY_TEST_HAS_ANIM
             platform::AnimModule::Install(e);
 #endif
@@ -85,6 +92,7 @@ protected:
     static void ResetStatics() {
         PlayerData::ResetProcessState();
         EnergyHandler::ResetProcessState();
+        SoundManager::ResetProcessState();
         GameControl::levelPackageId = -1;
         GameControl::levelPackage = {};
         GameControl::levelNameList.clear();

@@ -9,7 +9,7 @@ class CampaignLayoutsTest : public CampaignTest {};
 }  // namespace
 
 TEST_F(CampaignLayoutsTest, EveryLayoutLoadsWithoutProblems) {
-    std::vector<std::string> paths = {"Scenes/Game Scene", "Templates/Energy Popup"};
+    std::vector<std::string> paths = {"Scenes/Game Scene", "Templates/Energy Popup", "Templates/Sound Manager"};
     for (const auto& entry : std::filesystem::recursive_directory_iterator(
              std::filesystem::path(LUMIRAY_ASSETS_DIR) / "Levels" / "Test"))
         if (entry.path().extension() == ".json")

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/game_control.h"
+#include "play/scene_links.h"
 
 using namespace Orvex::Lumiray;
 using namespace Orvex::Lumiray::Components;
@@ -315,16 +316,44 @@ TEST_F(TapLevelsTest, CalculatorComparesTheDigitsAsText) {
     }
 }
 
+// Counts the random-click sounds the effect asks for; every other sound is ignored.
+class ClickCountingSound : public platform::Component, public CampaignSound {
+public:
+    int clicks = 0;
+    bool isPlayingMusic() const override { return true; }
+    bool isPlayingSFX() const override { return true; }
+    void SetIsPlayingMusic(bool) override {}
+    void SetIsPlayingSFX(bool) override {}
+    void Save() override {}
+    void PlayMusic(MusicType, bool) override {}
+    bool IsHasSameClip(MusicType) const override { return false; }
+    void PlayGameMusic() override {}
+    void RandomClickSound() override { ++clicks; }
+    void Giggle() override {}
+    void CoinSound() override {}
+    void OnWrongAnswerSound() override {}
+    void PlayButtonSFX() override {}
+    void GameOver() override {}
+    void LevelComplete() override {}
+    void StopChannel() override {}
+    void PlayChannel() override {}
+    bool isPlayingBGMusic() const override { return false; }
+};
+
 TEST_F(TapLevelsTest, RandomClickPoolsItsRings) {
     Level("LevelParent", "",
           R"({"name": "Background", "rect": {"anchors": "stretch"}, "components": [{"type": "Image"},
                {"type": "RandomClick", "id": "fx", "fields": {"lightRingClone": {"ref": "ring"}, "animationDuration": 0.5}}],
              "children": [{"name": "Template", "active": false, "components": [{"type": "Image", "id": "ring"}]}]})");
     auto* fx = root->Find("Background")->GetComponent<RandomClick>();
+    auto* sound = root->AddComponent<ClickCountingSound>();
+    SceneLinks::soundManager.Reset(sound);
     platform::PointerEvent e;
     e.position = {300, 400};
     fx->OnPointerClick(e);
     fx->OnPointerClick(e);
+    EXPECT_EQ(sound->clicks, 2);  // every tap sounds the random click
+    SceneLinks::soundManager.Reset();
     ASSERT_EQ(fx->ringList.size(), 2u);
     platform::Node* first = fx->ringList[0].get();
     EXPECT_EQ(first->name(), "Ring 0");
