@@ -46,8 +46,25 @@ void MoreGamesViewer::SetUpGames() {
     }
 }
 
+void MoreGamesViewer::OnFirstFrame() {
+    if (setUpWhenLoaded && rowHolder) rowHolder->SetActive(false);
+}
+
+void MoreGamesViewer::OnFrame() {
+    if (!setUpWhenLoaded || _filled) return;
+    MoreGamesRequest* request = MoreGamesRequest::Instance();
+    if (!request || !request->IsLoaded()) return;
+    _filled = true;
+    SetUpGames();
+    if (rowHolder) rowHolder->SetActive(request->GamesData && !request->GamesData->empty());
+}
+
 void MoreGamesViewer::Register(platform::TypeRegistry& r) {
-    r.Type<MoreGamesViewer>("MoreGamesViewer").Field("Items", &MoreGamesViewer::Items).Operation("SetUpGames", &MoreGamesViewer::SetUpGames);
+    r.Type<MoreGamesViewer>("MoreGamesViewer")
+        .Field("Items", &MoreGamesViewer::Items)
+        .Field("setUpWhenLoaded", &MoreGamesViewer::setUpWhenLoaded)
+        .Field("rowHolder", &MoreGamesViewer::rowHolder)
+        .Operation("SetUpGames", &MoreGamesViewer::SetUpGames);
 }
 
 }  // namespace Orvex::Lumiray

@@ -39,11 +39,21 @@ private:
 class MoreGamesViewer : public platform::Component {
 public:
     std::vector<platform::Handle<MoreGamesItem>> Items;
+    // A row of its own (the menu's): it fills itself once the list has loaded, and shows
+    // rowHolder only when there is a game to show.
+    bool setUpWhenLoaded = false;
+    platform::Handle<platform::Node> rowHolder;
 
     // Slot i shows game i; slots without a game are hidden.
     void SetUpGames();
 
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
     static void Register(platform::TypeRegistry& r);
+
+private:
+    bool _filled = false;
 };
 
 }  // namespace Orvex::Lumiray

@@ -114,10 +114,8 @@ def pages():
          "badge": "BARU", "title": "Versi baru sudah siap",
          "body": "Paket level baru, hadiah koin yang lebih besar, dan perbaikan kecil. Perbarui Lumiray sekarang juga!"},
         {"name": "game-lain", "top": "#D9650F", "bottom": "#FFC08A", "accent": "#9466F5",
-         "art": f'<rect x="170" y="150" width="190" height="190" rx="48" fill="{white}" opacity="0.9"/><rect x="400" '
-                f'y="150" width="190" height="190" rx="48" fill="{white}" opacity="0.9"/><circle cx="265" cy="245" r="50" '
-                f'fill="#56AEF8"/><path d="M455 245 H535 M495 205 V285" stroke="#40C463" stroke-width="26" '
-                f'stroke-linecap="round"/>',
+         # The more-games row sits on this band (the page's icons are drawn over it).
+         "art": f'<rect x="60" y="125" width="640" height="240" rx="60" fill="{white}" opacity="0.25"/>',
          "badge": "GAME", "title": "Game seru lainnya",
          "body": "Coba juga game buatan kami yang lain. Ketuk ikonnya di bawah untuk membuka halaman tokonya."},
         {"name": "kirim-soal", "top": "#238A45", "bottom": "#8CE99A", "accent": "#FF5A6A",
