@@ -1,6 +1,7 @@
 // news-art: renders the development server's news pictures: each page's SVG background with
 // its texts set in the game's font (Noto Sans through fontconfig), written as PNG.
 //   news-art <pages.json> <output folder>
+//   news-art --sheet <out.png> <picture.png>...   the pictures side by side on one contact sheet
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -8,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,9 +41,47 @@ SDL_Color Color(const std::string& hex) {
 
 }  // namespace
 
+// Up to four pictures a row, each scaled to 360 wide, on the Cloud colour.
+int Sheet(int argc, char** argv) {
+    constexpr int kWidth = 360, kGap = 24, kPerRow = 4;
+    std::vector<SDL_Surface*> pictures;
+    int cellHeight = 0;
+    for (int i = 3; i < argc; ++i) {
+        SDL_Surface* p = IMG_Load(argv[i]);
+        if (!p) {
+            std::fprintf(stderr, "news-art: cannot load %s\n", argv[i]);
+            continue;
+        }
+        pictures.push_back(p);
+        cellHeight = std::max(cellHeight, p->h * kWidth / p->w);
+    }
+    if (pictures.empty()) return 1;
+    const int columns = std::min<int>(kPerRow, static_cast<int>(pictures.size()));
+    const int rows = (static_cast<int>(pictures.size()) + kPerRow - 1) / kPerRow;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kGap + columns * (kWidth + kGap), kGap + rows * (cellHeight + kGap), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0xD6, 0xE9, 0xFB, 0xFF));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        SDL_Surface* p = pictures[i];
+        SDL_Rect to{kGap + static_cast<int>(i % kPerRow) * (kWidth + kGap), kGap + static_cast<int>(i / kPerRow) * (cellHeight + kGap),
+                    kWidth, p->h * kWidth / p->w};
+        SDL_BlitScaled(p, nullptr, sheet, &to);
+        SDL_FreeSurface(p);
+    }
+    const int result = IMG_SavePNG(sheet, argv[2]);
+    SDL_FreeSurface(sheet);
+    if (result == 0) std::printf("news-art: contact sheet %s with %zu pictures\n", argv[2], pictures.size());
+    return result == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::string(argv[1]) == "--sheet") {
+        SDL_Init(0);
+        IMG_Init(IMG_INIT_PNG);
+        return Sheet(argc, argv);
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: news-art <pages.json> <output folder>\n");
+        std::fprintf(stderr, "usage: news-art <pages.json> <output folder>\n       news-art --sheet <out.png> <picture.png>...\n");
         return 2;
     }
     const std::filesystem::path specFile = argv[1], outDir = argv[2];
