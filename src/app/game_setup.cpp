@@ -48,6 +48,9 @@
 #if HAS_LUMIRAY_PLAY
 #include "play/campaign.h"
 #endif
+#if HAS_LUMIRAY_MYSQL_SAMPLE
+#include "serverdata/sample/mysql_sample.h"
+#endif
 #if HAS_LUMIRAY_ONLINE
 #include "online/register.h"
 #include "online/server_base.h"
@@ -124,6 +127,9 @@ void RegisterAllTypes() {
 #endif
 #if HAS_LUMIRAY_ONLINE
         Orvex::Lumiray::RegisterOnlineTypes();
+#endif
+#if HAS_LUMIRAY_MYSQL_SAMPLE
+        Orvex::Lumiray::MySQLCS::Register(platform::TypeRegistry::Instance());
 #endif
 #if HAS_LUMIRAY_MENU
         Orvex::Lumiray::Menu::RegisterMenuTypes();
