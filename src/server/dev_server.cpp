@@ -118,6 +118,7 @@ bool DevServer::Bind(std::string& error) {
     _http->set_read_timeout(std::chrono::seconds(5));
     _http->set_write_timeout(std::chrono::seconds(5));
     _http->set_keep_alive_max_count(1000);
+    _http->set_tcp_nodelay(true);  // small answers go out at once, not after a delayed ACK
     if (_options.port == 0) {
         _port = _http->bind_to_any_port(_options.host);
     } else {
