@@ -106,10 +106,15 @@ void SubmitForm::PlaySFXButton() {
 
 void SubmitForm::OnBuyEnergyButtonClick() {
     if (_isPopUpTranslating || _isPopUpActive || _isSending) return;
+    auto* panel = dynamic_cast<EnergyShopPanel*>(_energyShop.get());
+    if (!panel) {
+        platform::Log::Info("Energy popup is missing");
+        return;
+    }
     PlaySFXButton();
     if (energyShopPopUp && !energyShopPopUp->activeSelf()) energyShopPopUp->SetActive(true);
     OnEnergyPopupOpening();
-    if (auto* panel = dynamic_cast<EnergyShopPanel*>(_energyShop.get())) panel->CheckActive();
+    panel->CheckActive();
 }
 
 void SubmitForm::OnBackButtonClick() {
