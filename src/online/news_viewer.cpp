@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/registry.h"
+#include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "platform/system/system_services.h"
 #include "platform/tween/tween.h"
@@ -225,6 +226,8 @@ platform::Routine NewsController::StartUp() {
 void NewsController::OnFrame() {
     const bool loaded = HighlightNewsViewer && HighlightNewsViewer->IsLoaded();
     if (loaded != _buttonInteractable && NewsButton) SetButtonInteractable(loaded);
+    // The panel owns the menu's news state, so the back key closes it.
+    if (platform::Input::BackKeyDown() && menu.menuState && menu.menuState() == menu.newsPopUpState) OnCloseButtonClick();
 }
 
 void NewsController::ShowNewsContent(bool isHighlight) {

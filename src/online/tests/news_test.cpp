@@ -116,7 +116,9 @@ TEST_F(NewsTest, HighlightsOpenOnceWithPicturesAndGamesAndStayHiddenWhenMarked) 
     Tap(Panel("Highlights/Previous"));
     Tap(Panel("Highlights/Previous"));
     Tap(&highlights().newsItems()[0]->DontShowAgainIndicator->node());
-    Tap(Panel("Close"));
+    platform::Input::FeedBack(true);  // the back key closes the panel as its close button does
+    host->Frame();
+    platform::Input::FeedBack(false);
     host->Advance(1);
     EXPECT_FALSE(panel().activeSelf());
     EXPECT_EQ(menuState, 1);
