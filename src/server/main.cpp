@@ -2,6 +2,7 @@
 #include <pthread.h>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,7 +23,7 @@ Options:
   --host ADDR         listen on this address (default 127.0.0.1)
   --content DIR       the content folder (default: the shipped server/content)
   --data-dir DIR      where received questions and players are kept
-                      (default ./lumiray-server-data)
+                      (default: server-data beside this program, build/server-data)
   --settings FILE     the settings file (default: the shipped server/settings.json)
   --store file|database
                       keep questions in DIR/questions.jsonl (default) or in MariaDB
@@ -39,6 +40,8 @@ Once listening it prints one line "lumiray-server listening on http://HOST:PORT"
 
 int main(int argc, char** argv) {
     Lumiray::Server::DevServerOptions options;
+    std::error_code ec;
+    if (auto self = std::filesystem::read_symlink("/proc/self/exe", ec); !ec) options.dataDir = self.parent_path() / "server-data";
     std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
