@@ -12,6 +12,7 @@
 #include "audio/register.h"
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
+#include "menu/register.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/register.h"
 #include "platform/core/data_dir.h"
@@ -68,6 +69,7 @@ protected:
         platform::RegisterAudioTypes();
         RegisterCampaignTypes();
         RegisterAudioComponents();
+        Menu::RegisterMenuTypes();  // the avatar pop-up of the scene
         ResetStatics();
         PlayerData::InitPlayerData();
         host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {

@@ -174,3 +174,29 @@ TEST_F(ServicesTest, EvenBubblePicturesShowOnTheRightAndOddOnesOnTheLeft) {
 
 }  // namespace
 }  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+TEST_F(ServicesTest, TheAvatarSlidesInHoldsAndSnapsBack) {
+    OpenMenu();
+    platform::Node* avatar = engine().sceneRoot().CreateChild("Avatar");
+    platform::Node* finish = engine().sceneRoot().CreateChild("Finish");
+    avatar->SetPosition({-200, 360, 0});
+    finish->SetPosition({200, 360, 0});
+    auto* popUp = avatar->AddComponent<PopUpAnimation>();
+    popUp->finishPosition.Reset(finish);
+    host->Frame();
+    AvatarPopUp* link = avatar->GetComponent<AvatarPopUp>();
+    ASSERT_NE(link, nullptr);
+    link->Move();
+    host->Advance(2.05);
+    EXPECT_NEAR(avatar->position().x, 200, 0.5);
+    host->Advance(1.0);
+    EXPECT_NEAR(avatar->position().x, 200, 0.5);  // held for showDuration
+    host->Advance(0.3);
+    EXPECT_NEAR(avatar->position().x, -200, 0.5);
+}
+
+}  // namespace
+}  // namespace menu_test
