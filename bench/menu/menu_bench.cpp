@@ -24,6 +24,7 @@
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
 #include "menu/main_menu_manager.h"
+#include "panels/register.h"
 #include "menu/register.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/register.h"
@@ -59,6 +60,7 @@ void RegisterTypes() {
     platform::RegisterAudioTypes();
     Orvex::Lumiray::RegisterCampaignTypes();
     Orvex::Lumiray::RegisterAudioComponents();
+    Orvex::Lumiray::RegisterPanelComponents();
     Orvex::Lumiray::Menu::RegisterMenuTypes();
 }
 

@@ -12,6 +12,7 @@
 #include "audio/register.h"
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
+#include "panels/register.h"
 #include "menu/register.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/register.h"
@@ -23,6 +24,7 @@
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
+#include "platform/system/share_service.h"
 #include "platform/system/system_services.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/tween/register.h"
@@ -61,6 +63,9 @@ protected:
         auto services = std::make_unique<platform::RecordingSystemServices>();
         system = services.get();
         platform::SystemServices::Set(std::move(services));
+        auto shares = std::make_unique<platform::RecordingShareService>();
+        shareService = shares.get();
+        platform::ShareService::Set(std::move(shares));
         platform::RegisterUiTypes();
         platform::RegisterTweenTypes();
 #if LUMIRAY_TEST_HAS_ANIM
@@ -69,6 +74,7 @@ protected:
         platform::RegisterAudioTypes();
         RegisterCampaignTypes();
         RegisterAudioComponents();
+        RegisterPanelComponents();
         Menu::RegisterMenuTypes();  // the avatar pop-up of the scene
         ResetStatics();
         PlayerData::InitPlayerData();
@@ -86,6 +92,7 @@ protected:
         host.reset();
         ResetStatics();
         platform::SystemServices::Set(nullptr);
+        platform::ShareService::Set(nullptr);
         platform::Clock::UseSystem();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -172,6 +179,7 @@ protected:
 
     std::filesystem::path dir;
     platform::RecordingSystemServices* system = nullptr;
+    platform::RecordingShareService* shareService = nullptr;
     std::unique_ptr<platform::HeadlessHost> host;
 };
 

@@ -158,6 +158,7 @@ TEST_F(ServicesTest, EvenBubblePicturesShowOnTheRightAndOddOnesOnTheLeft) {
     OpenMenu();
     auto* bubbles = engine().FindComponent<RandomizeBubbleText>();
     ASSERT_NE(bubbles, nullptr);
+    bubbles->nextSprite = 1000;  // no random bubble in between
     bubbles->Spawn(0);
     host->Advance(0.3);
     auto* right = Find("Canvas/Front Page/Mascot/Bubble Right");
@@ -196,6 +197,31 @@ TEST_F(ServicesTest, TheAvatarSlidesInHoldsAndSnapsBack) {
     EXPECT_NEAR(avatar->position().x, 200, 0.5);  // held for showDuration
     host->Advance(0.3);
     EXPECT_NEAR(avatar->position().x, -200, 0.5);
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+TEST_F(ServicesTest, BubblesComeByThemselvesWithinTheirInterval) {
+    RandomizeBubbleText::Seed(7);
+    OpenMenu();
+    auto* bubbles = engine().FindComponent<RandomizeBubbleText>();
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_GE(bubbles->nextSprite, bubbles->_minInterval - 0.1f);
+    EXPECT_LE(bubbles->nextSprite, bubbles->_maxInterval);
+    auto shown = [&] {
+        return Find("Canvas/Front Page/Mascot/Bubble Left")->localScale().x > 0.5f ||
+               Find("Canvas/Front Page/Mascot/Bubble Right")->localScale().x > 0.5f;
+    };
+    bool seen = false;
+    for (int i = 0; i < 60 * 6 && !seen; ++i) {
+        host->Frame();
+        seen = shown();
+    }
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
