@@ -9,6 +9,7 @@
 #include "platform/core/format.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
+#include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "platform/system/system_services.h"
@@ -335,7 +336,9 @@ void MainMenuManager::OnFirstFrame() {
 }
 
 void MainMenuManager::LoadChalengePool() {
-    std::vector<Data::LevelPackage> pool = Data::LoadLevelPackages(chalengeListResource);
+    std::vector<Data::LevelPackage> pool;
+    if (!platform::Resources::Find(chalengeListResource, {".json"}).empty())
+        pool = Data::LoadLevelPackages(chalengeListResource);
     if (pool.empty()) {
         Log::Info("No challenge pool at " + chalengeListResource + ": the time attack uses its own");
         _chalengeLevel.reset();
