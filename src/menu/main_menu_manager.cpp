@@ -9,6 +9,7 @@
 #include "platform/core/format.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
+#include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "platform/system/system_services.h"
@@ -96,14 +97,18 @@ void MainMenuManager::PlaySFXButton() {
     if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
 }
 
-void MainMenuManager::OnPlayButtonClick() {
+void MainMenuManager::ShowPackageList() {
     SwitchPage(frontMenu.get(), false);
     SwitchPage(ShopMenu.get(), false);
     SwitchPage(levelMenu.get(), true);
     SwitchPage(topPanel.get(), true);
     SwitchPage(energyHUD.get(), true);
-    PlaySFXButton();
     _menuState = MainMenuState::LevelSelect;
+}
+
+void MainMenuManager::OnPlayButtonClick() {
+    ShowPackageList();
+    PlaySFXButton();
     PlayerData::CheckAchievements();
 }
 
@@ -115,6 +120,33 @@ void MainMenuManager::OnShopButtonClick() {
     SwitchPage(energyHUD.get(), true);
     PlaySFXButton();
     _menuState = MainMenuState::ShopMenu;
+    // The page's offers are the coin shop panel, which slides in over it.
+    Node* holder = coinShopPopUp.get();
+    if (!_coinShopOpen && !CallOperation(holder ? holder->child(0) : nullptr, "OnButtonShopClick"))
+        Log::Warning("Coin shop is missing: the shop page stays empty");
+}
+
+void MainMenuManager::OnCoinShopOpening() {
+    if (_menuState == MainMenuState::EnergyShop) _stateBeforeShop = _stateBeforePopup;
+    else if (_menuState != MainMenuState::ShopMenu) _stateBeforeShop = _menuState;
+    else _stateBeforeShop = MainMenuState::MainMenu;
+    _coinShopOpen = true;
+    _menuState = MainMenuState::ShopMenu;
+}
+
+void MainMenuManager::OnCoinShopClosed() {
+    _coinShopOpen = false;
+    // Back where the player came from: the package list, or the front page.
+    if (_stateBeforeShop == MainMenuState::LevelSelect) {
+        ShowPackageList();
+        return;
+    }
+    SwitchPage(frontMenu.get(), true);
+    SwitchPage(ShopMenu.get(), false);
+    SwitchPage(levelMenu.get(), false);
+    SwitchPage(topPanel.get(), false);
+    SwitchPage(energyHUD.get(), false);
+    _menuState = MainMenuState::MainMenu;
 }
 
 void MainMenuManager::BackToMenu() {
@@ -304,7 +336,9 @@ void MainMenuManager::OnFirstFrame() {
 }
 
 void MainMenuManager::LoadChalengePool() {
-    std::vector<Data::LevelPackage> pool = Data::LoadLevelPackages(chalengeListResource);
+    std::vector<Data::LevelPackage> pool;
+    if (!platform::Resources::Find(chalengeListResource, {".json"}).empty())
+        pool = Data::LoadLevelPackages(chalengeListResource);
     if (pool.empty()) {
         Log::Info("No challenge pool at " + chalengeListResource + ": the time attack uses its own");
         _chalengeLevel.reset();
@@ -397,6 +431,8 @@ void MainMenuManager::OnFrame() {
                     PlaySFXButton();
                 }
             }
+        } else if (_menuState == MainMenuState::ShopMenu && _coinShopOpen) {
+            // The open coin shop closes itself on the key; the page follows when it is out.
         } else if (_menuState == MainMenuState::ShopMenu || _menuState == MainMenuState::LevelSelect) {
             BackToMenu();
         }
@@ -438,6 +474,7 @@ void MainMenuManager::Register(platform::TypeRegistry& r) {
         .Field("energyHUD", &MainMenuManager::energyHUD)
         .Field("energyShopPopUp", &MainMenuManager::energyShopPopUp)
         .Field("loadingScreen", &MainMenuManager::loadingScreen)
+        .Field("coinShopPopUp", &MainMenuManager::coinShopPopUp)
         .Field("aprilFoolPopUp", &MainMenuManager::aprilFoolPopUp)
         .Field("leaderboardPanel", &MainMenuManager::leaderboardPanel)
         .Field("packageButtonClone", &MainMenuManager::packageButtonClone)

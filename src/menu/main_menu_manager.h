@@ -31,7 +31,7 @@ class QuitConfirmationPopUp;
 class AprilFoolPopUp;
 class LeaderboardPanel;
 
-class MainMenuManager : public platform::Component, public EnergyPopupOwner, public SignInMenu {
+class MainMenuManager : public platform::Component, public EnergyPopupOwner, public CoinShopOwner, public SignInMenu {
 public:
     static constexpr const char* lumiray_login_key = "lumiray log in";
     // The package list of the challenge pool; the pool is its first package.
@@ -47,6 +47,8 @@ public:
     platform::Handle<platform::Node> topPanel, frontMenu, levelMenu, ShopMenu;
     platform::Handle<platform::Node> configurationPopUp, newsPopUp, quitConfirmMenu;
     platform::Handle<platform::Node> energyHUD, energyShopPopUp, loadingScreen;
+    // The coin shop panel's holder (its child 0 carries the shop); the shop page opens it.
+    platform::Handle<platform::Node> coinShopPopUp;
     platform::Handle<AprilFoolPopUp> aprilFoolPopUp;
     platform::Handle<LeaderboardPanel> leaderboardPanel;
     platform::Handle<platform::Button> packageButtonClone, chalengeButtonClone;
@@ -81,6 +83,11 @@ public:
     void OnEnergyPopupClosed() override;
     bool PlaysBuySound() const override { return true; }
 
+    // ---- the coin shop's owner
+    bool IsCoinShopOpen() const override { return _coinShopOpen; }
+    void OnCoinShopOpening() override;
+    void OnCoinShopClosed() override;
+
     // ---- buttons
     void OnPlayButtonClick();
     void OnShopButtonClick();
@@ -112,6 +119,7 @@ private:
     void SetEntryOpen(platform::Node& entry, const Data::LevelPackage& package, bool open);
     void OpenEnergyPopup();
     void ShowLoadingScreen();
+    void ShowPackageList();
     void SwitchPage(platform::Node* page, bool on);
     void WireEnergyDisplay();
     void LoadChalengePool();
@@ -125,6 +133,8 @@ private:
     bool _isLoggedIn = false;
     bool _showScoreAfterSignIn = false;
     bool _isLeaving = false;  // a game scene is on its way: later taps do nothing
+    bool _coinShopOpen = false;
+    MainMenuState _stateBeforeShop = MainMenuState::MainMenu;
     float _delay = 0;
     MainMenuState _menuState = MainMenuState::None;
     MainMenuState _stateBeforePopup = MainMenuState::MainMenu;

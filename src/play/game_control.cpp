@@ -106,6 +106,7 @@ void GameControl::OnCreate() {
 #endif
     _currentLevel = 0;
     _instance.Reset(this);
+    SceneLinks::energyPopupOwner.Reset(this);
     if (CampaignSound* sound = SceneLinks::sound(); sound && sound->isPlayingMusic()) sound->PlayGameMusic();
 }
 
@@ -366,9 +367,16 @@ void GameControl::OnSubmitButtonClick() {
 }
 
 void GameControl::OnShareButtonClick() {
+    ScreenshotSharer* sharer = SceneLinks::sharer();
+    // Nothing to share with: no bonus either. A second press while the first share is
+    // still being captured is the same share, paid once.
+    if (!sharer) {
+        Log::Info("Screenshot share is not available");
+        return;
+    }
+    if (sharer->isBusy()) return;
     if (LevelParent* level = currentLevel()) level->SetShareToFriend(level->shareToFriend() + 1);
-    if (ScreenshotSharer* sharer = SceneLinks::sharer()) sharer->Share(destinationPath, titleShareText, contentShareText);
-    else Log::Info("Screenshot share is not available");
+    sharer->Share(destinationPath, titleShareText, contentShareText);
     _levelShared += 1;
     // The bonus is granted on the press, whatever becomes of the share.
     if (PlayerData::isEnergyMax()) PlayerData::GetCoinWithShare();
@@ -407,6 +415,7 @@ void GameControl::StopAllFanfare() {
 }
 
 void GameControl::OnDestroy() {
+    if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset();
     if (EnergyHandler* energy = EnergyHandler::Instance(); energy && energy->gameControl() == this)
         energy->SetGameControl(nullptr);
     if (_isGameClear)

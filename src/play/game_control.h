@@ -15,6 +15,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
+#include "play/scene_links.h"
 #include "progress/level_package.h"
 
 namespace platform {
@@ -33,7 +34,8 @@ class LevelFailedPanel;
 
 enum class GameState { None = 0, InGame = 1, HintMenu = 2, PauseMenu = 3, EnergyMenu = 4, ShopMenu = 5 };
 
-class GameControl : public platform::Component {
+// It is also the scene's owner of the energy popup (EnergyPopupOwner).
+class GameControl : public platform::Component, public EnergyPopupOwner {
 public:
     GameControl();
     ~GameControl() override;
@@ -83,8 +85,13 @@ public:
     void SetLevelCompleteDelay(float v) { _levelCompleteDelay = v; }
     float delay() const { return _popUpDelay; }
     void SetDelay(float v) { _popUpDelay = v; }
-    bool isPopUpTranslating() const { return _isPopUpTranslating; }
-    void SetIsPopUpTranslating(bool v) { _isPopUpTranslating = v; }
+    bool isPopUpTranslating() const override { return _isPopUpTranslating; }
+    void SetIsPopUpTranslating(bool v) override { _isPopUpTranslating = v; }
+
+    // ---- EnergyPopupOwner: the popup's state is EnergyMenu; closing it returns to InGame.
+    bool IsEnergyPopupOpen() const override { return _gameState == GameState::EnergyMenu; }
+    void OnEnergyPopupOpening() override { _gameState = GameState::EnergyMenu; }
+    void OnEnergyPopupClosed() override { _gameState = GameState::InGame; }
     bool isGameClear() const { return _isGameClear; }
     // Whether the level-failed (or package-complete) panel is open.
     bool isFailedPanelOpen() const;

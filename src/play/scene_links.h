@@ -46,6 +46,7 @@ class ParticleRain {
 public:
     virtual ~ParticleRain() = default;
     virtual void StartRaining() = 0;
+    virtual void StopRaining() {}
 };
 
 // The avatar pop-up animation run on wrong moves of levels that ask for it.
@@ -98,6 +99,8 @@ public:
     virtual ~ScreenshotSharer() = default;
     // Captures the screen into path and hands it to the share chooser with the two texts.
     virtual void Share(const std::string& path, const std::string& title, const std::string& message) = 0;
+    // A share started and not yet handed over: a second press must not start (or pay) again.
+    virtual bool isBusy() const { return false; }
 };
 
 // The scene-wide owner of the energy popup: the level controller, the main menu or the
@@ -116,6 +119,21 @@ public:
     virtual void SetIsPopUpTranslating(bool moving) = 0;
     // Whether the button sound plays on a purchase (only the main menu asks for it).
     virtual bool PlaysBuySound() const { return false; }
+};
+
+// The scene-wide owner of the coin shop outside the level scene (the main menu): the shop
+// reports its opening and closing so that the owner's state follows it. In the level scene
+// the shop switches GameControl's state itself; a scene with neither keeps the shop's own
+// open flag.
+class CoinShopOwner {
+public:
+    virtual ~CoinShopOwner() = default;
+    // Whether the owner's state says the shop is open (ShopMenu).
+    virtual bool IsCoinShopOpen() const = 0;
+    // The shop starts sliding in: the owner records its state and switches to the shop's.
+    virtual void OnCoinShopOpening() = 0;
+    // The shop has slid out: the owner goes back to its front state.
+    virtual void OnCoinShopClosed() = 0;
 };
 
 // Process-wide slots: each component puts itself in its slot when created; a handle, so a
@@ -142,6 +160,11 @@ struct SceneLinks {
     static CampaignFanfare* fanfare() { return dynamic_cast<CampaignFanfare*>(fanfareManager.get()); }
     static ScreenshotSharer* sharer() { return dynamic_cast<ScreenshotSharer*>(screenshotSharer.get()); }
     static EnergyPopupOwner* popupOwner() { return dynamic_cast<EnergyPopupOwner*>(energyPopupOwner.get()); }
+    // The coin shop's owner: the popup owner or the main menu, when it implements CoinShopOwner.
+    static CoinShopOwner* shopOwner() {
+        if (auto* owner = dynamic_cast<CoinShopOwner*>(energyPopupOwner.get())) return owner;
+        return dynamic_cast<CoinShopOwner*>(mainMenu.get());
+    }
 };
 
 }  // namespace Orvex::Lumiray

@@ -12,6 +12,8 @@
 #include "audio/register.h"
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
+#include "panels/register.h"
+#include "menu/register.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/register.h"
 #include "platform/core/data_dir.h"
@@ -22,6 +24,7 @@
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
+#include "platform/system/share_service.h"
 #include "platform/system/system_services.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/tween/register.h"
@@ -60,6 +63,9 @@ protected:
         auto services = std::make_unique<platform::RecordingSystemServices>();
         system = services.get();
         platform::SystemServices::Set(std::move(services));
+        auto shares = std::make_unique<platform::RecordingShareService>();
+        shareService = shares.get();
+        platform::ShareService::Set(std::move(shares));
         platform::RegisterUiTypes();
         platform::RegisterTweenTypes();
 #if LUMIRAY_TEST_HAS_ANIM
@@ -68,6 +74,8 @@ protected:
         platform::RegisterAudioTypes();
         RegisterCampaignTypes();
         RegisterAudioComponents();
+        RegisterPanelComponents();
+        Menu::RegisterMenuTypes();  // the avatar pop-up of the scene
         ResetStatics();
         PlayerData::InitPlayerData();
         host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
@@ -84,6 +92,7 @@ protected:
         host.reset();
         ResetStatics();
         platform::SystemServices::Set(nullptr);
+        platform::ShareService::Set(nullptr);
         platform::Clock::UseSystem();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -170,6 +179,7 @@ protected:
 
     std::filesystem::path dir;
     platform::RecordingSystemServices* system = nullptr;
+    platform::RecordingShareService* shareService = nullptr;
     std::unique_ptr<platform::HeadlessHost> host;
 };
 

@@ -336,12 +336,16 @@ TEST_F(GameSceneTest, ShareBelowFullEnergyGivesOneEnergy) {
     EXPECT_EQ(control()->currentLevel()->shareToFriend(), 1);
 }
 
-TEST_F(GameSceneTest, AddEnergyButtonBuysOneEnergy) {
+TEST_F(GameSceneTest, AddEnergyButtonOpensThePopupThatBuysOneEnergy) {
     StartScene(1);
     Tap(LevelPath("Uji Satu") + "/Wrong");
     Tap(LevelPath("Uji Satu") + "/Wrong");
     ASSERT_TRUE(Active("Canvas/HUD/Energy HUD/Add Energy"));
     Tap("Canvas/HUD/Energy HUD/Add Energy");
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 3);  // opening buys nothing
+    EXPECT_EQ(control()->gameState(), GameState::EnergyMenu);
+    host->Advance(1);
+    Tap("Canvas/Energy Popup/Energy Holder/Energy Shop/Card/Buy Energy Button");
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
     EXPECT_EQ(PlayerData::playerCoin(), 450);
     EXPECT_EQ(ActiveEnergyIcons(), 4);

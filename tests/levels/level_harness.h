@@ -10,7 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/register.h"
 #include "levels/register.h"
+#include "panels/register.h"
+#include "platform/audio/audio_module.h"
+#include "platform/audio/register.h"
+#include "platform/system/share_service.h"
 #include "pieces/random.h"
 #include "platform/anim/anim_module.h"
 #include "platform/anim/register.h"
@@ -36,12 +41,18 @@ inline void RegisterEverything() {
     platform::RegisterAnimTypes();
     Orvex::Lumiray::RegisterCampaignTypes();
     Orvex::Lumiray::RegisterLevelTypes();
+    platform::RegisterAudioTypes();
+    Orvex::Lumiray::RegisterAudioComponents();
+    Orvex::Lumiray::RegisterPanelComponents();
+    // A level test never opens a desktop share.
+    platform::ShareService::Set(std::make_unique<platform::RecordingShareService>());
 }
 
 inline void AddModules(platform::Engine& e) {
     e.AddModule(std::make_unique<platform::UiModule>());
     platform::AnimModule::Install(e);
     platform::TweenModule::Install(e);
+    e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
 }
 
 // An empty data folder with fresh settings stores.

@@ -15,6 +15,7 @@
 #include "audio/register.h"
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
+#include "panels/register.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/register.h"
 #include "menu/main_menu_manager.h"
@@ -76,6 +77,7 @@ protected:
         platform::RegisterAudioTypes();
         RegisterCampaignTypes();
         RegisterAudioComponents();
+        RegisterPanelComponents();
         RegisterMenuTypes();
         // Offline unless a test says otherwise: nothing listens on the refused port.
         platform::BuildSettings::Override("game.servers.probe", "\"http://127.0.0.1:9/health\"");

@@ -61,11 +61,15 @@ TEST_F(MainMenuTest, APackageStartsOnlyWithEnergyAndTakesNone) {
     OpenMenu();
     Tap("Canvas/Front Page/Play Button");
     EXPECT_EQ(menu()->menuState(), MainMenuState::LevelSelect);
-    platform::LogCapture log;
     Tap(Entry("Paket 1"));
-    EXPECT_TRUE(log.Contains("Energy popup is missing"));
     host->Frame();
     EXPECT_EQ(engine().sceneName(), "Main Menu");
+    EXPECT_EQ(menu()->menuState(), MainMenuState::EnergyShop);
+    host->Advance(1);
+    EXPECT_NEAR(Find("Canvas/Energy Popup/Energy Holder")->anchoredPosition().x, 0, 1);
+    Back();  // the popup closes itself on the key and hands the state back
+    host->Advance(1);
+    EXPECT_EQ(menu()->menuState(), MainMenuState::LevelSelect);
 
     PlayerData::AddEnergy(2);
     Tap(Entry("Paket 1"));
@@ -112,7 +116,10 @@ TEST_F(MainMenuTest, TheBackKeyGoesPanelThenFrontPageThenQuitDialogThenQuits) {
     OpenMenu();
     Tap("Canvas/Front Page/Shop Button");
     EXPECT_EQ(menu()->menuState(), MainMenuState::ShopMenu);
+    host->Advance(1);  // the coin shop has slid in
+    EXPECT_NEAR(Find("Canvas/Energy Popup/Shop Holder")->anchoredPosition().x, 0, 1);
     Back();
+    host->Advance(1);
     EXPECT_EQ(menu()->menuState(), MainMenuState::MainMenu);
     EXPECT_TRUE(Active("Canvas/Front Page"));
     EXPECT_FALSE(Active("Canvas/Top Bar"));

@@ -158,6 +158,7 @@ TEST_F(ServicesTest, EvenBubblePicturesShowOnTheRightAndOddOnesOnTheLeft) {
     OpenMenu();
     auto* bubbles = engine().FindComponent<RandomizeBubbleText>();
     ASSERT_NE(bubbles, nullptr);
+    bubbles->nextSprite = 1000;  // no random bubble in between
     bubbles->Spawn(0);
     host->Advance(0.3);
     auto* right = Find("Canvas/Front Page/Mascot/Bubble Right");
@@ -170,6 +171,57 @@ TEST_F(ServicesTest, EvenBubblePicturesShowOnTheRightAndOddOnesOnTheLeft) {
     EXPECT_NEAR(left->localScale().x, 1, 1e-3);
     host->Advance(3);
     EXPECT_NEAR(right->localScale().x, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+TEST_F(ServicesTest, TheAvatarSlidesInHoldsAndSnapsBack) {
+    OpenMenu();
+    platform::Node* avatar = engine().sceneRoot().CreateChild("Avatar");
+    platform::Node* finish = engine().sceneRoot().CreateChild("Finish");
+    avatar->SetPosition({-200, 360, 0});
+    finish->SetPosition({200, 360, 0});
+    auto* popUp = avatar->AddComponent<PopUpAnimation>();
+    popUp->finishPosition.Reset(finish);
+    host->Frame();
+    AvatarPopUp* link = avatar->GetComponent<AvatarPopUp>();
+    ASSERT_NE(link, nullptr);
+    link->Move();
+    host->Advance(2.05);
+    EXPECT_NEAR(avatar->position().x, 200, 0.5);
+    host->Advance(1.0);
+    EXPECT_NEAR(avatar->position().x, 200, 0.5);  // held for showDuration
+    host->Advance(0.3);
+    EXPECT_NEAR(avatar->position().x, -200, 0.5);
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+TEST_F(ServicesTest, BubblesComeByThemselvesWithinTheirInterval) {
+    RandomizeBubbleText::Seed(7);
+    OpenMenu();
+    auto* bubbles = engine().FindComponent<RandomizeBubbleText>();
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_GE(bubbles->nextSprite, bubbles->_minInterval - 0.1f);
+    EXPECT_LE(bubbles->nextSprite, bubbles->_maxInterval);
+    auto shown = [&] {
+        return Find("Canvas/Front Page/Mascot/Bubble Left")->localScale().x > 0.5f ||
+               Find("Canvas/Front Page/Mascot/Bubble Right")->localScale().x > 0.5f;
+    };
+    bool seen = false;
+    for (int i = 0; i < 60 * 6 && !seen; ++i) {
+        host->Frame();
+        seen = shown();
+    }
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

@@ -68,13 +68,25 @@ bool DesktopShareService::Share(const ShareRequest& request) {
     }
     fs::path textFile = target;
     textFile.replace_extension(".txt");
-    std::ofstream(textFile, std::ios::binary) << request.title << '\n' << request.text << '\n';
+    {
+        std::ofstream out(textFile, std::ios::binary);
+        out << request.title << '\n' << request.text << '\n';
+        out.flush();
+        if (!out) {
+            Log::Warning("Share: cannot write the message beside the picture at " + textFile.string() +
+                         "; nothing is shared");
+            out.close();
+            fs::remove(textFile, ec);
+            fs::remove(target, ec);
+            return false;
+        }
+    }
 
     _lastShared = target;
     Log::Info(Format("Shared picture {0} (\"{1}\"): {2}", target.string(), request.title, request.text));
     if (_openPicture) {
         std::string error;
-        if (!_launcher({_opener, target.string()}, error)) Log::Warning("Share: cannot show the picture: " + error);
+        if (!_launcher({_opener, folder.string()}, error)) Log::Warning("Share: cannot open the Shared folder: " + error);
     }
     return true;
 }

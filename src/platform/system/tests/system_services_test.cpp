@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/system/address.h"
+#include "platform/system/android_share.h"
 #include "platform/system/share_service.h"
 #include "platform/testing/temp_folder.h"
 
@@ -217,7 +218,8 @@ TEST_F(ShareTest, TheDesktopKeepsEveryShareInTheSharedFolderAndShowsIt) {
     EXPECT_EQ(ReadBytes(text.replace_extension(".txt")), "Bagikan\nAku sudah sampai level 7!\n");
     EXPECT_TRUE(log.Contains("Aku sudah sampai level 7!"));
     ASSERT_EQ(launches.calls.size(), 1u);
-    EXPECT_EQ(launches.calls[0], (std::vector<std::string>{"xdg-open", first.string()}));
+    EXPECT_EQ(launches.calls[0], (std::vector<std::string>{"xdg-open", (_data.path() / "Shared").string()}));
+    EXPECT_EQ(share.savedTo(), first);
 
     // The screenshot file is overwritten by the next capture; the shared copies stay.
     std::ofstream(_picture, std::ios::binary | std::ios::trunc) << "\x89PNG second picture";
@@ -252,6 +254,43 @@ TEST_F(ShareTest, TheDoubleRecordsAndCanBeInstalled) {
     EXPECT_FALSE(fs::exists(_data.path() / "Shared"));
     ShareService::Set(nullptr);
     EXPECT_NE(dynamic_cast<DesktopShareService*>(&ShareService::Get()), nullptr);
+}
+
+TEST_F(ShareTest, AndroidStartsTheChooserWithTheSendIntent) {
+    auto bridge = std::make_shared<RecordingAndroidBridge>();
+    AndroidShareService share(bridge, "org.libsdl.app.SDLActivity", "currentActivity");
+    ASSERT_TRUE(share.Share({_picture, "Ayo main Lumiray!", "Bagikan lewat"}));
+    const std::vector<std::string> expected = {
+        "new android.content.Intent()",                                        // #1
+        "android.content.Intent.ACTION_SEND",                                  // #2
+        "#1.setAction(#2)",                                                    // #3
+        "android.net.Uri.parse(\"file://" + _picture.string() + "\")",         // #4
+        "android.content.Intent.EXTRA_STREAM",                                 // #5
+        "#1.putExtra(#5, #4)",                                                 // #6
+        "#1.setType(\"image/png\")",                                           // #7
+        "android.content.Intent.EXTRA_TEXT",                                   // #8
+        "#1.putExtra(#8, \"Ayo main Lumiray!\")",                              // #9
+        "org.libsdl.app.SDLActivity.currentActivity",                          // #10
+        "android.content.Intent.createChooser(#1, \"Bagikan lewat\")",         // #11
+        "#10.startActivity(#11)",
+    };
+    EXPECT_EQ(bridge->calls, expected);
+    EXPECT_TRUE(share.savedTo().empty());  // the picture went to another app
+
+    // A failed bridge call ends the share without a chooser.
+    for (int failAt : {1, 4, 10}) {
+        auto failing = std::make_shared<RecordingAndroidBridge>();
+        failing->failAt = failAt;
+        AndroidShareService broken(failing);
+        LogCapture log;
+        EXPECT_FALSE(broken.Share({_picture, "x", "y"})) << failAt;
+        EXPECT_TRUE(log.Contains("no chooser"));
+        for (const auto& call : failing->calls) EXPECT_EQ(call.find("startActivity"), std::string::npos);
+    }
+    // No picture: the bridge is not touched.
+    auto untouched = std::make_shared<RecordingAndroidBridge>();
+    EXPECT_FALSE(AndroidShareService(untouched).Share({_pictures.path() / "none.png", "x", "y"}));
+    EXPECT_TRUE(untouched->calls.empty());
 }
 
 }  // namespace
