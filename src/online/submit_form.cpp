@@ -106,15 +106,13 @@ void SubmitForm::PlaySFXButton() {
 
 void SubmitForm::OnBuyEnergyButtonClick() {
     if (_isPopUpTranslating || _isPopUpActive || _isSending) return;
-    auto* panel = dynamic_cast<EnergyShopPanel*>(_energyShop.get());
-    if (!panel) {
+    if (!_energyShop) {
         platform::Log::Info("Energy popup is missing");
         return;
     }
     PlaySFXButton();
-    if (energyShopPopUp && !energyShopPopUp->activeSelf()) energyShopPopUp->SetActive(true);
-    OnEnergyPopupOpening();
-    panel->CheckActive();
+    // The popup slides in and tells this scene's owner (this form) that it opens.
+    CallOperation(_energyShop.get(), "OnPlusEnergyButtonClick");
 }
 
 void SubmitForm::OnBackButtonClick() {

@@ -134,12 +134,15 @@ TEST_F(FormTest, ARefusalAFaultOrNoServerIsAFailureAndKeepsTheTexts) {
 
 TEST_F(FormTest, TheBackKeyLeavesOnlyWhileNoPopupIsOpen) {
     Open();
-    form().SetIsPopUpActive(true);
+    form().OnBuyEnergyButtonClick();  // the energy popup slides in over the form
+    host->Advance(1);
+    ASSERT_TRUE(form().isPopUpActive());
     platform::Input::FeedBack(true);
     host->Frame();
     platform::Input::FeedBack(false);
     host->Frame();
     EXPECT_FALSE(log->Contains("Back to menu"));
+    host->Advance(1);
     form().SetIsPopUpActive(false);
     platform::Input::FeedBack(true);
     host->Frame();

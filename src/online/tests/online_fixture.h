@@ -39,6 +39,9 @@
 #include "platform/ui/ui_module.h"
 #include "play/campaign.h"
 #include "progress/player_data.h"
+#if LUMIRAY_TEST_HAS_PANELS
+#include "panels/register.h"
+#endif
 #if LUMIRAY_TEST_HAS_ANIM
 #include "platform/anim/anim_module.h"
 #include "platform/anim/animator.h"
@@ -69,6 +72,9 @@ protected:
 #endif
         RegisterCampaignTypes();
         RegisterOnlineTypes();
+#if LUMIRAY_TEST_HAS_PANELS
+        RegisterPanelComponents();
+#endif
         Feed::SetFeedTimeouts(std::chrono::milliseconds(1500), std::chrono::milliseconds(1500));
         Data::PlayerData::ResetProcessState();
         EnergyHandler::ResetProcessState();
