@@ -215,7 +215,9 @@ TEST_F(NewsTest, AHostileServerNeverBlocksOrCrashesTheMenu) {
         });
         s.Get("/giant.png", [](const httplib::Request&, httplib::Response& r) {
             // A PNG header claiming 100000 x 100000 pixels.
-            std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 33);
+            const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                            0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+            std::string png(reinterpret_cast<const char*>(header), sizeof(header));
             r.set_content(png + std::string(64, '\0'), "image/png");
         });
         s.Get("/games-error", [](const httplib::Request&, httplib::Response& r) {
