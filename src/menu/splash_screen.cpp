@@ -12,7 +12,9 @@
 #include "platform/net/http.h"
 #include "platform/system/address.h"
 #include "platform/system/system_services.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
 #include "progress/player_data.h"
 
 namespace Orvex::Lumiray::Menu {
@@ -66,6 +68,7 @@ platform::Routine SplashScreen::StartUp() {
 
     _isHasConnection = HasConnection(platform::BuildSettings::String("game.servers.probe"));
     co_await platform::NextFrame();
+    if (platform::UiGroup* art = artGroup.get()) platform::Tweens::Fade(*art, 1, artFadeDuration).Owner(*this);
 
     if (!_isHasConnection) {
         co_await platform::WaitSeconds{1};
@@ -179,6 +182,8 @@ void SplashScreen::Register(platform::TypeRegistry& r) {
         .Field("googlePlaystoreLink", &SplashScreen::googlePlaystoreLink)
         .Field("warningPopUp", &SplashScreen::warningPopUp)
         .Field("versionText", &SplashScreen::versionText)
+        .Field("artGroup", &SplashScreen::artGroup)
+        .Field("artFadeDuration", &SplashScreen::artFadeDuration)
         .Operation("SkipUpdate", &SplashScreen::SkipUpdate)
         .Operation("GoToPlayStore", &SplashScreen::GoToPlayStore)
         .Operation("GoToMenu", &SplashScreen::GoToMenu);

@@ -18,6 +18,7 @@
 namespace platform {
 class Node;
 class Text;
+class UiGroup;
 class TypeRegistry;
 class HttpTask;
 }  // namespace platform
@@ -36,6 +37,10 @@ public:
     std::string googlePlaystoreLink;  // empty: game.googlePlaystoreLink
     platform::Handle<platform::Node> warningPopUp;
     platform::Handle<platform::Text> versionText;
+    // The start-up picture: authored transparent and faded in from the second frame, so that
+    // the first frame (a plain sky with the title) is drawn without waiting for the picture.
+    platform::Handle<platform::UiGroup> artGroup;
+    float artFadeDuration = 0.35f;
     // The version file's address (game.servers.versionFile unless set).
     static inline std::string xmlLink;
 

@@ -127,7 +127,9 @@ TEST_F(StartUpTest, NoNewerBuildAndEveryBadFileLeadOnToTheMenu) {
         StartSplash();
         ASSERT_TRUE(RunUntil([&] { return AtMenu(); }));
         EXPECT_FALSE(log.Contains("Skip update"));
-        if (*c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        if (*c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        }
         EXPECT_EQ(system->quitCount, 0);
         _stop = true;
         server.reset();

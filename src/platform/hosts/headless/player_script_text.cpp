@@ -70,7 +70,10 @@ bool PlayerScriptRunner::ExecuteTextCommand(const ScriptLine& line, std::string&
     }
     auto screenList = [&] {
         std::string list;
-        for (std::size_t i = 0; i < onScreen.size() && i < 40; ++i) list += (i ? ", " : "") + Quoted(onScreen[i]);
+        for (std::size_t i = 0; i < onScreen.size() && i < 40; ++i) {
+            if (i) list += ", ";
+            list += Quoted(onScreen[i]);
+        }
         return list.empty() ? std::string("nothing") : list;
     };
 
@@ -109,7 +112,10 @@ bool PlayerScriptRunner::ExecuteTextCommand(const ScriptLine& line, std::string&
     }
     if (targets.size() > 1) {
         failure = std::to_string(targets.size()) + " controls show " + Quoted(wanted) + ":";
-        for (const Target& t : targets) failure += " " + Quoted(t.hit->Path());
+        for (const Target& t : targets) {
+            failure += ' ';
+            failure += Quoted(t.hit->Path());
+        }
         return false;
     }
     Tap(targets.front().at);
