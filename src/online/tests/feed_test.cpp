@@ -1,5 +1,7 @@
 #include "online/news_viewer.h"
 #include "online/online_feed.h"
+#include "online/server_base.h"
+#include "platform/config/build_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +75,18 @@ TEST(NewsPicture, LandscapeFillsTheWidthPortraitTheHeightSquareKeepsItsSize) {
         EXPECT_FLOAT_EQ(shown.x, c.shown.x) << c.picture.x << "x" << c.picture.y;
         EXPECT_FLOAT_EQ(shown.y, c.shown.y) << c.picture.x << "x" << c.picture.y;
     }
+}
+
+TEST(ServerBase, PointsEveryServerAtOneRootOrChangesNothing) {
+    for (const char* bad : {"", "127.0.0.1:8780", "ftp://host", "http://", "http://host/?x=1", "javascript:alert(1)"})
+        EXPECT_FALSE(UseServerBase(bad)) << bad;
+    ASSERT_TRUE(UseServerBase("http://127.0.0.1:9999/"));
+    using platform::BuildSettings;
+    EXPECT_EQ(BuildSettings::String("game.servers.newsHost"), "http://127.0.0.1:9999");
+    EXPECT_EQ(BuildSettings::String("game.servers.moreGamesHost"), "http://127.0.0.1:9999");
+    EXPECT_EQ(BuildSettings::String("game.servers.formHost"), "http://127.0.0.1:9999");
+    EXPECT_EQ(BuildSettings::String("game.servers.versionFile"), "http://127.0.0.1:9999/version/lumiray.xml");
+    EXPECT_EQ(BuildSettings::String("game.servers.probe"), "http://127.0.0.1:9999/health");
+    EXPECT_EQ(BuildSettings::String("backend.userData.serverUrl"), "http://127.0.0.1:9999");
+    BuildSettings::ClearOverrides();
 }

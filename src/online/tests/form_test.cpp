@@ -106,6 +106,18 @@ TEST_F(FormTest, ARefusalAFaultOrNoServerIsAFailureAndKeepsTheTexts) {
             r.set_content("bad field", "text/plain");
         });
         s.Post("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("OK", "text/plain"); });
+        s.Post("/reset", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+                sink.write("O", 1);
+                return false;  // the connection drops mid-answer
+            });
+        });
+        s.Post("/slow", [](const httplib::Request&, httplib::Response& r) {
+            r.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return offset < 40 && sink.write("k", 1);  // a byte at a time, past the time limit
+            });
+        });
     });
     lumiray::testing::RefusedPort refused;
     const struct {
@@ -115,6 +127,8 @@ TEST_F(FormTest, ARefusalAFaultOrNoServerIsAFailureAndKeepsTheTexts) {
         {failing.Url("/fault"), false},
         {failing.Url("/refuse"), false},
         {refused.Url("/submitForm.php"), false},
+        {failing.Url("/reset"), false},
+        {failing.Url("/slow"), false},
         {failing.Url("/ok"), true},
     };
     Open();
