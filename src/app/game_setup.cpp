@@ -48,12 +48,35 @@
 #if HAS_LUMIRAY_PLAY
 #include "play/campaign.h"
 #endif
+#if HAS_LUMIRAY_MYSQL_SAMPLE
+#include "serverdata/sample/mysql_sample.h"
+#endif
+#if HAS_LUMIRAY_ONLINE
+#include "online/register.h"
+#include "online/server_base.h"
+#endif
 #if HAS_LUMIRAY_PIECES
 #include "pieces/random.h"
 #include "pieces/register.h"
 #endif
 #if HAS_LUMIRAY_LEVELS
 #include "levels/register.h"
+#endif
+#if HAS_LUMIRAY_MENU
+#include "menu/register.h"
+#endif
+#if HAS_LUMIRAY_PLATFORM_SOCIAL
+#include "platform/social/game_services.h"
+#include "platform/social/scripted_game_services.h"
+#endif
+#include "platform/core/data_dir.h"
+#include "platform/core/engine.h"
+#if HAS_LUMIRAY_PLATFORM_UI
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
 #endif
 #if HAS_LUMIRAY_AUDIO
 #include "audio/register.h"
@@ -71,8 +94,9 @@ namespace {
 constexpr const char* kExamplePackages = "Levels/Examples/examples.package";
 constexpr const char* kMainMenu = "Main Menu";
 constexpr const char* kGameScene = "Game Scene";
+constexpr const char* kSplash = "Splash";
 
-bool HasMainMenu() { return platform::Layouts::Exists(std::string("Scenes/") + kMainMenu); }
+bool HasScene(const char* name) { return platform::Layouts::Exists(std::string("Scenes/") + name); }
 }  // namespace
 
 void RegisterAllTypes() {
@@ -104,6 +128,15 @@ void RegisterAllTypes() {
 #endif
 #if HAS_LUMIRAY_LEVELS
         Orvex::Lumiray::RegisterLevelTypes();
+#endif
+#if HAS_LUMIRAY_ONLINE
+        Orvex::Lumiray::RegisterOnlineTypes();
+#endif
+#if HAS_LUMIRAY_MYSQL_SAMPLE
+        Orvex::Lumiray::MySQLCS::Register(platform::TypeRegistry::Instance());
+#endif
+#if HAS_LUMIRAY_MENU
+        Orvex::Lumiray::Menu::RegisterMenuTypes();
 #endif
 #if HAS_LUMIRAY_AUDIO
         Orvex::Lumiray::RegisterAudioComponents();
@@ -147,6 +180,12 @@ void AddEngineModules(platform::Engine& engine, bool headless) {
         platform::SystemServices::Set(std::make_unique<platform::RecordingSystemServices>());
         platform::ShareService::Set(std::make_unique<platform::RecordingShareService>());
     }
+#endif
+#if HAS_LUMIRAY_PLATFORM_SOCIAL
+    // Headless runs sign in to a double: the desktop stand-in's file stays untouched.
+    if (headless) platform::GameServices::Set(std::make_unique<platform::ScriptedGameServices>());
+#endif
+#if HAS_LUMIRAY_PLATFORM_SYSTEM
 #else
     (void)headless;
 #endif
@@ -163,10 +202,10 @@ bool ApplyStartOptions(const StartOptions& options, std::string& error) {
     if (options.seed) Orvex::Lumiray::Components::PieceRandom::Seed(*options.seed);
 #endif
 #if HAS_LUMIRAY_PLAY
-    // "Game Scene" without a chosen package plays the first one, as the menu's first entry.
-    // While the game has no main menu, that is the package of example levels.
+    // "Game Scene" without a chosen package is the developer's start: the package of example
+    // levels (or the first package of a list given with --package-list).
     if (options.package == 0 && options.scene == kGameScene) {
-        bool examples = !HasMainMenu() && options.packageList == kShippedPackages;
+        bool examples = options.packageList == kShippedPackages;
         return Orvex::Lumiray::StartPackage(1, error, examples ? kExamplePackages : options.packageList);
     }
     if (options.package == 0) return true;
@@ -208,9 +247,77 @@ std::optional<std::string> StoredSetting(const std::string& store, const std::st
     return std::nullopt;
 }
 
+bool UseServerBase(const std::string& base, std::string& error) {
+#if HAS_LUMIRAY_ONLINE
+    return Orvex::Lumiray::UseServerBase(base, &error);
+#else
+    (void)base;
+    error = "--server-base needs the online library";
+    return false;
+#endif
+}
+
 std::string FirstScene() {
-    // The main menu opens the game; until it ships, the game starts in its first package.
-    return HasMainMenu() ? kMainMenu : kGameScene;
+    // The start-up scene opens the game and leads on to the main menu.
+    if (HasScene(kSplash)) return kSplash;
+    return HasScene(kMainMenu) ? kMainMenu : kGameScene;
+}
+
+std::vector<std::filesystem::path> ResetProgress() {
+    // The game's own files only: the two settings stores and the desktop game-services file.
+    std::vector<std::filesystem::path> removed;
+    const auto& dir = platform::DataDir();
+    for (const char* name : {"settings.json", "protected.json", "game-services.json"}) {
+        for (const std::string suffix : {"", ".tmp"}) {
+            const std::filesystem::path file = dir / (name + suffix);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec) && std::filesystem::remove(file, ec)) removed.push_back(file);
+        }
+    }
+#if HAS_LUMIRAY_PLATFORM_STORE
+    platform::Settings::Reopen();
+#endif
+    return removed;
+}
+
+std::optional<std::string> VisibleTextOf(platform::Node& node) {
+#if HAS_LUMIRAY_PLATFORM_UI
+    if (!node.activeInHierarchy()) return std::nullopt;
+    std::optional<std::string> text;
+    const platform::Graphic* graphic = nullptr;
+    if (auto* field = node.GetComponent<platform::InputField>()) {
+        text = field->text();
+    } else if (auto* label = node.GetComponent<platform::Text>(); label && label->isActiveAndEnabled()) {
+        text = label->text();
+        graphic = label;
+    }
+    if (!text || text->empty()) return std::nullopt;
+    if (graphic && graphic->GetAlpha() <= 0) return std::nullopt;
+    if (platform::UiGroup::EffectiveAlpha(node) <= 0) return std::nullopt;
+    // On the canvas: a panel parked beside the screen is not seen.
+    platform::Engine* e = node.engine();
+    const platform::Vec2 c = node.worldCenter();
+    const platform::Vec2 size = e ? e->canvasSize() : platform::Vec2{1080, 1920};
+    if (c.x < 0 || c.y < 0 || c.x > size.x || c.y > size.y) return std::nullopt;
+    return text;
+#else
+    (void)node;
+    return std::nullopt;
+#endif
+}
+
+bool IsInteractable(platform::Node& node) {
+#if HAS_LUMIRAY_PLATFORM_UI
+    for (platform::Node* n = &node; n; n = n->parent()) {
+        if (auto* control = n->GetComponent<platform::Selectable>()) return control->IsInteractable();
+        if (n->isInvisibleRoot()) break;
+    }
+    // Not a control: a piece with pointer handlers takes taps as they come.
+    return true;
+#else
+    (void)node;
+    return true;
+#endif
 }
 
 }  // namespace lumiray

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 
@@ -38,7 +40,17 @@ std::optional<std::string> TextOf(platform::Node& node);
 bool Screenshot(platform::Engine& engine, const std::string& path);
 // A stored setting as text.
 std::optional<std::string> StoredSetting(const std::string& store, const std::string& key);
-// The name of the first scene of the game.
+// The name of the first scene of the game: the start-up scene, which leads on to the menu.
 std::string FirstScene();
+// Points every server address of the build settings at one root (--server-base).
+bool UseServerBase(const std::string& base, std::string& error);
+// Removes this game's stored progress and settings from the data folder (--reset-progress);
+// returns the files removed.
+std::vector<std::filesystem::path> ResetProgress();
+// The text a node itself shows while a player can see it (active, not transparent, on the
+// canvas), for tap-text and expect-visible.
+std::optional<std::string> VisibleTextOf(platform::Node& node);
+// Whether the control a tap on node reaches takes taps (its nearest control is interactable).
+bool IsInteractable(platform::Node& node);
 
 }  // namespace lumiray

@@ -36,6 +36,11 @@ Options:
                         draws), so a headless run plays the same every time
   --data-dir DIR        keep settings, the log and screenshots in DIR
   --assets DIR          read the game's assets from DIR
+  --server-base URL     use URL (http://host:port) as the root of every server the
+                        game talks to: version file, probe, news, more games, question
+                        form, user data; also taken from LUMIRAY_SERVER_BASE
+  --reset-progress      remove this game's stored progress and settings from the
+                        data folder (asks nothing), then start afresh
   --help                this text
 
 )";
@@ -43,9 +48,11 @@ Options:
 struct Options {
     bool help = false;
     bool checkLayouts = false;
+    bool resetProgress = false;
     std::string script;
     std::string dataDir;
     std::string assets;
+    std::string serverBase;
     lumiray::StartOptions start;
 };
 
@@ -63,11 +70,13 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         };
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "check-layouts") o.checkLayouts = true;
+        else if (a == "--reset-progress") o.resetProgress = true;
         else if (a == "--headless") o.start.headless = true;
         else if (a == "--script") { if (!value(o.script)) return false; o.start.headless = true; }
         else if (a == "--scene") { if (!value(o.start.scene)) return false; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (a == "--assets") { if (!value(o.assets)) return false; }
+        else if (a == "--server-base") { if (!value(o.serverBase)) return false; }
         else if (a == "--package-list") { if (!value(o.start.packageList)) return false; }
         else if (a == "--package") {
             std::string n;
@@ -156,11 +165,19 @@ int RunScript(const Options& o) {
         std::fprintf(stderr, "Cannot read script %s\n", o.script.c_str());
         return 2;
     }
+    // A script that does not open with a scene command starts where the game starts.
+    lumiray::StartOptions start = o.start;
+    if (start.scene.empty()) {
+        std::vector<platform::ScriptLine> lines;
+        std::vector<std::string> errors;
+        platform::ParsePlayerScript(*source, lines, errors);
+        if (lines.empty() || lines.front().command != "scene") start.scene = lumiray::FirstScene();
+    }
     // The host first: its virtual clock is what the game state reads its times from.
     platform::HeadlessHost host(HeadlessModules());
-    if (!StartGame(o.start)) return 2;
-    if (!o.start.scene.empty()) {
-        if (!host.engine().LoadSceneNow(o.start.scene)) return 2;
+    if (!StartGame(start)) return 2;
+    if (!start.scene.empty()) {
+        if (!host.engine().LoadSceneNow(start.scene)) return 2;
         host.Frame();  // as the script's own scene command does
     }
     platform::ScriptHooks hooks;
@@ -168,6 +185,8 @@ int RunScript(const Options& o) {
     hooks.screenshot = [&host](const std::string& path) { return lumiray::Screenshot(host.engine(), path); };
     hooks.afterRestart = lumiray::LoadGameState;
     hooks.setting = lumiray::StoredSetting;
+    hooks.visibleText = lumiray::VisibleTextOf;
+    hooks.interactable = lumiray::IsInteractable;
     platform::PlayerScriptRunner runner(host, hooks);
     auto result = runner.RunSource(*source, std::cout);
     std::printf("%d passed, %d failed\n", result.passed, result.failed);
@@ -192,7 +211,18 @@ int main(int argc, char** argv) {
     }
     if (!o.assets.empty()) platform::Resources::SetRoot(o.assets);
     if (o.checkLayouts) return CheckLayouts();
+    if (o.serverBase.empty())
+        if (const char* base = std::getenv("LUMIRAY_SERVER_BASE"); base && *base) o.serverBase = base;
+    if (!o.serverBase.empty() && !lumiray::UseServerBase(o.serverBase, error)) {
+        std::fprintf(stderr, "--server-base %s: %s\n", o.serverBase.c_str(), error.c_str());
+        return 2;
+    }
     if (!o.dataDir.empty()) platform::SetDataDir(o.dataDir);
+    if (o.resetProgress) {
+        const auto removed = lumiray::ResetProgress();
+        std::printf("Progress reset in %s (%zu file%s removed)\n", platform::DataDir().string().c_str(), removed.size(),
+                    removed.size() == 1 ? "" : "s");
+    }
     platform::Log::SetFile(platform::DataDir() / "lumiray.log");
     lumiray::RegisterAllTypes();
     if (!o.script.empty()) return RunScript(o);

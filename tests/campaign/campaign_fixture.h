@@ -13,6 +13,7 @@
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
 #include "panels/register.h"
+#include "menu/register.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/register.h"
 #include "platform/core/data_dir.h"
@@ -74,6 +75,7 @@ protected:
         RegisterCampaignTypes();
         RegisterAudioComponents();
         RegisterPanelComponents();
+        Menu::RegisterMenuTypes();  // the avatar pop-up of the scene
         ResetStatics();
         PlayerData::InitPlayerData();
         host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {

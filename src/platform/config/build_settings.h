@@ -22,6 +22,9 @@
 //   game.servers.versionFile                      the version-check XML file
 //   game.servers.newsHost, moreGamesHost, formHost  roots of the news, more-games and form servers
 //
+// assets/Config/sample.json (the MySQL sample scene):
+//   sample.connectionString   its database: "Server=…;Database=…;User ID=…;Password=…;Pooling=true"
+//
 // A missing or broken file, a missing key or a value of the wrong type gives the caller's
 // default and one log line naming the file or key; values themselves are never logged.
 // Thread-safe.

@@ -48,8 +48,19 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+struct BodySink {
+    HttpResponse* response;
+    std::size_t limit;  // 0: none
+    bool tooLarge = false;
+};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<HttpResponse*>(user)->body.append(data, size * count);
+    auto* sink = static_cast<BodySink*>(user);
+    if (sink->limit && sink->response->body.size() + size * count > sink->limit) {
+        sink->tooLarge = true;
+        return 0;  // stops the transfer
+    }
+    sink->response->body.append(data, size * count);
     return size * count;
 }
 
@@ -101,7 +112,8 @@ HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds 
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
+    BodySink sink{&response, outgoing.maxBodyBytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -128,6 +140,7 @@ HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds 
         response.received = false;
         response.cancelled = code == CURLE_ABORTED_BY_CALLBACK;
         response.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+        if (sink.tooLarge) response.error = "the answer is larger than " + std::to_string(sink.limit) + " bytes";
         response.body.clear();
     }
     curl_slist_free_all(headers);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ struct OutgoingRequest {
     std::string body;
     std::optional<std::chrono::milliseconds> connectTimeout;  // the client's when unset
     std::optional<std::chrono::milliseconds> timeout;         // the whole exchange; the client's when unset
+    std::size_t maxBodyBytes = 0;  // a longer answer stops and fails ("larger than N bytes"); 0: no limit
 };
 
 struct HttpResponse {

@@ -1,7 +1,9 @@
 #include "platform/hosts/headless/player_script.h"
 
 #include <cstdlib>
+#include <chrono>
 #include <map>
+#include <thread>
 #include <sstream>
 
 #include "platform/core/log.h"
@@ -56,6 +58,7 @@ const std::map<std::string, std::pair<int, int>>& Commands() {
         {"expect-no-setting", {2, 2}}, {"screenshot", {1, 1}}, {"clock", {1, 1}},
         {"time-away", {1, 1}},    {"pause", {0, 0}},         {"resume", {0, 0}},
         {"restart", {0, 0}},      {"clear-log", {0, 0}},
+        {"wait-for-active", {2, 2}}, {"wait-for-log", {2, 2}},
     };
     return commands;
 }
@@ -77,7 +80,8 @@ bool ParsePlayerScript(const std::string& source, std::vector<ScriptLine>& lines
         if (words.empty()) continue;
         ScriptLine line{number, words[0], {words.begin() + 1, words.end()}, text};
         auto it = Commands().find(line.command);
-        if (it == Commands().end()) {
+        const std::pair<int, int>* counts = it != Commands().end() ? &it->second : TextCommandArguments(line.command);
+        if (!counts) {
             errors.push_back("line " + std::to_string(number) + ": unknown command \"" + line.command + "\"");
             continue;
         }
@@ -86,9 +90,9 @@ bool ParsePlayerScript(const std::string& source, std::vector<ScriptLine>& lines
             errors.push_back("line " + std::to_string(number) + ": drag \"<from>\" to \"<to>\"");
             continue;
         }
-        if (n < it->second.first || n > it->second.second) {
+        if (n < counts->first || n > counts->second) {
             errors.push_back("line " + std::to_string(number) + ": \"" + line.command + "\" takes " +
-                             std::to_string(it->second.first) + " argument(s)");
+                             std::to_string(counts->first) + " argument(s)");
             continue;
         }
         lines.push_back(std::move(line));
@@ -161,6 +165,7 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
     const auto& a = line.args;
     Engine& engine = _host.engine();
     isExpectation = cmd.rfind("expect-", 0) == 0;
+    if (TextCommandArguments(cmd)) return ExecuteTextCommand(line, failure);
 
     auto number = [&](const std::string& s, float& v) {
         if (ToFloat(s, v)) return true;
@@ -183,6 +188,24 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
         if (!number(a[0], s)) return false;
         _host.Advance(s);
         return true;
+    }
+    if (cmd == "wait-for-active" || cmd == "wait-for-log") {
+        // Web answers arrive in real time: frames run, a little real time apart, until the
+        // node is active (the log holds the line) or the real-time limit passes.
+        float limit;
+        if (!number(a[1], limit)) return false;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(limit);
+        while (true) {
+            Node* n = cmd == "wait-for-active" ? engine.FindNode(a[0]) : nullptr;
+            if (n ? n->activeInHierarchy() : (cmd == "wait-for-log" && _log && _log->Contains(a[0]))) return true;
+            if (std::chrono::steady_clock::now() > until) {
+                failure = (cmd == "wait-for-active" ? "\"" + a[0] + "\" did not become active" : "no log line containing \"" + a[0] + "\"") +
+                          " within " + a[1] + " s";
+                return false;
+            }
+            _host.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     if (cmd == "frames") {
         float n;

@@ -34,7 +34,15 @@ struct ScriptHooks {
     std::function<void()> afterRestart;
     // A stored setting as text ("plain" or "protected" store), if present.
     std::function<std::optional<std::string>(const std::string& store, const std::string& key)> setting;
+    // The text a node itself shows while a player can see it (tap-text, expect-visible).
+    std::function<std::optional<std::string>(Node&)> visibleText;
+    // Whether a tap on the node reaches a control that takes it (absent: every node does).
+    std::function<bool(Node&)> interactable;
 };
+
+// The commands that find things by what the screen shows (player_script_text.cpp):
+// tap-text, expect-visible, expect-not-visible, expect-scene. Argument counts, or null.
+const std::pair<int, int>* TextCommandArguments(const std::string& command);
 
 struct ScriptResult {
     int passed = 0;
@@ -51,6 +59,7 @@ public:
 
 private:
     bool Execute(const ScriptLine& line, std::string& failure, bool& isExpectation);
+    bool ExecuteTextCommand(const ScriptLine& line, std::string& failure);
     Node* FindNode(const std::string& path, std::string& failure);
     void Tap(Vec2 at);
     void DragPath(Vec2 from, Vec2 to);
