@@ -1,5 +1,6 @@
 #include "panels/game_over_pop_up.h"
 
+#include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
@@ -12,7 +13,11 @@ namespace Orvex::Lumiray::Menu {
 
 using platform::Log;
 
-void GameOverPopUp::OnCreate() { OnCreation(); }
+void GameOverPopUp::OnCreate() {
+    // The data folder's screenshot file until a scene's controller hands over its own path.
+    if (destinationPath.empty()) destinationPath = (platform::DataDir() / "screenshot.png").string();
+    OnCreation();
+}
 
 void GameOverPopUp::OnShareButtonClick(bool isCoin) {
     (void)isCoin;

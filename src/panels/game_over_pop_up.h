@@ -19,7 +19,8 @@ namespace Orvex::Lumiray::Menu {
 
 class GameOverPopUp : public platform::Component {
 public:
-    // The screenshot file of the base share; QuizGameOver copies the level controller's.
+    // The screenshot file of the base share: the data folder's screenshot.png when a panel is
+    // created with none set; QuizGameOver copies the level controller's.
     static inline std::string destinationPath;
 
     std::string contentShareText, titleShareText;

@@ -2,6 +2,8 @@
 
 #include "panels/energy_shop_pop_up.h"
 #include "panels/game_over_pop_up.h"
+#include "panels/hint_panel.h"
+#include "panels/pause_menu_pop_up.h"
 #include "panels/quiz_game_over.h"
 #include "panels/screenshot_share.h"
 #include "panels/shop_manager.h"
@@ -17,6 +19,8 @@ void RegisterPanelComponents() {
     Menu::GameOverPopUp::Register(r);
     QuizGameOver::Register(r);
     ScreenshotShare::Register(r);
+    HintPanel::Register(r);
+    PauseMenuPopUp::Register(r);
 }
 
 }  // namespace Orvex::Lumiray

@@ -193,6 +193,13 @@ platform::Routine GameControl::CreateLevelRoutine() {
             panel->SetGameControl(this);
         }
     }
+
+    // A level is never playable without energy (a restart at 0, energy spent in another
+    // scene): the level-failed panel opens at once.
+    if (level && PlayerData::currentPlayerEnergy() <= 0 && !isFailedPanelOpen()) {
+        Log::Info("No energy left: the level-failed panel opens");
+        GameOver();
+    }
 }
 
 // ---------------------------------------------------------------- every frame
@@ -316,6 +323,7 @@ void GameControl::WrongAnswer() {
         }
 #endif
         if (CampaignSound* sound = SceneLinks::sound()) sound->OnWrongAnswerSound();
+        if (WrongAnswerEffect* cue = FindOn<WrongAnswerEffect>(wrongAnswerCue.get())) cue->Play();
         energy->WrongAnswer();
 #if LUMIRAY_HAS_ANIMATOR
         if (platform::Animator* animator = _gamePanelAnimator.get()) animator->SetTrigger("shake");
@@ -328,6 +336,8 @@ void GameControl::WrongAnswer() {
 }
 
 void GameControl::GameOver() {
+    // Already over: the panel, its sting and its rain are running.
+    if (isFailedPanelOpen() && _levelFailedGroup && _levelFailedGroup->alpha > 0) return;
     CampaignSound* sound = SceneLinks::sound();
     if (sound) {
         sound->StopChannel();
@@ -457,6 +467,7 @@ void GameControl::Register(platform::TypeRegistry& r) {
         .Field("isAllComplete", &GameControl::isAllComplete)
         .Field("_gameOverParticle", &GameControl::_gameOverParticle)
         .Field("_levelCompleteParticle", &GameControl::_levelCompleteParticle)
+        .Field("wrongAnswerCue", &GameControl::wrongAnswerCue)
         .Operation("OnLevelClear", &GameControl::OnLevelClear)
         .Operation("WrongAnswer", &GameControl::WrongAnswer)
         .Operation("GameOver", &GameControl::GameOver)

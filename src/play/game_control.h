@@ -73,6 +73,7 @@ public:
     platform::Handle<platform::Text> levelCompleteText;
     std::string isFirstTime, isHasComplete, isAllComplete;
     platform::Handle<platform::Node> _gameOverParticle, _levelCompleteParticle;  // ParticleRain
+    platform::Handle<platform::Node> wrongAnswerCue;  // carries the WrongAnswerEffect of a wrong move
 
     // ---- properties
     GameState gameState() const { return _gameState; }

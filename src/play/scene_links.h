@@ -56,6 +56,13 @@ public:
     virtual void Move() = 0;
 };
 
+// The cue of a wrong answer over the level (a flash, the mascot's giggle).
+class WrongAnswerEffect {
+public:
+    virtual ~WrongAnswerEffect() = default;
+    virtual void Play() = 0;
+};
+
 // What the music channel of the sound manager is playing.
 enum class MusicType { NONE = 0, MAIN_MENU = 1, GAME_SCENE = 2, LEVEL_COMPLETE = 3, LEVEL_FAIL = 4 };
 

@@ -50,6 +50,12 @@ int PlayerData::GetPrice(SpendCoinType type) {
 }
 
 void PlayerData::UseCoin(SpendCoinType type) {
+    // The balance never goes below 0: a price the coins do not cover takes nothing.
+    const int cost = type == SpendCoinType::Solution ? _hintLevelCost : GetPrice(type);
+    if (cost > 0 && _playerCoin < cost) {
+        Log::Warning("Not enough coins for " + ToString(type) + ": nothing spent");
+        return;
+    }
     switch (type) {
         case SpendCoinType::Hint:
         case SpendCoinType::Solution: _playerCoin -= _hintLevelCost; break;
@@ -112,7 +118,8 @@ int PlayerData::AddEnergy(int val) {
 }
 
 int PlayerData::LostOne() {
-    _playerEnergy -= 1;  // no lower clamp: callers stop play at 0
+    // The stored energy never goes below 0, whatever reports a wrong move.
+    _playerEnergy = ClampEnergy(_playerEnergy - 1);
     Settings::Protected().SetInt(_currentEnergyKey, _playerEnergy);
     return _playerEnergy;
 }

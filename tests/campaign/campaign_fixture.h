@@ -40,6 +40,7 @@
 #if LUMIRAY_TEST_HAS_ANIM
 #include "platform/anim/anim_module.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/register.h"
 #endif
 
 namespace campaign_test {
@@ -69,7 +70,7 @@ protected:
         platform::RegisterUiTypes();
         platform::RegisterTweenTypes();
 #if LUMIRAY_TEST_HAS_ANIM
-        platform::Animator::Register(platform::TypeRegistry::Instance());
+        platform::RegisterAnimTypes();
 #endif
         platform::RegisterAudioTypes();
         RegisterCampaignTypes();

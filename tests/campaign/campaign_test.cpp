@@ -237,6 +237,9 @@ TEST_F(GameSceneTest, SkipMovesTheLevelToTheEnd) {
 
 TEST_F(GameSceneTest, TheBackKeyOpensThePauseMenuOnlyWhenAllowed) {
     StartScene(1);
+    // The scene's pause panel gives way to one that counts how often it is asked to open.
+    dynamic_cast<platform::Component*>(Find("Canvas/Pause Panel/Pause")->GetComponent<PauseMenuPanel>())->Destroy();
+    host->Frame();
     auto* pause = Find("Canvas/Pause Panel/Pause")->AddComponent<CountingPausePanel>();
     Back();
     EXPECT_EQ(pause->opened, 1);

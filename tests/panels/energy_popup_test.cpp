@@ -95,5 +95,61 @@ TEST_F(PanelsTest, ThePopupShareRewardsTheEnergyOfTheMomentOnce) {
     EXPECT_TRUE(&EnergyShopPopUp::isShareDelay == &SceneLinks::isShareDelay);
 }
 
+// A menu-like owner of the popup and the shop, as the main menu is: its own state value and
+// sliding flag, and the state it goes back to.
+class MenuOwner : public platform::Component, public EnergyPopupOwner, public CoinShopOwner {
+public:
+    enum class State { MainMenu, LevelSelect, EnergyShop, ShopMenu };
+    State state = State::LevelSelect;
+    State last = State::MainMenu;
+    bool moving = false;
+    bool IsEnergyPopupOpen() const override { return state == State::EnergyShop; }
+    void OnEnergyPopupOpening() override { last = state; state = State::EnergyShop; }
+    void OnEnergyPopupClosed() override { state = last; }
+    bool isPopUpTranslating() const override { return moving; }
+    void SetIsPopUpTranslating(bool m) override { moving = m; }
+    bool PlaysBuySound() const override { return true; }
+    bool IsCoinShopOpen() const override { return state == State::ShopMenu; }
+    void OnCoinShopOpening() override { state = State::ShopMenu; }
+    void OnCoinShopClosed() override { state = State::MainMenu; }
+};
+
+TEST_F(PanelsTest, TheTemplateWorksInASceneWithAnotherOwner) {
+    platform::Node* menu = engine().sceneRoot().CreateChild("Menu");
+    auto* owner = menu->AddComponent<MenuOwner>();
+    SceneLinks::energyPopupOwner.Reset(owner);
+    platform::Layouts::Instantiate("Templates/Energy Popup", engine().sceneRoot());
+    host->Frame();
+    auto* popup = Find("Energy Popup/Energy Holder/Energy Shop")->GetComponent<EnergyShopPopUp>();
+    ASSERT_NE(popup, nullptr);
+
+    popup->OnPlusEnergyButtonClick();
+    EXPECT_EQ(owner->state, MenuOwner::State::EnergyShop);
+    EXPECT_TRUE(owner->moving);
+    WaitSlide();
+    EXPECT_FALSE(owner->moving);
+    EXPECT_TRUE(OnScreen("Energy Popup/Energy Holder"));
+    Back();
+    WaitSlide();
+    EXPECT_EQ(owner->state, MenuOwner::State::LevelSelect);  // the state it was opened from
+
+    // No coins: the shop takes over, and closing it returns the menu to its front page.
+    platform::Settings::Protected().SetInt("lumiray energy", 2);
+    SetCoins(10);
+    popup->OnPlusEnergyButtonClick();
+    WaitSlide();
+    Tap("Energy Popup/Energy Holder/Energy Shop/Card/Buy Energy Button");
+    EXPECT_EQ(owner->state, MenuOwner::State::ShopMenu);
+    WaitSlide();
+    EXPECT_TRUE(OnScreen("Energy Popup/Shop Holder"));
+    EXPECT_FALSE(Active("Energy Popup/Energy Holder"));
+    Back();
+    WaitSlide();
+    EXPECT_EQ(owner->state, MenuOwner::State::MainMenu);
+    EXPECT_FALSE(OnScreen("Energy Popup/Shop Holder"));
+    EXPECT_EQ(PlayerData::playerCoin(), 10);
+    SceneLinks::energyPopupOwner.Reset();
+}
+
 }  // namespace
 }  // namespace panels_test

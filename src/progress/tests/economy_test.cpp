@@ -53,12 +53,13 @@ TEST(EconomyTest, PricesAndTheBalanceCheck) {
     }
 }
 
-TEST(EconomyTest, UseCoinDoesNotCheckTheBalance) {
+TEST(EconomyTest, UseCoinNeverTakesTheBalanceBelowZero) {
     FreshStore store;
     store.StartWith(5, 99);
     EXPECT_FALSE(PlayerData::CheckCoinStatus(SpendCoinType::Hint));
     PlayerData::UseCoin(SpendCoinType::Hint);
-    EXPECT_EQ(PlayerData::playerCoin(), -1);
+    EXPECT_EQ(PlayerData::playerCoin(), 99);
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 99);
     store.StartWith(5, 100);
     PlayerData::UseCoin(SpendCoinType::Hint);
     EXPECT_EQ(PlayerData::playerCoin(), 0);
@@ -120,9 +121,9 @@ TEST(EconomyTest, EnergyChanges) {
     }
     FreshStore store;
     store.StartWith(0, 0);
-    EXPECT_EQ(PlayerData::LostOne(), -1);
-    EXPECT_EQ(Settings::Protected().GetInt("lumiray energy"), -1);
-    EXPECT_EQ(PlayerData::AddEnergy(), 0);
+    EXPECT_EQ(PlayerData::LostOne(), 0);  // never below 0
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray energy"), 0);
+    EXPECT_EQ(PlayerData::AddEnergy(), 1);
     LogCapture log;
     PlayerData::ResetEnergy();
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 5);

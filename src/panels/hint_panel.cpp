@@ -1,0 +1,192 @@
+#include "panels/hint_panel.h"
+
+#include "panels/slide.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "play/puzzle_level.h"
+#include "progress/player_data.h"
+
+namespace Orvex::Lumiray {
+
+using Data::PlayerData;
+using platform::Log;
+
+bool HintPanel::isTranslating() const {
+    GameControl* control = _gameControl.get();
+    return control && control->isPopUpTranslating();
+}
+
+void HintPanel::SetTranslating(bool moving) {
+    if (GameControl* control = _gameControl.get()) control->SetIsPopUpTranslating(moving);
+}
+
+void HintPanel::SetHintLeft(float anchor) {
+    platform::Text* text = hintText.get();
+    if (!text) return;
+    platform::Node& n = text->node();
+    n.SetAnchors({anchor, n.rectData().anchorMin.y}, n.rectData().anchorMax);
+}
+
+void HintPanel::SetText(const std::string& value) {
+    if (platform::Text* text = hintText.get()) text->SetText(value);
+}
+
+void HintPanel::Show(platform::Button* button, bool shown) {
+    if (button && button->node().activeSelf() != shown) button->node().SetActive(shown);
+}
+
+void HintPanel::SetLevelButtons(bool interactable) {
+    for (const auto* b : {&hintUIButton, &skipLevelUIButton, &menuButton})
+        if (platform::Button* button = b->get()) button->SetInteractable(interactable);
+}
+
+void HintPanel::OnCreate() {
+    _translatingValue = Panels::SlideDistance(*this);
+    if (platform::Node* holder = node().parent()) {
+        _parentTransform.Reset(holder);
+        _initialPosition = Panels::Park(*holder, _translatingValue);
+    }
+    if (platform::Text* text = hintText.get()) _hintDeactivatedAnchoredPosition = text->node().rectData().anchorMin.x;
+    SetText(platform::Format(warningString, _hintCost));
+}
+
+void HintPanel::OnFirstFrame() { _gameControl.Reset(GameControl::instance()); }
+
+void HintPanel::OnFrame() {
+    GameControl* control = _gameControl.get();
+    if (control && control->gameState() == GameState::HintMenu && platform::Input::BackKeyDown()) {
+        control->OnPlaySFXButton();
+        ClosePopUpMenu();
+    }
+}
+
+void HintPanel::CallHintPanel(bool a) {
+    GameControl* control = _gameControl.get();
+    platform::Node* holder = _parentTransform.get();
+    if (!control || !holder || control->gameState() != GameState::InGame || isTranslating()) return;
+    isGoingToHint = a;
+    control->SetGameState(GameState::HintMenu);
+    SetTranslating(true);
+    holder->SetActive(true);
+    SetLevelButtons(false);
+    Panels::SlideX(*holder, _initialPosition - _translatingValue, moveDuration, openEase, *this,
+                   [this] { SetTranslating(false); });
+
+    LevelParent* level = control->currentLevel();
+    platform::Node* avatar = lumirayAnimation.get();
+    if (a) {
+        if (level && level->isUsingHint()) {
+            SetHintLeft(hintAnchoredPosition);
+            SetText(level->hint);
+            Show(hintButton.get(), false);
+            if (avatar) avatar->SetActive(false);
+        } else {
+            SetHintLeft(_hintDeactivatedAnchoredPosition);
+            SetText(platform::Format(warningString, _hintCost));
+            Show(hintButton.get(), true);
+            if (avatar) avatar->SetActive(true);
+        }
+        Show(skippLevelButton.get(), false);
+    } else {
+        Show(skippLevelButton.get(), true);
+        SetHintLeft(_hintDeactivatedAnchoredPosition);
+        SetText(platform::Format(skipLevelString, _skipLevelCost));
+        Show(hintButton.get(), false);
+        if (avatar) avatar->SetActive(true);
+    }
+}
+
+void HintPanel::OnConfirmHintButtonClick() {
+    GameControl* control = _gameControl.get();
+    LevelParent* level = control ? control->currentLevel() : nullptr;
+    if (!control || !level || control->gameState() != GameState::HintMenu) return;
+    // A hint already bought (a second tap of the same press) is shown, not charged again.
+    if (!level->isUsingHint()) {
+        if (!PlayerData::CheckCoinStatus(SpendCoinType::Hint)) {
+            SetText(notEnoughCoinString);
+            return;
+        }
+        PlayerData::UseCoin(SpendCoinType::Hint);
+        level->SetIsUsingHint(true);
+        control->SetHintAsked(control->hintAsked() + 1);
+        control->SetCoinConsumed(control->coinConsumed() + PlayerData::GetPrice(SpendCoinType::Hint));
+    }
+    SetHintLeft(hintAnchoredPosition);
+    SetText(control->currentHintLevel());
+    Show(hintButton.get(), false);
+    if (platform::Node* avatar = lumirayAnimation.get()) avatar->SetActive(false);
+}
+
+void HintPanel::OnSkipLevelButtonClick() {
+    GameControl* control = _gameControl.get();
+    platform::Node* holder = _parentTransform.get();
+    // Only from the open panel: a second tap while it slides out charges nothing.
+    if (!control || !holder || control->gameState() != GameState::HintMenu || isTranslating()) return;
+    if (!PlayerData::CheckCoinStatus(SpendCoinType::SkipLevel)) {
+        SetText(notEnoughCoinString);
+        return;
+    }
+    if (control->isLastLevel()) {
+        SetText(lastLevelWarning);
+        Show(skippLevelButton.get(), false);
+        return;
+    }
+    PlayerData::UseCoin(SpendCoinType::SkipLevel);
+    control->SkipButtonLevelClick();
+    control->SetCoinConsumed(control->coinConsumed() + PlayerData::GetPrice(SpendCoinType::SkipLevel));
+    SetTranslating(true);
+    Panels::SlideX(*holder, _initialPosition, closeDuration >= 0 ? closeDuration : moveDuration, closeEase, *this,
+                   [this] {
+                       SetTranslating(false);
+                       if (GameControl* c = _gameControl.get()) c->SetGameState(GameState::InGame);
+                       // The new level made the in-level buttons live; the pause button too.
+                       if (platform::Button* menu = menuButton.get()) menu->SetInteractable(true);
+                       if (platform::Node* h = _parentTransform.get()) h->SetActive(false);
+                   });
+}
+
+void HintPanel::ClosePopUpMenu() {
+    GameControl* control = _gameControl.get();
+    platform::Node* holder = _parentTransform.get();
+    if (!control || !holder || control->gameState() != GameState::HintMenu || isTranslating()) return;
+    SetTranslating(true);
+    Log::Info(node().name() + " Start!");
+    Panels::SlideX(*holder, _initialPosition, closeDuration >= 0 ? closeDuration : moveDuration, closeEase, *this,
+                   [this] {
+                       if (GameControl* c = _gameControl.get()) c->SetGameState(GameState::InGame);
+                       SetTranslating(false);
+                       SetLevelButtons(true);
+                       if (platform::Node* h = _parentTransform.get()) h->SetActive(false);
+                   });
+}
+
+void HintPanel::Register(platform::TypeRegistry& r) {
+    r.Type<HintPanel>("HintPanel")
+        .Field("isGoingToHint", &HintPanel::isGoingToHint)
+        .Field("warningString", &HintPanel::warningString)
+        .Field("notEnoughCoinString", &HintPanel::notEnoughCoinString)
+        .Field("skipLevelString", &HintPanel::skipLevelString)
+        .Field("lastLevelWarning", &HintPanel::lastLevelWarning)
+        .Field("moveDuration", &HintPanel::moveDuration)
+        .Field("closeDuration", &HintPanel::closeDuration)
+        .Field("openEase", &HintPanel::openEase)
+        .Field("closeEase", &HintPanel::closeEase)
+        .Field("hintAnchoredPosition", &HintPanel::hintAnchoredPosition)
+        .Field("hintText", &HintPanel::hintText)
+        .Field("lumirayAnimation", &HintPanel::lumirayAnimation)
+        .Field("hintButton", &HintPanel::hintButton)
+        .Field("skippLevelButton", &HintPanel::skippLevelButton)
+        .Field("hintUIButton", &HintPanel::hintUIButton)
+        .Field("skipLevelUIButton", &HintPanel::skipLevelUIButton)
+        .Field("menuButton", &HintPanel::menuButton)
+        .Operation("CallHintPanel", &HintPanel::CallHintPanel)
+        .Operation("OnConfirmHintButtonClick", &HintPanel::OnConfirmHintButtonClick)
+        .Operation("OnSkipLevelButtonClick", &HintPanel::OnSkipLevelButtonClick)
+        .Operation("ClosePopUpMenu", &HintPanel::ClosePopUpMenu);
+}
+
+}  // namespace Orvex::Lumiray

@@ -1,0 +1,262 @@
+// The panels of "Game Scene" played through the input path: hint and skip, pause, the
+// level-failed panel (share, refill, the coin shop, playing on), the package-complete panel,
+// and the rules that hold across them (one slide at a time, one charge per tap).
+#include "panels/quiz_game_over.h"
+#include "tests/panels/panels_fixture.h"
+
+namespace panels_test {
+namespace {
+
+constexpr const char* kHintHolder = "Canvas/Hint Panel";
+constexpr const char* kHintText = "Canvas/Hint Panel/Hint/Card/Hint Text";
+constexpr const char* kBuyHint = "Canvas/Hint Panel/Hint/Card/Buy Hint Button";
+constexpr const char* kSkipLevel = "Canvas/Hint Panel/Hint/Card/Skip Level Button";
+constexpr const char* kPauseHolder = "Canvas/Pause Panel";
+constexpr const char* kFailed = "Canvas/Level Failed Panel";
+constexpr const char* kFailedCard = "Canvas/Level Failed Panel/Card";
+constexpr const char* kComplete = "Canvas/Level Complete Panel";
+constexpr const char* kHint = "Jangan tertipu tombol yang pertama kamu lihat.";
+
+class LevelPanelsTest : public PanelsTest {
+protected:
+    QuizGameOver* failed() { return Find(kFailed)->GetComponent<QuizGameOver>(); }
+    bool GroupShown(const char* path) {
+        auto* group = Find(path)->GetComponent<platform::UiGroup>();
+        return Active(path) && group && group->alpha > 0.99f && group->blocksInput;
+    }
+    // The menu was asked for: loaded, pending, or (while this tree has no menu) missing.
+    bool MenuRequested(const platform::LogCapture& log) {
+        return engine().sceneName() == "Main Menu" || engine().sceneLoadPending() ||
+               log.Contains("Scene \"Main Menu\" not found");
+    }
+    void OpenHint(bool hint) {
+        Tap(hint ? "Canvas/Bottom Bar/Hint Button" : "Canvas/Bottom Bar/Skip Button");
+        WaitSlide();
+    }
+};
+
+TEST_F(LevelPanelsTest, AHintForExactlyHundredCoinsIsShownAndStaysBought) {
+    SetCoins(100);
+    StartScene(1);
+    OpenHint(true);
+    EXPECT_EQ(state(), GameState::HintMenu);
+    EXPECT_TRUE(OnScreen(kHintHolder));
+    EXPECT_EQ(TextOf(kHintText), "Butuh bantuan? Buka petunjuk level ini dengan 100 koin.");
+    EXPECT_FALSE(Interactable("Canvas/Bottom Bar/Hint Button"));
+    EXPECT_FALSE(Active(kSkipLevel));
+
+    PressTwiceInOneFrame(kBuyHint);
+    EXPECT_EQ(PlayerData::playerCoin(), 0);
+    EXPECT_EQ(TextOf(kHintText), kHint);
+    EXPECT_FALSE(Active(kBuyHint));
+    EXPECT_EQ(control()->hintAsked(), 1);
+    EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray Uji Satu hint"), 1);
+
+    Back();
+    WaitSlide();
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_FALSE(Active(kHintHolder));
+    EXPECT_TRUE(Interactable("Canvas/Bottom Bar/Hint Button"));
+
+    // A later run opens on the bought hint at once, for free.
+    Restart(1);
+    OpenHint(true);
+    EXPECT_EQ(TextOf(kHintText), kHint);
+    EXPECT_FALSE(Active(kBuyHint));
+    EXPECT_EQ(PlayerData::playerCoin(), 0);
+}
+
+TEST_F(LevelPanelsTest, WithoutCoinsTheHintAndTheSkipChargeNothing) {
+    SetCoins(99);
+    StartScene(2);
+    OpenHint(true);
+    Tap(kBuyHint);
+    EXPECT_EQ(TextOf(kHintText), "Koinmu belum cukup. Tamatkan paket atau bagikan Lumiray untuk menambah koin.");
+    Back();
+    WaitSlide();
+    OpenHint(false);
+    Tap(kSkipLevel);
+    EXPECT_EQ(PlayerData::playerCoin(), 99);
+    EXPECT_EQ(CurrentLevelName(), "Lompat A");
+}
+
+TEST_F(LevelPanelsTest, TheSkipMovesTheLevelToTheEndOnceAndIsRefusedOnTheLast) {
+    StartScene(2);
+    OpenHint(false);
+    EXPECT_EQ(TextOf(kHintText), "Lewati level ini dengan 100 koin? Level ini akan muncul lagi di akhir paket.");
+    PressTwiceInOneFrame(kSkipLevel);
+    EXPECT_EQ(PlayerData::playerCoin(), 400);  // charged once
+    EXPECT_EQ(CurrentLevelName(), "Lompat B");
+    Tap(kSkipLevel);  // while the panel slides out
+    EXPECT_EQ(PlayerData::playerCoin(), 400);
+    WaitSlide();
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_EQ(GameControl::levelNameList, (std::vector<std::string>{"Lompat B", "Lompat C", "Lompat D", "Lompat A"}));
+    EXPECT_TRUE(Interactable("Canvas/HUD/Pause Button"));
+
+    for (int i = 0; i < 3; ++i) {
+        Tap(LevelPath(CurrentLevelName()) + "/Right");
+        host->Advance(4.2);
+    }
+    ASSERT_EQ(CurrentLevelName(), "Lompat A");
+    ASSERT_TRUE(control()->isLastLevel());
+    OpenHint(false);
+    Tap(kSkipLevel);
+    EXPECT_EQ(TextOf(kHintText), "Ini level terakhir paket ini, jadi tidak bisa dilewati. Kamu pasti bisa!");
+    EXPECT_FALSE(Active(kSkipLevel));
+    EXPECT_EQ(PlayerData::playerCoin(), 400);
+    EXPECT_EQ(CurrentLevelName(), "Lompat A");
+}
+
+TEST_F(LevelPanelsTest, OnePanelSlidesAtATimeAndTheBackKeyWaitsForTheSlide) {
+    StartScene(1);
+    Tap("Canvas/Bottom Bar/Hint Button");
+    ASSERT_TRUE(control()->isPopUpTranslating());
+    Tap("Canvas/HUD/Pause Button");          // refused: the state is HintMenu
+    Back();                                  // refused while sliding in
+    EXPECT_EQ(state(), GameState::HintMenu);
+    WaitSlide();
+    EXPECT_TRUE(OnScreen(kHintHolder));
+    EXPECT_FALSE(OnScreen(kPauseHolder));
+    Back();
+    WaitSlide();
+    EXPECT_EQ(state(), GameState::InGame);
+
+    // Pause: the back key opens it; a second press within the slide does nothing.
+    Back();
+    EXPECT_EQ(state(), GameState::PauseMenu);
+    Back();
+    WaitSlide();
+    EXPECT_TRUE(OnScreen(kPauseHolder));
+    EXPECT_EQ(state(), GameState::PauseMenu);
+    Tap("Canvas/Pause Panel/Pause/Card/Resume Button");
+    WaitSlide();
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_FALSE(Active(kPauseHolder));
+    // Right after the close the delay has run out (0.75 s from its start): the button opens it.
+    Tap("Canvas/HUD/Pause Button");
+    EXPECT_EQ(state(), GameState::PauseMenu);
+}
+
+TEST_F(LevelPanelsTest, TheMusicAndEffectSwitchesOfThePauseAreStored) {
+    StartScene(1);
+    Tap("Canvas/HUD/Pause Button");
+    WaitSlide();
+    Tap("Canvas/Pause Panel/Pause/Card/Music/Switch");
+    Tap("Canvas/Pause Panel/Pause/Card/Sfx/Switch");
+    EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray music", 1), 0);
+    EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray sfx", 1), 0);
+    CampaignSound* sound = SceneLinks::sound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->isPlayingBGMusic());
+    Tap("Canvas/Pause Panel/Pause/Card/Music/Switch");
+    EXPECT_TRUE(sound->isPlayingMusic());
+    EXPECT_TRUE(sound->IsHasSameClip(MusicType::GAME_SCENE));
+    EXPECT_TRUE(sound->isPlayingBGMusic());
+}
+
+TEST_F(LevelPanelsTest, LevelFailedShareGivesOneEnergyAndThePlayGoesOn) {
+    StartScene(1);
+    WrongUntilEnergy(0);
+    ASSERT_TRUE(GroupShown(kFailed));
+    ASSERT_TRUE(failed()->isOpen());
+    EXPECT_FALSE(Active(std::string(kFailedCard) + "/Play On Button"));
+    PressTwiceInOneFrame(std::string(kFailedCard) + "/Share Button");
+    host->Frames(2);
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 1);
+    EXPECT_EQ(shareService->requests.size(), 1u);
+    EXPECT_FALSE(GroupShown(kFailed));
+    EXPECT_TRUE(Active(kFailed));  // hidden through its group only
+    EXPECT_EQ(CurrentLevelName(), "Uji Satu");
+    EXPECT_TRUE(SceneLinks::sound()->IsHasSameClip(MusicType::GAME_SCENE));
+    EXPECT_TRUE(SceneLinks::sound()->isPlayingBGMusic());
+
+    // Playing on: the back key pauses again instead of leaving the level.
+    EXPECT_FALSE(failed()->isOpen());
+    host->Advance(1);
+    platform::LogCapture log;
+    Back();
+    EXPECT_EQ(state(), GameState::PauseMenu);
+    EXPECT_FALSE(MenuRequested(log));
+}
+
+TEST_F(LevelPanelsTest, RefillWithEnoughCoinsOrTheCoinShopWithout) {
+    SetCoins(249);
+    StartScene(1);
+    WrongUntilEnergy(0);
+    const std::string refill = std::string(kFailedCard) + "/Refill Button";
+    Tap(refill);
+    EXPECT_EQ(PlayerData::playerCoin(), 249);
+    EXPECT_EQ(state(), GameState::ShopMenu);
+    WaitSlide();
+    EXPECT_TRUE(OnScreen(kShopHolder));
+    platform::LogCapture log;
+    Back();  // closes the shop, not the level
+    EXPECT_FALSE(MenuRequested(log));
+    WaitSlide();
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_TRUE(GroupShown(kFailed));  // back to the failed panel
+
+    SetCoins(250);
+    PressTwiceInOneFrame(refill);
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 5);
+    EXPECT_EQ(PlayerData::playerCoin(), 0);
+    EXPECT_FALSE(GroupShown(kFailed));
+    EXPECT_TRUE(SceneLinks::sound()->isPlayingBGMusic());
+}
+
+TEST_F(LevelPanelsTest, EnergyThatGrowsBackWhileThePanelWaitsOffersToPlayOn) {
+    StartScene(1);
+    WrongUntilEnergy(0);
+    const std::string playOn = std::string(kFailedCard) + "/Play On Button";
+    host->Advance(5 * 60 + 1);
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 1);
+    EXPECT_TRUE(Active(playOn));
+    Tap(playOn);
+    EXPECT_FALSE(GroupShown(kFailed));
+    EXPECT_EQ(CurrentLevelName(), "Uji Satu");
+    // The next wrong answer brings it back.
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    EXPECT_TRUE(GroupShown(kFailed));
+    EXPECT_FALSE(Active(playOn));
+}
+
+TEST_F(LevelPanelsTest, ARestartAtZeroEnergyOpensTheFailedPanelAtOnceAndWrongMovesTakeNothing) {
+    StartScene(1);
+    WrongUntilEnergy(0);
+    Restart(1);
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 0);
+    EXPECT_TRUE(GroupShown(kFailed));
+    // A report that slips through (a tap behind the panel) never stores energy below 0.
+    control()->WrongAnswer();
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 0);
+    EXPECT_EQ(platform::Settings::Protected().GetInt("lumiray energy"), 0);
+    platform::LogCapture log;
+    Back();  // the back key leaves to the menu's front page
+    EXPECT_TRUE(MenuRequested(log));
+    EXPECT_FALSE(SceneLinks::isGoingToLevelSelect);
+}
+
+TEST_F(LevelPanelsTest, ThePackageCompletePanelSharesForTheBonusAndReturnsToThePackageList) {
+    StartScene(1);
+    for (int i = 0; i < 3; ++i) {
+        Tap(LevelPath(CurrentLevelName()) + "/Right");
+        host->Advance(4.2);
+    }
+    ASSERT_TRUE(GroupShown(kComplete));
+    EXPECT_EQ(PlayerData::playerCoin(), 600);
+    const std::string share = std::string(kComplete) + "/Card/Share Button";
+    EXPECT_EQ(TextOf(share + "/Bonus Badge/Text"), "+50");  // full energy: coins
+    PressTwiceInOneFrame(share);
+    host->Frames(2);
+    EXPECT_EQ(PlayerData::playerCoin(), 650);
+    EXPECT_EQ(shareService->requests.size(), 1u);
+    platform::LogCapture log;
+    Tap(std::string(kComplete) + "/Card/Menu Button");
+    EXPECT_TRUE(MenuRequested(log));
+    EXPECT_TRUE(SceneLinks::isGoingToLevelSelect);
+    SceneLinks::isGoingToLevelSelect = false;
+}
+
+}  // namespace
+}  // namespace panels_test
