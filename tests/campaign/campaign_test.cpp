@@ -270,8 +270,10 @@ TEST_F(GameSceneTest, TheBackKeyOpensThePauseMenuOnlyWhenAllowed) {
     for (int i = 0; i < 5; ++i) Tap(LevelPath("Uji Dua") + "/Wrong");
     ASSERT_TRUE(control()->isFailedPanelOpen());
     host->Advance(0.9);
-    Back();
     EXPECT_EQ(pause->opened, 3);
+    Back();  // leaves for the menu's front page; the scene and its pause panel are gone
+    host->Frame();
+    EXPECT_EQ(host->engine().sceneName(), "Main Menu");
 }
 
 TEST_F(GameSceneTest, ALevelThatCannotBePlayedIsLoggedAndLeavesTheButtonsOff) {
