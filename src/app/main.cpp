@@ -1,5 +1,7 @@
 // Lumiray: starts the game in a window, or headless for player scripts, or checks layouts.
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,12 +36,22 @@ Options:
                         Data/packages; Data/test-packages holds test levels)
   --data-dir DIR        keep settings, the log and screenshots in DIR
   --assets DIR          read the game's assets from DIR
+  --quit-after-frames N quit after N frames (drawn or not); headless without a
+                        script: run N frames instead of 3 s
+  --frame-times FILE    in the window: write one line per frame to FILE (wall time,
+                        update and draw CPU time in ms, whether it was presented)
   --help                this text
+
+check-layouts checks every layout file and every package list under the assets
+folder (each named level exists and loads, level names are unique, every package
+has a very hard level) and ends with "N passed, N failed".
 
 )";
 
 struct Options {
     bool help = false;
+    int quitAfterFrames = 0;
+    std::string frameTimes;
     bool checkLayouts = false;
     std::string script;
     std::string dataDir;
@@ -47,12 +59,28 @@ struct Options {
     lumiray::StartOptions start;
 };
 
+// A whole number in [low, high]; anything else (a sign where none fits, a fraction, digits
+// that overflow) is an error naming the option.
+bool ParseCount(const std::string& option, const std::string& text, long long low, long long high, int& out,
+                std::string& error) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) {
+        error = option + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                ", not \"" + text + "\"";
+        return false;
+    }
+    out = static_cast<int>(v);
+    return true;
+}
+
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
     std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An empty value would silently mean the default (the player's own data folder).
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = a + " needs a value";
                 return false;
             }
@@ -67,16 +95,15 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (a == "--assets") { if (!value(o.assets)) return false; }
         else if (a == "--package-list") { if (!value(o.start.packageList)) return false; }
+        else if (a == "--frame-times") { if (!value(o.frameTimes)) return false; }
         else if (a == "--package") {
             std::string n;
-            if (!value(n)) return false;
-            char* end = nullptr;
-            long v = std::strtol(n.c_str(), &end, 10);
-            if (!end || *end || v < 1) {
-                error = "--package takes a package number from 1";
+            if (!value(n) || !ParseCount(a, n, 1, std::numeric_limits<int>::max(), o.start.package, error))
                 return false;
-            }
-            o.start.package = static_cast<int>(v);
+        } else if (a == "--quit-after-frames") {
+            std::string n;
+            if (!value(n) || !ParseCount(a, n, 1, std::numeric_limits<int>::max(), o.quitAfterFrames, error))
+                return false;
         } else {
             error = "unknown option " + a;
             return false;
@@ -104,6 +131,11 @@ bool IsLayoutFile(const std::filesystem::path& file, const std::filesystem::path
 int CheckLayouts() {
     lumiray::RegisterAllTypes();
     const auto& root = platform::Resources::Root();
+    std::error_code dirError;
+    if (!std::filesystem::is_directory(root, dirError)) {
+        std::fprintf(stderr, "No assets folder at %s\n", root.string().c_str());
+        return 2;
+    }
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
@@ -119,6 +151,10 @@ int CheckLayouts() {
             std::printf("FAILED %s (%zu problem%s)\n", f.string().c_str(), result.errors.size(),
                         result.errors.size() == 1 ? "" : "s");
         }
+    }
+    if (files.empty()) {
+        std::fprintf(stderr, "No layout files under %s\n", root.string().c_str());
+        return 2;
     }
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
@@ -139,10 +175,25 @@ platform::HeadlessHost::Setup HeadlessModules() {
 }
 
 int RunScript(const Options& o) {
+    // A folder, a device or a pipe is no script: reading one would hang or find nothing to
+    // check, and an empty run must not report success.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(o.script, ec)) {
+        std::fprintf(stderr, "Cannot read script %s: not a file\n", o.script.c_str());
+        return 2;
+    }
     auto source = platform::ReadFile(o.script);
     if (!source) {
         std::fprintf(stderr, "Cannot read script %s\n", o.script.c_str());
         return 2;
+    }
+    {
+        std::vector<platform::ScriptLine> lines;
+        std::vector<std::string> errors;
+        if (platform::ParsePlayerScript(*source, lines, errors) && lines.empty()) {
+            std::fprintf(stderr, "Script %s has no commands\n", o.script.c_str());
+            return 2;
+        }
     }
     // The host first: its virtual clock is what the game state reads its times from.
     platform::HeadlessHost host(HeadlessModules());
@@ -178,7 +229,14 @@ int main(int argc, char** argv) {
 #endif
         return 0;
     }
-    if (!o.assets.empty()) platform::Resources::SetRoot(o.assets);
+    if (!o.assets.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.assets, ec)) {
+            std::fprintf(stderr, "No assets folder at %s\n", o.assets.c_str());
+            return 2;
+        }
+        platform::Resources::SetRoot(o.assets);
+    }
     if (o.checkLayouts) return CheckLayouts();
     if (!o.dataDir.empty()) platform::SetDataDir(o.dataDir);
     platform::Log::SetFile(platform::DataDir() / "lumiray.log");
@@ -191,13 +249,22 @@ int main(int argc, char** argv) {
         platform::HeadlessHost host(HeadlessModules());
         if (!StartGame(o.start)) return 2;
         if (!host.engine().LoadSceneNow(o.start.scene)) return 2;
-        host.Advance(3);
-        std::printf("Ran scene \"%s\" headless for 3 s\n", o.start.scene.c_str());
+        if (o.quitAfterFrames > 0) {
+            host.Frames(o.quitAfterFrames);
+            std::printf("Ran scene \"%s\" headless for %d frames\n", o.start.scene.c_str(), o.quitAfterFrames);
+        } else {
+            host.Advance(3);
+            std::printf("Ran scene \"%s\" headless for 3 s\n", o.start.scene.c_str());
+        }
         return 0;
     }
     if (!StartGame(o.start)) return 2;
 #if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
-    return platform::RunDesktop(o.start.scene, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
+    platform::DesktopOptions desktop;
+    desktop.scene = o.start.scene;
+    desktop.maxFrames = o.quitAfterFrames;
+    desktop.frameTimesFile = o.frameTimes;
+    return platform::RunDesktop(desktop, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
 #else
     std::fprintf(stderr, "This build has no window support; use --headless\n");
     return 2;

@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/ui/ui_draw.h"
 
 namespace platform {
 
@@ -85,7 +87,7 @@ bool HeadlessRenderModule::Capture(Engine& engine, const std::string& path) {
 // ---------------------------------------------------------------- window
 
 WindowRenderModule::WindowRenderModule(SDL_Renderer* renderer)
-    : _renderer(renderer), _context(renderer), _tree(_context) {
+    : _renderer(renderer), _context(renderer), _tree(_context), _fingerprint(&_context) {
     SetCurrentDrawContext(&_context);
 }
 
@@ -101,19 +103,57 @@ void WindowRenderModule::DrawFrame(Engine& engine, bool withOverlay) {
     if (withOverlay && overlay) overlay(_context);
 }
 
+std::uint64_t WindowRenderModule::Fingerprint(Engine& engine) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _context.SetView(CanvasView::Fit(engine.canvasSize(), w, h));
+    Vec2 canvas = engine.canvasSize();
+    std::uint64_t seed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(w)) << 32) ^
+                         static_cast<std::uint32_t>(h) ^
+                         (static_cast<std::uint64_t>(std::lround(canvas.y)) << 16);
+    _fingerprint.Begin(seed);
+    SetCurrentDrawContext(&_context);
+    DrawUi(engine, _fingerprint);
+    return _fingerprint.value();
+}
+
 void WindowRenderModule::Render(Engine& engine) {
+    std::clock_t cpu = std::clock();
+    RenderOrSkip(engine);
+    _lastRenderCpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+}
+
+void WindowRenderModule::RenderOrSkip(Engine& engine) {
     Uint64 start = SDL_GetPerformanceCounter();
+    auto elapsed = [start] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    std::uint64_t fingerprint = _skipUnchanged ? Fingerprint(engine) : 0;
+    if (_skipUnchanged && !_invalid && fingerprint == _shownFingerprint) {
+        _lastPresented = false;
+        ++_skipped;
+        _lastDrawSeconds = elapsed();
+        return;
+    }
     DrawFrame(engine, true);
     SDL_RenderFlush(_renderer);
-    _lastDrawSeconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
+    _lastDrawSeconds = elapsed();
     SDL_RenderPresent(_renderer);
+    _shownFingerprint = fingerprint;
+    _invalid = false;
+    _lastPresented = true;
     ++_frames;
 }
 
-void WindowRenderModule::Redraw(Engine& engine) { Render(engine); }
+void WindowRenderModule::Redraw(Engine& engine) {
+    Invalidate();
+    Render(engine);
+}
 
 bool WindowRenderModule::Capture(Engine& engine, const std::string& path) {
+    // The back buffer now holds a frame without the overlay: the next frame redraws.
+    Invalidate();
     DrawFrame(engine, false);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
