@@ -16,6 +16,9 @@
 #include "platform/core/resources.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/hosts/headless/player_script.h"
+#if HAS_LUMIRAY_PLAY
+#include "play/package_check.h"
+#endif
 #if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
 #include "platform/hosts/desktop/desktop_host.h"
 #include "platform/hosts/desktop/sensor_keys.h"
@@ -136,12 +139,16 @@ int CheckLayouts() {
         std::fprintf(stderr, "No assets folder at %s\n", root.string().c_str());
         return 2;
     }
-    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> files, lists;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && IsLayoutFile(it->path(), root)) files.push_back(it->path());
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        if (IsLayoutFile(it->path(), root)) files.push_back(it->path());
+        else if (it->path().extension() == ".json" || it->path().extension() == ".package") lists.push_back(it->path());
+    }
     std::sort(files.begin(), files.end());
+    std::sort(lists.begin(), lists.end());
     int passed = 0, failed = 0;
     for (const auto& f : files) {
         auto result = platform::Layouts::CheckFile(f.string());
@@ -156,6 +163,22 @@ int CheckLayouts() {
         std::fprintf(stderr, "No layout files under %s\n", root.string().c_str());
         return 2;
     }
+#if HAS_LUMIRAY_PLAY
+    for (const auto& f : lists) {
+        auto check = Orvex::Lumiray::CheckPackageList(f);
+        if (!check.isPackageList && check.ok()) continue;
+        if (check.ok()) {
+            ++passed;
+            continue;
+        }
+        const char* verdict = check.fixture ? "FIXTURE" : "FAILED";
+        if (check.fixture) ++passed;
+        else ++failed;
+        std::printf("%s %s (%zu problem%s%s)\n", verdict, f.string().c_str(), check.problems.size(),
+                    check.problems.size() == 1 ? "" : "s", check.fixture ? ", on purpose" : "");
+        for (const auto& p : check.problems) std::printf("  %s\n", p.c_str());
+    }
+#endif
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }
