@@ -43,6 +43,8 @@ Options:
                         script: run N frames instead of 3 s
   --frame-times FILE    in the window: write one line per frame to FILE (wall time,
                         update and draw CPU time in ms, whether it was presented)
+  --redraw-all          in the window: draw and present every frame, changed or not
+                        (to measure what skipping unchanged frames saves)
   --help                this text
 
 check-layouts checks every layout file and every package list under the assets
@@ -54,6 +56,7 @@ has a very hard level) and ends with "N passed, N failed".
 struct Options {
     bool help = false;
     int quitAfterFrames = 0;
+    bool redrawAll = false;
     std::string frameTimes;
     bool checkLayouts = false;
     std::string script;
@@ -93,6 +96,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "check-layouts") o.checkLayouts = true;
         else if (a == "--headless") o.start.headless = true;
+        else if (a == "--redraw-all") o.redrawAll = true;
         else if (a == "--script") { if (!value(o.script)) return false; o.start.headless = true; }
         else if (a == "--scene") { if (!value(o.start.scene)) return false; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
@@ -287,6 +291,7 @@ int main(int argc, char** argv) {
     desktop.scene = o.start.scene;
     desktop.maxFrames = o.quitAfterFrames;
     desktop.frameTimesFile = o.frameTimes;
+    desktop.redrawAll = o.redrawAll;
     return platform::RunDesktop(desktop, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
 #else
     std::fprintf(stderr, "This build has no window support; use --headless\n");

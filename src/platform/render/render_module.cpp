@@ -117,9 +117,39 @@ std::uint64_t WindowRenderModule::Fingerprint(Engine& engine) {
     return _fingerprint.value();
 }
 
+void WindowRenderModule::SceneLoaded(Engine& engine) {
+    _warmQueue.clear();
+    _warmNext = 0;
+    CollectGraphics(engine.sceneRoot(), _warmQueue);
+    CollectGraphics(engine.persistentRoot(), _warmQueue);
+    // The scene's first frame comes first: only what it shows is rasterised for it.
+    _warmAfter = _frames + 2;
+}
+
+void WindowRenderModule::Warm(Engine& engine) {
+    if (_warmNext >= _warmQueue.size() || _frames < _warmAfter || _warmBudget <= 0) return;
+    Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _context.SetView(CanvasView::Fit(engine.canvasSize(), w, h));
+    _context.SetWarming(true);
+    while (_warmNext < _warmQueue.size() &&
+           static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < _warmBudget) {
+        Graphic* g = _warmQueue[_warmNext++].get();
+        if (g && !g->isDestroying()) g->Draw(_context, 1);
+    }
+    _context.SetWarming(false);
+    if (_warmNext >= _warmQueue.size()) {
+        _warmQueue.clear();
+        _warmNext = 0;
+    }
+}
+
 void WindowRenderModule::Render(Engine& engine) {
     std::clock_t cpu = std::clock();
     RenderOrSkip(engine);
+    Warm(engine);
     _lastRenderCpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
 }
 

@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/ui/graphic.h"
 
 #include "platform/core/engine.h"
 #include "platform/render/frame_fingerprint.h"
@@ -67,6 +70,10 @@ public:
     // Draws and presents the frame, or neither when it would put the same pixels on screen
     // as the frame shown last (a static screen costs a walk of the tree, not a redraw).
     void Render(Engine& engine) override;
+    // A new scene: once its first frame is shown, what it can show later (closed panels, faded
+    // texts) is rasterised ahead, a few milliseconds a frame, so opening a panel does not
+    // stall a frame.
+    void SceneLoaded(Engine& engine) override;
     // Draws and presents now without running a frame (a paused window that must repaint).
     void Redraw(Engine& engine);
     // The next Render draws and presents whatever it finds (the window was uncovered or
@@ -85,6 +92,10 @@ public:
     SdlDrawContext& context() { return _context; }
     std::uint64_t framesPresented() const { return _frames; }
     std::uint64_t framesSkipped() const { return _skipped; }
+    // Graphics of the loaded scene still waiting to be pre-warmed.
+    std::size_t warmPending() const { return _warmQueue.size() - _warmNext; }
+    // Time a frame may spend pre-warming (seconds; 0 stops it).
+    void SetWarmBudget(double seconds) { _warmBudget = seconds; }
     // Whether the last Render presented a frame.
     bool lastPresented() const { return _lastPresented; }
     // Wall time the last Render spent on the CPU side of drawing (seconds, before presenting).
@@ -95,6 +106,7 @@ public:
 private:
     void DrawFrame(Engine& engine, bool withOverlay);
     void RenderOrSkip(Engine& engine);
+    void Warm(Engine& engine);
     std::uint64_t Fingerprint(Engine& engine);
 
     SDL_Renderer* _renderer;
@@ -109,6 +121,10 @@ private:
     std::uint64_t _skipped = 0;
     double _lastDrawSeconds = 0;
     double _lastRenderCpuSeconds = 0;
+    std::vector<Handle<Graphic>> _warmQueue;
+    std::size_t _warmNext = 0;
+    std::uint64_t _warmAfter = 0;  // warming starts once this many frames were presented
+    double _warmBudget = 0.006;
 };
 
 // Writes the current frame of the engine as a 24-bit RGB PNG at path (replacing the file),

@@ -84,6 +84,7 @@ struct SdlDrawContext::Picture {
     bool svg = false;
     std::string bytes;
     float aspect = 0;  // width / height
+    std::vector<int> rasterWidths;  // SVG widths rasterised so far (some may be evicted)
 };
 
 // Everything that shapes a text texture besides the text itself. All int fields, no padding,
@@ -179,6 +180,7 @@ void SdlDrawContext::DrawQuad(SDL_Texture* texture, int texW, int texH, const SD
 }
 
 void SdlDrawContext::PushClip(const Affine& toCanvas, const LocalRect& rect) {
+    if (_warming) return;
     Vec2 corners[4] = {rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
     ClipBox box{1e30f, 1e30f, -1e30f, -1e30f};
     for (Vec2 c : corners) {
@@ -200,12 +202,14 @@ void SdlDrawContext::PushClip(const Affine& toCanvas, const LocalRect& rect) {
 }
 
 void SdlDrawContext::PopClip() {
+    if (_warming) return;
     // The canvas area pushed by BeginFrame stays.
     if (_clips.size() > 1) _clips.pop_back();
     ApplyClip();
 }
 
 void SdlDrawContext::FillRect(const Affine& toCanvas, const LocalRect& rect, Color color) {
+    if (_warming) return;
     std::uint8_t alpha = Byte(color.a);
     if (alpha == 0 || rect.width == 0 || rect.height == 0) return;
     SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -272,6 +276,7 @@ bool SdlDrawContext::CutToOutput(SDL_FRect& dst, SDL_Rect& src, int flip) const 
 
 void SdlDrawContext::DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas,
                                  const LocalRect& rect, Color tint) {
+    if (_warming) return;
     std::uint8_t alpha = Byte(tint.a);
     if (!texture || alpha == 0 || rect.width == 0 || rect.height == 0) return;
     if (AxisAligned(toCanvas)) {
@@ -366,7 +371,7 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
         FillRect(toCanvas, rect, tint);
         return;
     }
-    if (tint.a <= 0 || rect.width == 0 || rect.height == 0) return;
+    if ((tint.a <= 0 && !_warming) || rect.width == 0 || rect.height == 0) return;
     Picture* pic = FindPicture(path);
     if (pic->missing) return;
     LocalRect r = rect;
@@ -393,6 +398,17 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
         int width = std::min(SizeBucket(want), ClampToInt(limit, 1, 1 << 16));
         key |= static_cast<std::uint32_t>(width);
         if (!_pictureTextures.Find(key)) {
+            // A picture shown smaller than a size it already has (popping in from nothing,
+            // warmed at its resting size) draws that one scaled down rather than rasterising
+            // again at every step of the way.
+            int reuse = 0;
+            for (int w : pic->rasterWidths)
+                if (w > width && w <= 4 * width && (reuse == 0 || w < reuse) &&
+                    _pictureTextures.Find((static_cast<std::uint64_t>(pic->id) << 32) | static_cast<std::uint32_t>(w)))
+                    reuse = w;
+            if (reuse > 0) key = (static_cast<std::uint64_t>(pic->id) << 32) | static_cast<std::uint32_t>(reuse);
+        }
+        if (!_pictureTextures.Find(key)) {
             ++_stats.pictureRasterizations;
             SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
             SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, 0));
@@ -403,6 +419,10 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
             SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
             _pictureTextures.Insert(key, SizedTexture{std::move(tex), s->w, s->h},
                                     static_cast<std::size_t>(s->w) * s->h * 4);
+            std::erase_if(pic->rasterWidths, [&](int w) {
+                return !_pictureTextures.Find((static_cast<std::uint64_t>(pic->id) << 32) | static_cast<std::uint32_t>(w));
+            });
+            pic->rasterWidths.push_back(width);
         }
     } else if (!_pictureTextures.Find(key)) {
         // Evicted: decode the PNG again from the bytes kept.
@@ -549,7 +569,8 @@ const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& 
 
 void SdlDrawContext::DrawText(const Affine& toCanvas, const LocalRect& rect, const std::string& text,
                               const TextStyle& style, Color color) {
-    if (text.empty() || color.a <= 0) return;
+    // Warming makes the texture of text that is hidden now (faded out) but will show.
+    if (text.empty() || (color.a <= 0 && !_warming)) return;
     float k = 1;
     const TextEntry* e = TextTexture(text, style, rect, toCanvas, color, k);
     if (!e || !e->texture) return;

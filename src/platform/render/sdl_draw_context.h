@@ -63,6 +63,12 @@ public:
                   Color color) override;
     Vec2 MeasureText(const std::string& text, const TextStyle& style, float width) override;
 
+    // While on, draw calls only make the textures they would draw with (pictures rasterised
+    // at the drawn size, text laid out and rasterised), even for what is transparent now;
+    // nothing reaches the output. Pre-warms what a scene can show before it shows it.
+    void SetWarming(bool on) { _warming = on; }
+    bool warming() const { return _warming; }
+
     // The picture's width / height (0 when it is missing or unreadable).
     float PictureAspect(const std::string& path);
     RenderStats stats() const;
@@ -118,6 +124,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     bool _loggedBadPixels = false;
+    bool _warming = false;
     RenderStats _stats;
 };
 

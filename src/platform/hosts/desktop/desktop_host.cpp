@@ -308,6 +308,7 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
     _engine->AddModule(std::make_unique<InputModule>());
     _render = _engine->AddModule(std::make_unique<WindowRenderModule>(_renderer));
     _render->overlay = [this](SdlDrawContext& c) { DrawOverlay(c); };
+    _render->SetSkipUnchanged(!_options.redrawAll);
     UpdateCanvas();
     if (setup) setup(*_engine);
     if (start) start(*_engine);
@@ -334,15 +335,19 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
         double step = std::clamp(now - last, 0.0, kMaxFrameStep);
         last = now;
         double cpu = CpuSeconds();
+        const RenderStats statsBefore = _render->context().stats();
         _engine->RunFrame(static_cast<float>(step));
         ++frames;
         if (_frameTimes) {
             double wall = Now() - now;
             double drawCpu = _render->lastRenderCpuSeconds();
             double updateCpu = std::max(0.0, CpuSeconds() - cpu - drawCpu);
-            std::fprintf(_frameTimes, "%d %.3f %.3f %.3f %.3f %s\n", frames, (now + wall + startOffset) * 1000.0,
-                         wall * 1000.0, updateCpu * 1000.0, drawCpu * 1000.0,
-                         _render->lastPresented() ? "presented" : "skipped");
+            const RenderStats stats = _render->context().stats();
+            std::fprintf(_frameTimes, "%d %.3f %.3f %.3f %.3f %s %llu %llu\n", frames,
+                         (now + wall + startOffset) * 1000.0, wall * 1000.0, updateCpu * 1000.0, drawCpu * 1000.0,
+                         _render->lastPresented() ? "presented" : "skipped",
+                         static_cast<unsigned long long>(stats.pictureRasterizations - statsBefore.pictureRasterizations),
+                         static_cast<unsigned long long>(stats.textRasterizations - statsBefore.textRasterizations));
         }
         if (_options.afterFrame) _options.afterFrame(*_engine, frames);
         if (_engine->quitRequested() || (_options.maxFrames > 0 && frames >= _options.maxFrames)) break;
@@ -359,7 +364,9 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
 
 }  // namespace
 
-const char* FrameTimesHeader() { return "# frame t_ms wall_ms update_cpu_ms draw_cpu_ms presented"; }
+const char* FrameTimesHeader() {
+    return "# frame t_ms wall_ms update_cpu_ms draw_cpu_ms presented pictures_rasterised texts_rasterised";
+}
 
 Vec2 DesktopCanvasSize(int pixelWidth, int pixelHeight) {
     float shape = static_cast<float>(std::max(pixelHeight, 1)) / static_cast<float>(std::max(pixelWidth, 1));

@@ -23,6 +23,8 @@ struct DesktopOptions {
     // Use SDL's software renderer even when a GPU renderer is available. Without the option
     // the host still draws in software on a machine with no GPU device (see ChooseRenderer).
     bool softwareRenderer = false;
+    // Draw and present every frame, even one that shows what is on screen already.
+    bool redrawAll = false;
     // One line per frame written here (FrameTimesHeader); empty: none.
     std::string frameTimesFile;
     // Stop after this many frames (0: until the window closes); for smoke runs.
@@ -41,9 +43,11 @@ int RunDesktop(const std::string& scene, std::function<void(Engine&)> setup);
 
 // The first line of a frame-times file; each frame then writes
 //   <frame> <ms since the process started> <wall ms> <update CPU ms> <draw CPU ms> presented|skipped
+//   <pictures rasterised> <texts rasterised>
 // where wall is the frame's own work (sleeping to the next frame not counted), update is
 // everything before drawing (input, steps, routines, tweens, layout) and draw the drawing,
-// or the check that found nothing changed. CPU times are the whole process's (a software
+// or the check that found nothing changed, and the pre-warming after it; the counts say how
+// many picture and text textures the frame had to make. CPU times are the whole process's (a software
 // GL driver draws on threads of its own).
 const char* FrameTimesHeader();
 
