@@ -123,11 +123,16 @@ void WindowRenderModule::SceneLoaded(Engine& engine) {
     CollectGraphics(engine.sceneRoot(), _warmQueue);
     CollectGraphics(engine.persistentRoot(), _warmQueue);
     // The scene's first frame comes first: only what it shows is rasterised for it.
-    _warmAfter = _frames + 2;
+    _warmReady = false;
 }
 
 void WindowRenderModule::Warm(Engine& engine) {
-    if (_warmNext >= _warmQueue.size() || _frames < _warmAfter || _warmBudget <= 0) return;
+    if (_warmNext >= _warmQueue.size() || _warmBudget <= 0) return;
+    if (!_warmReady) {
+        // From the frame after the scene's first shown one.
+        _warmReady = _lastPresented;
+        return;
+    }
     Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     int w = 0, h = 0;

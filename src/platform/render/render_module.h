@@ -123,7 +123,7 @@ private:
     double _lastRenderCpuSeconds = 0;
     std::vector<Handle<Graphic>> _warmQueue;
     std::size_t _warmNext = 0;
-    std::uint64_t _warmAfter = 0;  // warming starts once this many frames were presented
+    bool _warmReady = false;  // the scene's first frame has been shown
     double _warmBudget = 0.006;
 };
 
