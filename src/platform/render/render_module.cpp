@@ -13,6 +13,30 @@
 
 namespace platform {
 
+namespace {
+
+// Collects the pictures a walk of the tree would draw, so they can be rasterised together.
+class PicturePlanner final : public DrawContext {
+public:
+    PicturePlanner(DrawContext& measure, std::vector<PictureRequest>& out) : _measure(measure), _out(out) {}
+    void FillRect(const Affine&, const LocalRect&, Color) override {}
+    void DrawPicture(const Affine& toCanvas, const LocalRect& rect, const std::string& path, Color,
+                     bool preserveAspect) override {
+        if (!path.empty()) _out.push_back({toCanvas, rect, path, preserveAspect});
+    }
+    void DrawPixels(const Affine&, const LocalRect&, const PixelBuffer&, Color) override {}
+    void DrawText(const Affine&, const LocalRect&, const std::string&, const TextStyle&, Color) override {}
+    Vec2 MeasureText(const std::string& text, const TextStyle& style, float width) override {
+        return _measure.MeasureText(text, style, width);
+    }
+
+private:
+    DrawContext& _measure;
+    std::vector<PictureRequest>& _out;
+};
+
+}  // namespace
+
 // ---------------------------------------------------------------- headless
 
 HeadlessRenderModule::HeadlessRenderModule() : _measure(std::make_unique<SdlDrawContext>(nullptr)) {
@@ -124,6 +148,7 @@ void WindowRenderModule::SceneLoaded(Engine& engine) {
     CollectGraphics(engine.persistentRoot(), _warmQueue);
     // The scene's first frame comes first: only what it shows is rasterised for it.
     _warmReady = false;
+    _warmPlanned = false;
 }
 
 void WindowRenderModule::Warm(Engine& engine) {
@@ -138,6 +163,15 @@ void WindowRenderModule::Warm(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     _context.SetView(CanvasView::Fit(engine.canvasSize(), w, h));
+    if (!_warmPlanned) {
+        // Every picture the scene can show, rasterised together; texts follow a few a frame.
+        _warmPlanned = true;
+        _requests.clear();
+        PicturePlanner planner(_context, _requests);
+        for (std::size_t i = _warmNext; i < _warmQueue.size(); ++i)
+            if (Graphic* g = _warmQueue[i].get(); g && !g->isDestroying()) g->Draw(planner, 1);
+        _context.PreparePictures(_requests);
+    }
     _context.SetWarming(true);
     while (_warmNext < _warmQueue.size() &&
            static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < _warmBudget) {
@@ -170,6 +204,13 @@ void WindowRenderModule::RenderOrSkip(Engine& engine) {
         ++_skipped;
         _lastDrawSeconds = elapsed();
         return;
+    }
+    {
+        // New pictures of this frame (a scene's first, a level coming in) are made at once.
+        _requests.clear();
+        PicturePlanner planner(_context, _requests);
+        DrawUi(engine, planner);
+        _context.PreparePictures(_requests);
     }
     DrawFrame(engine, true);
     SDL_RenderFlush(_renderer);

@@ -124,6 +124,8 @@ private:
     std::vector<Handle<Graphic>> _warmQueue;
     std::size_t _warmNext = 0;
     bool _warmReady = false;  // the scene's first frame has been shown
+    bool _warmPlanned = false;
+    std::vector<PictureRequest> _requests;
     double _warmBudget = 0.006;
 };
 

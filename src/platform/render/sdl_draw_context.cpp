@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <sstream>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -74,6 +77,39 @@ bool EndsWithNoCase(const std::string& s, const char* suffix) {
     for (std::size_t i = 0; i < n; ++i)
         if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
     return true;
+}
+
+// The width / height an SVG declares on its <svg> element (plain numbers or px; else its
+// viewBox), as the rasteriser sizes it; 0 when it says neither, so that it must be probed.
+float DeclaredSvgAspect(const std::string& bytes) {
+    std::size_t open = bytes.find("<svg");
+    if (open == std::string::npos) return 0;
+    std::size_t close = bytes.find('>', open);
+    if (close == std::string::npos) return 0;
+    const std::string tag = bytes.substr(open, close - open);
+    auto attribute = [&](const char* name) -> std::string {
+        const std::string key = std::string(" ") + name + "=";
+        std::size_t at = tag.find(key);
+        if (at == std::string::npos) return {};
+        at += key.size();
+        if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return {};
+        std::size_t end = tag.find(tag[at], at + 1);
+        return end == std::string::npos ? std::string() : tag.substr(at + 1, end - at - 1);
+    };
+    auto length = [](const std::string& text) -> float {
+        char* end = nullptr;
+        float v = std::strtof(text.c_str(), &end);
+        if (!end || end == text.c_str() || !(v > 0) || !std::isfinite(v)) return 0;
+        std::string unit(end);
+        return unit.empty() || unit == "px" ? v : 0;
+    };
+    float w = length(attribute("width")), h = length(attribute("height"));
+    if (w > 0 && h > 0) return w / h;
+    if (!attribute("width").empty() || !attribute("height").empty()) return 0;  // other units: probe
+    std::istringstream box(attribute("viewBox"));
+    float x = 0, y = 0, bw = 0, bh = 0;
+    if (box >> x >> y >> bw >> bh && bw > 0 && bh > 0 && std::isfinite(bw / bh)) return bw / bh;
+    return 0;
 }
 
 }  // namespace
@@ -330,7 +366,16 @@ SdlDrawContext::Picture* SdlDrawContext::FindPicture(const std::string& path) {
     } else {
         pic->bytes = std::move(*bytes);
         pic->svg = EndsWithNoCase(file.string(), ".svg");
-        // A small rasterisation is enough to learn the shape.
+        // An SVG that states its size needs no rasterising to learn its shape.
+        float declared = pic->svg ? DeclaredSvgAspect(pic->bytes) : 0.f;
+        if (declared > 0) {
+            pic->aspect = declared;
+            Picture* raw = pic.get();
+            _pictureById.push_back(raw);
+            _pictures.emplace(path, std::move(pic));
+            return raw;
+        }
+        // Otherwise a small rasterisation is enough to learn the shape.
         SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
         SurfacePtr probe(pic->svg ? IMG_LoadSizedSVG_RW(rw, 256, 0) : IMG_Load_RW(rw, 0));
         if (rw) SDL_RWclose(rw);
@@ -364,6 +409,109 @@ float SdlDrawContext::PictureAspect(const std::string& path) {
     return p->missing ? 0.f : p->aspect;
 }
 
+int SdlDrawContext::SvgWidth(const Picture& pic, const Affine& toCanvas, const LocalRect& r) const {
+    float sx = std::hypot(toCanvas.a, toCanvas.c) * _view.scale;
+    float sy = std::hypot(toCanvas.b, toCanvas.d) * _view.scale;
+    float pw = std::fabs(r.width) * sx, ph = std::fabs(r.height) * sy;
+    // Rasterise with the picture's own shape, large enough to cover the drawn rectangle.
+    float want = std::max(pw, ph * pic.aspect);
+    float limit = static_cast<float>(_maxTexture) * std::min(1.f, pic.aspect);
+    return std::min(SizeBucket(want), ClampToInt(limit, 1, 1 << 16));
+}
+
+LocalRect SdlDrawContext::Fitted(const Picture& pic, const LocalRect& rect, bool preserveAspect) {
+    LocalRect r = rect;
+    if (preserveAspect && pic.aspect > 0) {
+        float w = std::fabs(r.width), h = std::fabs(r.height);
+        if (w / h > pic.aspect) {
+            float fw = h * pic.aspect;
+            r.x += (r.width - std::copysign(fw, r.width)) / 2;
+            r.width = std::copysign(fw, r.width);
+        } else {
+            float fh = w / pic.aspect;
+            r.y += (r.height - std::copysign(fh, r.height)) / 2;
+            r.height = std::copysign(fh, r.height);
+        }
+    }
+    return r;
+}
+
+std::uint64_t SdlDrawContext::CachedSvgKey(const Picture& pic, int width) {
+    const std::uint64_t base = static_cast<std::uint64_t>(pic.id) << 32;
+    std::uint64_t key = base | static_cast<std::uint32_t>(width);
+    if (_pictureTextures.Find(key)) return key;
+    // A picture shown smaller than a size it already has (popping in from nothing, warmed
+    // at its resting size) draws that one scaled down rather than rasterising again at every
+    // step of the way.
+    int reuse = 0;
+    for (int w : pic.rasterWidths)
+        if (w > width && w <= 4 * width && (reuse == 0 || w < reuse) &&
+            _pictureTextures.Find(base | static_cast<std::uint32_t>(w)))
+            reuse = w;
+    return reuse > 0 ? base | static_cast<std::uint32_t>(reuse) : 0;
+}
+
+SurfacePtr SdlDrawContext::RasterizeSvg(const Picture& pic, int width) {
+    SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
+    SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, 0));
+    if (rw) SDL_RWclose(rw);
+    return s;
+}
+
+bool SdlDrawContext::AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr s) {
+    ++_stats.pictureRasterizations;
+    if (!s || s->w <= 0 || s->h <= 0) {
+        // Its size was read from the text, so a broken picture shows up here first.
+        Log::Warning("Picture cannot be decoded: " + path + " (" + IMG_GetError() + ")");
+        pic.missing = true;
+        pic.bytes.clear();
+        return false;
+    }
+    TexturePtr tex(SDL_CreateTextureFromSurface(_renderer, s.get()));
+    if (!tex) return false;
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+    const std::uint64_t base = static_cast<std::uint64_t>(pic.id) << 32;
+    _pictureTextures.Insert(base | static_cast<std::uint32_t>(width), SizedTexture{std::move(tex), s->w, s->h},
+                            static_cast<std::size_t>(s->w) * s->h * 4);
+    std::erase_if(pic.rasterWidths, [&](int w) { return !_pictureTextures.Find(base | static_cast<std::uint32_t>(w)); });
+    pic.rasterWidths.push_back(width);
+    return true;
+}
+
+void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests) {
+    struct Job {
+        Picture* pic;
+        const std::string* path;
+        int width;
+        SurfacePtr surface;
+    };
+    std::vector<Job> jobs;
+    for (const auto& q : requests) {
+        if (q.path.empty() || q.rect.width == 0 || q.rect.height == 0) continue;
+        Picture* pic = FindPicture(q.path);
+        if (pic->missing || !pic->svg) continue;
+        int width = SvgWidth(*pic, q.toCanvas, Fitted(*pic, q.rect, q.preserveAspect));
+        if (CachedSvgKey(*pic, width)) continue;
+        bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.pic == pic && j.width == width; });
+        if (!queued) jobs.push_back({pic, &q.path, width, nullptr});
+    }
+    if (jobs.empty()) return;
+    // Rasterising is the slow part and touches nothing shared; textures are made here after.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].surface = RasterizeSvg(*jobs[i].pic, jobs[i].width);
+    };
+    unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, hardware - 1, 7});
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (auto& j : jobs) AddSvgTexture(*j.pic, *j.path, j.width, std::move(j.surface));
+}
+
 void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, const std::string& path, Color tint,
                                  bool preserveAspect) {
     if (path.empty()) {
@@ -374,55 +522,14 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
     if ((tint.a <= 0 && !_warming) || rect.width == 0 || rect.height == 0) return;
     Picture* pic = FindPicture(path);
     if (pic->missing) return;
-    LocalRect r = rect;
-    if (preserveAspect && pic->aspect > 0) {
-        float w = std::fabs(r.width), h = std::fabs(r.height);
-        if (w / h > pic->aspect) {
-            float fw = h * pic->aspect;
-            r.x += (r.width - std::copysign(fw, r.width)) / 2;
-            r.width = std::copysign(fw, r.width);
-        } else {
-            float fh = w / pic->aspect;
-            r.y += (r.height - std::copysign(fh, r.height)) / 2;
-            r.height = std::copysign(fh, r.height);
-        }
-    }
+    LocalRect r = Fitted(*pic, rect, preserveAspect);
     std::uint64_t key = static_cast<std::uint64_t>(pic->id) << 32;
     if (pic->svg) {
-        float sx = std::hypot(toCanvas.a, toCanvas.c) * _view.scale;
-        float sy = std::hypot(toCanvas.b, toCanvas.d) * _view.scale;
-        float pw = std::fabs(r.width) * sx, ph = std::fabs(r.height) * sy;
-        // Rasterise with the picture's own shape, large enough to cover the drawn rectangle.
-        float want = std::max(pw, ph * pic->aspect);
-        float limit = static_cast<float>(_maxTexture) * std::min(1.f, pic->aspect);
-        int width = std::min(SizeBucket(want), ClampToInt(limit, 1, 1 << 16));
-        key |= static_cast<std::uint32_t>(width);
-        if (!_pictureTextures.Find(key)) {
-            // A picture shown smaller than a size it already has (popping in from nothing,
-            // warmed at its resting size) draws that one scaled down rather than rasterising
-            // again at every step of the way.
-            int reuse = 0;
-            for (int w : pic->rasterWidths)
-                if (w > width && w <= 4 * width && (reuse == 0 || w < reuse) &&
-                    _pictureTextures.Find((static_cast<std::uint64_t>(pic->id) << 32) | static_cast<std::uint32_t>(w)))
-                    reuse = w;
-            if (reuse > 0) key = (static_cast<std::uint64_t>(pic->id) << 32) | static_cast<std::uint32_t>(reuse);
-        }
-        if (!_pictureTextures.Find(key)) {
-            ++_stats.pictureRasterizations;
-            SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
-            SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, 0));
-            if (rw) SDL_RWclose(rw);
-            TexturePtr tex(s ? SDL_CreateTextureFromSurface(_renderer, s.get()) : nullptr);
-            if (!tex) return;
-            SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
-            _pictureTextures.Insert(key, SizedTexture{std::move(tex), s->w, s->h},
-                                    static_cast<std::size_t>(s->w) * s->h * 4);
-            std::erase_if(pic->rasterWidths, [&](int w) {
-                return !_pictureTextures.Find((static_cast<std::uint64_t>(pic->id) << 32) | static_cast<std::uint32_t>(w));
-            });
-            pic->rasterWidths.push_back(width);
+        int width = SvgWidth(*pic, toCanvas, r);
+        key = CachedSvgKey(*pic, width);
+        if (!key) {
+            if (!AddSvgTexture(*pic, path, width, RasterizeSvg(*pic, width))) return;
+            key = (static_cast<std::uint64_t>(pic->id) << 32) | static_cast<std::uint32_t>(width);
         }
     } else if (!_pictureTextures.Find(key)) {
         // Evicted: decode the PNG again from the bytes kept.

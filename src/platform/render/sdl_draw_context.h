@@ -36,6 +36,14 @@ struct RenderStats {
     std::size_t textTextures = 0;
 };
 
+// A picture a frame is about to draw (see PreparePictures).
+struct PictureRequest {
+    Affine toCanvas;
+    LocalRect rect;
+    std::string path;
+    bool preserveAspect = false;
+};
+
 class SdlDrawContext final : public DrawContext {
 public:
     // The renderer stays owned by the caller and must outlive the context.
@@ -69,6 +77,11 @@ public:
     void SetWarming(bool on) { _warming = on; }
     bool warming() const { return _warming; }
 
+    // Rasterises the SVG pictures of these draws that have no texture of their size yet, on
+    // several threads at once (the slow part of a scene's first frame and of pre-warming);
+    // drawing them afterwards finds them made.
+    void PreparePictures(const std::vector<PictureRequest>& requests);
+
     // The picture's width / height (0 when it is missing or unreadable).
     float PictureAspect(const std::string& path);
     RenderStats stats() const;
@@ -81,6 +94,12 @@ private:
     struct TextKey;
 
     Picture* FindPicture(const std::string& path);
+    int SvgWidth(const Picture& pic, const Affine& toCanvas, const LocalRect& fitted) const;
+    static LocalRect Fitted(const Picture& pic, const LocalRect& rect, bool preserveAspect);
+    // The cache key of a texture that can draw the picture at this width, or 0.
+    std::uint64_t CachedSvgKey(const Picture& pic, int width);
+    static SurfacePtr RasterizeSvg(const Picture& pic, int width);
+    bool AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr surface);
     void DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas, const LocalRect& rect,
                      Color tint);
     const TextEntry* TextTexture(const std::string& text, const TextStyle& style, const LocalRect& rect,
