@@ -79,6 +79,19 @@ bool EndsWithNoCase(const std::string& s, const char* suffix) {
     return true;
 }
 
+// Whether every pixel of a 32-bit surface is fully opaque (a background): such a texture can
+// be copied without blending, which the software renderer does many times faster.
+bool IsOpaque(const SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || s->format->Amask == 0) return s && s->format->Amask == 0;
+    const Uint32 mask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
 // The width / height an SVG declares on its <svg> element (plain numbers or px; else its
 // viewBox), as the rasteriser sizes it; 0 when it says neither, so that it must be probed.
 float DeclaredSvgAspect(const std::string& bytes) {
@@ -311,7 +324,7 @@ bool SdlDrawContext::CutToOutput(SDL_FRect& dst, SDL_Rect& src, int flip) const 
 }
 
 void SdlDrawContext::DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas,
-                                 const LocalRect& rect, Color tint) {
+                                 const LocalRect& rect, Color tint, bool opaque) {
     if (_warming) return;
     std::uint8_t alpha = Byte(tint.a);
     if (!texture || alpha == 0 || rect.width == 0 || rect.height == 0) return;
@@ -332,9 +345,12 @@ void SdlDrawContext::DrawTexture(SDL_Texture* texture, int texW, int texH, const
         SDL_Rect src{0, 0, texW, texH};
         bool whole = !_software || !CutToOutput(dst, src, flip);
         if (src.w <= 0 || src.h <= 0) return;
+        const bool copy = opaque && alpha == 255;
+        if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         if (flip == 0) SDL_RenderCopyF(_renderer, texture, whole ? nullptr : &src, &dst);
         else SDL_RenderCopyExF(_renderer, texture, whole ? nullptr : &src, &dst, 0, nullptr,
                                static_cast<SDL_RendererFlip>(flip));
+        if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -472,7 +488,8 @@ bool SdlDrawContext::AddSvgTexture(Picture& pic, const std::string& path, int wi
     SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
     const std::uint64_t base = static_cast<std::uint64_t>(pic.id) << 32;
-    _pictureTextures.Insert(base | static_cast<std::uint32_t>(width), SizedTexture{std::move(tex), s->w, s->h},
+    _pictureTextures.Insert(base | static_cast<std::uint32_t>(width),
+                            SizedTexture{std::move(tex), s->w, s->h, IsOpaque(s.get())},
                             static_cast<std::size_t>(s->w) * s->h * 4);
     std::erase_if(pic.rasterWidths, [&](int w) { return !_pictureTextures.Find(base | static_cast<std::uint32_t>(w)); });
     pic.rasterWidths.push_back(width);
@@ -544,7 +561,7 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
         _pictureTextures.Insert(key, SizedTexture{std::move(tex), s->w, s->h}, static_cast<std::size_t>(s->w) * s->h * 4);
     }
     SizedTexture* t = _pictureTextures.Find(key);
-    if (t) DrawTexture(t->texture.get(), t->width, t->height, toCanvas, r, tint);
+    if (t) DrawTexture(t->texture.get(), t->width, t->height, toCanvas, r, tint, t->opaque);
 }
 
 void SdlDrawContext::DrawPixels(const Affine& toCanvas, const LocalRect& rect, const PixelBuffer& pixels,

@@ -101,7 +101,7 @@ private:
     static SurfacePtr RasterizeSvg(const Picture& pic, int width);
     bool AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr surface);
     void DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas, const LocalRect& rect,
-                     Color tint);
+                     Color tint, bool opaque = false);
     const TextEntry* TextTexture(const std::string& text, const TextStyle& style, const LocalRect& rect,
                                  const Affine& toCanvas, Color color, float& pixelsPerUnit);
     void ApplyClip();
@@ -123,6 +123,7 @@ private:
     struct SizedTexture {
         TexturePtr texture;
         int width = 0, height = 0;
+        bool opaque = false;  // no pixel lets anything through
     };
     LruCache<SizedTexture> _pictureTextures;
     LruCache<SizedTexture> _pixelTextures;

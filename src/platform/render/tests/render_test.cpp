@@ -712,3 +712,27 @@ TEST(CaptureWithoutModule, AnUnwritablePathFailsWithALogLine) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// An opaque picture is copied without blending; faded, it must still let what is below show.
+TEST_F(RenderTest, AnOpaquePictureCoversAndStillFades) {
+    std::ofstream(TestAssets() / "Pictures" / "wall.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+           "<rect x='0' y='0' width='100' height='100' fill='#0000ff'/></svg>";
+    AddFill(*Place(engine.sceneRoot(), "Red", 0, 0, 400, 400), kRed);
+    auto* wall = Place(engine.sceneRoot(), "Wall", 100, 100, 200, 200)->AddComponent<Picture>();
+    wall->path = "Pictures/wall";
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(At(200, 200), (Rgb{0, 0, 255}));
+    EXPECT_EQ(At(50, 50), (Rgb{255, 0, 0}));
+    wall->color.a = 0.5f;
+    ASSERT_TRUE(Draw());
+    Rgb mixed = At(200, 200);
+    EXPECT_NEAR(mixed.r, 128, 3);
+    EXPECT_NEAR(mixed.b, 128, 3);
+}
+
+}  // namespace
+}  // namespace platform
