@@ -170,6 +170,19 @@ void WindowRenderModule::Warm(Engine& engine) {
         PicturePlanner planner(_context, _requests);
         for (std::size_t i = _warmNext; i < _warmQueue.size(); ++i)
             if (Graphic* g = _warmQueue[i].get(); g && !g->isDestroying()) g->Draw(planner, 1);
+        // A node collapsed to nothing is about to pop in (an animation scales it from 0):
+        // it is warmed at its own size, and a little larger for the frames it overshoots (an
+        // OutBack ease); the sizes in between then reuse those.
+        const std::size_t count = _requests.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Affine& m = _requests[i].toCanvas;
+            if (std::hypot(m.a, m.c) >= 0.05f || std::hypot(m.b, m.d) >= 0.05f) continue;
+            m.a = m.d = 1;
+            m.b = m.c = 0;
+            PictureRequest larger = _requests[i];
+            larger.toCanvas.a = larger.toCanvas.d = 1.25f;
+            _requests.push_back(std::move(larger));
+        }
         _context.PreparePictures(_requests);
     }
     _context.SetWarming(true);

@@ -459,9 +459,11 @@ std::uint64_t SdlDrawContext::CachedSvgKey(const Picture& pic, int width) {
     // A picture shown smaller than a size it already has (popping in from nothing, warmed
     // at its resting size) draws that one scaled down rather than rasterising again at every
     // step of the way.
+    // So does one shown tiny on its way in or out (any larger size). Never a smaller one:
+    // a picture that grows and stays must stay sharp.
     int reuse = 0;
     for (int w : pic.rasterWidths)
-        if (w > width && w <= 4 * width && (reuse == 0 || w < reuse) &&
+        if (w > width && (w <= 4 * width || width <= 128) && (reuse == 0 || w < reuse) &&
             _pictureTextures.Find(base | static_cast<std::uint32_t>(w)))
             reuse = w;
     return reuse > 0 ? base | static_cast<std::uint32_t>(reuse) : 0;
@@ -606,6 +608,18 @@ const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& 
                                                              Color color, float& pixelsPerUnit) {
     float nodeScale = std::hypot(toCanvas.b, toCanvas.d);
     if (!(nodeScale > 1e-4f) || style.fontSize <= 0) return nullptr;
+    if (!_textLookupOnly && ScaleBucket(nodeScale) < 1.f) {
+        // Text scaling in (a panel opening) draws its texture at rest scale, if it has one,
+        // instead of laying out and rasterising at every step of the way.
+        _textLookupOnly = true;
+        float restPixels = 1;
+        const TextEntry* rest = TextTexture(text, style, rect, Affine{}, color, restPixels);
+        _textLookupOnly = false;
+        if (rest) {
+            pixelsPerUnit = restPixels;
+            return rest;
+        }
+    }
     float k = _view.scale * ScaleBucket(nodeScale);
     pixelsPerUnit = k;
     TextKey key;
@@ -635,6 +649,7 @@ const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& 
     if (auto* found = _textTextures.Find(hash); found && (*found)->key == key && (*found)->text == text)
         return found->get();
 
+    if (_textLookupOnly) return nullptr;
     float spacing = style.lineSpacing > 0 ? style.lineSpacing : 1.f;
     TextLayout layout;
     int wrap = style.wrap ? key.wrapPixels : 0;

@@ -145,6 +145,7 @@ private:
     std::vector<int> _indices;
     bool _loggedBadPixels = false;
     bool _warming = false;
+    bool _textLookupOnly = false;  // TextTexture finds, never makes
     RenderStats _stats;
 };
 
