@@ -157,5 +157,22 @@ TEST_F(WindowFramesTest, WhatTheSceneCanShowIsWarmedAfterItsFirstFrame) {
     EXPECT_EQ(module->context().stats().textRasterizations, warmed.textRasterizations);
 }
 
+// A badge that pops in (scaled from nothing past its size and back, as an OutBack ease does)
+// must not stall a frame on rasterising: it is warmed at its own size while collapsed.
+TEST_F(WindowFramesTest, APictureCollapsedToNothingIsWarmedForItsPopIn) {
+    image->SetSprite("Pictures/a");
+    box->SetLocalScale({0, 0, 1});
+    module->SceneLoaded(*engine);
+    for (int i = 0; i < 6 && module->warmPending() > 0; ++i) Frame();
+    ASSERT_EQ(module->warmPending(), 0u);
+    const auto warmed = module->context().stats().pictureRasterizations;
+    for (float scale : {0.05f, 0.2f, 0.5f, 0.8f, 1.f, 1.12f, 1.2f, 1.f}) {
+        SCOPED_TRACE(scale);
+        box->SetLocalScale({scale, scale, 1});
+        EXPECT_TRUE(Frame());
+        EXPECT_EQ(module->context().stats().pictureRasterizations, warmed);
+    }
+}
+
 }  // namespace
 }  // namespace platform
