@@ -32,7 +32,8 @@ const char* kHelp = R"(Usage: lumiray [options]
 Options:
   --headless            run without a window (virtual clock, no sound device)
   --script FILE         run a player script headless; prints failures and
-                        "N passed, N failed"; exits 1 when any failed
+                        "N passed, N failed"; exits 1 when any failed, 2 when
+                        FILE is no readable script with at least one command
   --scene NAME          start in this scene ("Main Menu", "Game Scene", ...)
   --package N           with --scene "Game Scene": play package N directly
   --package-list RES    the package list --package picks from (default
@@ -42,7 +43,8 @@ Options:
   --quit-after-frames N quit after N frames (drawn or not); headless without a
                         script: run N frames instead of 3 s
   --frame-times FILE    in the window: write one line per frame to FILE (wall time,
-                        update and draw CPU time in ms, whether it was presented)
+                        update and draw CPU time in ms, whether it was presented,
+                        textures made); tools/frame-times/measure reads it
   --redraw-all          in the window: draw and present every frame, changed or not
                         (to measure what skipping unchanged frames saves)
   --help                this text
