@@ -46,13 +46,19 @@ void FrameFingerprint::DrawPixels(const Affine& toCanvas, const LocalRect& rect,
                                   Color tint) {
     Call(3, toCanvas, rect);
     Value(tint);
-    // The buffer's identity and version stand for its pixels, as they do for the texture cache.
+    // The buffer's identity, storage and version stand for its pixels, as they do for the
+    // texture cache, with a few samples in case a new buffer took an old one's place.
     const void* id = &pixels;
+    const void* data = pixels.rgba.data();
     Value(id);
+    Value(data);
     Value(pixels.version);
     Value(pixels.width);
     Value(pixels.height);
-    Value(pixels.rgba.size());
+    const std::size_t size = pixels.rgba.size();
+    Value(size);
+    if (size > 0)
+        for (std::size_t i = 0; i < 16; ++i) Value(pixels.rgba[(size - 1) * i / 15]);
 }
 
 void FrameFingerprint::DrawText(const Affine& toCanvas, const LocalRect& rect, const std::string& text,

@@ -14,6 +14,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/render/render_module.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
@@ -54,6 +55,13 @@ protected:
         label->SetSizeDelta({500, 100});
         text = label->AddComponent<Text>();
         text->SetText("Halo");
+        Node* picture = root.CreateChild("Raw");
+        picture->SetSizeDelta({100, 100});
+        raw = picture->AddComponent<RawImage>();
+        auto pixels = std::make_shared<PixelBuffer>();
+        pixels->width = pixels->height = 2;
+        pixels->rgba.assign(16, 128);
+        raw->SetTexture(pixels);
         hidden = root.CreateChild("Hidden");
         hidden->SetSizeDelta({200, 200});
         hidden->AddComponent<Image>()->color = Color{0, 0, 1, 1};
@@ -84,6 +92,7 @@ protected:
     UiGroup* group = nullptr;
     Image* image = nullptr;
     Text* text = nullptr;
+    RawImage* raw = nullptr;
 };
 
 TEST_F(WindowFramesTest, AnUnchangedFrameIsNeitherDrawnNorPresented) {
@@ -117,6 +126,10 @@ TEST_F(WindowFramesTest, EveryVisibleChangeDrawsTheNextFrame) {
         {"group alpha", [&] { group->alpha = 0.7f; }},
         {"picture", [&] { image->SetSprite("Pictures/a"); }},
         {"text", [&] { text->SetText("Halo lagi"); }},
+        {"pixels in memory", [&] {
+             raw->texture->rgba.assign(16, 255);
+             ++raw->texture->version;
+         }},
         {"font size", [&] { text->fontSize = 60; }},
         {"drawing order", [&] { box->SetAsLastSibling(); }},
         {"switched off", [&] { box->SetActive(false); }},
