@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -90,6 +91,21 @@ bool IsOpaque(const SDL_Surface* s) {
             if ((row[x] & mask) != mask) return false;
     }
     return true;
+}
+
+// The one colour of a 32-bit surface whose pixels are all the same (an overlay, a plain
+// card), or nothing. Such a picture is drawn as a filled rectangle, far cheaper in software.
+std::optional<Color> UniformColor(const SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return std::nullopt;
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != first) return std::nullopt;
+    }
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(first, s->format, &r, &g, &b, &a);
+    return Color{r / 255.f, g / 255.f, b / 255.f, a / 255.f};
 }
 
 // The width / height an SVG declares on its <svg> element (plain numbers or px; else its
@@ -491,7 +507,7 @@ bool SdlDrawContext::AddSvgTexture(Picture& pic, const std::string& path, int wi
     SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
     const std::uint64_t base = static_cast<std::uint64_t>(pic.id) << 32;
     _pictureTextures.Insert(base | static_cast<std::uint32_t>(width),
-                            SizedTexture{std::move(tex), s->w, s->h, IsOpaque(s.get())},
+                            SizedTexture{std::move(tex), s->w, s->h, IsOpaque(s.get()), UniformColor(s.get())},
                             static_cast<std::size_t>(s->w) * s->h * 4);
     std::erase_if(pic.rasterWidths, [&](int w) { return !_pictureTextures.Find(base | static_cast<std::uint32_t>(w)); });
     pic.rasterWidths.push_back(width);
@@ -563,7 +579,12 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
         _pictureTextures.Insert(key, SizedTexture{std::move(tex), s->w, s->h}, static_cast<std::size_t>(s->w) * s->h * 4);
     }
     SizedTexture* t = _pictureTextures.Find(key);
-    if (t) DrawTexture(t->texture.get(), t->width, t->height, toCanvas, r, tint, t->opaque);
+    if (t && t->uniform && AxisAligned(toCanvas)) {
+        const Color& u = *t->uniform;
+        FillRect(toCanvas, r, Color{u.r * tint.r, u.g * tint.g, u.b * tint.b, u.a * tint.a});
+    } else if (t) {
+        DrawTexture(t->texture.get(), t->width, t->height, toCanvas, r, tint, t->opaque);
+    }
 }
 
 void SdlDrawContext::DrawPixels(const Affine& toCanvas, const LocalRect& rect, const PixelBuffer& pixels,

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -124,6 +125,7 @@ private:
         TexturePtr texture;
         int width = 0, height = 0;
         bool opaque = false;  // no pixel lets anything through
+        std::optional<Color> uniform;  // every pixel this colour
     };
     LruCache<SizedTexture> _pictureTextures;
     LruCache<SizedTexture> _pixelTextures;

@@ -734,5 +734,25 @@ TEST_F(RenderTest, AnOpaquePictureCoversAndStillFades) {
     EXPECT_NEAR(mixed.b, 128, 3);
 }
 
+// A picture of one translucent colour (an overlay) is drawn as a filled rectangle: it must mix
+// with what is below exactly as the picture would, tint included.
+TEST_F(RenderTest, AOneColourPictureMixesLikeThePicture) {
+    std::ofstream(TestAssets() / "Pictures" / "veil.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
+           "<rect x='0' y='0' width='64' height='64' fill='#ffffff' opacity='0.5'/></svg>";
+    AddFill(*Place(engine.sceneRoot(), "Red", 0, 0, 400, 400), kRed);
+    auto* veil = Place(engine.sceneRoot(), "Veil", 0, 0, 1080, 1920)->AddComponent<Picture>();
+    veil->path = "Pictures/veil";
+    veil->color = Color{0, 0, 1, 1};  // tinted blue: white × blue at half strength
+    ASSERT_TRUE(Draw());
+    Rgb over = At(200, 200);
+    EXPECT_NEAR(over.r, 128, 3);
+    EXPECT_NEAR(over.g, 0, 3);
+    EXPECT_NEAR(over.b, 128, 3);
+    Rgb bare = At(800, 800);  // over black
+    EXPECT_NEAR(bare.b, 128, 3);
+    EXPECT_NEAR(bare.r, 0, 3);
+}
+
 }  // namespace
 }  // namespace platform
