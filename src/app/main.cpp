@@ -294,6 +294,7 @@ int main(int argc, char** argv) {
     desktop.maxFrames = o.quitAfterFrames;
     desktop.frameTimesFile = o.frameTimes;
     desktop.redrawAll = o.redrawAll;
+    desktop.pictureCache = platform::DataDir() / "cache" / "pictures";
     return platform::RunDesktop(desktop, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
 #else
     std::fprintf(stderr, "This build has no window support; use --headless\n");

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -196,6 +198,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer)
 
 SdlDrawContext::~SdlDrawContext() {
     if (CurrentDrawContext() == this) SetCurrentDrawContext(nullptr);
+    for (auto& t : _cacheWriters) t.join();
 }
 
 void SdlDrawContext::BeginFrame() {
@@ -485,11 +488,59 @@ std::uint64_t SdlDrawContext::CachedSvgKey(const Picture& pic, int width) {
     return reuse > 0 ? base | static_cast<std::uint32_t>(reuse) : 0;
 }
 
-SurfacePtr SdlDrawContext::RasterizeSvg(const Picture& pic, int width) {
+std::filesystem::path SdlDrawContext::CacheFile(const Picture& pic, int width) const {
+    if (_cacheFolder.empty()) return {};
+    std::uint64_t hash = HashBytes(kHashSeed, pic.bytes.data(), pic.bytes.size());
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%d.png", static_cast<unsigned long long>(hash), width);
+    return _cacheFolder / name;
+}
+
+SurfacePtr SdlDrawContext::RasterizeSvg(const Picture& pic, int width, const std::filesystem::path& cached,
+                                        bool* fromCache) {
+    if (!cached.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(cached, ec)) {
+            SurfacePtr s(IMG_Load(cached.string().c_str()));
+            if (s && s->w == width && s->format->BytesPerPixel == 4) {
+                if (fromCache) *fromCache = true;
+                return s;
+            }
+        }
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
     SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, 0));
     if (rw) SDL_RWclose(rw);
     return s;
+}
+
+void SdlDrawContext::SetPictureCache(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    _cacheFolder = ec ? std::filesystem::path() : folder;
+    if (ec) Log::Warning("No picture cache: cannot make " + folder.string() + ": " + ec.message());
+}
+
+void SdlDrawContext::KeepInCache(const SDL_Surface* s, const std::filesystem::path& file) {
+    // Only large pictures are worth a file (rasterising them costs milliseconds), and the
+    // folder stays bounded whatever sizes a window is dragged through.
+    if (file.empty() || !s || static_cast<long>(s->w) * s->h < 256L * 256L) return;
+    std::error_code ec;
+    std::size_t files = 0;
+    for (auto it = std::filesystem::directory_iterator(_cacheFolder, ec);
+         !ec && it != std::filesystem::directory_iterator() && files < kCacheFiles; it.increment(ec))
+        ++files;
+    if (files >= kCacheFiles) return;
+    SurfacePtr copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(s)));
+    if (!copy) return;
+    // Written beside and moved into place off the main thread: a reader never sees half a file.
+    _cacheWriters.emplace_back([copy = std::move(copy), file] {
+        std::filesystem::path part = file;
+        part += ".part";
+        std::error_code e;
+        if (IMG_SavePNG(copy.get(), part.string().c_str()) == 0) std::filesystem::rename(part, file, e);
+        else std::filesystem::remove(part, e);
+    });
 }
 
 bool SdlDrawContext::AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr s) {
@@ -520,6 +571,8 @@ void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests
         const std::string* path;
         int width;
         SurfacePtr surface;
+        std::filesystem::path cacheFile;
+        bool fromCache = false;
     };
     std::vector<Job> jobs;
     for (const auto& q : requests) {
@@ -529,13 +582,14 @@ void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests
         int width = SvgWidth(*pic, q.toCanvas, Fitted(*pic, q.rect, q.preserveAspect));
         if (CachedSvgKey(*pic, width)) continue;
         bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.pic == pic && j.width == width; });
-        if (!queued) jobs.push_back({pic, &q.path, width, nullptr});
+        if (!queued) jobs.push_back({pic, &q.path, width, nullptr, CacheFile(*pic, width)});
     }
     if (jobs.empty()) return;
     // Rasterising is the slow part and touches nothing shared; textures are made here after.
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].surface = RasterizeSvg(*jobs[i].pic, jobs[i].width);
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].surface = RasterizeSvg(*jobs[i].pic, jobs[i].width, jobs[i].cacheFile, &jobs[i].fromCache);
     };
     unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, hardware - 1, 7});
@@ -544,7 +598,10 @@ void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests
     for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
     work();
     for (auto& t : threads) t.join();
-    for (auto& j : jobs) AddSvgTexture(*j.pic, *j.path, j.width, std::move(j.surface));
+    for (auto& j : jobs) {
+        if (!j.fromCache) KeepInCache(j.surface.get(), j.cacheFile);
+        AddSvgTexture(*j.pic, *j.path, j.width, std::move(j.surface));
+    }
 }
 
 void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, const std::string& path, Color tint,
@@ -563,7 +620,11 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
         int width = SvgWidth(*pic, toCanvas, r);
         key = CachedSvgKey(*pic, width);
         if (!key) {
-            if (!AddSvgTexture(*pic, path, width, RasterizeSvg(*pic, width))) return;
+            const auto cacheFile = CacheFile(*pic, width);
+            bool fromCache = false;
+            SurfacePtr surface = RasterizeSvg(*pic, width, cacheFile, &fromCache);
+            if (!fromCache) KeepInCache(surface.get(), cacheFile);
+            if (!AddSvgTexture(*pic, path, width, std::move(surface))) return;
             key = (static_cast<std::uint64_t>(pic->id) << 32) | static_cast<std::uint32_t>(width);
         }
     } else if (!_pictureTextures.Find(key)) {

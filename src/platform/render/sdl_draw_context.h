@@ -9,9 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -83,6 +85,11 @@ public:
     // drawing them afterwards finds them made.
     void PreparePictures(const std::vector<PictureRequest>& requests);
 
+    // Keeps large rasterised SVGs as PNG files in this folder (named by the picture's content
+    // and width) and reads them back on later runs: decoding is several times faster than
+    // rasterising a full-screen background. Empty: no cache (the default).
+    void SetPictureCache(const std::filesystem::path& folder);
+
     // The picture's width / height (0 when it is missing or unreadable).
     float PictureAspect(const std::string& path);
     RenderStats stats() const;
@@ -99,7 +106,12 @@ private:
     static LocalRect Fitted(const Picture& pic, const LocalRect& rect, bool preserveAspect);
     // The cache key of a texture that can draw the picture at this width, or 0.
     std::uint64_t CachedSvgKey(const Picture& pic, int width);
-    static SurfacePtr RasterizeSvg(const Picture& pic, int width);
+    // The picture at this width: from its cache file when one was kept (fromCache set), else
+    // rasterised. Safe on any thread.
+    static SurfacePtr RasterizeSvg(const Picture& pic, int width, const std::filesystem::path& cached = {},
+                                   bool* fromCache = nullptr);
+    std::filesystem::path CacheFile(const Picture& pic, int width) const;
+    void KeepInCache(const SDL_Surface* surface, const std::filesystem::path& file);
     bool AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr surface);
     void DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas, const LocalRect& rect,
                      Color tint, bool opaque = false);
@@ -147,6 +159,9 @@ private:
     std::vector<int> _indices;
     bool _loggedBadPixels = false;
     bool _warming = false;
+    static constexpr std::size_t kCacheFiles = 256;
+    std::filesystem::path _cacheFolder;
+    std::vector<std::thread> _cacheWriters;
     bool _textLookupOnly = false;  // TextTexture finds, never makes
     RenderStats _stats;
 };

@@ -309,6 +309,7 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
     _render = _engine->AddModule(std::make_unique<WindowRenderModule>(_renderer));
     _render->overlay = [this](SdlDrawContext& c) { DrawOverlay(c); };
     _render->SetSkipUnchanged(!_options.redrawAll);
+    if (!_options.pictureCache.empty()) _render->context().SetPictureCache(_options.pictureCache);
     UpdateCanvas();
     if (setup) setup(*_engine);
     if (start) start(*_engine);

@@ -6,6 +6,7 @@
 // the window quits.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,9 @@ struct DesktopOptions {
     bool softwareRenderer = false;
     // Draw and present every frame, even one that shows what is on screen already.
     bool redrawAll = false;
+    // Where large rasterised pictures are kept between runs (SdlDrawContext::SetPictureCache);
+    // empty: nowhere.
+    std::filesystem::path pictureCache;
     // One line per frame written here (FrameTimesHeader); empty: none.
     std::string frameTimesFile;
     // Stop after this many frames (0: until the window closes); for smoke runs.
