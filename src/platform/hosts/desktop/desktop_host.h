@@ -51,8 +51,9 @@ int RunDesktop(const std::string& scene, std::function<void(Engine&)> setup);
 // where wall is the frame's own work (sleeping to the next frame not counted), update is
 // everything before drawing (input, steps, routines, tweens, layout) and draw the drawing,
 // or the check that found nothing changed, and the pre-warming after it; the counts say how
-// many picture and text textures the frame had to make. CPU times are the whole process's (a software
-// GL driver draws on threads of its own).
+// many picture textures (rasterised or read from the picture cache) and text textures the
+// frame had to make. CPU times are the whole process's (a software GL driver, the picture
+// threads and the cache writer run on threads of their own).
 const char* FrameTimesHeader();
 
 // Canvas size for a window of this pixel size: 1080 wide, the height from the window's
