@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_draw.h"
 
 namespace platform {
@@ -189,7 +190,17 @@ void WindowRenderModule::Warm(Engine& engine) {
     while (_warmNext < _warmQueue.size() &&
            static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < _warmBudget) {
         Graphic* g = _warmQueue[_warmNext++].get();
-        if (g && !g->isDestroying()) g->Draw(_context, 1);
+        if (!g || g->isDestroying()) continue;
+        g->Draw(_context, 1);
+        // Text on a collapsed node is warmed at its own size too: scaling in, it draws that.
+        if (auto* text = dynamic_cast<Text*>(g); text && !text->text().empty()) {
+            Affine m = text->node().localToWorld();
+            if (std::hypot(m.a, m.c) < 0.05f || std::hypot(m.b, m.d) < 0.05f) {
+                m.a = m.d = 1;
+                m.b = m.c = 0;
+                _context.DrawText(m, text->node().rect(), text->text(), text->style(), text->DrawColor(1));
+            }
+        }
     }
     _context.SetWarming(false);
     if (_warmNext >= _warmQueue.size()) {
