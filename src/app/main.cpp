@@ -1,11 +1,11 @@
 // Lumiray: starts the game in a window, or headless for player scripts, or checks layouts.
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
