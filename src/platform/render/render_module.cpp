@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_draw.h"
 
@@ -142,23 +144,29 @@ std::uint64_t WindowRenderModule::Fingerprint(Engine& engine) {
     return _fingerprint.value();
 }
 
-void WindowRenderModule::SceneLoaded(Engine& engine) {
+void WindowRenderModule::SceneLoaded(Engine&) {
     _warmQueue.clear();
     _warmNext = 0;
-    CollectGraphics(engine.sceneRoot(), _warmQueue);
-    CollectGraphics(engine.persistentRoot(), _warmQueue);
     // The scene's first frame comes first: only what it shows is rasterised for it.
+    _warmPending = true;
     _warmReady = false;
     _warmPlanned = false;
 }
 
 void WindowRenderModule::Warm(Engine& engine) {
-    if (_warmNext >= _warmQueue.size() || _warmBudget <= 0) return;
-    if (!_warmReady) {
-        // From the frame after the scene's first shown one.
-        _warmReady = _lastPresented;
-        return;
+    if (_warmBudget <= 0) return;
+    if (_warmPending) {
+        // From the frame after the scene's first shown one, with what its first frames made
+        // (the level the scene starts with) included.
+        if (!_warmReady) {
+            _warmReady = _lastPresented;
+            return;
+        }
+        _warmPending = false;
+        CollectGraphics(engine.sceneRoot(), _warmQueue);
+        CollectGraphics(engine.persistentRoot(), _warmQueue);
     }
+    if (_warmNext >= _warmQueue.size()) return;
     Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     int w = 0, h = 0;
@@ -169,8 +177,21 @@ void WindowRenderModule::Warm(Engine& engine) {
         _warmPlanned = true;
         _requests.clear();
         PicturePlanner planner(_context, _requests);
-        for (std::size_t i = _warmNext; i < _warmQueue.size(); ++i)
-            if (Graphic* g = _warmQueue[i].get(); g && !g->isDestroying()) g->Draw(planner, 1);
+        for (std::size_t i = _warmNext; i < _warmQueue.size(); ++i) {
+            Graphic* g = _warmQueue[i].get();
+            if (!g || g->isDestroying()) continue;
+            g->Draw(planner, 1);
+            // A button's pressed and disabled pictures show on its first press or switch-off.
+            auto* image = dynamic_cast<Image*>(g);
+            if (!image) continue;
+            for (Selectable* control : image->node().GetComponents<Selectable>()) {
+                if (control->target() != image) continue;
+                for (const SpritePath* state : {&control->pressedSprite, &control->disabledSprite})
+                    if (!state->path.empty())
+                        _requests.push_back({image->node().localToWorld(), image->node().rect(), state->path,
+                                             image->preserveAspect});
+            }
+        }
         // A node collapsed to nothing is about to pop in (an animation scales it from 0):
         // it is warmed at its own size, and a little larger for the frames it overshoots (an
         // OutBack ease); the sizes in between then reuse those.
@@ -196,9 +217,12 @@ void WindowRenderModule::Warm(Engine& engine) {
         if (auto* text = dynamic_cast<Text*>(g); text && !text->text().empty()) {
             Affine m = text->node().localToWorld();
             if (std::hypot(m.a, m.c) < 0.05f || std::hypot(m.b, m.d) < 0.05f) {
-                m.a = m.d = 1;
                 m.b = m.c = 0;
-                _context.DrawText(m, text->node().rect(), text->text(), text->style(), text->DrawColor(1));
+                // Its own size, and the next text size step up for the frames it overshoots.
+                for (float scale : {1.f, 1.0905f}) {
+                    m.a = m.d = scale;
+                    _context.DrawText(m, text->node().rect(), text->text(), text->style(), text->DrawColor(1));
+                }
             }
         }
     }

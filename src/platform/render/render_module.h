@@ -71,8 +71,8 @@ public:
     // as the frame shown last (a static screen costs a walk of the tree, not a redraw).
     void Render(Engine& engine) override;
     // A new scene: once its first frame is shown, what it can show later (closed panels, faded
-    // texts) is rasterised ahead, a few milliseconds a frame, so opening a panel does not
-    // stall a frame.
+    // texts, buttons' pressed pictures) is rasterised ahead — pictures together on several
+    // threads, texts a few milliseconds a frame — so opening a panel does not stall a frame.
     void SceneLoaded(Engine& engine) override;
     // Draws and presents now without running a frame (a paused window that must repaint).
     void Redraw(Engine& engine);
@@ -92,8 +92,9 @@ public:
     SdlDrawContext& context() { return _context; }
     std::uint64_t framesPresented() const { return _frames; }
     std::uint64_t framesSkipped() const { return _skipped; }
-    // Graphics of the loaded scene still waiting to be pre-warmed.
-    std::size_t warmPending() const { return _warmQueue.size() - _warmNext; }
+    // Graphics of the loaded scene still waiting to be pre-warmed (at least 1 until the scene
+    // is collected, the frame after its first shown one).
+    std::size_t warmPending() const { return _warmPending ? 1 : _warmQueue.size() - _warmNext; }
     // Time a frame may spend pre-warming (seconds; 0 stops it).
     void SetWarmBudget(double seconds) { _warmBudget = seconds; }
     // Whether the last Render presented a frame.
@@ -123,7 +124,8 @@ private:
     double _lastRenderCpuSeconds = 0;
     std::vector<Handle<Graphic>> _warmQueue;
     std::size_t _warmNext = 0;
-    bool _warmReady = false;  // the scene's first frame has been shown
+    bool _warmPending = false;  // a scene was loaded and is not collected yet
+    bool _warmReady = false;    // the scene's first frame has been shown
     bool _warmPlanned = false;
     std::vector<PictureRequest> _requests;
     double _warmBudget = 0.006;
