@@ -1,9 +1,11 @@
 // Lumiray: starts the game in a window, or headless for player scripts, or checks layouts.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@
 #include "platform/core/resources.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/hosts/headless/player_script.h"
+#if HAS_LUMIRAY_PLAY
+#include "play/package_check.h"
+#endif
 #if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
 #include "platform/hosts/desktop/desktop_host.h"
 #include "platform/hosts/desktop/sensor_keys.h"
@@ -27,7 +32,8 @@ const char* kHelp = R"(Usage: lumiray [options]
 Options:
   --headless            run without a window (virtual clock, no sound device)
   --script FILE         run a player script headless; prints failures and
-                        "N passed, N failed"; exits 1 when any failed
+                        "N passed, N failed"; exits 1 when any failed, 2 when
+                        FILE is no readable script with at least one command
   --scene NAME          start in this scene ("Main Menu", "Game Scene", ...)
   --package N           with --scene "Game Scene": play package N directly
   --package-list RES    the package list --package picks from (default
@@ -41,12 +47,26 @@ Options:
                         form, user data; also taken from LUMIRAY_SERVER_BASE
   --reset-progress      remove this game's stored progress and settings from the
                         data folder (asks nothing), then start afresh
+  --quit-after-frames N quit after N frames (drawn or not); headless without a
+                        script: run N frames instead of 3 s
+  --frame-times FILE    in the window: write one line per frame to FILE (wall time,
+                        update and draw CPU time in ms, whether it was presented,
+                        textures made); tools/frame-times/measure reads it
+  --redraw-all          in the window: draw and present every frame, changed or not
+                        (to measure what skipping unchanged frames saves)
   --help                this text
+
+check-layouts checks every layout file and every package list under the assets
+folder (each named level exists and loads, level names are unique, every package
+has a very hard level) and ends with "N passed, N failed".
 
 )";
 
 struct Options {
     bool help = false;
+    int quitAfterFrames = 0;
+    bool redrawAll = false;
+    std::string frameTimes;
     bool checkLayouts = false;
     bool resetProgress = false;
     std::string script;
@@ -56,12 +76,28 @@ struct Options {
     lumiray::StartOptions start;
 };
 
+// A whole number in [low, high]; anything else (a sign where none fits, a fraction, digits
+// that overflow) is an error naming the option.
+bool ParseCount(const std::string& option, const std::string& text, long long low, long long high, int& out,
+                std::string& error) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) {
+        error = option + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                ", not \"" + text + "\"";
+        return false;
+    }
+    out = static_cast<int>(v);
+    return true;
+}
+
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
     std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An empty value would silently mean the default (the player's own data folder).
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = a + " needs a value";
                 return false;
             }
@@ -72,22 +108,22 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "check-layouts") o.checkLayouts = true;
         else if (a == "--reset-progress") o.resetProgress = true;
         else if (a == "--headless") o.start.headless = true;
+        else if (a == "--redraw-all") o.redrawAll = true;
         else if (a == "--script") { if (!value(o.script)) return false; o.start.headless = true; }
         else if (a == "--scene") { if (!value(o.start.scene)) return false; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (a == "--assets") { if (!value(o.assets)) return false; }
         else if (a == "--server-base") { if (!value(o.serverBase)) return false; }
         else if (a == "--package-list") { if (!value(o.start.packageList)) return false; }
+        else if (a == "--frame-times") { if (!value(o.frameTimes)) return false; }
         else if (a == "--package") {
             std::string n;
-            if (!value(n)) return false;
-            char* end = nullptr;
-            long v = std::strtol(n.c_str(), &end, 10);
-            if (!end || *end || v < 1) {
-                error = "--package takes a package number from 1";
+            if (!value(n) || !ParseCount(a, n, 1, std::numeric_limits<int>::max(), o.start.package, error))
                 return false;
-            }
-            o.start.package = static_cast<int>(v);
+        } else if (a == "--quit-after-frames") {
+            std::string n;
+            if (!value(n) || !ParseCount(a, n, 1, std::numeric_limits<int>::max(), o.quitAfterFrames, error))
+                return false;
         } else if (a == "--seed") {
             std::string n;
             if (!value(n)) return false;
@@ -125,12 +161,21 @@ bool IsLayoutFile(const std::filesystem::path& file, const std::filesystem::path
 int CheckLayouts() {
     lumiray::RegisterAllTypes();
     const auto& root = platform::Resources::Root();
-    std::vector<std::filesystem::path> files;
+    std::error_code dirError;
+    if (!std::filesystem::is_directory(root, dirError)) {
+        std::fprintf(stderr, "No assets folder at %s\n", root.string().c_str());
+        return 2;
+    }
+    std::vector<std::filesystem::path> files, lists;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && IsLayoutFile(it->path(), root)) files.push_back(it->path());
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        if (IsLayoutFile(it->path(), root)) files.push_back(it->path());
+        else if (it->path().extension() == ".json" || it->path().extension() == ".package") lists.push_back(it->path());
+    }
     std::sort(files.begin(), files.end());
+    std::sort(lists.begin(), lists.end());
     int passed = 0, failed = 0;
     for (const auto& f : files) {
         auto result = platform::Layouts::CheckFile(f.string());
@@ -141,6 +186,26 @@ int CheckLayouts() {
                         result.errors.size() == 1 ? "" : "s");
         }
     }
+    if (files.empty()) {
+        std::fprintf(stderr, "No layout files under %s\n", root.string().c_str());
+        return 2;
+    }
+#if HAS_LUMIRAY_PLAY
+    for (const auto& f : lists) {
+        auto check = Orvex::Lumiray::CheckPackageList(f);
+        if (!check.isPackageList && check.ok()) continue;
+        if (check.ok()) {
+            ++passed;
+            continue;
+        }
+        const char* verdict = check.fixture ? "FIXTURE" : "FAILED";
+        if (check.fixture) ++passed;
+        else ++failed;
+        std::printf("%s %s (%zu problem%s%s)\n", verdict, f.string().c_str(), check.problems.size(),
+                    check.problems.size() == 1 ? "" : "s", check.fixture ? ", on purpose" : "");
+        for (const auto& p : check.problems) std::printf("  %s\n", p.c_str());
+    }
+#endif
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }
@@ -160,6 +225,13 @@ platform::HeadlessHost::Setup HeadlessModules() {
 }
 
 int RunScript(const Options& o) {
+    // A folder, a device or a pipe is no script: reading one would hang or find nothing to
+    // check, and an empty run must not report success.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(o.script, ec)) {
+        std::fprintf(stderr, "Cannot read script %s: not a file\n", o.script.c_str());
+        return 2;
+    }
     auto source = platform::ReadFile(o.script);
     if (!source) {
         std::fprintf(stderr, "Cannot read script %s\n", o.script.c_str());
@@ -167,11 +239,15 @@ int RunScript(const Options& o) {
     }
     // A script that does not open with a scene command starts where the game starts.
     lumiray::StartOptions start = o.start;
-    if (start.scene.empty()) {
+    {
         std::vector<platform::ScriptLine> lines;
         std::vector<std::string> errors;
-        platform::ParsePlayerScript(*source, lines, errors);
-        if (lines.empty() || lines.front().command != "scene") start.scene = lumiray::FirstScene();
+        const bool parsed = platform::ParsePlayerScript(*source, lines, errors);
+        if (parsed && lines.empty()) {
+            std::fprintf(stderr, "Script %s has no commands\n", o.script.c_str());
+            return 2;
+        }
+        if (start.scene.empty() && (lines.empty() || lines.front().command != "scene")) start.scene = lumiray::FirstScene();
     }
     // The host first: its virtual clock is what the game state reads its times from.
     platform::HeadlessHost host(HeadlessModules());
@@ -209,7 +285,14 @@ int main(int argc, char** argv) {
 #endif
         return 0;
     }
-    if (!o.assets.empty()) platform::Resources::SetRoot(o.assets);
+    if (!o.assets.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.assets, ec)) {
+            std::fprintf(stderr, "No assets folder at %s\n", o.assets.c_str());
+            return 2;
+        }
+        platform::Resources::SetRoot(o.assets);
+    }
     if (o.checkLayouts) return CheckLayouts();
     if (o.serverBase.empty())
         if (const char* base = std::getenv("LUMIRAY_SERVER_BASE"); base && *base) o.serverBase = base;
@@ -233,13 +316,24 @@ int main(int argc, char** argv) {
         platform::HeadlessHost host(HeadlessModules());
         if (!StartGame(o.start)) return 2;
         if (!host.engine().LoadSceneNow(o.start.scene)) return 2;
-        host.Advance(3);
-        std::printf("Ran scene \"%s\" headless for 3 s\n", o.start.scene.c_str());
+        if (o.quitAfterFrames > 0) {
+            host.Frames(o.quitAfterFrames);
+            std::printf("Ran scene \"%s\" headless for %d frames\n", o.start.scene.c_str(), o.quitAfterFrames);
+        } else {
+            host.Advance(3);
+            std::printf("Ran scene \"%s\" headless for 3 s\n", o.start.scene.c_str());
+        }
         return 0;
     }
     if (!StartGame(o.start)) return 2;
 #if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
-    return platform::RunDesktop(o.start.scene, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
+    platform::DesktopOptions desktop;
+    desktop.scene = o.start.scene;
+    desktop.maxFrames = o.quitAfterFrames;
+    desktop.frameTimesFile = o.frameTimes;
+    desktop.redrawAll = o.redrawAll;
+    desktop.pictureCache = platform::DataDir() / "cache" / "pictures";
+    return platform::RunDesktop(desktop, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
 #else
     std::fprintf(stderr, "This build has no window support; use --headless\n");
     return 2;

@@ -6,6 +6,7 @@
 #include "platform/core/resources.h"
 #include "platform/store/settings.h"
 #include "play/game_control.h"
+#include "play/level_load_notice.h"
 #include "play/list_randomizer.h"
 #include "play/puzzle_level.h"
 #include "play/sensor_hint.h"
@@ -19,19 +20,22 @@ namespace {
 
 // The optional "levelFolder" of a package list (fixture lists keep their levels elsewhere).
 std::string LevelFolderOf(std::string_view listResource) {
-    const std::string fallback = "Levels";
     auto text = platform::Resources::ReadText(listResource, {".json"});
-    if (!text) return fallback;
-    platform::Json doc = platform::Json::parse(*text, nullptr, false);
-    if (doc.is_object() && doc.contains("levelFolder") && doc["levelFolder"].is_string()) {
-        std::string folder = doc["levelFolder"].get<std::string>();
-        if (!folder.empty() && folder.find("..") == std::string::npos) return folder;
-        platform::Log::Warning("Package list " + std::string(listResource) + ": unusable \"levelFolder\"");
-    }
-    return fallback;
+    if (!text) return "Levels";
+    return LevelFolderIn(platform::Json::parse(*text, nullptr, false), listResource);
 }
 
 }  // namespace
+
+std::string LevelFolderIn(const platform::Json& doc, std::string_view label) {
+    const std::string fallback = "Levels";
+    if (doc.is_object() && doc.contains("levelFolder") && doc["levelFolder"].is_string()) {
+        std::string folder = doc["levelFolder"].get<std::string>();
+        if (!folder.empty() && folder.find("..") == std::string::npos) return folder;
+        platform::Log::Warning("Package list " + std::string(label) + ": unusable \"levelFolder\"");
+    }
+    return fallback;
+}
 
 void RegisterCampaignTypes() {
     auto& r = platform::TypeRegistry::Instance();
@@ -41,6 +45,7 @@ void RegisterCampaignTypes() {
     EnergyHandler::Register(r);
     AddEnergyButton::Register(r);
     SensorHint::Register(r);
+    LevelLoadNotice::Register(r);
 }
 
 bool StartPackage(int packageNumber, std::string& error, std::string_view listResource) {

@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/registry.h"
+
 namespace Orvex::Lumiray {
+
+// The folder a package list keeps its levels in: its "levelFolder", else "Levels"
+// (label names the list in the warning about an unusable folder).
+std::string LevelFolderIn(const platform::Json& doc, std::string_view label);
 
 // Registers LevelParent, ListRandomizer, GameControl, EnergyHandler and AddEnergyButton with
 // their enumerations (GameDifficulty, GameState).

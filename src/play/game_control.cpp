@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "play/level_load_notice.h"
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
 #include "play/widgets.h"
@@ -164,6 +165,17 @@ platform::Routine GameControl::CreateLevelRoutine() {
         }
     }
 
+    if (!level && _currentLevel >= 0 && _currentLevel < count) {
+        // A level that cannot be loaded is left out of this run: the player is told and the
+        // next one comes, instead of an empty panel with no way on.
+        if (LevelLoadNotice* notice = LevelLoadNotice::Find()) notice->Show();
+        else Log::Warning("No level load notice in the scene");
+        levelNameList.erase(levelNameList.begin() + _currentLevel);
+        if (_currentLevel < static_cast<int>(levelNameList.size())) StartRoutine(CreateLevelRoutine());
+        else if (_currentLevel > 0) CompletePackage();  // every level that could be played is clear
+        co_return;
+    }
+
     if (level) {
         _currentGame.Reset(level);
         level->node().SetName(level->levelName);
@@ -263,27 +275,35 @@ void GameControl::OnLevelClear() {
         _levelCompleteDelay = winAnimationDuration;
         StartRoutine(CreateLevelRoutine());
     } else {
-        // The flags are those the menu loaded with its package list, before this clear.
-        if (platform::Text* headline = levelCompleteText.get()) {
-            if (PlayerData::isAllClear()) headline->SetText(isAllComplete);
-            else if (levelPackage.isClear()) headline->SetText(isHasComplete);
-            else headline->SetText(isFirstTime);
-        }
-        PlayerData::SetLevel(0);
-        PlayerData::SetPackageClear(levelPackageId);
-        if (sound) {
-            sound->StopChannel();
-            sound->LevelComplete();
-        }
-        if (fanfare) fanfare->LevelCompleteSound();
-        if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
-        _failedPanelOpen = true;
-        ShowGroup(_levelCompleteGroup.get());
-        StartRain(_levelCompleteParticle);
-        PackageAchievementCheck();
+        CompletePackage();
     }
 
     if (sound && !sound->isPlayingBGMusic()) sound->PlayChannel();
+}
+
+// After the package's last level: the package is stored as clear, the first-clear reward
+// paid, the package-complete panel opened and the achievement reported.
+void GameControl::CompletePackage() {
+    CampaignSound* sound = SceneLinks::sound();
+    CampaignFanfare* fanfare = SceneLinks::fanfare();
+    // The flags are those the menu loaded with its package list, before this clear.
+    if (platform::Text* headline = levelCompleteText.get()) {
+        if (PlayerData::isAllClear()) headline->SetText(isAllComplete);
+        else if (levelPackage.isClear()) headline->SetText(isHasComplete);
+        else headline->SetText(isFirstTime);
+    }
+    PlayerData::SetLevel(0);
+    PlayerData::SetPackageClear(levelPackageId);
+    if (sound) {
+        sound->StopChannel();
+        sound->LevelComplete();
+    }
+    if (fanfare) fanfare->LevelCompleteSound();
+    if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
+    _failedPanelOpen = true;
+    ShowGroup(_levelCompleteGroup.get());
+    StartRain(_levelCompleteParticle);
+    PackageAchievementCheck();
 }
 
 void GameControl::PackageAchievementCheck() {

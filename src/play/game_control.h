@@ -142,6 +142,7 @@ private:
     void SetLevelButtonsInteractable(bool interactable);
     void PackageAchievementCheck();
     void StartRain(const platform::Handle<platform::Node>& effect);
+    void CompletePackage();
     LevelFailedPanel* failedPanel() const;
 
     static inline platform::Handle<GameControl> _instance;

@@ -276,6 +276,31 @@ TEST_F(GameSceneTest, TheBackKeyOpensThePauseMenuOnlyWhenAllowed) {
     EXPECT_EQ(host->engine().sceneName(), "Main Menu");
 }
 
+TEST_F(GameSceneTest, ALevelThatCannotBeLoadedIsToldAndSkipped) {
+    // Package 6: Bolong A, then a missing level, Bolong C, and a missing level last.
+    LogCapture log;
+    StartScene(6);
+    ASSERT_EQ(CurrentLevelName(), "Bolong A");
+    const std::string notice = "Canvas/Level Load Notice/Banner";
+    EXPECT_FALSE(Active(notice));
+    ClearLevel();
+    EXPECT_TRUE(log.Contains("There's no level with name \"Levels/Test/Paket 6/Tidak Ada Juga\""));
+    EXPECT_TRUE(Active(notice));
+    EXPECT_EQ(TextOf(notice + "/Text"), "Level ini tidak bisa dibuka. Kita lanjut ke level berikutnya.");
+    EXPECT_EQ(CurrentLevelName(), "Bolong C");
+    EXPECT_EQ(TextOf(kCounter), "2/3");
+    EXPECT_TRUE(ButtonInteractable("Canvas/Bottom Bar/Skip Button"));
+    host->Advance(3);
+    EXPECT_FALSE(Active(notice));  // it goes by itself
+
+    // The last level is missing too: every level that could be played is clear.
+    Tap(LevelPath("Bolong C") + "/Right");
+    host->Advance(4.2);
+    EXPECT_TRUE(Active(notice));
+    EXPECT_TRUE(Active("Canvas/Level Complete Panel"));
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray current level"), 0);
+}
+
 TEST_F(GameSceneTest, ALevelThatCannotBePlayedIsLoggedAndLeavesTheButtonsOff) {
     struct Case {
         int package;
@@ -290,7 +315,8 @@ TEST_F(GameSceneTest, ALevelThatCannotBePlayedIsLoggedAndLeavesTheButtonsOff) {
         LogCapture log;
         StartScene(c.package);
         EXPECT_TRUE(log.Contains(c.warning));
-        EXPECT_EQ(TextOf(kCounter), "1/1");
+        EXPECT_TRUE(Active("Canvas/Level Load Notice/Banner"));  // nothing else to play: no package clear
+        EXPECT_FALSE(Active("Canvas/Level Complete Panel"));
         EXPECT_EQ(control()->currentLevel(), nullptr);
         EXPECT_EQ(Find("Canvas/Game Panel")->childCount(), 0u);  // nothing of the layout stays
         EXPECT_FALSE(ButtonInteractable("Canvas/Bottom Bar/Skip Button"));

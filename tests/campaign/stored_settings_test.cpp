@@ -70,8 +70,11 @@ TEST_F(StoredSettingsTest, StartPackageRefusesWhatIsNotThere) {
     EXPECT_EQ(GameControl::levelPackageId, -1);
     EXPECT_TRUE(StartPackage(1, error, kTestPackages));
     EXPECT_EQ(GameControl::levelFolder, "Levels/Test");
-    EXPECT_TRUE(StartPackage(1, error));  // the shipped list keeps its levels below Levels
-    EXPECT_EQ(GameControl::levelFolder, "Levels");
+    EXPECT_TRUE(StartPackage(1, error));  // the shipped list names levels that are there
+    ASSERT_FALSE(GameControl::levelPackage.levelInfoList.empty());
+    EXPECT_TRUE(platform::Layouts::Exists(GameControl::levelFolder + "/Paket 1/" +
+                                          GameControl::levelPackage.levelInfoList[0].levelName));
+    EXPECT_EQ(LevelFolderIn(platform::Json::object(), "a list without one"), "Levels");
 }
 
 }  // namespace campaign_test

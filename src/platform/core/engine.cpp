@@ -154,7 +154,9 @@ void Engine::RunPhysics() {
 void Engine::StartRoutine(Component& owner, Routine routine) {
     if (!routine.valid()) return;
     auto r = std::make_unique<Routine>(std::move(routine));
+    const Component* outer = SetRunningRoutineOwner(&owner);
     r->Start();
+    SetRunningRoutineOwner(outer);
     if (r->done()) return;
     _routines.push_back({Handle<Component>(&owner), &owner, std::move(r), false});
 }
@@ -175,7 +177,9 @@ void Engine::RunRoutines(bool endOfFrame) {
         if (!_routines[i].owner) { _routines[i].routine.reset(); continue; }
         // Take the routine out while it runs: it may start or stop routines itself.
         std::unique_ptr<Routine> r = std::move(_routines[i].routine);
+        const Component* outer = SetRunningRoutineOwner(_routines[i].ownerRaw);
         bool done = r->Step(endOfFrame);
+        SetRunningRoutineOwner(outer);
         auto& e = _routines[i];
         if (!done && !e.stopped && e.owner) e.routine = std::move(r);
         else e.stopped = true;

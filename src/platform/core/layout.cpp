@@ -372,7 +372,10 @@ LayoutResult BuildInto(const ParsedFile& file, Node* parent) {
     Builder b(file.label, result.errors, stack);
     auto roots = b.BuildDocument(*file.doc);
     if (parent) {
-        for (auto& r : roots) result.roots.push_back(parent->AddChild(std::move(r)));
+        for (auto& r : roots) {
+            r->SetSourceFile(file.label);
+            result.roots.push_back(parent->AddChild(std::move(r)));
+        }
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "platform/core/log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -12,6 +13,9 @@ namespace {
 struct LogSink {
     std::mutex mutex;
     std::ofstream file;
+    std::filesystem::path path;
+    // Lines that could not reach the file since it last worked (a full disk).
+    std::uint64_t lost = 0;
     LogLevel echoLevel = LogLevel::Info;
     std::vector<LogCapture*> captures;
 };
@@ -31,6 +35,37 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+// Appends a line to the log file. A failed write (the disk was full for a moment) leaves the
+// stream failed for good, so the file is opened again at the next line; what was lost in
+// between is counted and said once it works again.
+void WriteToFile(LogSink& sink, LogLevel level, std::string_view text) {
+    if (sink.path.empty()) return;
+    if (!sink.file.is_open() || !sink.file.good()) {
+        sink.file.close();
+        sink.file.clear();
+        sink.file.open(sink.path, std::ios::app);
+        if (!sink.file) {
+            ++sink.lost;
+            return;
+        }
+        if (sink.lost > 0) {
+            sink.file << "Warning: " << sink.lost << " log line(s) could not be written to this file\n";
+            sink.file.flush();
+            if (!sink.file.good()) {
+                ++sink.lost;
+                return;
+            }
+            sink.lost = 0;
+        }
+    }
+    sink.file << Prefix(level) << text << '\n';
+    sink.file.flush();
+    if (!sink.file.good()) {
+        if (sink.lost == 0) std::fprintf(stderr, "Warning: cannot write the log file %s\n", sink.path.c_str());
+        ++sink.lost;
+    }
+}
+
 }  // namespace
 
 struct LogCapture::State {
@@ -47,6 +82,9 @@ void Log::SetFile(const std::filesystem::path& path) {
     auto& sink = Sink();
     std::lock_guard lock(sink.mutex);
     sink.file.close();
+    sink.file.clear();
+    sink.path = path;
+    sink.lost = 0;
     if (path.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -69,10 +107,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     } else if (level >= sink.echoLevel) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
-    if (sink.file.is_open()) {
-        sink.file << Prefix(level) << text << '\n';
-        sink.file.flush();
-    }
+    WriteToFile(sink, level, text);
     for (LogCapture* c : sink.captures) c->Add(level, text);
 }
 

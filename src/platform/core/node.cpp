@@ -111,6 +111,13 @@ void Node::SetEngineRecursive(Engine* engine) {
     for (auto& ch : _children) ch->SetEngineRecursive(engine);
 }
 
+const std::string& Node::sourceFile() const {
+    for (const Node* n = this; n; n = n->_parent)
+        if (!n->_source.empty()) return n->_source;
+    static const std::string none;
+    return none;
+}
+
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->_parent = this;

@@ -74,6 +74,10 @@ public:
     // Slash-separated names from the root of the tree (excluding the engine's invisible roots).
     std::string Path() const;
     Node* Root();
+    // The layout file the node was loaded from: its own (set on a layout's roots) or its
+    // nearest ancestor's; empty for nodes made in code.
+    const std::string& sourceFile() const;
+    void SetSourceFile(std::string file) { _source = std::move(file); }
     bool IsDescendantOf(const Node* ancestor) const;
 
     Node* AddChild(std::unique_ptr<Node> child);
@@ -162,6 +166,7 @@ private:
     void CollectActiveComponents(std::vector<Component*>& out);
 
     std::string _name;
+    std::string _source;
     std::string _tag = "Untagged";
     bool _activeSelf = true;
     bool _created = false;

@@ -2,17 +2,39 @@
 
 #include <exception>
 
+#include "platform/core/component.h"
 #include "platform/core/log.h"
+#include "platform/core/node.h"
 
 namespace platform {
+
+namespace {
+
+const Component* g_runningOwner = nullptr;
+
+// "of GameControl on node "Game Control" (Scenes/Game Scene)"; empty outside the engine.
+std::string OwnerText() {
+    const Component* c = g_runningOwner;
+    if (!c) return {};
+    std::string text = " of " + std::string(c->typeName().empty() ? "an unregistered component" : c->typeName());
+    const Node& n = c->node();
+    text += " on node \"" + n.Path() + "\"";
+    const std::string& file = n.sourceFile();
+    text += file.empty() ? std::string(" (made in code)") : " (" + file + ")";
+    return text;
+}
+
+}  // namespace
+
+const Component* SetRunningRoutineOwner(const Component* owner) { return std::exchange(g_runningOwner, owner); }
 
 void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::Error(std::string("Routine stopped by an exception: ") + e.what());
+        Log::Error("Routine" + OwnerText() + " stopped by an exception: " + e.what());
     } catch (...) {
-        Log::Error("Routine stopped by an unknown exception");
+        Log::Error("Routine" + OwnerText() + " stopped by an unknown exception");
     }
 }
 

@@ -122,6 +122,13 @@ struct Routine::ChildAwaiter {
 
 inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
 
+class Component;
+
+// The component whose routine runs at the moment (the engine sets it around every step), so an
+// exception that stops a routine is logged with its component, node and layout file.
+// Returns the previous one, to be put back.
+const Component* SetRunningRoutineOwner(const Component* owner);
+
 // Current time sources; set by the engine.
 double RoutineScaledTime();
 double RoutineRealTime();

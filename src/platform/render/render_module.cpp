@@ -4,12 +4,41 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_draw.h"
 
 namespace platform {
+
+namespace {
+
+// Collects the pictures a walk of the tree would draw, so they can be rasterised together.
+class PicturePlanner final : public DrawContext {
+public:
+    PicturePlanner(DrawContext& measure, std::vector<PictureRequest>& out) : _measure(measure), _out(out) {}
+    void FillRect(const Affine&, const LocalRect&, Color) override {}
+    void DrawPicture(const Affine& toCanvas, const LocalRect& rect, const std::string& path, Color,
+                     bool preserveAspect) override {
+        if (!path.empty()) _out.push_back({toCanvas, rect, path, preserveAspect});
+    }
+    void DrawPixels(const Affine&, const LocalRect&, const PixelBuffer&, Color) override {}
+    void DrawText(const Affine&, const LocalRect&, const std::string&, const TextStyle&, Color) override {}
+    Vec2 MeasureText(const std::string& text, const TextStyle& style, float width) override {
+        return _measure.MeasureText(text, style, width);
+    }
+
+private:
+    DrawContext& _measure;
+    std::vector<PictureRequest>& _out;
+};
+
+}  // namespace
 
 // ---------------------------------------------------------------- headless
 
@@ -85,7 +114,7 @@ bool HeadlessRenderModule::Capture(Engine& engine, const std::string& path) {
 // ---------------------------------------------------------------- window
 
 WindowRenderModule::WindowRenderModule(SDL_Renderer* renderer)
-    : _renderer(renderer), _context(renderer), _tree(_context) {
+    : _renderer(renderer), _context(renderer), _tree(_context), _fingerprint(&_context) {
     SetCurrentDrawContext(&_context);
 }
 
@@ -101,19 +130,154 @@ void WindowRenderModule::DrawFrame(Engine& engine, bool withOverlay) {
     if (withOverlay && overlay) overlay(_context);
 }
 
-void WindowRenderModule::Render(Engine& engine) {
+std::uint64_t WindowRenderModule::Fingerprint(Engine& engine) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _context.SetView(CanvasView::Fit(engine.canvasSize(), w, h));
+    Vec2 canvas = engine.canvasSize();
+    std::uint64_t seed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(w)) << 32) ^
+                         static_cast<std::uint32_t>(h) ^
+                         (static_cast<std::uint64_t>(std::lround(canvas.y)) << 16);
+    _fingerprint.Begin(seed);
+    SetCurrentDrawContext(&_context);
+    DrawUi(engine, _fingerprint);
+    return _fingerprint.value();
+}
+
+void WindowRenderModule::SceneLoaded(Engine&) {
+    _warmQueue.clear();
+    _warmNext = 0;
+    // The scene's first frame comes first: only what it shows is rasterised for it.
+    _warmPending = true;
+    _warmReady = false;
+    _warmPlanned = false;
+}
+
+void WindowRenderModule::Warm(Engine& engine) {
+    if (_warmBudget <= 0) return;
+    if (_warmPending) {
+        // From the frame after the scene's first shown one, with what its first frames made
+        // (the level the scene starts with) included.
+        if (!_warmReady) {
+            _warmReady = _lastPresented;
+            return;
+        }
+        _warmPending = false;
+        CollectGraphics(engine.sceneRoot(), _warmQueue);
+        CollectGraphics(engine.persistentRoot(), _warmQueue);
+    }
+    if (_warmNext >= _warmQueue.size()) return;
     Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _context.SetView(CanvasView::Fit(engine.canvasSize(), w, h));
+    if (!_warmPlanned) {
+        // Every picture the scene can show, rasterised together; texts follow a few a frame.
+        _warmPlanned = true;
+        _requests.clear();
+        PicturePlanner planner(_context, _requests);
+        for (std::size_t i = _warmNext; i < _warmQueue.size(); ++i) {
+            Graphic* g = _warmQueue[i].get();
+            if (!g || g->isDestroying()) continue;
+            g->Draw(planner, 1);
+            // A button's pressed and disabled pictures show on its first press or switch-off.
+            auto* image = dynamic_cast<Image*>(g);
+            if (!image) continue;
+            for (Selectable* control : image->node().GetComponents<Selectable>()) {
+                if (control->target() != image) continue;
+                for (const SpritePath* state : {&control->pressedSprite, &control->disabledSprite})
+                    if (!state->path.empty())
+                        _requests.push_back({image->node().localToWorld(), image->node().rect(), state->path,
+                                             image->preserveAspect});
+            }
+        }
+        // A node collapsed to nothing is about to pop in (an animation scales it from 0):
+        // it is warmed at its own size, and a little larger for the frames it overshoots (an
+        // OutBack ease); the sizes in between then reuse those.
+        const std::size_t count = _requests.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Affine& m = _requests[i].toCanvas;
+            if (std::hypot(m.a, m.c) >= 0.05f || std::hypot(m.b, m.d) >= 0.05f) continue;
+            m.a = m.d = 1;
+            m.b = m.c = 0;
+            PictureRequest larger = _requests[i];
+            larger.toCanvas.a = larger.toCanvas.d = 1.25f;
+            _requests.push_back(std::move(larger));
+        }
+        _context.PreparePictures(_requests);
+    }
+    _context.SetWarming(true);
+    while (_warmNext < _warmQueue.size() &&
+           static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < _warmBudget) {
+        Graphic* g = _warmQueue[_warmNext++].get();
+        if (!g || g->isDestroying()) continue;
+        g->Draw(_context, 1);
+        // Text on a collapsed node is warmed at its own size too: scaling in, it draws that.
+        if (auto* text = dynamic_cast<Text*>(g); text && !text->text().empty()) {
+            Affine m = text->node().localToWorld();
+            if (std::hypot(m.a, m.c) < 0.05f || std::hypot(m.b, m.d) < 0.05f) {
+                m.b = m.c = 0;
+                // Its own size, and the next text size step up for the frames it overshoots.
+                for (float scale : {1.f, 1.0905f}) {
+                    m.a = m.d = scale;
+                    _context.DrawText(m, text->node().rect(), text->text(), text->style(), text->DrawColor(1));
+                }
+            }
+        }
+    }
+    _context.SetWarming(false);
+    if (_warmNext >= _warmQueue.size()) {
+        _warmQueue.clear();
+        _warmNext = 0;
+    }
+}
+
+void WindowRenderModule::Render(Engine& engine) {
+    std::clock_t cpu = std::clock();
+    RenderOrSkip(engine);
+    Warm(engine);
+    _lastRenderCpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+}
+
+void WindowRenderModule::RenderOrSkip(Engine& engine) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    auto elapsed = [start] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    std::uint64_t fingerprint = _skipUnchanged ? Fingerprint(engine) : 0;
+    if (_skipUnchanged && !_invalid && fingerprint == _shownFingerprint) {
+        _lastPresented = false;
+        ++_skipped;
+        _lastDrawSeconds = elapsed();
+        return;
+    }
+    {
+        // New pictures of this frame (a scene's first, a level coming in) are made at once.
+        _requests.clear();
+        PicturePlanner planner(_context, _requests);
+        DrawUi(engine, planner);
+        _context.PreparePictures(_requests);
+    }
     DrawFrame(engine, true);
     SDL_RenderFlush(_renderer);
-    _lastDrawSeconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
+    _lastDrawSeconds = elapsed();
     SDL_RenderPresent(_renderer);
+    _shownFingerprint = fingerprint;
+    _invalid = false;
+    _lastPresented = true;
     ++_frames;
 }
 
-void WindowRenderModule::Redraw(Engine& engine) { Render(engine); }
+void WindowRenderModule::Redraw(Engine& engine) {
+    Invalidate();
+    Render(engine);
+}
 
 bool WindowRenderModule::Capture(Engine& engine, const std::string& path) {
+    // The back buffer now holds a frame without the overlay: the next frame redraws.
+    Invalidate();
     DrawFrame(engine, false);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);

@@ -1,15 +1,20 @@
 // The engine modules that draw the frame, and screen capture.
 //   HeadlessRenderModule  software rendering into a surface the size of the canvas, only on
 //                         request (tests and player scripts stay fast)
-//   WindowRenderModule    draws every frame into a window's renderer and presents it
+//   WindowRenderModule    draws a frame into a window's renderer and presents it, unless it
+//                         would show exactly what is on screen already (FrameFingerprint)
 //   CaptureScreen         the current frame as a 24-bit RGB PNG (no alpha)
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/ui/graphic.h"
 
 #include "platform/core/engine.h"
+#include "platform/render/frame_fingerprint.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_draw_context.h"
 #include "platform/render/sdl_types.h"
@@ -62,29 +67,68 @@ public:
     explicit WindowRenderModule(SDL_Renderer* renderer);
     ~WindowRenderModule() override;
 
+    // Draws and presents the frame, or neither when it would put the same pixels on screen
+    // as the frame shown last (a static screen costs a walk of the tree, not a redraw).
     void Render(Engine& engine) override;
-    // Draws and presents without running a frame (a paused window that must repaint).
+    // A new scene: once its first frame is shown, what it can show later (closed panels, faded
+    // texts, buttons' pressed pictures) is rasterised ahead — pictures together on several
+    // threads, texts a few milliseconds a frame — so opening a panel does not stall a frame.
+    void SceneLoaded(Engine& engine) override;
+    // Draws and presents now without running a frame (a paused window that must repaint).
     void Redraw(Engine& engine);
+    // The next Render draws and presents whatever it finds (the window was uncovered or
+    // resized, the overlay changed: the screen may no longer hold the last frame).
+    void Invalidate() { _invalid = true; }
+    // Off: every frame is drawn and presented (measuring the full cost of drawing).
+    void SetSkipUnchanged(bool skip) { _skipUnchanged = skip; }
     // Draws the current trees (no overlay) and writes them as a 24-bit RGB PNG of the
     // window's pixel size; the frame's own drawing replaces it before it is shown.
     bool Capture(Engine& engine, const std::string& path);
 
-    // Drawn over the frame, not captured (the desktop's sensor overlay).
+    // Drawn over the frame, not captured (the desktop's sensor overlay). Call Invalidate
+    // when what it draws changes.
     std::function<void(SdlDrawContext&)> overlay;
     const CanvasView& view() const { return _context.view(); }
     SdlDrawContext& context() { return _context; }
     std::uint64_t framesPresented() const { return _frames; }
-    // Time the last Render spent on the CPU side of drawing (seconds, before presenting).
+    std::uint64_t framesSkipped() const { return _skipped; }
+    // Graphics of the loaded scene still waiting to be pre-warmed (at least 1 until the scene
+    // is collected, the frame after its first shown one).
+    std::size_t warmPending() const { return _warmPending ? 1 : _warmQueue.size() - _warmNext; }
+    // Time a frame may spend pre-warming (seconds; 0 stops it).
+    void SetWarmBudget(double seconds) { _warmBudget = seconds; }
+    // Whether the last Render presented a frame.
+    bool lastPresented() const { return _lastPresented; }
+    // Wall time the last Render spent on the CPU side of drawing (seconds, before presenting).
     double lastDrawSeconds() const { return _lastDrawSeconds; }
+    // Process CPU time of the last Render, presenting included (seconds).
+    double lastRenderCpuSeconds() const { return _lastRenderCpuSeconds; }
 
 private:
     void DrawFrame(Engine& engine, bool withOverlay);
+    void RenderOrSkip(Engine& engine);
+    void Warm(Engine& engine);
+    std::uint64_t Fingerprint(Engine& engine);
 
     SDL_Renderer* _renderer;
     SdlDrawContext _context;
     Renderer _tree;
+    FrameFingerprint _fingerprint;
+    std::uint64_t _shownFingerprint = 0;
+    bool _invalid = true;
+    bool _skipUnchanged = true;
+    bool _lastPresented = false;
     std::uint64_t _frames = 0;
+    std::uint64_t _skipped = 0;
     double _lastDrawSeconds = 0;
+    double _lastRenderCpuSeconds = 0;
+    std::vector<Handle<Graphic>> _warmQueue;
+    std::size_t _warmNext = 0;
+    bool _warmPending = false;  // a scene was loaded and is not collected yet
+    bool _warmReady = false;    // the scene's first frame has been shown
+    bool _warmPlanned = false;
+    std::vector<PictureRequest> _requests;
+    double _warmBudget = 0.006;
 };
 
 // Writes the current frame of the engine as a 24-bit RGB PNG at path (replacing the file),

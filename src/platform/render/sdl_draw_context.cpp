@@ -4,8 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -76,6 +82,67 @@ bool EndsWithNoCase(const std::string& s, const char* suffix) {
     return true;
 }
 
+// Whether every pixel of a 32-bit surface is fully opaque (a background): such a texture can
+// be copied without blending, which the software renderer does many times faster.
+bool IsOpaque(const SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || s->format->Amask == 0) return s && s->format->Amask == 0;
+    const Uint32 mask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
+// The one colour of a 32-bit surface whose pixels are all the same (an overlay, a plain
+// card), or nothing. Such a picture is drawn as a filled rectangle, far cheaper in software.
+std::optional<Color> UniformColor(const SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return std::nullopt;
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != first) return std::nullopt;
+    }
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(first, s->format, &r, &g, &b, &a);
+    return Color{r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+}
+
+// The width / height an SVG declares on its <svg> element (plain numbers or px; else its
+// viewBox), as the rasteriser sizes it; 0 when it says neither, so that it must be probed.
+float DeclaredSvgAspect(const std::string& bytes) {
+    std::size_t open = bytes.find("<svg");
+    if (open == std::string::npos) return 0;
+    std::size_t close = bytes.find('>', open);
+    if (close == std::string::npos) return 0;
+    const std::string tag = bytes.substr(open, close - open);
+    auto attribute = [&](const char* name) -> std::string {
+        const std::string key = std::string(" ") + name + "=";
+        std::size_t at = tag.find(key);
+        if (at == std::string::npos) return {};
+        at += key.size();
+        if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return {};
+        std::size_t end = tag.find(tag[at], at + 1);
+        return end == std::string::npos ? std::string() : tag.substr(at + 1, end - at - 1);
+    };
+    auto length = [](const std::string& text) -> float {
+        char* end = nullptr;
+        float v = std::strtof(text.c_str(), &end);
+        if (!end || end == text.c_str() || !(v > 0) || !std::isfinite(v)) return 0;
+        std::string unit(end);
+        return unit.empty() || unit == "px" ? v : 0;
+    };
+    float w = length(attribute("width")), h = length(attribute("height"));
+    if (w > 0 && h > 0) return w / h;
+    if (!attribute("width").empty() || !attribute("height").empty()) return 0;  // other units: probe
+    std::istringstream box(attribute("viewBox"));
+    float x = 0, y = 0, bw = 0, bh = 0;
+    if (box >> x >> y >> bw >> bh && bw > 0 && bh > 0 && std::isfinite(bw / bh)) return bw / bh;
+    return 0;
+}
+
 }  // namespace
 
 struct SdlDrawContext::Picture {
@@ -84,6 +151,7 @@ struct SdlDrawContext::Picture {
     bool svg = false;
     std::string bytes;
     float aspect = 0;  // width / height
+    std::vector<int> rasterWidths;  // SVG widths rasterised so far (some may be evicted)
 };
 
 // Everything that shapes a text texture besides the text itself. All int fields, no padding,
@@ -130,6 +198,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer)
 
 SdlDrawContext::~SdlDrawContext() {
     if (CurrentDrawContext() == this) SetCurrentDrawContext(nullptr);
+    for (auto& t : _cacheWriters) t.join();
 }
 
 void SdlDrawContext::BeginFrame() {
@@ -179,6 +248,7 @@ void SdlDrawContext::DrawQuad(SDL_Texture* texture, int texW, int texH, const SD
 }
 
 void SdlDrawContext::PushClip(const Affine& toCanvas, const LocalRect& rect) {
+    if (_warming) return;
     Vec2 corners[4] = {rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
     ClipBox box{1e30f, 1e30f, -1e30f, -1e30f};
     for (Vec2 c : corners) {
@@ -200,12 +270,14 @@ void SdlDrawContext::PushClip(const Affine& toCanvas, const LocalRect& rect) {
 }
 
 void SdlDrawContext::PopClip() {
+    if (_warming) return;
     // The canvas area pushed by BeginFrame stays.
     if (_clips.size() > 1) _clips.pop_back();
     ApplyClip();
 }
 
 void SdlDrawContext::FillRect(const Affine& toCanvas, const LocalRect& rect, Color color) {
+    if (_warming) return;
     std::uint8_t alpha = Byte(color.a);
     if (alpha == 0 || rect.width == 0 || rect.height == 0) return;
     SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -271,7 +343,8 @@ bool SdlDrawContext::CutToOutput(SDL_FRect& dst, SDL_Rect& src, int flip) const 
 }
 
 void SdlDrawContext::DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas,
-                                 const LocalRect& rect, Color tint) {
+                                 const LocalRect& rect, Color tint, bool opaque) {
+    if (_warming) return;
     std::uint8_t alpha = Byte(tint.a);
     if (!texture || alpha == 0 || rect.width == 0 || rect.height == 0) return;
     if (AxisAligned(toCanvas)) {
@@ -291,9 +364,12 @@ void SdlDrawContext::DrawTexture(SDL_Texture* texture, int texW, int texH, const
         SDL_Rect src{0, 0, texW, texH};
         bool whole = !_software || !CutToOutput(dst, src, flip);
         if (src.w <= 0 || src.h <= 0) return;
+        const bool copy = opaque && alpha == 255;
+        if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         if (flip == 0) SDL_RenderCopyF(_renderer, texture, whole ? nullptr : &src, &dst);
         else SDL_RenderCopyExF(_renderer, texture, whole ? nullptr : &src, &dst, 0, nullptr,
                                static_cast<SDL_RendererFlip>(flip));
+        if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -325,7 +401,16 @@ SdlDrawContext::Picture* SdlDrawContext::FindPicture(const std::string& path) {
     } else {
         pic->bytes = std::move(*bytes);
         pic->svg = EndsWithNoCase(file.string(), ".svg");
-        // A small rasterisation is enough to learn the shape.
+        // An SVG that states its size needs no rasterising to learn its shape.
+        float declared = pic->svg ? DeclaredSvgAspect(pic->bytes) : 0.f;
+        if (declared > 0) {
+            pic->aspect = declared;
+            Picture* raw = pic.get();
+            _pictureById.push_back(raw);
+            _pictures.emplace(path, std::move(pic));
+            return raw;
+        }
+        // Otherwise a small rasterisation is enough to learn the shape.
         SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
         SurfacePtr probe(pic->svg ? IMG_LoadSizedSVG_RW(rw, 256, 0) : IMG_Load_RW(rw, 0));
         if (rw) SDL_RWclose(rw);
@@ -359,6 +444,166 @@ float SdlDrawContext::PictureAspect(const std::string& path) {
     return p->missing ? 0.f : p->aspect;
 }
 
+int SdlDrawContext::SvgWidth(const Picture& pic, const Affine& toCanvas, const LocalRect& r) const {
+    float sx = std::hypot(toCanvas.a, toCanvas.c) * _view.scale;
+    float sy = std::hypot(toCanvas.b, toCanvas.d) * _view.scale;
+    float pw = std::fabs(r.width) * sx, ph = std::fabs(r.height) * sy;
+    // Rasterise with the picture's own shape, large enough to cover the drawn rectangle.
+    float want = std::max(pw, ph * pic.aspect);
+    float limit = static_cast<float>(_maxTexture) * std::min(1.f, pic.aspect);
+    return std::min(SizeBucket(want), ClampToInt(limit, 1, 1 << 16));
+}
+
+LocalRect SdlDrawContext::Fitted(const Picture& pic, const LocalRect& rect, bool preserveAspect) {
+    LocalRect r = rect;
+    if (preserveAspect && pic.aspect > 0) {
+        float w = std::fabs(r.width), h = std::fabs(r.height);
+        if (w / h > pic.aspect) {
+            float fw = h * pic.aspect;
+            r.x += (r.width - std::copysign(fw, r.width)) / 2;
+            r.width = std::copysign(fw, r.width);
+        } else {
+            float fh = w / pic.aspect;
+            r.y += (r.height - std::copysign(fh, r.height)) / 2;
+            r.height = std::copysign(fh, r.height);
+        }
+    }
+    return r;
+}
+
+std::uint64_t SdlDrawContext::CachedSvgKey(const Picture& pic, int width) {
+    const std::uint64_t base = static_cast<std::uint64_t>(pic.id) << 32;
+    std::uint64_t key = base | static_cast<std::uint32_t>(width);
+    if (_pictureTextures.Find(key)) return key;
+    // A picture shown smaller than a size it already has (popping in from nothing, warmed
+    // at its resting size) draws that one scaled down rather than rasterising again at every
+    // step of the way.
+    // So does one shown tiny on its way in or out (any larger size). Never a smaller one:
+    // a picture that grows and stays must stay sharp.
+    int reuse = 0;
+    for (int w : pic.rasterWidths)
+        if (w > width && (w <= 4 * width || width <= 128) && (reuse == 0 || w < reuse) &&
+            _pictureTextures.Find(base | static_cast<std::uint32_t>(w)))
+            reuse = w;
+    return reuse > 0 ? base | static_cast<std::uint32_t>(reuse) : 0;
+}
+
+std::filesystem::path SdlDrawContext::CacheFile(const Picture& pic, int width) const {
+    if (_cacheFolder.empty()) return {};
+    std::uint64_t hash = HashBytes(kHashSeed, pic.bytes.data(), pic.bytes.size());
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%d.png", static_cast<unsigned long long>(hash), width);
+    return _cacheFolder / name;
+}
+
+SurfacePtr SdlDrawContext::RasterizeSvg(const Picture& pic, int width, const std::filesystem::path& cached,
+                                        bool* fromCache) {
+    if (!cached.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(cached, ec)) {
+            SurfacePtr s(IMG_Load(cached.string().c_str()));
+            if (s && s->w == width && s->format->BytesPerPixel == 4) {
+                if (fromCache) *fromCache = true;
+                return s;
+            }
+        }
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
+    SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, 0));
+    if (rw) SDL_RWclose(rw);
+    return s;
+}
+
+void SdlDrawContext::SetPictureCache(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    _cacheFolder = ec ? std::filesystem::path() : folder;
+    if (ec) Log::Warning("No picture cache: cannot make " + folder.string() + ": " + ec.message());
+}
+
+void SdlDrawContext::KeepInCache(const SDL_Surface* s, const std::filesystem::path& file) {
+    // Only large pictures are worth a file (rasterising them costs milliseconds), and the
+    // folder stays bounded whatever sizes a window is dragged through.
+    if (file.empty() || !s || static_cast<long>(s->w) * s->h < 256L * 256L) return;
+    std::error_code ec;
+    std::size_t files = 0;
+    for (auto it = std::filesystem::directory_iterator(_cacheFolder, ec);
+         !ec && it != std::filesystem::directory_iterator() && files < kCacheFiles; it.increment(ec))
+        ++files;
+    if (files >= kCacheFiles) return;
+    SurfacePtr copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(s)));
+    if (!copy) return;
+    // Written beside and moved into place off the main thread: a reader never sees half a file.
+    _cacheWriters.emplace_back([copy = std::move(copy), file] {
+        std::filesystem::path part = file;
+        part += ".part";
+        std::error_code e;
+        if (IMG_SavePNG(copy.get(), part.string().c_str()) == 0) std::filesystem::rename(part, file, e);
+        else std::filesystem::remove(part, e);
+    });
+}
+
+bool SdlDrawContext::AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr s) {
+    ++_stats.pictureRasterizations;
+    if (!s || s->w <= 0 || s->h <= 0) {
+        // Its size was read from the text, so a broken picture shows up here first.
+        Log::Warning("Picture cannot be decoded: " + path + " (" + IMG_GetError() + ")");
+        pic.missing = true;
+        pic.bytes.clear();
+        return false;
+    }
+    TexturePtr tex(SDL_CreateTextureFromSurface(_renderer, s.get()));
+    if (!tex) return false;
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+    const std::uint64_t base = static_cast<std::uint64_t>(pic.id) << 32;
+    _pictureTextures.Insert(base | static_cast<std::uint32_t>(width),
+                            SizedTexture{std::move(tex), s->w, s->h, IsOpaque(s.get()), UniformColor(s.get())},
+                            static_cast<std::size_t>(s->w) * s->h * 4);
+    std::erase_if(pic.rasterWidths, [&](int w) { return !_pictureTextures.Find(base | static_cast<std::uint32_t>(w)); });
+    pic.rasterWidths.push_back(width);
+    return true;
+}
+
+void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests) {
+    struct Job {
+        Picture* pic;
+        const std::string* path;
+        int width;
+        SurfacePtr surface;
+        std::filesystem::path cacheFile;
+        bool fromCache = false;
+    };
+    std::vector<Job> jobs;
+    for (const auto& q : requests) {
+        if (q.path.empty() || q.rect.width == 0 || q.rect.height == 0) continue;
+        Picture* pic = FindPicture(q.path);
+        if (pic->missing || !pic->svg) continue;
+        int width = SvgWidth(*pic, q.toCanvas, Fitted(*pic, q.rect, q.preserveAspect));
+        if (CachedSvgKey(*pic, width)) continue;
+        bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.pic == pic && j.width == width; });
+        if (!queued) jobs.push_back({pic, &q.path, width, nullptr, CacheFile(*pic, width)});
+    }
+    if (jobs.empty()) return;
+    // Rasterising is the slow part and touches nothing shared; textures are made here after.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].surface = RasterizeSvg(*jobs[i].pic, jobs[i].width, jobs[i].cacheFile, &jobs[i].fromCache);
+    };
+    unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, hardware - 1, 7});
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (auto& j : jobs) {
+        if (!j.fromCache) KeepInCache(j.surface.get(), j.cacheFile);
+        AddSvgTexture(*j.pic, *j.path, j.width, std::move(j.surface));
+    }
+}
+
 void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, const std::string& path, Color tint,
                                  bool preserveAspect) {
     if (path.empty()) {
@@ -366,43 +611,21 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
         FillRect(toCanvas, rect, tint);
         return;
     }
-    if (tint.a <= 0 || rect.width == 0 || rect.height == 0) return;
+    if ((tint.a <= 0 && !_warming) || rect.width == 0 || rect.height == 0) return;
     Picture* pic = FindPicture(path);
     if (pic->missing) return;
-    LocalRect r = rect;
-    if (preserveAspect && pic->aspect > 0) {
-        float w = std::fabs(r.width), h = std::fabs(r.height);
-        if (w / h > pic->aspect) {
-            float fw = h * pic->aspect;
-            r.x += (r.width - std::copysign(fw, r.width)) / 2;
-            r.width = std::copysign(fw, r.width);
-        } else {
-            float fh = w / pic->aspect;
-            r.y += (r.height - std::copysign(fh, r.height)) / 2;
-            r.height = std::copysign(fh, r.height);
-        }
-    }
+    LocalRect r = Fitted(*pic, rect, preserveAspect);
     std::uint64_t key = static_cast<std::uint64_t>(pic->id) << 32;
     if (pic->svg) {
-        float sx = std::hypot(toCanvas.a, toCanvas.c) * _view.scale;
-        float sy = std::hypot(toCanvas.b, toCanvas.d) * _view.scale;
-        float pw = std::fabs(r.width) * sx, ph = std::fabs(r.height) * sy;
-        // Rasterise with the picture's own shape, large enough to cover the drawn rectangle.
-        float want = std::max(pw, ph * pic->aspect);
-        float limit = static_cast<float>(_maxTexture) * std::min(1.f, pic->aspect);
-        int width = std::min(SizeBucket(want), ClampToInt(limit, 1, 1 << 16));
-        key |= static_cast<std::uint32_t>(width);
-        if (!_pictureTextures.Find(key)) {
-            ++_stats.pictureRasterizations;
-            SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
-            SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, 0));
-            if (rw) SDL_RWclose(rw);
-            TexturePtr tex(s ? SDL_CreateTextureFromSurface(_renderer, s.get()) : nullptr);
-            if (!tex) return;
-            SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
-            _pictureTextures.Insert(key, SizedTexture{std::move(tex), s->w, s->h},
-                                    static_cast<std::size_t>(s->w) * s->h * 4);
+        int width = SvgWidth(*pic, toCanvas, r);
+        key = CachedSvgKey(*pic, width);
+        if (!key) {
+            const auto cacheFile = CacheFile(*pic, width);
+            bool fromCache = false;
+            SurfacePtr surface = RasterizeSvg(*pic, width, cacheFile, &fromCache);
+            if (!fromCache) KeepInCache(surface.get(), cacheFile);
+            if (!AddSvgTexture(*pic, path, width, std::move(surface))) return;
+            key = (static_cast<std::uint64_t>(pic->id) << 32) | static_cast<std::uint32_t>(width);
         }
     } else if (!_pictureTextures.Find(key)) {
         // Evicted: decode the PNG again from the bytes kept.
@@ -417,7 +640,12 @@ void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, 
         _pictureTextures.Insert(key, SizedTexture{std::move(tex), s->w, s->h}, static_cast<std::size_t>(s->w) * s->h * 4);
     }
     SizedTexture* t = _pictureTextures.Find(key);
-    if (t) DrawTexture(t->texture.get(), t->width, t->height, toCanvas, r, tint);
+    if (t && t->uniform && AxisAligned(toCanvas)) {
+        const Color& u = *t->uniform;
+        FillRect(toCanvas, r, Color{u.r * tint.r, u.g * tint.g, u.b * tint.b, u.a * tint.a});
+    } else if (t) {
+        DrawTexture(t->texture.get(), t->width, t->height, toCanvas, r, tint, t->opaque);
+    }
 }
 
 void SdlDrawContext::DrawPixels(const Affine& toCanvas, const LocalRect& rect, const PixelBuffer& pixels,
@@ -462,6 +690,18 @@ const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& 
                                                              Color color, float& pixelsPerUnit) {
     float nodeScale = std::hypot(toCanvas.b, toCanvas.d);
     if (!(nodeScale > 1e-4f) || style.fontSize <= 0) return nullptr;
+    if (!_textLookupOnly && ScaleBucket(nodeScale) < 1.f) {
+        // Text scaling in (a panel opening) draws its texture at rest scale, if it has one,
+        // instead of laying out and rasterising at every step of the way.
+        _textLookupOnly = true;
+        float restPixels = 1;
+        const TextEntry* rest = TextTexture(text, style, rect, Affine{}, color, restPixels);
+        _textLookupOnly = false;
+        if (rest) {
+            pixelsPerUnit = restPixels;
+            return rest;
+        }
+    }
     float k = _view.scale * ScaleBucket(nodeScale);
     pixelsPerUnit = k;
     TextKey key;
@@ -491,6 +731,7 @@ const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& 
     if (auto* found = _textTextures.Find(hash); found && (*found)->key == key && (*found)->text == text)
         return found->get();
 
+    if (_textLookupOnly) return nullptr;
     float spacing = style.lineSpacing > 0 ? style.lineSpacing : 1.f;
     TextLayout layout;
     int wrap = style.wrap ? key.wrapPixels : 0;
@@ -549,7 +790,8 @@ const SdlDrawContext::TextEntry* SdlDrawContext::TextTexture(const std::string& 
 
 void SdlDrawContext::DrawText(const Affine& toCanvas, const LocalRect& rect, const std::string& text,
                               const TextStyle& style, Color color) {
-    if (text.empty() || color.a <= 0) return;
+    // Warming makes the texture of text that is hidden now (faded out) but will show.
+    if (text.empty() || (color.a <= 0 && !_warming)) return;
     float k = 1;
     const TextEntry* e = TextTexture(text, style, rect, toCanvas, color, k);
     if (!e || !e->texture) return;

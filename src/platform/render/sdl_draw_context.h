@@ -9,8 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +37,14 @@ struct RenderStats {
     std::uint64_t textLayouts = 0;
     std::size_t pictureTextures = 0;
     std::size_t textTextures = 0;
+};
+
+// A picture a frame is about to draw (see PreparePictures).
+struct PictureRequest {
+    Affine toCanvas;
+    LocalRect rect;
+    std::string path;
+    bool preserveAspect = false;
 };
 
 class SdlDrawContext final : public DrawContext {
@@ -63,6 +74,22 @@ public:
                   Color color) override;
     Vec2 MeasureText(const std::string& text, const TextStyle& style, float width) override;
 
+    // While on, draw calls only make the textures they would draw with (pictures rasterised
+    // at the drawn size, text laid out and rasterised), even for what is transparent now;
+    // nothing reaches the output. Pre-warms what a scene can show before it shows it.
+    void SetWarming(bool on) { _warming = on; }
+    bool warming() const { return _warming; }
+
+    // Rasterises the SVG pictures of these draws that have no texture of their size yet, on
+    // several threads at once (the slow part of a scene's first frame and of pre-warming);
+    // drawing them afterwards finds them made.
+    void PreparePictures(const std::vector<PictureRequest>& requests);
+
+    // Keeps large rasterised SVGs as PNG files in this folder (named by the picture's content
+    // and width) and reads them back on later runs: decoding is several times faster than
+    // rasterising a full-screen background. Empty: no cache (the default).
+    void SetPictureCache(const std::filesystem::path& folder);
+
     // The picture's width / height (0 when it is missing or unreadable).
     float PictureAspect(const std::string& path);
     RenderStats stats() const;
@@ -75,8 +102,19 @@ private:
     struct TextKey;
 
     Picture* FindPicture(const std::string& path);
+    int SvgWidth(const Picture& pic, const Affine& toCanvas, const LocalRect& fitted) const;
+    static LocalRect Fitted(const Picture& pic, const LocalRect& rect, bool preserveAspect);
+    // The cache key of a texture that can draw the picture at this width, or 0.
+    std::uint64_t CachedSvgKey(const Picture& pic, int width);
+    // The picture at this width: from its cache file when one was kept (fromCache set), else
+    // rasterised. Safe on any thread.
+    static SurfacePtr RasterizeSvg(const Picture& pic, int width, const std::filesystem::path& cached = {},
+                                   bool* fromCache = nullptr);
+    std::filesystem::path CacheFile(const Picture& pic, int width) const;
+    void KeepInCache(const SDL_Surface* surface, const std::filesystem::path& file);
+    bool AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr surface);
     void DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas, const LocalRect& rect,
-                     Color tint);
+                     Color tint, bool opaque = false);
     const TextEntry* TextTexture(const std::string& text, const TextStyle& style, const LocalRect& rect,
                                  const Affine& toCanvas, Color color, float& pixelsPerUnit);
     void ApplyClip();
@@ -98,6 +136,8 @@ private:
     struct SizedTexture {
         TexturePtr texture;
         int width = 0, height = 0;
+        bool opaque = false;  // no pixel lets anything through
+        std::optional<Color> uniform;  // every pixel this colour
     };
     LruCache<SizedTexture> _pictureTextures;
     LruCache<SizedTexture> _pixelTextures;
@@ -118,6 +158,11 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     bool _loggedBadPixels = false;
+    bool _warming = false;
+    static constexpr std::size_t kCacheFiles = 256;
+    std::filesystem::path _cacheFolder;
+    std::vector<std::thread> _cacheWriters;
+    bool _textLookupOnly = false;  // TextTexture finds, never makes
     RenderStats _stats;
 };
 

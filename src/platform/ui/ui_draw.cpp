@@ -71,6 +71,13 @@ void DrawNode(Node& n, DrawContext& ctx, float parentAlpha, const Bounds* clip) 
 
 void DrawUiTree(Node& root, DrawContext& context) { DrawNode(root, context, 1, nullptr); }
 
+void CollectGraphics(Node& root, std::vector<Handle<Graphic>>& out) {
+    if (root.isDestroying()) return;
+    for (auto& c : root.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->isDestroying()) out.emplace_back(g);
+    for (std::size_t i = 0; i < root.childCount(); ++i) CollectGraphics(*root.child(i), out);
+}
+
 void DrawUi(Engine& engine, DrawContext& context) {
     DrawUiTree(engine.sceneRoot(), context);
     DrawUiTree(engine.persistentRoot(), context);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
@@ -455,3 +459,62 @@ TEST(ClockTest, VirtualClockMovesWithFramesAndTimeAway) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- failures that must say where
+
+namespace {
+Routine ThrowsAfterAFrame() {
+    co_await NextFrame();
+    throw std::runtime_error("bad data");
+}
+}  // namespace
+
+TEST_F(CoreTest, ARoutineStoppedByAnExceptionNamesItsComponentNodeAndFile) {
+    platform::testing::TempFolder dir("routine-throws");
+    std::filesystem::create_directories(dir / "Levels");
+    std::ofstream(dir / "Levels" / "Broken.json") << R"({"root": {"name": "Level", "children": [
+        {"name": "Piece", "components": [{"type": "Recorder"}]}]}})";
+    auto saved = Resources::Root();
+    Resources::SetRoot(dir.path());
+    Layouts::ClearCache();
+    auto result = Layouts::Instantiate("Levels/Broken", engine.sceneRoot());
+    Resources::SetRoot(saved);
+    Layouts::ClearCache();
+    ASSERT_TRUE(result.ok());
+    auto* piece = engine.FindNode("Level/Piece")->GetComponent<Recorder>();
+    LogCapture log;
+    piece->StartRoutine(ThrowsAfterAFrame());
+    engine.RunFrame(1.f / 60);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Routine of Recorder on node \"Level/Piece\" (Levels/Broken) stopped by an exception: bad data");
+    EXPECT_EQ(engine.routineCount(), 0u);
+}
+
+// A write that fails (the disk was full for a moment, here a file size limit) must not leave
+// the log file dead for the rest of the run: the next line reopens it.
+TEST(LogFileTest, TheLogFileWorksAgainAfterAFailedWrite) {
+    platform::testing::TempFolder dir("log-reopen");
+    const auto file = dir / "lumiray.log";
+    Log::SetFile(file);
+    Log::Info("first line");
+    const auto before = std::filesystem::file_size(file);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = before + 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    Log::Info("a line far too long to fit in the eight bytes left");
+    Log::Info("another line that does not fit");
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    Log::Info("after the disk has room again");
+    Log::SetFile({});
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("first line"), std::string::npos);
+    EXPECT_NE(text.find("after the disk has room again"), std::string::npos) << text;
+    EXPECT_NE(text.find("log line(s) could not be written"), std::string::npos) << text;
+}

@@ -1,9 +1,16 @@
 #include "platform/hosts/desktop/desktop_host.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -20,6 +27,49 @@ constexpr double kFramePeriod = 1.0 / 60.0;
 constexpr double kMaxFrameStep = 0.1;
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Seconds since the process started (the kernel's start time, in clock ticks), so frame
+// times include loading the libraries before main; 0 where the system does not say.
+double ProcessAge() {
+#if defined(__linux__)
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // After the name: state is field 3, the start time field 22.
+    for (int i = 3; i < 22 && fields >> field;) ++i;
+    unsigned long long ticks = 0;
+    if (!(fields >> ticks)) return 0;
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return 0;
+    long perSecond = sysconf(_SC_CLK_TCK);
+    if (perSecond <= 0) return 0;
+    double age = static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - static_cast<double>(ticks) / perSecond;
+    return age > 0 ? age : 0;
+#else
+    return 0;
+#endif
+}
+
+// A machine whose only OpenGL is a software driver draws faster, with far less start-up
+// and memory, through SDL's software renderer on a plain window framebuffer. No render
+// device node means no GPU; an explicit SDL_RENDER_DRIVER is left to SDL.
+bool HasGpu() {
+#if defined(__linux__)
+    if (SDL_getenv("SDL_RENDER_DRIVER")) return true;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator("/dev/dri", ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+        if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
 
 class DesktopRun {
 public:
@@ -51,11 +101,13 @@ private:
     bool _fingerDown = false;
     SDL_FingerID _finger = 0;
     bool _initedSensor = false;
+    std::FILE* _frameTimes = nullptr;
 };
 
 DesktopRun::~DesktopRun() {
     // The engine's modules hold textures of the renderer: they go first.
     _engine.reset();
+    if (_frameTimes) std::fclose(_frameTimes);
     if (_sensor) SDL_SensorClose(_sensor);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
@@ -67,6 +119,9 @@ bool DesktopRun::Open() {
     // Touch and mouse are told apart here; SDL must not turn one into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    bool software = _options.softwareRenderer || !HasGpu();
+    // Otherwise SDL builds even a software window's framebuffer on OpenGL.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Cannot start the window system: ") + SDL_GetError());
         return false;
@@ -79,10 +134,10 @@ bool DesktopRun::Open() {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return false;
     }
-    if (!_options.softwareRenderer)
+    if (!software)
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) {
-        if (!_options.softwareRenderer) Log::Info(std::string("No GPU renderer, drawing in software: ") + SDL_GetError());
+        if (!software) Log::Info(std::string("No GPU renderer, drawing in software: ") + SDL_GetError());
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!_renderer) {
@@ -134,9 +189,14 @@ void DesktopRun::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false, _minimized); break;
                 case SDL_WINDOWEVENT_MINIMIZED: SetPaused(_focusLost, true); break;
                 case SDL_WINDOWEVENT_RESTORED: SetPaused(_focusLost, false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateCanvas(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateCanvas();
+                    _render->Invalidate();
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
+                    // What the window showed may be gone: the next frame is drawn in full.
                     if (_paused) _render->Redraw(*_engine);
+                    else _render->Invalidate();
                     break;
                 default: break;
             }
@@ -219,7 +279,11 @@ void DesktopRun::FeedSensor() {
         return;
     }
     if (auto reading = _keys.Next()) Input::FeedAcceleration(*reading);
-    _overlay = _keys.OverlayText();
+    std::string overlay = _keys.OverlayText();
+    if (overlay != _overlay) {
+        _overlay = std::move(overlay);
+        _render->Invalidate();
+    }
 }
 
 void DesktopRun::DrawOverlay(SdlDrawContext& context) {
@@ -235,6 +299,16 @@ void DesktopRun::DrawOverlay(SdlDrawContext& context) {
 }
 
 int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::function<void(Engine&)>& start) {
+    if (!_options.frameTimesFile.empty()) {
+        _frameTimes = std::fopen(_options.frameTimesFile.c_str(), "w");
+        if (!_frameTimes) {
+            Log::Error("Cannot write frame times to " + _options.frameTimesFile);
+            return 1;
+        }
+        std::fprintf(_frameTimes, "%s\n", FrameTimesHeader());
+    }
+    // Frame times count from the process's start; Now() from an arbitrary point.
+    const double startOffset = ProcessAge() - Now();
     if (!Open()) return 1;
     if (Clock::isVirtual()) Clock::UseSystem();
     Input::Reset();
@@ -246,6 +320,8 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
     _engine->AddModule(std::make_unique<InputModule>());
     _render = _engine->AddModule(std::make_unique<WindowRenderModule>(_renderer));
     _render->overlay = [this](SdlDrawContext& c) { DrawOverlay(c); };
+    _render->SetSkipUnchanged(!_options.redrawAll);
+    if (!_options.pictureCache.empty()) _render->context().SetPictureCache(_options.pictureCache);
     UpdateCanvas();
     if (setup) setup(*_engine);
     if (start) start(*_engine);
@@ -271,8 +347,21 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
         double now = Now();
         double step = std::clamp(now - last, 0.0, kMaxFrameStep);
         last = now;
+        double cpu = CpuSeconds();
+        const RenderStats statsBefore = _render->context().stats();
         _engine->RunFrame(static_cast<float>(step));
         ++frames;
+        if (_frameTimes) {
+            double wall = Now() - now;
+            double drawCpu = _render->lastRenderCpuSeconds();
+            double updateCpu = std::max(0.0, CpuSeconds() - cpu - drawCpu);
+            const RenderStats stats = _render->context().stats();
+            std::fprintf(_frameTimes, "%d %.3f %.3f %.3f %.3f %s %llu %llu\n", frames,
+                         (now + wall + startOffset) * 1000.0, wall * 1000.0, updateCpu * 1000.0, drawCpu * 1000.0,
+                         _render->lastPresented() ? "presented" : "skipped",
+                         static_cast<unsigned long long>(stats.pictureRasterizations - statsBefore.pictureRasterizations),
+                         static_cast<unsigned long long>(stats.textRasterizations - statsBefore.textRasterizations));
+        }
         if (_options.afterFrame) _options.afterFrame(*_engine, frames);
         if (_engine->quitRequested() || (_options.maxFrames > 0 && frames >= _options.maxFrames)) break;
         // At most 60 frames a second, whatever the display's refresh rate.
@@ -287,6 +376,10 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
 }
 
 }  // namespace
+
+const char* FrameTimesHeader() {
+    return "# frame t_ms wall_ms update_cpu_ms draw_cpu_ms presented pictures_rasterised texts_rasterised";
+}
 
 Vec2 DesktopCanvasSize(int pixelWidth, int pixelHeight) {
     float shape = static_cast<float>(std::max(pixelHeight, 1)) / static_cast<float>(std::max(pixelWidth, 1));

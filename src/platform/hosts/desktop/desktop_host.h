@@ -6,6 +6,7 @@
 // the window quits.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -20,8 +21,16 @@ struct DesktopOptions {
     int height = 960;
     // Loaded when no start function is given.
     std::string scene;
-    // Use SDL's software renderer even when a GPU renderer is available.
+    // Use SDL's software renderer even when a GPU renderer is available. Without the option
+    // the host still draws in software on a machine with no GPU device (see ChooseRenderer).
     bool softwareRenderer = false;
+    // Draw and present every frame, even one that shows what is on screen already.
+    bool redrawAll = false;
+    // Where large rasterised pictures are kept between runs (SdlDrawContext::SetPictureCache);
+    // empty: nowhere.
+    std::filesystem::path pictureCache;
+    // One line per frame written here (FrameTimesHeader); empty: none.
+    std::string frameTimesFile;
     // Stop after this many frames (0: until the window closes); for smoke runs.
     int maxFrames = 0;
     // Called after every frame (smoke tests push events from here).
@@ -35,6 +44,17 @@ int RunDesktop(const DesktopOptions& options, std::function<void(Engine&)> setup
                std::function<void(Engine&)> start = {});
 // The same with default options, starting in the given scene.
 int RunDesktop(const std::string& scene, std::function<void(Engine&)> setup);
+
+// The first line of a frame-times file; each frame then writes
+//   <frame> <ms since the process started> <wall ms> <update CPU ms> <draw CPU ms> presented|skipped
+//   <pictures rasterised> <texts rasterised>
+// where wall is the frame's own work (sleeping to the next frame not counted), update is
+// everything before drawing (input, steps, routines, tweens, layout) and draw the drawing,
+// or the check that found nothing changed, and the pre-warming after it; the counts say how
+// many picture textures (rasterised or read from the picture cache) and text textures the
+// frame had to make. CPU times are the whole process's (a software GL driver, the picture
+// threads and the cache writer run on threads of their own).
+const char* FrameTimesHeader();
 
 // Canvas size for a window of this pixel size: 1080 wide, the height from the window's
 // shape, from 16:9 portrait up to 21:9.

@@ -1,5 +1,6 @@
 #include "platform/hosts/headless/player_script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <chrono>
 #include <map>
@@ -63,6 +64,49 @@ const std::map<std::string, std::pair<int, int>>& Commands() {
     return commands;
 }
 
+// Bounds of the numeric arguments, checked when the script is read so that a typo cannot
+// hang the run (wait 1e9 would run frames for 31 years) or overflow a count.
+struct NumberRule {
+    int first;       // index of the first numeric argument
+    int count;       // how many follow
+    double low, high;
+    bool whole;      // a count of frames
+    const char* unit;
+};
+
+const std::map<std::string, NumberRule>& NumberRules() {
+    constexpr double kPlace = 100000;  // canvas units either way, far past any screen
+    static const std::map<std::string, NumberRule> rules = {
+        {"wait", {0, 1, 0, 3600, false, "seconds"}},
+        {"frames", {0, 1, 0, 216000, true, "frames"}},
+        {"tap-at", {0, 2, -kPlace, kPlace, false, "canvas units"}},
+        {"drag-by", {1, 2, -kPlace, kPlace, false, "canvas units"}},
+        {"tilt", {0, 3, -16, 16, false, "g"}},
+        {"time-away", {0, 1, 0, 10.0 * 366 * 24 * 3600, false, "seconds"}},
+    };
+    return rules;
+}
+
+// Empty when text is a number the rule allows, else what is wrong with it.
+std::string CheckNumber(const std::string& text, const NumberRule& rule) {
+    auto range = [&] {
+        std::ostringstream s;
+        s << "\"" << text << "\" is out of range (" << rule.low << " to " << rule.high << " " << rule.unit << ")";
+        return s.str();
+    };
+    if (rule.whole) {
+        if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+            return "\"" + text + "\" is not a whole number";
+        double v = std::stod(text);
+        return v < rule.low || v > rule.high ? range() : std::string();
+    }
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || !end || *end != '\0') return "\"" + text + "\" is not a number";
+    if (!std::isfinite(v)) return "\"" + text + "\" is not a finite number";
+    return v < rule.low || v > rule.high ? range() : std::string();
+}
+
 }  // namespace
 
 bool ParsePlayerScript(const std::string& source, std::vector<ScriptLine>& lines, std::vector<std::string>& errors) {
@@ -94,6 +138,15 @@ bool ParsePlayerScript(const std::string& source, std::vector<ScriptLine>& lines
             errors.push_back("line " + std::to_string(number) + ": \"" + line.command + "\" takes " +
                              std::to_string(counts->first) + " argument(s)");
             continue;
+        }
+        if (auto rule = NumberRules().find(line.command); rule != NumberRules().end()) {
+            std::string problem;
+            for (int k = rule->second.first; k < rule->second.first + rule->second.count && problem.empty(); ++k)
+                problem = CheckNumber(line.args[static_cast<std::size_t>(k)], rule->second);
+            if (!problem.empty()) {
+                errors.push_back("line " + std::to_string(number) + ": " + line.command + ": " + problem);
+                continue;
+            }
         }
         lines.push_back(std::move(line));
     }

@@ -22,6 +22,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/resources.h"
 #include "platform/render/render_module.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/ui/draw_context.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
@@ -708,6 +709,100 @@ TEST(CaptureWithoutModule, AnUnwritablePathFailsWithALogLine) {
     LogCapture log;
     EXPECT_FALSE(CaptureScreen(engine, "/proc/no-such-dir/shot.png"));
     EXPECT_TRUE(log.Contains("Screen capture"));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// An opaque picture is copied without blending; faded, it must still let what is below show.
+TEST_F(RenderTest, AnOpaquePictureCoversAndStillFades) {
+    std::ofstream(TestAssets() / "Pictures" / "wall.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+           "<rect x='0' y='0' width='100' height='100' fill='#0000ff'/></svg>";
+    AddFill(*Place(engine.sceneRoot(), "Red", 0, 0, 400, 400), kRed);
+    auto* wall = Place(engine.sceneRoot(), "Wall", 100, 100, 200, 200)->AddComponent<Picture>();
+    wall->path = "Pictures/wall";
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(At(200, 200), (Rgb{0, 0, 255}));
+    EXPECT_EQ(At(50, 50), (Rgb{255, 0, 0}));
+    wall->color.a = 0.5f;
+    ASSERT_TRUE(Draw());
+    Rgb mixed = At(200, 200);
+    EXPECT_NEAR(mixed.r, 128, 3);
+    EXPECT_NEAR(mixed.b, 128, 3);
+}
+
+// A picture of one translucent colour (an overlay) is drawn as a filled rectangle: it must mix
+// with what is below exactly as the picture would, tint included.
+TEST_F(RenderTest, AOneColourPictureMixesLikeThePicture) {
+    std::ofstream(TestAssets() / "Pictures" / "veil.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
+           "<rect x='0' y='0' width='64' height='64' fill='#ffffff' opacity='0.5'/></svg>";
+    AddFill(*Place(engine.sceneRoot(), "Red", 0, 0, 400, 400), kRed);
+    auto* veil = Place(engine.sceneRoot(), "Veil", 0, 0, 1080, 1920)->AddComponent<Picture>();
+    veil->path = "Pictures/veil";
+    veil->color = Color{0, 0, 1, 1};  // tinted blue: white × blue at half strength
+    ASSERT_TRUE(Draw());
+    Rgb over = At(200, 200);
+    EXPECT_NEAR(over.r, 128, 3);
+    EXPECT_NEAR(over.g, 0, 3);
+    EXPECT_NEAR(over.b, 128, 3);
+    Rgb bare = At(800, 800);  // over black
+    EXPECT_NEAR(bare.b, 128, 3);
+    EXPECT_NEAR(bare.r, 0, 3);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Draws one picture into a fresh software surface through a context that keeps its cache in
+// folder; the context is gone (its cache files written) when this returns.
+Rgb DrawThroughCache(const std::filesystem::path& folder, const std::string& picture) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    Rgb seen{-1, -1, -1};
+    {
+        SdlDrawContext context(renderer.get());
+        context.SetPictureCache(folder);
+        context.SetView(CanvasView::Fit({1080, 1920}, 1080, 1920));
+        context.BeginFrame();
+        context.DrawPicture(Affine{}, LocalRect{0, 0, 600, 600}, picture, Color::White(), false);
+        SDL_RenderFlush(renderer.get());
+        Uint32 v = static_cast<Uint32*>(surface->pixels)[(1920 - 300) * (surface->pitch / 4) + 300];
+        Uint8 r, g, b;
+        SDL_GetRGB(v, surface->format, &r, &g, &b);
+        seen = {r, g, b};
+    }
+    return seen;
+}
+
+TEST_F(RenderTest, ALargePictureIsKeptInThePictureCacheAndReadBack) {
+    std::ofstream(TestAssets() / "Pictures" / "big.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+           "<rect x='0' y='0' width='100' height='100' fill='#ff8000'/></svg>";
+    platform::testing::TempFolder cache("picture-cache");
+    EXPECT_EQ(DrawThroughCache(cache.path(), "Pictures/big"), (Rgb{255, 128, 0}));
+    std::vector<std::filesystem::path> files;
+    for (auto& e : std::filesystem::directory_iterator(cache.path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    // The next run reads the file instead of rasterising: a file of other pixels shows.
+    SurfacePtr kept(IMG_Load(files[0].string().c_str()));
+    ASSERT_TRUE(kept);
+    SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, kept->w, kept->h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(green.get(), nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(green.get(), files[0].string().c_str()), 0);
+    EXPECT_EQ(DrawThroughCache(cache.path(), "Pictures/big"), (Rgb{0, 255, 0}));
+    // A file of the wrong size is not trusted.
+    SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(small.get(), nullptr, SDL_MapRGBA(small->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(small.get(), files[0].string().c_str()), 0);
+    EXPECT_EQ(DrawThroughCache(cache.path(), "Pictures/big"), (Rgb{255, 128, 0}));
 }
 
 }  // namespace

@@ -118,3 +118,49 @@ TEST_F(PlayerScriptTest, MalformedLinesAreRejectedBeforeRunning) {
 }
 
 }  // namespace
+
+// Numbers that would hang the run, overflow a count or mean nothing are refused with their
+// line before anything runs; the edges of each range are still accepted.
+TEST(PlayerScriptNumbers, OutOfRangeNegativeAndNonFiniteNumbersAreLineErrors) {
+    struct Case {
+        const char* line;
+        const char* problem;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"wait 1e9", "out of range"},
+        {"wait -1", "out of range"},
+        {"wait nan", "not a finite number"},
+        {"wait inf", "not a finite number"},
+        {"wait 1e400", "not a finite number"},
+        {"wait 2s", "not a number"},
+        {"frames 99999999999999", "not a whole number"},
+        {"frames 216001", "out of range"},
+        {"frames -3", "not a whole number"},
+        {"frames 1.5", "not a whole number"},
+        {"tap-at 10 nan", "not a finite number"},
+        {"tap-at 1e300 0", "out of range"},
+        {"drag-by \"a\" 0 -inf", "not a finite number"},
+        {"tilt 0 -1 100", "out of range"},
+        {"time-away -300", "out of range"},
+        {"time-away 1e12", "out of range"},
+        {"wait 0", ""},
+        {"wait 3600", ""},
+        {"frames 0", ""},
+        {"tap-at -20.5 1e3", ""},
+        {"tilt 0 -1 0", ""},
+        {"time-away 86400", ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptLine> lines;
+        std::vector<std::string> errors;
+        bool ok = ParsePlayerScript(std::string("frames 1\n") + c.line + "\n", lines, errors);
+        if (!*c.problem) {
+            EXPECT_TRUE(ok) << c.line << ": " << (errors.empty() ? "" : errors.front());
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        std::string command = std::string(c.line).substr(0, std::string(c.line).find(' '));
+        EXPECT_EQ(errors[0].rfind("line 2: " + command + ": ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.problem), std::string::npos) << c.line << " -> " << errors[0];
+    }
+}
