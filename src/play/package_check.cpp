@@ -47,6 +47,9 @@ PackageListCheck CheckPackageList(const std::filesystem::path& file) {
     if (!doc.is_object() || !doc.contains("packages")) return check;
     check.isPackageList = true;
     check.fixture = doc.contains("fixture") && doc["fixture"].is_boolean() && doc["fixture"].get<bool>();
+    // A challenge pool names its levels by their path below Levels/ and is drawn at random,
+    // so it needs no very hard level to order by.
+    const bool pool = doc.contains("pool") && doc["pool"].is_boolean() && doc["pool"].get<bool>();
 
     // What the reader leaves out of a broken entry, it logs as an error: those are problems too.
     std::vector<Data::LevelPackage> packages;
@@ -68,7 +71,8 @@ PackageListCheck CheckPackageList(const std::filesystem::path& file) {
             veryHard = veryHard || level.difficulty == GameDifficulty::VeryHard;
             auto [it, fresh] = seen.emplace(level.levelName, where);
             if (!fresh) check.problems.push_back(where + ": level \"" + level.levelName + "\" is also in " + it->second);
-            const std::string path = platform::Format(folder + "/Paket {0}/{1}", p + 1, level.levelName);
+            const std::string path = pool ? "Levels/" + level.levelName
+                                          : platform::Format(folder + "/Paket {0}/{1}", p + 1, level.levelName);
             if (!platform::Layouts::Exists(path)) {
                 check.problems.push_back(where + ": no level file " + path + ".json");
                 continue;
@@ -85,7 +89,7 @@ PackageListCheck CheckPackageList(const std::filesystem::path& file) {
             else if (!RootHoldsLevel(path))
                 check.problems.push_back(where + ": " + path + " holds no level (no LevelParent on its root)");
         }
-        if (!veryHard) check.problems.push_back(where + ": has no very hard level (its level order would be empty)");
+        if (!veryHard && !pool) check.problems.push_back(where + ": has no very hard level (its level order would be empty)");
     }
     return check;
 }

@@ -1,7 +1,8 @@
 // The check of a package list file that check-layouts runs: every level it names exists
 // under the list's level folder ("<levelFolder>/Paket <n>/<levelName>") and loads as a
 // level (a layout whose root holds a LevelParent), no level name appears twice, and every
-// package has a very hard level (without one its level order is empty).
+// package has a very hard level (without one its level order is empty). A challenge pool
+// ("pool": true) names its levels by their path below Levels/ and needs no very hard level.
 #pragma once
 
 #include <filesystem>

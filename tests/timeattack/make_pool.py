@@ -205,6 +205,7 @@ def main():
     write_json(os.path.join(ASSETS, "Data", "challenge.json"), {
         "comment": "The challenge pool of the time attack (TimeAttackControl.levelPackage): quick levels, "
                    "named by their resource path below Levels/. Written by tests/timeattack/make_pool.py.",
+        "pool": True,
         "packages": [{"levelPackageName": "Tantangan", "packageId": -1,
                       "levelInfoList": [{"levelName": FOLDER + "/" + name, "difficulty": difficulty}
                                         for name, difficulty, _, _, _ in POOL]}]})
