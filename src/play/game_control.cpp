@@ -261,8 +261,7 @@ void GameControl::OnLevelClear() {
             else if (levelPackage.isClear()) headline->SetText(isHasComplete);
             else headline->SetText(isFirstTime);
         }
-        PlayerData::SetLevel(0);
-        PlayerData::SetPackageClear(levelPackageId);
+        PlayerData::PackageClear(levelPackageId);
         if (sound) {
             sound->StopChannel();
             sound->LevelComplete();

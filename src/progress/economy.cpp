@@ -88,6 +88,7 @@ int PlayerData::GetCoin(RewardCoinType rewardType) {
 }
 
 int PlayerData::BuyEnergyWithCoin() {
+    platform::SettingsGroup group;  // the coins and the energy they bought
     if (!CheckCoinStatus(SpendCoinType::BuyEnergy)) return -1;
     _playerEnergy = ClampEnergy(_playerEnergy + 1);
     UseCoin(SpendCoinType::BuyEnergy);
@@ -96,6 +97,7 @@ int PlayerData::BuyEnergyWithCoin() {
 }
 
 int PlayerData::BuyMaxEnergyWithCoin() {
+    platform::SettingsGroup group;  // the coins and the energy they bought
     if (!CheckCoinStatus(SpendCoinType::BuyMaxEnergy)) return 0;
     _playerEnergy = ClampEnergy(_playerEnergy + maxEnergy);
     UseCoin(SpendCoinType::BuyMaxEnergy);
@@ -147,6 +149,7 @@ void PlayerData::GetCoinWithShare() {
         Log::Info("limit bonus share are exceeded. User unable to receive bonus coin.");
         return;
     }
+    platform::SettingsGroup group;  // the bonus and the count of bonuses today
     _shareLevel += 1;
     GetCoin(_shareReward);
     _lastShareLevel = Clock::UtcNow();
@@ -158,6 +161,7 @@ void PlayerData::GetEnergyWithShare() {
         Log::Info("limit bonus share are exceeded. User unable to receive bonus coin.");
         return;
     }
+    platform::SettingsGroup group;  // the bonus and the count of bonuses today
     _shareLevel += 1;
     AddEnergy();
     _lastShareLevel = Clock::UtcNow();

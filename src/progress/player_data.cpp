@@ -89,7 +89,14 @@ int PlayerData::LevelClear(int level) {
     return _currentPlayerLevel;
 }
 
+void PlayerData::PackageClear(int index) {
+    platform::SettingsGroup group;
+    SetLevel(0);
+    SetPackageClear(index);
+}
+
 void PlayerData::SetPackageClear(int index) {
+    platform::SettingsGroup group;  // the reward and the flag are one change
     auto& store = Settings::Protected();
     const std::string key = IndexedKey(_levelPackageKey, index);
     if (index < static_cast<int>(_packageDictionary.size()) && _packageDictionary.contains(index)) {
@@ -143,6 +150,7 @@ void PlayerData::SetLastLogin(const DateTime& utc) {
 void PlayerData::OnLogout() {
     const std::string now = DateTimeText(Clock::UtcNow());
     Log::Info("Save last login: " + now);
+    platform::SettingsGroup group;
     auto& store = Settings::Protected();
     store.SetString(_lastLoginKey, now);
     store.SetInt(_currentCoinKey, _playerCoin);

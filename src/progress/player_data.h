@@ -36,6 +36,9 @@ public:
     static void SetLevel(int level);
     static int LevelClear(int level);
     static void SetPackageClear(int index);
+    // The end of a package: the level back to 0, the clear flag and the first-clear reward,
+    // stored in one atomic write.
+    static void PackageClear(int index);
     static bool GetPackageClearStatus(int index);
     static int SetHighScore(int score);
     static void CheckAchievements();
