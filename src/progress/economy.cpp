@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/store/settings.h"
 #include "progress/player_data.h"
+#include "progress/progress_commit.h"
 
 namespace Orvex::Lumiray {
 
@@ -60,6 +61,7 @@ void PlayerData::UseCoin(SpendCoinType type) {
         default: break;
     }
     Log::Info("Player spent coin for: " + ToString(type));
+    ProgressCommit commit;
     Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
 }
 
@@ -69,6 +71,7 @@ void PlayerData::GetCoin(int coin) {
         return;
     }
     _playerCoin += coin;
+    ProgressCommit commit;
     Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
 }
 
@@ -88,7 +91,7 @@ int PlayerData::GetCoin(RewardCoinType rewardType) {
 }
 
 int PlayerData::BuyEnergyWithCoin() {
-    platform::SettingsGroup group;  // the coins and the energy they bought
+    ProgressCommit commit;  // the coins and the energy they bought
     if (!CheckCoinStatus(SpendCoinType::BuyEnergy)) return -1;
     _playerEnergy = ClampEnergy(_playerEnergy + 1);
     UseCoin(SpendCoinType::BuyEnergy);
@@ -97,7 +100,7 @@ int PlayerData::BuyEnergyWithCoin() {
 }
 
 int PlayerData::BuyMaxEnergyWithCoin() {
-    platform::SettingsGroup group;  // the coins and the energy they bought
+    ProgressCommit commit;  // the coins and the energy they bought
     if (!CheckCoinStatus(SpendCoinType::BuyMaxEnergy)) return 0;
     _playerEnergy = ClampEnergy(_playerEnergy + maxEnergy);
     UseCoin(SpendCoinType::BuyMaxEnergy);
@@ -149,7 +152,7 @@ void PlayerData::GetCoinWithShare() {
         Log::Info("limit bonus share are exceeded. User unable to receive bonus coin.");
         return;
     }
-    platform::SettingsGroup group;  // the bonus and the count of bonuses today
+    ProgressCommit commit;  // the bonus and the count of bonuses today
     _shareLevel += 1;
     GetCoin(_shareReward);
     _lastShareLevel = Clock::UtcNow();
@@ -161,7 +164,7 @@ void PlayerData::GetEnergyWithShare() {
         Log::Info("limit bonus share are exceeded. User unable to receive bonus coin.");
         return;
     }
-    platform::SettingsGroup group;  // the bonus and the count of bonuses today
+    ProgressCommit commit;  // the bonus and the count of bonuses today
     _shareLevel += 1;
     AddEnergy();
     _lastShareLevel = Clock::UtcNow();

@@ -40,6 +40,8 @@ public:
     // stored in one atomic write.
     static void PackageClear(int index);
     static bool GetPackageClearStatus(int index);
+    // The list positions whose stored clear flag is set (the store's view, not the menu's).
+    static std::vector<int> ClearedPackages();
     static int SetHighScore(int score);
     static void CheckAchievements();
     static bool CheckAchievement(int id);

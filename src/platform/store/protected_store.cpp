@@ -227,6 +227,11 @@ void ProtectedStore::DeleteKey(std::string_view key) {
     Save();
 }
 
+bool ProtectedStore::HasUnsavedChanges() const {
+    std::scoped_lock lock(_mutex);
+    return _unsaved || _groupChanged;
+}
+
 void ProtectedStore::BeginGroup() {
     std::scoped_lock lock(_mutex);
     ++_groupDepth;

@@ -52,6 +52,8 @@ public:
     // As in SettingsStore: the writes of a group reach the disk in one replace of the file.
     void BeginGroup();
     void EndGroup();
+    // True while a change is only in memory: its write failed (or waits for a group's end).
+    bool HasUnsavedChanges() const;
     // Asked before every write of the file: false (with the reason) keeps the change in
     // memory, logged, and the next write asks again. Settings uses it to hold writes back
     // while the key they are sealed with is not saved anywhere.

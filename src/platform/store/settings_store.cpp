@@ -205,6 +205,11 @@ void SettingsStore::DeleteKey(std::string_view key) {
     Save();
 }
 
+bool SettingsStore::HasUnsavedChanges() const {
+    std::scoped_lock lock(_mutex);
+    return _unsaved || _groupChanged;
+}
+
 void SettingsStore::BeginGroup() {
     std::scoped_lock lock(_mutex);
     ++_groupDepth;

@@ -43,6 +43,8 @@ public:
     // kill leaves the file as it was before the group or as it is after it.
     void BeginGroup();
     void EndGroup();
+    // True while a change is only in memory: its write failed (or waits for a group's end).
+    bool HasUnsavedChanges() const;
     const std::filesystem::path& file() const { return _file; }
 
 private:
