@@ -5,6 +5,7 @@
 //             [--seed S] [--assets DIR] [--keep DIR]
 // Every second run starts from an empty data folder (the first clear pays), the others
 // continue the folder the last kill left (a cleared package pays nothing again).
+// A run that ends before its moment is checked too but not counted as a kill.
 // Ends with "N kills, N lost" and exits 1 when anything was lost.
 #include <fcntl.h>
 #include <signal.h>
@@ -121,8 +122,9 @@ int main(int argc, char** argv) {
 
     long lost = 0, finished = 0, commitsAtKill = 0;
     killtest::Progress before;  // what the folder holds before the next run
-    for (long k = 0; k < o.kills; ++k) {
-        if (k % 2 == 0) {
+    long k = 0;  // processes really killed; a run that ended before its moment does not count
+    for (long attempt = 0; k < o.kills && attempt < 3 * o.kills; ++attempt) {
+        if (attempt % 2 == 0) {
             fs::remove_all(folder, ec);
             fs::create_directories(folder);
             before = killtest::Progress{};
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
         if (WIFEXITED(status)) ++finished;
+        else ++k;
 
         const killtest::LoggedRun run = killtest::ReadLog(ReadText(folder / "lumiray.log"), before);
         std::string error;
@@ -146,7 +149,7 @@ int main(int argc, char** argv) {
         if (stored) error = killtest::Judge(run, *stored);
         if (!error.empty()) {
             ++lost;
-            std::printf("kill %ld after %lld us: %s\n", k + 1, static_cast<long long>(delay.count()), error.c_str());
+            std::printf("run %ld after %lld us: %s\n", attempt + 1, static_cast<long long>(delay.count()), error.c_str());
             if (!stored) {  // start the next run clean
                 fs::remove_all(folder, ec);
                 fs::create_directories(folder);
@@ -159,7 +162,11 @@ int main(int argc, char** argv) {
     }
     std::printf("seed %u, a whole run %lld ms; %ld kills landed after a progress write began, %ld runs ended first\n",
                 o.seed, static_cast<long long>(wholeUs / 1000), commitsAtKill, finished);
-    std::printf("%ld kills, %ld lost\n", o.kills, lost);
+    std::printf("%ld kills, %ld lost\n", k, lost);
+    if (k < o.kills) {
+        std::printf("kill-test: only %ld of %ld runs could be killed before they ended\n", k, o.kills);
+        return 1;
+    }
     if (o.keep.empty()) fs::remove_all(root, ec);
     return lost == 0 ? 0 : 1;
 }
