@@ -1,5 +1,7 @@
 #include "play/campaign.h"
 
+#include "platform/core/bounded_read.h"
+
 #include "energy/energy_handler.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -21,7 +23,8 @@ std::string LevelFolderOf(std::string_view listResource) {
     const std::string fallback = "Levels";
     auto text = platform::Resources::ReadText(listResource, {".json"});
     if (!text) return fallback;
-    platform::Json doc = platform::Json::parse(*text, nullptr, false);
+    std::string error;
+    platform::Json doc = platform::ParseJson(*text, listResource, error).value_or(platform::Json());
     if (doc.is_object() && doc.contains("levelFolder") && doc["levelFolder"].is_string()) {
         std::string folder = doc["levelFolder"].get<std::string>();
         if (!folder.empty() && folder.find("..") == std::string::npos) return folder;

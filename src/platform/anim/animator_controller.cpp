@@ -6,6 +6,7 @@
 
 #include "platform/anim/index_of_name.h"
 #include "platform/anim/load_cache.h"
+#include "platform/core/bounded_read.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -296,6 +297,17 @@ void ReadTransitions(Reader& r, const std::string& where, const json& list, cons
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& doc, std::string_view label,
                                                                  std::vector<std::string>& errors) {
+    try {
+        return Read(doc, label, errors);
+    } catch (const json::exception& e) {
+        // A member of a kind no check expected: the file is refused, never half-read.
+        errors.push_back("Animation controller " + std::string(label) + ": unreadable (" + e.what() + ")");
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::Read(const json& doc, std::string_view label,
+                                                             std::vector<std::string>& errors) {
     Reader r{std::string(label), errors};
     if (!doc.is_object() || !doc.contains("states") || !doc["states"].is_array()) {
         r.Error("document", "needs a list of \"states\"");
@@ -416,12 +428,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     if (!text) {
         Log::Error("Animation controller " + std::string(resourcePath) + ": file not found");
     } else {
-        json doc = json::parse(*text, nullptr, false);
-        if (doc.is_discarded()) {
-            Log::Error("Animation controller " + std::string(resourcePath) + ": not valid JSON");
+        std::string error;
+        auto doc = ParseJson(*text, std::string(resourcePath), error);
+        if (!doc) {
+            Log::Error("Animation controller " + error);
         } else {
             std::vector<std::string> errors;
-            auto c = FromJson(doc, resourcePath, errors);
+            auto c = FromJson(*doc, resourcePath, errors);
             for (const auto& e : errors) Log::Error(e);
             if (c && !c->states.empty()) result = c;
         }

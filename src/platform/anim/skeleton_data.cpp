@@ -10,6 +10,7 @@
 #include "platform/anim/index_of_name.h"
 #include "platform/anim/load_cache.h"
 #include "platform/core/ascii.h"
+#include "platform/core/bounded_read.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 
@@ -249,6 +250,17 @@ void ReadTimeline(Reader& r, const std::string& at, const std::string& prop, con
 
 std::shared_ptr<RigData> RigData::FromJson(const json& doc, std::string_view label, std::string_view folder,
                                            std::vector<std::string>& errors) {
+    try {
+        return Read(doc, label, folder, errors);
+    } catch (const json::exception& e) {
+        // A member of a kind no check expected: the file is refused, never half-read.
+        errors.push_back("Skeleton " + std::string(label) + ": unreadable (" + e.what() + ")");
+        return nullptr;
+    }
+}
+
+std::shared_ptr<RigData> RigData::Read(const json& doc, std::string_view label, std::string_view folder,
+                                       std::vector<std::string>& errors) {
     Reader r{std::string(label), errors};
     const json parts = doc.is_object() ? doc.value("parts", doc.value("bones", json())) : json();
     if (!parts.is_array()) {
@@ -359,15 +371,16 @@ std::shared_ptr<const RigData> RigData::Load(std::string_view resourcePath) {
     if (!text) {
         Log::Error("Skeleton " + std::string(resourcePath) + ": file not found");
     } else {
-        json doc = json::parse(*text, nullptr, false);
-        if (doc.is_discarded()) {
-            Log::Error("Skeleton " + std::string(resourcePath) + ": not valid JSON");
+        std::string error;
+        auto doc = ParseJson(*text, file.string(), error);
+        if (!doc) {
+            Log::Error("Skeleton " + std::string(resourcePath) + ": " + error);
         } else {
             std::string folder(resourcePath);
             auto slash = folder.rfind('/');
             folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
             std::vector<std::string> errors;
-            result = FromJson(doc, resourcePath, folder, errors);
+            result = FromJson(*doc, resourcePath, folder, errors);
             for (const auto& e : errors) Log::Error(e);
         }
     }

@@ -37,6 +37,8 @@ public:
         // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..." -> the part after ": "
         if (const auto colon = reason.find(": "); colon != std::string::npos) reason.erase(0, colon + 2);
         if (reason.rfind("syntax error while parsing value - ", 0) == 0) reason.erase(0, 35);
+        // The text around the fault may be a secret (a key in a settings file): the place is enough.
+        if (const auto quoted = reason.find("; last read:"); quoted != std::string::npos) reason.erase(quoted);
         return false;
     }
     std::size_t offset = 0;
