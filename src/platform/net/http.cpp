@@ -48,9 +48,21 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+struct BodySink {
+    HttpResponse* response;
+    std::size_t maxBytes;
+    bool tooLarge = false;
+};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<HttpResponse*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const std::size_t n = size * count;
+    if (sink->response->body.size() + n > sink->maxBytes) {
+        sink->tooLarge = true;
+        return 0;  // libcurl stops the transfer
+    }
+    sink->response->body.append(data, n);
+    return n;
 }
 
 // Status lines start a new answer (interim 100 Continue, redirects): only the last counts.
@@ -75,7 +87,7 @@ int OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds connectTimeout,
-                     std::chrono::milliseconds timeout) {
+                     std::chrono::milliseconds timeout, std::size_t maxBodyBytes) {
     InitCurl();
     HttpResponse response;
     CURL* curl = curl_easy_init();
@@ -92,7 +104,8 @@ HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds 
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const std::string redirects(Http::RedirectProtocols(outgoing.url));
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirects.c_str());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
@@ -101,7 +114,10 @@ HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds 
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
+    BodySink sink{&response, maxBodyBytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    // A length announced past the limit ends the transfer before the body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -128,6 +144,11 @@ HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds 
         response.received = false;
         response.cancelled = code == CURLE_ABORTED_BY_CALLBACK;
         response.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+        if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            response.error = "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes";
+        } else if (code == CURLE_UNSUPPORTED_PROTOCOL && redirects == "https") {
+            response.error = "refused a redirect from https to another scheme: " + response.error;
+        }
         response.body.clear();
     }
     curl_slist_free_all(headers);
@@ -152,6 +173,11 @@ OutgoingRequest FormSpec(const std::string& url, const HttpFields& fields) {
 
 }  // namespace
 
+std::string_view Http::RedirectProtocols(std::string_view url) {
+    const bool secure = url.size() >= 8 && EqualIgnoringCase(url.substr(0, 8), "https://");
+    return secure ? "https" : "http,https";
+}
+
 std::string HttpResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers)
         if (EqualIgnoringCase(key, name)) return value;
@@ -164,7 +190,8 @@ Http& Http::Default() {
 }
 
 HttpResponse Http::Send(const OutgoingRequest& outgoing) const {
-    return Perform(outgoing, outgoing.connectTimeout.value_or(connectTimeout), outgoing.timeout.value_or(timeout));
+    return Perform(outgoing, outgoing.connectTimeout.value_or(connectTimeout), outgoing.timeout.value_or(timeout),
+                   outgoing.maxBodyBytes.value_or(maxBodyBytes));
 }
 
 HttpResponse Http::Get(const std::string& url) const { return Send(GetSpec(url)); }

@@ -37,6 +37,16 @@ void Routes(httplib::Server& s) {
     s.Post("/echo", [](const httplib::Request& q, httplib::Response& r) {
         r.set_content(q.method + " " + q.get_header_value("Content-Type") + " " + q.body, "text/plain");
     });
+    s.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(5000, 'x'), "text/plain"); });
+    s.Get("/stream", [](const httplib::Request&, httplib::Response& r) {
+        // Chunked: no length is announced, so only the count of bytes received can stop it.
+        r.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            const std::string chunk(1000, 'y');
+            for (int i = 0; i < 5; ++i) sink.write(chunk.data(), chunk.size());
+            sink.done();
+            return true;
+        });
+    });
     s.Post("/form", [](const httplib::Request& q, httplib::Response& r) {
         r.set_content(q.get_param_value("name") + "|" + q.get_param_value("idea"), "text/plain");
     });
@@ -190,6 +200,27 @@ TEST(Http, MainThreadQueueRunsInOrderAndDefersWorkPostedWhileDraining) {
     EXPECT_EQ(queue.Drain(), 1u);
     EXPECT_EQ(order, "abc");
     EXPECT_FALSE(queue.WaitForWork(1ms));
+}
+
+TEST(Http, AnAnswerLargerThanTheLimitIsAbandoned) {
+    TestServer server(Routes);
+    Http client;
+    client.maxBodyBytes = 4000;
+    for (const char* path : {"/big", "/stream"}) {
+        const HttpResponse r = client.Get(server.Url(path));
+        EXPECT_FALSE(r.received) << path;
+        EXPECT_TRUE(r.body.empty()) << path;
+        EXPECT_NE(r.error.find("larger than 4000 bytes"), std::string::npos) << path << ": " << r.error;
+    }
+    client.maxBodyBytes = 5000;
+    EXPECT_EQ(client.Get(server.Url("/big")).body.size(), 5000u);
+    EXPECT_EQ(Http().maxBodyBytes, Http::kDefaultMaxBodyBytes);
+}
+
+TEST(Http, AnHttpsRequestFollowsRedirectsOnlyToHttps) {
+    EXPECT_EQ(Http::RedirectProtocols("https://news.example/list"), "https");
+    EXPECT_EQ(Http::RedirectProtocols("HTTPS://news.example/list"), "https");
+    EXPECT_EQ(Http::RedirectProtocols("http://127.0.0.1:8080/x"), "http,https");
 }
 
 TEST(Http, UrlHelpers) {
