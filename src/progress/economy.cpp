@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/store/settings.h"
 #include "progress/player_data.h"
@@ -63,6 +64,12 @@ void PlayerData::UseCoin(SpendCoinType type) {
     Log::Info("Player spent coin for: " + ToString(type));
     ProgressCommit commit;
     Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+}
+
+void PlayerData::BuyHint(const std::string& levelName) {
+    ProgressCommit commit;
+    UseCoin(SpendCoinType::Hint);
+    Settings::Plain().SetInt(platform::Format(StoredKeys::hintPattern, levelName), 1);
 }
 
 void PlayerData::GetCoin(int coin) {

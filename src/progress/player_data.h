@@ -64,6 +64,9 @@ public:
     static bool CheckCoinStatus(SpendCoinType type);
     static int GetPrice(SpendCoinType type);
     static void UseCoin(SpendCoinType type);
+    // A hint bought for a level: UseCoin(Hint) and the level's hint flag (plain store,
+    // StoredKeys::hintPattern) in one commit, so a kill never takes the coins without the hint.
+    static void BuyHint(const std::string& levelName);
     static int GetCoin(RewardCoinType rewardType);
     static int BuyEnergyWithCoin();
     static int BuyMaxEnergyWithCoin();
