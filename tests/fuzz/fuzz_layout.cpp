@@ -1,19 +1,27 @@
 // Layout builder: any bytes as a layout file (parsed with the layout limits, built with the
 // registered widget, tween and animation types; instances may name the shipped templates).
+// A layout that builds is also created in a live scene and run for a few frames, so the
+// creation and frame steps of the widgets see whatever values a file can hold.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
+#include "platform/core/bounded_read.h"
+
 #include "platform/anim/register.h"
+#include "platform/core/engine.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "platform/tween/register.h"
 #include "platform/ui/register.h"
+#include "platform/ui/ui_module.h"
 
 namespace {
 const std::filesystem::path& Scratch() {
@@ -32,8 +40,17 @@ const std::filesystem::path& Scratch() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& file = Scratch();
     { std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size)); }
-    platform::Layouts::CheckFile(file.string());
-    platform::Node parent("fuzz");
-    platform::Layouts::Instantiate("Templates/Energy Popup", parent);  // the cached templates stay intact
+    const platform::LayoutResult checked = platform::Layouts::CheckFile(file.string());
+    if (checked.errors.empty()) {
+        std::string error;
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto doc = platform::ParseJson(text, "fuzz", error)) {
+            platform::Engine engine;
+            engine.AddModule(std::make_unique<platform::UiModule>());
+            platform::Layouts::InstantiateJson(*doc, "fuzz", engine.sceneRoot());
+            for (int i = 0; i < 3; ++i) engine.RunFrame(1.f / 60);
+        }
+    }
     return 0;
 }

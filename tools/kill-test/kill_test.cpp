@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -118,12 +119,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto whole = Clock::now() - started;
-    const auto wholeUs = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
+    // The window the kill moments are drawn from; it shrinks when runs end before their moment
+    // (the first run pays for cold caches, a busy machine may speed up later).
+    long long wholeUs = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
 
     long lost = 0, finished = 0, commitsAtKill = 0;
     killtest::Progress before;  // what the folder holds before the next run
     long k = 0;  // processes really killed; a run that ended before its moment does not count
-    for (long attempt = 0; k < o.kills && attempt < 3 * o.kills; ++attempt) {
+    for (long attempt = 0; k < o.kills && attempt < 5 * o.kills; ++attempt) {
         if (attempt % 2 == 0) {
             fs::remove_all(folder, ec);
             fs::create_directories(folder);
@@ -140,8 +143,12 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(delay);
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) ++finished;
-        else ++k;
+        if (WIFEXITED(status)) {
+            ++finished;
+            wholeUs = std::max(wholeUs * 7 / 8, 1000LL);
+        } else {
+            ++k;
+        }
 
         const killtest::LoggedRun run = killtest::ReadLog(ReadText(folder / "lumiray.log"), before);
         std::string error;
@@ -160,7 +167,7 @@ int main(int argc, char** argv) {
         if (run.inFlight || run.commits > 0) ++commitsAtKill;
         before = *stored;
     }
-    std::printf("seed %u, a whole run %lld ms; %ld kills landed after a progress write began, %ld runs ended first\n",
+    std::printf("seed %u, kill moments within %lld ms of the start; %ld kills landed after a progress write began, %ld runs ended first\n",
                 o.seed, static_cast<long long>(wholeUs / 1000), commitsAtKill, finished);
     std::printf("%ld kills, %ld lost\n", k, lost);
     if (k < o.kills) {
