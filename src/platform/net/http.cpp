@@ -87,7 +87,7 @@ int OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds connectTimeout,
-                     std::chrono::milliseconds timeout, std::size_t maxBodyBytes) {
+                     std::chrono::milliseconds timeout, std::size_t maxBodyBytes, const std::string& caFile) {
     InitCurl();
     HttpResponse response;
     CURL* curl = curl_easy_init();
@@ -110,6 +110,7 @@ HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds 
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Lumiray/1.0");
+    if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -191,7 +192,7 @@ Http& Http::Default() {
 
 HttpResponse Http::Send(const OutgoingRequest& outgoing) const {
     return Perform(outgoing, outgoing.connectTimeout.value_or(connectTimeout), outgoing.timeout.value_or(timeout),
-                   outgoing.maxBodyBytes.value_or(maxBodyBytes));
+                   outgoing.maxBodyBytes.value_or(maxBodyBytes), caFile);
 }
 
 HttpResponse Http::Get(const std::string& url) const { return Send(GetSpec(url)); }

@@ -72,6 +72,8 @@ public:
     std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
     std::chrono::milliseconds timeout = kDefaultTimeout;
     std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+    // Certificate authorities trusted for https, as a PEM file; empty: the system's.
+    std::string caFile;
 
     // The client that code without settings of its own shares.
     static Http& Default();
