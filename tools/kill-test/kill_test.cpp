@@ -109,19 +109,23 @@ int main(int argc, char** argv) {
     fs::remove_all(folder, ec);
     fs::create_directories(folder);
 
-    // One whole run first: how long the campaign takes, and that it passes at all.
-    const auto started = Clock::now();
-    const pid_t probe = Start(o, folder);
+    // Three whole runs first: that the campaign passes at all, and how long the quickest takes
+    // (the first one pays for cold caches).
+    long long wholeUs = 0;
     int status = 0;
-    if (probe < 0 || ::waitpid(probe, &status, 0) != probe || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "kill-test: the campaign does not run to its end unkilled (see %s)\n",
-                     (folder / "lumiray.log").c_str());
-        return 2;
+    for (int i = 0; i < 3; ++i) {
+        fs::remove_all(folder, ec);
+        fs::create_directories(folder);
+        const auto started = Clock::now();
+        const pid_t probe = Start(o, folder);
+        if (probe < 0 || ::waitpid(probe, &status, 0) != probe || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "kill-test: the campaign does not run to its end unkilled (see %s)\n",
+                         (folder / "lumiray.log").c_str());
+            return 2;
+        }
+        const long long us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count();
+        wholeUs = i == 0 ? us : std::min(wholeUs, us);
     }
-    const auto whole = Clock::now() - started;
-    // The window the kill moments are drawn from; it shrinks when runs end before their moment
-    // (the first run pays for cold caches, a busy machine may speed up later).
-    long long wholeUs = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
 
     long lost = 0, finished = 0, commitsAtKill = 0;
     killtest::Progress before;  // what the folder holds before the next run
@@ -145,7 +149,8 @@ int main(int argc, char** argv) {
         ::waitpid(pid, &status, 0);
         if (WIFEXITED(status)) {
             ++finished;
-            wholeUs = std::max(wholeUs * 7 / 8, 1000LL);
+            // Mostly ending first (a machine that got faster): draw the moments from less.
+            if (attempt >= 10 && finished > k) wholeUs = std::max(wholeUs * 7 / 8, 1000LL);
         } else {
             ++k;
         }
