@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
         wholeUs = i == 0 ? us : std::min(wholeUs, us);
     }
 
-    long lost = 0, finished = 0, commitsAtKill = 0;
+    long lost = 0, finished = 0, commitsAtKill = 0, midWrite = 0, afterClear = 0;
     killtest::Progress before;  // what the folder holds before the next run
     long k = 0;  // processes really killed; a run that ended before its moment does not count
     for (long attempt = 0; k < o.kills && attempt < 5 * o.kills; ++attempt) {
@@ -170,10 +170,14 @@ int main(int argc, char** argv) {
             }
         }
         if (run.inFlight || run.commits > 0) ++commitsAtKill;
+        if (run.inFlight && !WIFEXITED(status)) ++midWrite;  // between "saving" and "saved"
+        if (!run.saved.cleared.empty() && before.cleared.empty() && !WIFEXITED(status)) ++afterClear;
         before = *stored;
     }
     std::printf("seed %u, kill moments within %lld ms of the start; %ld kills landed after a progress write began, %ld runs ended first\n",
                 o.seed, static_cast<long long>(wholeUs / 1000), commitsAtKill, finished);
+    std::printf("%ld kills landed inside a progress write, %ld after a first package clear was saved\n", midWrite,
+                afterClear);
     std::printf("%ld kills, %ld lost\n", k, lost);
     if (k < o.kills) {
         std::printf("kill-test: only %ld of %ld runs could be killed before they ended\n", k, o.kills);
