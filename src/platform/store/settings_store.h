@@ -40,7 +40,8 @@ public:
     void DeleteAll();
     // Writes between BeginGroup and the matching EndGroup reach the disk together in one
     // replace of the file at EndGroup (groups nest; the outermost EndGroup writes), so a
-    // kill leaves the file as it was before the group or as it is after it.
+    // kill leaves the file as it was before the group or as it is after it. A write from
+    // another thread while a group is open joins it (writing it alone would split the group).
     void BeginGroup();
     void EndGroup();
     // True while a change is only in memory: its write failed (or waits for a group's end).
