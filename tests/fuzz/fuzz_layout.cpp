@@ -13,6 +13,7 @@
 
 #include "platform/core/bounded_read.h"
 
+#include "platform/anim/anim_module.h"
 #include "platform/anim/register.h"
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (auto doc = platform::ParseJson(text, "fuzz", error)) {
             platform::Engine engine;
             engine.AddModule(std::make_unique<platform::UiModule>());
+            platform::AnimModule::Install(engine);  // and the tween module
             platform::Layouts::InstantiateJson(*doc, "fuzz", engine.sceneRoot());
             for (int i = 0; i < 3; ++i) engine.RunFrame(1.f / 60);
         }
