@@ -1,5 +1,7 @@
 #include "play/campaign.h"
 
+#include "platform/core/bounded_read.h"
+
 #include "energy/energy_handler.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -22,7 +24,8 @@ namespace {
 std::string LevelFolderOf(std::string_view listResource) {
     auto text = platform::Resources::ReadText(listResource, {".json"});
     if (!text) return "Levels";
-    return LevelFolderIn(platform::Json::parse(*text, nullptr, false), listResource);
+    std::string error;
+    return LevelFolderIn(platform::ParseJson(*text, listResource, error).value_or(platform::Json()), listResource);
 }
 
 }  // namespace

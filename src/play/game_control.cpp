@@ -292,8 +292,7 @@ void GameControl::CompletePackage() {
         else if (levelPackage.isClear()) headline->SetText(isHasComplete);
         else headline->SetText(isFirstTime);
     }
-    PlayerData::SetLevel(0);
-    PlayerData::SetPackageClear(levelPackageId);
+    PlayerData::PackageClear(levelPackageId);
     if (sound) {
         sound->StopChannel();
         sound->LevelComplete();

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/store/settings.h"
 #include "progress/player_data.h"
+#include "progress/progress_commit.h"
 
 namespace Orvex::Lumiray {
 
@@ -66,7 +68,14 @@ void PlayerData::UseCoin(SpendCoinType type) {
         default: break;
     }
     Log::Info("Player spent coin for: " + ToString(type));
+    ProgressCommit commit;
     Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+}
+
+void PlayerData::BuyHint(const std::string& levelName) {
+    ProgressCommit commit;
+    UseCoin(SpendCoinType::Hint);
+    Settings::Plain().SetInt(platform::Format(StoredKeys::hintPattern, levelName), 1);
 }
 
 void PlayerData::GetCoin(int coin) {
@@ -75,6 +84,7 @@ void PlayerData::GetCoin(int coin) {
         return;
     }
     _playerCoin += coin;
+    ProgressCommit commit;
     Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
 }
 
@@ -94,6 +104,7 @@ int PlayerData::GetCoin(RewardCoinType rewardType) {
 }
 
 int PlayerData::BuyEnergyWithCoin() {
+    ProgressCommit commit;  // the coins and the energy they bought
     if (!CheckCoinStatus(SpendCoinType::BuyEnergy)) return -1;
     _playerEnergy = ClampEnergy(_playerEnergy + 1);
     UseCoin(SpendCoinType::BuyEnergy);
@@ -102,6 +113,7 @@ int PlayerData::BuyEnergyWithCoin() {
 }
 
 int PlayerData::BuyMaxEnergyWithCoin() {
+    ProgressCommit commit;  // the coins and the energy they bought
     if (!CheckCoinStatus(SpendCoinType::BuyMaxEnergy)) return 0;
     _playerEnergy = ClampEnergy(_playerEnergy + maxEnergy);
     UseCoin(SpendCoinType::BuyMaxEnergy);
@@ -154,6 +166,7 @@ void PlayerData::GetCoinWithShare() {
         Log::Info("limit bonus share are exceeded. User unable to receive bonus coin.");
         return;
     }
+    ProgressCommit commit;  // the bonus and the count of bonuses today
     _shareLevel += 1;
     GetCoin(_shareReward);
     _lastShareLevel = Clock::UtcNow();
@@ -165,6 +178,7 @@ void PlayerData::GetEnergyWithShare() {
         Log::Info("limit bonus share are exceeded. User unable to receive bonus coin.");
         return;
     }
+    ProgressCommit commit;  // the bonus and the count of bonuses today
     _shareLevel += 1;
     AddEnergy();
     _lastShareLevel = Clock::UtcNow();

@@ -1,5 +1,7 @@
 #include "progress/level_package.h"
 
+#include "platform/core/bounded_read.h"
+
 #include "platform/core/log.h"
 #include "platform/core/registry.h"  // platform::Json
 #include "platform/core/resources.h"
@@ -36,11 +38,13 @@ bool ReadDifficulty(const Json& j, GameDifficulty& out) {
 std::vector<LevelPackage> ParseLevelPackages(std::string_view jsonText, std::string_view label) {
     std::vector<LevelPackage> packages;
     const std::string where = "Package list " + std::string(label);
-    Json doc = Json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error(where + ": not valid JSON");
+    std::string error;
+    auto parsed = platform::ParseJson(jsonText, where, error);
+    if (!parsed) {
+        Log::Error(error);
         return packages;
     }
+    const Json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("packages") || !doc["packages"].is_array()) {
         Log::Error(where + ": expected an object with a list \"packages\"");
         return packages;
@@ -57,8 +61,8 @@ std::vector<LevelPackage> ParseLevelPackages(std::string_view jsonText, std::str
         if (pj.contains("levelPackageName") && pj["levelPackageName"].is_string())
             package.levelPackageName = pj["levelPackageName"].get<std::string>();
         if (pj.contains("packageId")) {
-            if (pj["packageId"].is_number_integer()) package.packageId = pj["packageId"].get<int>();
-            else Log::Error(at + ": \"packageId\" must be an integer");
+            if (!platform::JsonToInt(pj["packageId"], package.packageId) || package.packageId < -1)
+                Log::Error(at + ": \"packageId\" must be an integer from -1 up");
         }
         if (pj.contains("levelInfoList") && pj["levelInfoList"].is_array()) {
             const Json& levels = pj["levelInfoList"];

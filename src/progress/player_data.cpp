@@ -7,6 +7,7 @@
 #include "platform/store/settings.h"
 #include "platform/system/system_services.h"
 #include "progress/game_services_link.h"
+#include "progress/progress_commit.h"
 
 namespace Orvex::Lumiray::Data {
 
@@ -79,17 +80,26 @@ void PlayerData::InitPackageList(std::vector<LevelPackage>& levelPackageList) {
 }
 
 void PlayerData::SetLevel(int level) {
+    ProgressCommit commit;
     _currentPlayerLevel = level;
     Settings::Protected().SetInt(_currentLevelKey, level);
 }
 
 int PlayerData::LevelClear(int level) {
+    ProgressCommit commit;
     _currentPlayerLevel = level + 1;
     Settings::Protected().SetInt(_currentLevelKey, _currentPlayerLevel);
     return _currentPlayerLevel;
 }
 
+void PlayerData::PackageClear(int index) {
+    ProgressCommit commit;
+    SetLevel(0);
+    SetPackageClear(index);
+}
+
 void PlayerData::SetPackageClear(int index) {
+    ProgressCommit commit;  // the reward and the flag are one change
     auto& store = Settings::Protected();
     const std::string key = IndexedKey(_levelPackageKey, index);
     if (index < static_cast<int>(_packageDictionary.size()) && _packageDictionary.contains(index)) {
@@ -103,6 +113,15 @@ void PlayerData::SetPackageClear(int index) {
     if (store.GetInt(key, 0) == 0) GetCoin(_packageReward);
     store.SetInt(key, 1);
     Log::Info("index value is more than dictionary count.");
+}
+
+std::vector<int> PlayerData::ClearedPackages() {
+    auto& store = Settings::Protected();
+    std::vector<int> cleared;
+    for (int i = 0; i < std::max(_levelPackageCount, 16); ++i) {
+        if (store.GetInt(IndexedKey(_levelPackageKey, i), 0) == 1) cleared.push_back(i);
+    }
+    return cleared;
 }
 
 bool PlayerData::GetPackageClearStatus(int index) {
@@ -143,6 +162,7 @@ void PlayerData::SetLastLogin(const DateTime& utc) {
 void PlayerData::OnLogout() {
     const std::string now = DateTimeText(Clock::UtcNow());
     Log::Info("Save last login: " + now);
+    ProgressCommit commit;
     auto& store = Settings::Protected();
     store.SetString(_lastLoginKey, now);
     store.SetInt(_currentCoinKey, _playerCoin);

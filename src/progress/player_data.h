@@ -36,7 +36,12 @@ public:
     static void SetLevel(int level);
     static int LevelClear(int level);
     static void SetPackageClear(int index);
+    // The end of a package: the level back to 0, the clear flag and the first-clear reward,
+    // stored in one atomic write.
+    static void PackageClear(int index);
     static bool GetPackageClearStatus(int index);
+    // The list positions whose stored clear flag is set (the store's view, not the menu's).
+    static std::vector<int> ClearedPackages();
     static int SetHighScore(int score);
     static void CheckAchievements();
     static bool CheckAchievement(int id);
@@ -59,6 +64,9 @@ public:
     static bool CheckCoinStatus(SpendCoinType type);
     static int GetPrice(SpendCoinType type);
     static void UseCoin(SpendCoinType type);
+    // A hint bought for a level: UseCoin(Hint) and the level's hint flag (plain store,
+    // StoredKeys::hintPattern) in one commit, so a kill never takes the coins without the hint.
+    static void BuyHint(const std::string& levelName);
     static int GetCoin(RewardCoinType rewardType);
     static int BuyEnergyWithCoin();
     static int BuyMaxEnergyWithCoin();

@@ -1,6 +1,7 @@
 #include "server/server_settings.h"
 
 #include "platform/config/build_settings.h"
+#include "platform/config/server_settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,7 +64,8 @@ void ServerSettings::Apply() const {
     using platform::BuildSettings;
     BuildSettings::Override("backend.secretKey", nlohmann::json(secretKey).dump());
     BuildSettings::Override("backend.encryptionKey", nlohmann::json(encryptionKey).dump());
-    BuildSettings::Override("backend.connectionString", nlohmann::json(connectionString).dump());
+    // The server-side repository reads its database from the server settings.
+    platform::ServerSettings::Override("connectionString", nlohmann::json(connectionString).dump());
 }
 
 }  // namespace Lumiray::Server

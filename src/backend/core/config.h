@@ -1,6 +1,6 @@
 // Config: the backend library's version constants and the settings it shares with the
-// server. The keys and the connection string are build settings (assets/Config/backend.json),
-// never code, and never logged.
+// server. The keys are build settings (assets/Config/backend.json), the connection string a
+// server setting (server/settings.json, never shipped to players); never code, never logged.
 #pragma once
 
 #include <string>
@@ -40,7 +40,8 @@ public:
     static std::string SecretKey();
     // Cipher key shared with the server (backend.encryptionKey): its 32 ASCII bytes are the AES-256 key.
     static std::string EncryptionKey();
-    // Database of the server-side repository (backend.connectionString); the client never reads it.
+    // Database of the server-side repository (connectionString of server/settings.json); the
+    // client never reads it.
     static std::string ConnectionString();
 };
 

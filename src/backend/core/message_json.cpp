@@ -77,7 +77,7 @@ void Read(const Reader& object, std::string_view name, float& field) {
     const Reader* v = Find(object, name);
     if (!v) return;
     if (!v->is_number()) Mistyped(name, "a number");
-    field = v->get<float>();
+    if (!::platform::JsonToFloat(*v, field)) Mistyped(name, "a number in the range of a float");
 }
 
 }  // namespace OrvexStudio::Vexa::Core::MessageJson

@@ -7,6 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+#include "platform/core/bounded_read.h"
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,20 +44,27 @@ void Read(const Reader& object, std::string_view name, float& field);
 // Enumerations travel as their numbers.
 template <typename E, typename = std::enable_if_t<std::is_enum_v<E>>>
 void Read(const Reader& object, std::string_view name, E& field) {
+    using U = std::underlying_type_t<E>;
     std::int64_t value = static_cast<std::int64_t>(field);
     Read(object, name, value);
-    field = static_cast<E>(value);
+    if (std::cmp_less(value, std::numeric_limits<U>::lowest()) || std::cmp_greater(value, std::numeric_limits<U>::max()))
+        throw FieldError("member " + std::string(name) + " is out of range");
+    field = static_cast<E>(static_cast<U>(value));
 }
 
 // T has ReadJson(const Reader&), which may throw FieldError or a JSON error. nullopt when
 // the text is not JSON, is not an object (also a JSON null) or holds a mistyped member.
+// Answers larger than kMaxAnswerBytes or nested deeper than kMaxAnswerDepth are refused.
+inline constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
+inline constexpr int kMaxAnswerDepth = 32;
 template <typename T>
 std::optional<T> Parse(std::string_view text) {
+    std::string error;
+    auto json = ::platform::ParseJson(text, "answer", error, ::platform::ReadLimits{kMaxAnswerBytes, kMaxAnswerDepth});
+    if (!json || !json->is_object()) return std::nullopt;
     try {
-        Reader json = Reader::parse(text);
-        if (!json.is_object()) return std::nullopt;
         T value;
-        value.ReadJson(json);
+        value.ReadJson(*json);
         return value;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -60,11 +72,13 @@ std::optional<T> Parse(std::string_view text) {
 }
 
 // T has WriteJson(Writer&).
+// Never throws: text that is not UTF-8 is written as U+FFFD, which the cipher's ASCII form
+// then turns into "?" like any other non-ASCII character.
 template <typename T>
 std::string Write(const T& value) {
     Writer json = Writer::object();
     value.WriteJson(json);
-    return json.dump();
+    return json.dump(-1, ' ', false, Writer::error_handler_t::replace);
 }
 
 }  // namespace OrvexStudio::Vexa::Core::MessageJson

@@ -1,11 +1,13 @@
 #include "platform/anim/animator_controller.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 #include <map>
 
 #include "platform/anim/index_of_name.h"
 #include "platform/anim/load_cache.h"
+#include "platform/core/bounded_read.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -28,6 +30,15 @@ int AnimatorController::FindClip(std::string_view name) const {
 }
 
 namespace {
+
+// A JSON number as a float. One that no float holds refuses the whole file: FromJson's
+// guard turns the throw into one error line.
+float Float(const json& j) {
+    float f = 0;
+    if (!JsonToFloat(j, f)) throw std::range_error("a number out of the range of a float");
+    return f;
+}
+
 
 struct Reader {
     std::string label;
@@ -68,7 +79,7 @@ bool KeyValues(const json& v, std::size_t channels, bool isColor, std::vector<fl
     }
     if (v.is_number()) {
         // A single number for a pair (scale 1.2) sets both.
-        out.assign(channels, v.get<float>());
+        out.assign(channels, Float(v));
         return channels <= 2 || (e = "expected a colour", false);
     }
     if (isColor && v.is_string()) {
@@ -80,7 +91,7 @@ bool KeyValues(const json& v, std::size_t channels, bool isColor, std::vector<fl
     if (v.is_array() && (v.size() == channels || (isColor && v.size() == 3))) {
         for (const auto& x : v) {
             if (!x.is_number()) { e = "expected numbers"; return false; }
-            out.push_back(x.get<float>());
+            out.push_back(Float(x));
         }
         if (out.size() < channels) out.push_back(1);  // [r, g, b] is opaque
         return true;
@@ -132,7 +143,7 @@ void ReadCurves(Reader& r, const std::string& where, const json& list, AnimClip&
                 v = k.value("v", json());
                 ease = k.value("ease", json());
             }
-            if (!t.is_number() || !std::isfinite(t.get<float>()) || t.get<float>() < 0) {
+            if (!t.is_number() || !std::isfinite(Float(t)) || Float(t) < 0) {
                 r.Error(kat, "needs a time \"t\" of 0 or more");
                 ok = false;
                 break;
@@ -145,7 +156,7 @@ void ReadCurves(Reader& r, const std::string& where, const json& list, AnimClip&
                 break;
             }
             CurveKey key;
-            key.t = t.get<float>();
+            key.t = Float(t);
             key.step = isActive;
             if (ease.is_string()) {
                 bool step = false;
@@ -181,12 +192,12 @@ bool ReadClip(Reader& r, const std::string& name, const json& j, AnimClip& clip)
             const json& e = ev[i];
             std::string at = where + " event " + std::to_string(i);
             json t = e.is_object() ? e.value("t", e.value("time", json())) : json();
-            if (!t.is_number() || t.get<float>() < 0 || !e.contains("op") || !e["op"].is_string()) {
+            if (!t.is_number() || Float(t) < 0 || !e.contains("op") || !e["op"].is_string()) {
                 r.Error(at, "needs a time \"t\" and an \"op\"");
                 continue;
             }
             AnimEvent event;
-            event.t = t.get<float>();
+            event.t = Float(t);
             event.binding = {{"target", json{{"ref", e.value("target", std::string())}}}, {"op", e["op"]}};
             if (e.contains("component")) event.binding["component"] = e["component"];
             if (e.contains("arg")) event.binding["arg"] = e["arg"];
@@ -200,7 +211,7 @@ bool ReadClip(Reader& r, const std::string& name, const json& j, AnimClip& clip)
     for (const auto& e : clip.events) end = std::max(end, e.t);
     clip.length = end;
     if (j.contains("length")) {
-        if (j["length"].is_number() && j["length"].get<float>() >= 0) clip.length = j["length"].get<float>();
+        if (j["length"].is_number() && Float(j["length"]) >= 0) clip.length = Float(j["length"]);
         else r.Error(where, "\"length\" must be a number of seconds");
     }
     return true;
@@ -242,7 +253,7 @@ void ReadTransitions(Reader& r, const std::string& where, const json& list, cons
         tr.to = static_cast<int>(it - stateNames.begin());
         tr.hasExitTime = t.value("hasExitTime", t.contains("exitTime"));
         if (t.contains("exitTime")) {
-            if (t["exitTime"].is_number()) tr.exitTime = std::max(0.f, t["exitTime"].get<float>());
+            if (t["exitTime"].is_number()) tr.exitTime = std::max(0.f, Float(t["exitTime"]));
             else r.Error(at, "\"exitTime\" must be a number");
         }
         tr.canTransitionToSelf = t.value("canTransitionToSelf", false);
@@ -279,7 +290,7 @@ void ReadTransitions(Reader& r, const std::string& where, const json& list, cons
                 if (cond.mode == ConditionMode::If || cond.mode == ConditionMode::IfNot) ok = false;
                 if (!value.is_number()) ok = false;
                 if (!ok) r.Error(kat, "a number condition needs a mode (Greater, Less, Equals, NotEqual) and a \"value\"");
-                else cond.threshold = value.get<float>();
+                else cond.threshold = Float(value);
                 if (ok && type == AnimParamType::Int && (cond.mode == ConditionMode::Equals || cond.mode == ConditionMode::NotEqual))
                     cond.threshold = std::round(cond.threshold);
             }
@@ -296,6 +307,17 @@ void ReadTransitions(Reader& r, const std::string& where, const json& list, cons
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& doc, std::string_view label,
                                                                  std::vector<std::string>& errors) {
+    try {
+        return Read(doc, label, errors);
+    } catch (const std::exception& e) {
+        // A member of a kind no check expected: the file is refused, never half-read.
+        errors.push_back("Animation controller " + std::string(label) + ": unreadable (" + e.what() + ")");
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::Read(const json& doc, std::string_view label,
+                                                             std::vector<std::string>& errors) {
     Reader r{std::string(label), errors};
     if (!doc.is_object() || !doc.contains("states") || !doc["states"].is_array()) {
         r.Error("document", "needs a list of \"states\"");
@@ -329,7 +351,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
             continue;
         }
         const json d = p.value("default", json());
-        if (d.is_number()) info.defaultFloat = d.get<float>(), info.defaultInt = static_cast<int>(std::lround(d.get<double>()));
+        if (d.is_number()) info.defaultFloat = Float(d), info.defaultInt = static_cast<int>(std::lround(d.get<double>()));
         if (d.is_boolean()) info.defaultBool = d.get<bool>();
         c->parameters.push_back(std::move(info));
     }
@@ -380,7 +402,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
             }
         }
         if (s.contains("speed")) {
-            if (s["speed"].is_number() && std::isfinite(s["speed"].get<float>())) st.speed = s["speed"].get<float>();
+            if (s["speed"].is_number() && std::isfinite(Float(s["speed"]))) st.speed = Float(s["speed"]);
             else r.Error(where, "\"speed\" must be a number");
         }
         st.writeDefaults = s.value("writeDefaults", true);
@@ -416,12 +438,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     if (!text) {
         Log::Error("Animation controller " + std::string(resourcePath) + ": file not found");
     } else {
-        json doc = json::parse(*text, nullptr, false);
-        if (doc.is_discarded()) {
-            Log::Error("Animation controller " + std::string(resourcePath) + ": not valid JSON");
+        std::string error;
+        auto doc = ParseJson(*text, std::string(resourcePath), error);
+        if (!doc) {
+            Log::Error("Animation controller " + error);
         } else {
             std::vector<std::string> errors;
-            auto c = FromJson(doc, resourcePath, errors);
+            auto c = FromJson(*doc, resourcePath, errors);
             for (const auto& e : errors) Log::Error(e);
             if (c && !c->states.empty()) result = c;
         }

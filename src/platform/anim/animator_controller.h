@@ -100,6 +100,9 @@ struct AnimatorController {
     // "Animations/Win Panel" → assets/Animations/Win Panel.json, parsed once and shared.
     // Null (and one log line) when missing or unreadable; problems are logged.
     static std::shared_ptr<const AnimatorController> Load(std::string_view resourcePath);
+    // FromJson without its guard against members of an unexpected kind.
+    static std::shared_ptr<AnimatorController> Read(const nlohmann::json& doc, std::string_view label,
+                                                    std::vector<std::string>& errors);
     static void ClearCache();
 };
 

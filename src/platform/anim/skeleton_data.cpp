@@ -1,6 +1,7 @@
 #include "platform/anim/skeleton_data.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "platform/anim/index_of_name.h"
 #include "platform/anim/load_cache.h"
 #include "platform/core/ascii.h"
+#include "platform/core/bounded_read.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 
@@ -33,6 +35,15 @@ int RigData::FindAnimation(std::string_view n) const {
 // ---------------------------------------------------------------- picture sizes
 
 namespace {
+
+// A JSON number as a float. One that no float holds refuses the whole file: FromJson's
+// guard turns the throw into one error line.
+float Float(const json& j) {
+    float f = 0;
+    if (!JsonToFloat(j, f)) throw std::range_error("a number out of the range of a float");
+    return f;
+}
+
 
 std::optional<float> Attribute(const std::string& tag, const char* name) {
     std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)");
@@ -96,11 +107,11 @@ struct Reader {
 
 bool ReadPair(const json& j, Vec2& out) {
     if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        out = {j[0].get<float>(), j[1].get<float>()};
+        out = {Float(j[0]), Float(j[1])};
         return true;
     }
     if (j.is_number()) {
-        out = {j.get<float>(), j.get<float>()};
+        out = {Float(j), Float(j)};
         return true;
     }
     return false;
@@ -161,11 +172,11 @@ void ReadPart(Reader& r, const json& p, std::string_view folder, RigPart& part,
     if (p.contains("position") && !ReadPair(p["position"], part.position)) r.Error(at, "\"position\" must be [x, y]");
     if (p.contains("scale") && !ReadPair(p["scale"], part.scale)) r.Error(at, "\"scale\" must be [x, y] or a number");
     if (p.contains("rotation")) {
-        if (p["rotation"].is_number()) part.rotation = p["rotation"].get<float>();
+        if (p["rotation"].is_number()) part.rotation = Float(p["rotation"]);
         else r.Error(at, "\"rotation\" must be a number");
     }
     if (p.contains("alpha")) {
-        if (p["alpha"].is_number()) part.alpha = std::clamp(p["alpha"].get<float>(), 0.f, 1.f);
+        if (p["alpha"].is_number()) part.alpha = std::clamp(Float(p["alpha"]), 0.f, 1.f);
         else r.Error(at, "\"alpha\" must be a number");
     }
     if (p.contains("parent") && p["parent"].is_string()) parentName = p["parent"].get<std::string>();
@@ -192,7 +203,7 @@ void ReadTimeline(Reader& r, const std::string& at, const std::string& prop, con
                 r.Error(at + " picture key " + std::to_string(i), "no picture \"" + k["name"].get<std::string>() + "\"");
                 continue;
             }
-            tl.keys.push_back({k["t"].get<float>(), pic});
+            tl.keys.push_back({Float(k["t"]), pic});
         }
         std::stable_sort(tl.keys.begin(), tl.keys.end(), [](const RigPictureKey& a, const RigPictureKey& b) { return a.t < b.t; });
         if (!tl.keys.empty()) anim.pictures.push_back(std::move(tl));
@@ -218,12 +229,12 @@ void ReadTimeline(Reader& r, const std::string& at, const std::string& prop, con
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const json& k = keys[i];
         std::string kat = at + " " + prop + " key " + std::to_string(i);
-        if (!k.is_object() || !k.contains("t") || !k["t"].is_number() || k["t"].get<float>() < 0) {
+        if (!k.is_object() || !k.contains("t") || !k["t"].is_number() || Float(k["t"]) < 0) {
             r.Error(kat, "needs a time \"t\" of 0 or more");
             continue;
         }
         CurveKey key;
-        key.t = k["t"].get<float>();
+        key.t = Float(k["t"]);
         if (k.contains("ease")) {
             bool step = false;
             auto e = k["ease"].is_string() ? ParseEaseName(k["ease"].get<std::string>(), step) : std::nullopt;
@@ -232,8 +243,8 @@ void ReadTimeline(Reader& r, const std::string& at, const std::string& prop, con
         }
         for (std::size_t c = 0; c < chans.size(); ++c) {
             float v = chans[c].fallback;
-            if (k.contains(chans[c].field) && k[chans[c].field].is_number()) v = k[chans[c].field].get<float>();
-            else if (k.contains(chans[c].alt) && k[chans[c].alt].is_number()) v = k[chans[c].alt].get<float>();
+            if (k.contains(chans[c].field) && k[chans[c].field].is_number()) v = Float(k[chans[c].field]);
+            else if (k.contains(chans[c].alt) && k[chans[c].alt].is_number()) v = Float(k[chans[c].alt]);
             key.v = v;
             out[c].curve.keys.push_back(key);
         }
@@ -249,6 +260,17 @@ void ReadTimeline(Reader& r, const std::string& at, const std::string& prop, con
 
 std::shared_ptr<RigData> RigData::FromJson(const json& doc, std::string_view label, std::string_view folder,
                                            std::vector<std::string>& errors) {
+    try {
+        return Read(doc, label, folder, errors);
+    } catch (const std::exception& e) {
+        // A member of a kind no check expected: the file is refused, never half-read.
+        errors.push_back("Skeleton " + std::string(label) + ": unreadable (" + e.what() + ")");
+        return nullptr;
+    }
+}
+
+std::shared_ptr<RigData> RigData::Read(const json& doc, std::string_view label, std::string_view folder,
+                                       std::vector<std::string>& errors) {
     Reader r{std::string(label), errors};
     const json parts = doc.is_object() ? doc.value("parts", doc.value("bones", json())) : json();
     if (!parts.is_array()) {
@@ -330,7 +352,7 @@ std::shared_ptr<RigData> RigData::FromJson(const json& doc, std::string_view lab
                 r.Error(at, "an event needs \"t\" and \"name\"");
                 continue;
             }
-            anim.events.push_back({e["t"].get<float>(), e["name"].get<std::string>()});
+            anim.events.push_back({Float(e["t"]), e["name"].get<std::string>()});
         }
         std::stable_sort(anim.events.begin(), anim.events.end(), [](const RigEvent& x, const RigEvent& y) { return x.t < y.t; });
         float end = 0;
@@ -339,7 +361,7 @@ std::shared_ptr<RigData> RigData::FromJson(const json& doc, std::string_view lab
         for (const auto& e : anim.events) end = std::max(end, e.t);
         anim.duration = end;
         if (a.contains("duration")) {
-            if (a["duration"].is_number() && a["duration"].get<float>() >= 0) anim.duration = a["duration"].get<float>();
+            if (a["duration"].is_number() && Float(a["duration"]) >= 0) anim.duration = Float(a["duration"]);
             else r.Error(at, "\"duration\" must be a number of seconds");
         }
         rig->animations.push_back(std::move(anim));
@@ -359,15 +381,16 @@ std::shared_ptr<const RigData> RigData::Load(std::string_view resourcePath) {
     if (!text) {
         Log::Error("Skeleton " + std::string(resourcePath) + ": file not found");
     } else {
-        json doc = json::parse(*text, nullptr, false);
-        if (doc.is_discarded()) {
-            Log::Error("Skeleton " + std::string(resourcePath) + ": not valid JSON");
+        std::string error;
+        auto doc = ParseJson(*text, file.string(), error);
+        if (!doc) {
+            Log::Error("Skeleton " + std::string(resourcePath) + ": " + error);
         } else {
             std::string folder(resourcePath);
             auto slash = folder.rfind('/');
             folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
             std::vector<std::string> errors;
-            result = FromJson(doc, resourcePath, folder, errors);
+            result = FromJson(*doc, resourcePath, folder, errors);
             for (const auto& e : errors) Log::Error(e);
         }
     }

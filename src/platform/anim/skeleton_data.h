@@ -82,6 +82,9 @@ struct RigData {
                                              std::vector<std::string>& errors);
     // "Mascot/lumiray" → Mascot/lumiray.rig.json, else lumiray.anim.json, else lumiray.json.
     static std::shared_ptr<const RigData> Load(std::string_view resourcePath);
+    // FromJson without its guard against members of an unexpected kind.
+    static std::shared_ptr<RigData> Read(const nlohmann::json& doc, std::string_view label, std::string_view folder,
+                                         std::vector<std::string>& errors);
     static void ClearCache();
 };
 

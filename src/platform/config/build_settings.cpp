@@ -1,5 +1,7 @@
 #include "platform/config/build_settings.h"
 
+#include "platform/core/bounded_read.h"
+
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 
@@ -33,17 +35,17 @@ const json& LoadFile(Cache& cache, std::string_view file) {
     const std::string resource = "Config/" + std::string(file) + ".json";
     json value;  // null
     if (auto text = Resources::ReadText(resource)) {
-        try {
-            value = json::parse(*text);
-            if (!value.is_object()) {
-                Log::Warning("Build settings: " + resource + " does not hold a JSON object; using defaults");
-                value = nullptr;
-            }
-        } catch (const json::parse_error& e) {
-            // The parser's own message quotes the text around the fault, which may be a key.
-            Log::Warning("Build settings: " + resource + " is not valid JSON (at byte " +
-                         std::to_string(e.byte) + "); using defaults");
-            value = nullptr;
+        // The error names the place only, never the text there, which may be a key.
+        std::string error;
+        auto parsed = ParseJson(*text, resource, error, ReadLimits{std::size_t{1} << 20, 16});
+        if (!parsed) {
+            // error is "<resource>: line L, column C: reason"
+            Log::Warning("Build settings: " + resource + " is not valid JSON (" + error.substr(resource.size() + 2) +
+                         "); using defaults");
+        } else if (!parsed->is_object()) {
+            Log::Warning("Build settings: " + resource + " does not hold a JSON object; using defaults");
+        } else {
+            value = std::move(*parsed);
         }
     } else {
         Log::Warning("Build settings: cannot read " + resource + "; using defaults");

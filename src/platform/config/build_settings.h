@@ -8,8 +8,7 @@
 // replaces the file with its own):
 //   backend.secretKey           checksum key shared with the backend (32 chars: A-Z a-z 0-9 + - _)
 //   backend.encryptionKey       AES-256 key shared with the backend (32 ASCII chars, same kind)
-//   backend.connectionString    database of the server-side repository:
-//                               "Server=…;Port=…;Database=…;Uid=…;Pwd=…" (also "Socket=…")
+//   (the database connection string is a server setting: platform/config/server_settings.h)
 //   backend.userData.serverUrl  root address of the user-data server, no trailing "/"
 //   backend.game.gameId         the game's id on the backend (integer)
 //   backend.game.apiKey         the game's API key on the backend (32 letters and digits)

@@ -326,7 +326,9 @@ Node* Engine::Instantiate(const Node& original, Node* parent) {
     RemapTable table;
     std::vector<std::pair<const Component*, Component*>> pairs;
     auto copy = CloneTree(original, table, pairs);
-    for (auto& [src, dst] : pairs) {
+    for (const auto& pair : pairs) {
+        const Component* src = pair.first;
+        Component* dst = pair.second;
         src->type()->ForEachField([&](const FieldInfo& f) {
             f.copy(*src, *dst);
             f.remap(*dst, table);

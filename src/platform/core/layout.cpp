@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/resources.h"
@@ -25,16 +26,28 @@ std::map<std::string, ParsedFile, std::less<>>& Cache() {
     return cache;
 }
 
+// Limits of one layout: its file, its JSON nesting and its nodes (instances included) and
+// how deep they nest. Shipped scenes stay far below them; a file past them is refused.
+constexpr ReadLimits kLayoutLimits{std::size_t{4} << 20, 256};
+constexpr int kMaxNodes = 20000;
+constexpr int kMaxNodeDepth = 100;
+
 ParsedFile ParsePath(const std::filesystem::path& file, std::string label) {
     ParsedFile p;
     p.label = std::move(label);
-    auto text = ReadFile(file);
-    if (!text) return p;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return p;
     p.found = true;
-    try {
-        p.doc = std::make_shared<const Json>(Json::parse(*text));
-    } catch (const Json::parse_error& e) {
-        p.syntaxError = std::string("JSON syntax error: ") + e.what();
+    std::string error;
+    auto text = ReadRegularFile(file, kLayoutLimits.maxBytes, error);
+    if (!text) {
+        p.syntaxError = "cannot read the file: " + error;
+        return p;
+    }
+    if (auto doc = ParseJson(*text, "JSON syntax error", error, kLayoutLimits)) {
+        p.doc = std::make_shared<const Json>(std::move(*doc));
+    } else {
+        p.syntaxError = error;
     }
     return p;
 }
@@ -66,10 +79,17 @@ struct PendingFields {
     std::string nodePath;
 };
 
+// What a whole layout may still build, shared by the builders of its instances.
+struct Budget {
+    int nodes = 0;
+    bool reported = false;
+};
+
 class Builder {
 public:
-    Builder(std::string label, std::vector<std::string>& errors, std::vector<std::string>& stack)
-        : _label(std::move(label)), _errors(errors), _stack(stack) {}
+    Builder(std::string label, std::vector<std::string>& errors, std::vector<std::string>& stack, Budget& budget,
+            int depth = 0)
+        : _label(std::move(label)), _errors(errors), _stack(stack), _budget(budget), _baseDepth(depth) {}
 
     std::vector<std::unique_ptr<Node>> BuildDocument(const Json& doc) {
         std::vector<std::unique_ptr<Node>> roots;
@@ -78,10 +98,10 @@ public:
             return roots;
         }
         if (doc.contains("root")) {
-            if (auto n = BuildNode(doc["root"], "")) roots.push_back(std::move(n));
+            if (auto n = BuildNode(doc["root"], "", _baseDepth)) roots.push_back(std::move(n));
         } else if (doc.contains("nodes") && doc["nodes"].is_array()) {
             for (const auto& j : doc["nodes"])
-                if (auto n = BuildNode(j, "")) roots.push_back(std::move(n));
+                if (auto n = BuildNode(j, "", _baseDepth)) roots.push_back(std::move(n));
         } else {
             Error("", "", "the file must hold \"root\" or a list \"nodes\"");
         }
@@ -151,18 +171,18 @@ private:
             rect.sizeDelta = omax - omin;
             rect.anchoredPosition = omin + Vec2{rect.sizeDelta.x * rect.pivot.x, rect.sizeDelta.y * rect.pivot.y};
         }
-        if (r.contains("z")) {
-            if (r["z"].is_number()) rect.positionZ = r["z"].get<float>();
-            else Error(path, "rect.z", "expected a number");
-        }
-        if (r.contains("rotation")) {
-            if (r["rotation"].is_number()) rect.rotation = r["rotation"].get<float>();
-            else Error(path, "rect.rotation", "expected a number");
-        }
+        auto number = [&](const char* key, float& out) {
+            if (!r.contains(key)) return;
+            if (!r[key].is_number()) Error(path, std::string("rect.") + key, "expected a number");
+            else if (!JsonToFloat(r[key], out)) Error(path, std::string("rect.") + key, "a number out of range");
+        };
+        number("z", rect.positionZ);
+        number("rotation", rect.rotation);
         if (r.contains("scale")) {
             if (r["scale"].is_number()) {
-                float s = r["scale"].get<float>();
-                rect.scale = {s, s, 1};
+                float s = 1;
+                if (JsonToFloat(r["scale"], s)) rect.scale = {s, s, 1};
+                else Error(path, "rect.scale", "a number out of range");
             } else if (!ReadVec3(r["scale"], rect.scale, e)) Error(path, "rect.scale", e);
             else if (r["scale"].is_array() && r["scale"].size() == 2) rect.scale.z = 1;
         }
@@ -189,18 +209,28 @@ private:
         if (j.contains("rect")) ReadRect(j["rect"], n, path);
     }
 
-    std::unique_ptr<Node> BuildNode(const Json& j, const std::string& parentPath) {
+    std::unique_ptr<Node> BuildNode(const Json& j, const std::string& parentPath, int depth) {
         if (!j.is_object()) {
             Error(parentPath, "", "a node must be an object");
             return nullptr;
         }
-        std::string name = j.value("name", std::string("Node"));
-        if (j.contains("name") && !j["name"].is_string()) name = "Node";
+        if (_budget.nodes >= kMaxNodes || depth >= kMaxNodeDepth) {
+            if (!_budget.reported) {
+                Error(parentPath, "", _budget.nodes >= kMaxNodes
+                                          ? "more than " + std::to_string(kMaxNodes) + " nodes (instances included)"
+                                          : "nodes nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+            }
+            _budget.reported = true;
+            return nullptr;
+        }
+        ++_budget.nodes;
+        const auto nameIt = j.find("name");
+        std::string name = nameIt != j.end() && nameIt->is_string() ? nameIt->get<std::string>() : "Node";
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
 
         std::unique_ptr<Node> node;
         if (j.contains("instance")) {
-            node = BuildInstance(j, path);
+            node = BuildInstance(j, path, depth);
             if (!node) return nullptr;
         } else {
             node = std::make_unique<Node>(name);
@@ -222,13 +252,13 @@ private:
             if (!j["children"].is_array()) Error(path, "children", "expected a list");
             else
                 for (const auto& ch : j["children"])
-                    if (auto c = BuildNode(ch, path)) node->AddChild(std::move(c));
+                    if (auto c = BuildNode(ch, path, depth + 1)) node->AddChild(std::move(c));
         }
         if (j.contains("overrides")) _overrides.push_back({node.get(), &j["overrides"], path});
         return node;
     }
 
-    std::unique_ptr<Node> BuildInstance(const Json& j, const std::string& path) {
+    std::unique_ptr<Node> BuildInstance(const Json& j, const std::string& path, int depth) {
         if (!j["instance"].is_string()) {
             Error(path, "instance", "expected a resource path");
             return nullptr;
@@ -253,7 +283,7 @@ private:
         }
         _stack.push_back(target);
         std::vector<std::string> innerErrors;
-        Builder inner(target, innerErrors, _stack);
+        Builder inner(target, innerErrors, _stack, _budget, depth);
         auto roots = inner.BuildDocument(*file.doc);
         _stack.pop_back();
         for (auto& e : innerErrors) _errors.push_back(e);
@@ -321,7 +351,11 @@ private:
             }
             for (const auto& item : *o.list) {
                 if (!item.is_object()) { Error(o.path, "overrides", "an override must be an object"); continue; }
-                std::string sub = item.value("node", std::string());
+                if (item.contains("node") && !item["node"].is_string()) {
+                    Error(o.path, "overrides", "\"node\" must be a path in the instance");
+                    continue;
+                }
+                std::string sub = item.contains("node") ? item["node"].get<std::string>() : std::string();
                 Node* target = o.node->Find(sub);
                 std::string tpath = sub.empty() ? o.path : o.path + "/" + sub;
                 if (!target) {
@@ -353,6 +387,8 @@ private:
     std::string _label;
     std::vector<std::string>& _errors;
     std::vector<std::string>& _stack;
+    Budget& _budget;
+    int _baseDepth;
     IdTable _ids;
     std::vector<PendingFields> _pending;
     std::vector<Override> _overrides;
@@ -369,7 +405,8 @@ LayoutResult BuildInto(const ParsedFile& file, Node* parent) {
         return result;
     }
     std::vector<std::string> stack{file.label};
-    Builder b(file.label, result.errors, stack);
+    Budget budget;
+    Builder b(file.label, result.errors, stack, budget);
     auto roots = b.BuildDocument(*file.doc);
     if (parent) {
         for (auto& r : roots) {

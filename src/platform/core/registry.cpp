@@ -1,5 +1,7 @@
 #include "platform/core/registry.h"
 
+#include "platform/core/bounded_read.h"
+
 #include <cstdlib>
 
 #include "platform/core/log.h"
@@ -50,13 +52,45 @@ void Binding::Invoke(const Argument& dynamicArgument) const {
 
 // ---------------------------------------------------------------- values
 
+namespace {
+constexpr const char* kFloatRange = "a number out of range (more than a float holds)";
+
+// The members x, y (and z when given) of an object, each a float; false with the reason.
+bool ReadXyz(const Json& j, float* out, bool withZ, std::string& e) {
+    const char* names[] = {"x", "y", "z"};
+    for (int i = 0; i < (withZ ? 3 : 2); ++i) {
+        const auto it = j.find(names[i]);
+        if (it == j.end()) {
+            if (i < 2) { e = std::string("missing \"") + names[i] + "\""; return false; }
+            continue;
+        }
+        if (!it->is_number()) { e = std::string("\"") + names[i] + "\" must be a number, got " + detail::JsonKind(*it); return false; }
+        if (!JsonToFloat(*it, out[i])) { e = kFloatRange; return false; }
+    }
+    return true;
+}
+
+// Every item of an array, each a float; false with the reason.
+bool ReadFloats(const Json& j, float* out, const char* shape, std::string& e) {
+    std::size_t i = 0;
+    for (const auto& v : j) {
+        if (!v.is_number()) { e = std::string("expected numbers in ") + shape; return false; }
+        if (!JsonToFloat(v, out[i++])) { e = kFloatRange; return false; }
+    }
+    return true;
+}
+}  // namespace
+
 bool ReadVec2(const Json& j, Vec2& out, std::string& e) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        out = {j[0].get<float>(), j[1].get<float>()};
+    float v[3] = {0, 0, 0};
+    if (j.is_array() && j.size() == 2) {
+        if (!ReadFloats(j, v, "[x, y]", e)) return false;
+        out = {v[0], v[1]};
         return true;
     }
-    if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number()) {
-        out = {j["x"].get<float>(), j["y"].get<float>()};
+    if (j.is_object()) {
+        if (!ReadXyz(j, v, false, e)) return false;
+        out = {v[0], v[1]};
         return true;
     }
     e = "expected [x, y], got " + detail::JsonKind(j);
@@ -64,14 +98,15 @@ bool ReadVec2(const Json& j, Vec2& out, std::string& e) {
 }
 
 bool ReadVec3(const Json& j, Vec3& out, std::string& e) {
+    float v[3] = {0, 0, 0};
     if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
-        for (const auto& v : j)
-            if (!v.is_number()) { e = "expected numbers in [x, y, z]"; return false; }
-        out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
+        if (!ReadFloats(j, v, "[x, y, z]", e)) return false;
+        out = {v[0], v[1], v[2]};
         return true;
     }
-    if (j.is_object() && j.contains("x") && j.contains("y")) {
-        out = {j.value("x", 0.f), j.value("y", 0.f), j.value("z", 0.f)};
+    if (j.is_object()) {
+        if (!ReadXyz(j, v, true, e)) return false;
+        out = {v[0], v[1], v[2]};
         return true;
     }
     e = "expected [x, y, z], got " + detail::JsonKind(j);
@@ -105,9 +140,9 @@ bool ReadColor(const Json& j, Color& out, std::string& e) {
         return false;
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-        for (const auto& v : j)
-            if (!v.is_number()) { e = "expected numbers in [r, g, b, a]"; return false; }
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+        float c[4] = {1, 1, 1, 1};
+        if (!ReadFloats(j, c, "[r, g, b, a]", e)) return false;
+        out = {c[0], c[1], c[2], c[3]};
         return true;
     }
     e = "expected a colour, got " + detail::JsonKind(j);
@@ -134,8 +169,9 @@ const EnumInfo* FindEnum(std::type_index type) { return TypeRegistry::Instance()
 
 bool ReadEnum(const EnumInfo* info, const Json& j, int& out, std::string& error) {
     if (j.is_number_integer()) {
-        out = j.get<int>();
-        return true;
+        if (JsonToInt(j, out)) return true;
+        error = "an enumeration number out of range";
+        return false;
     }
     if (j.is_string() && info) {
         std::string name = j.get<std::string>();
@@ -168,8 +204,17 @@ namespace {
 
 bool ReadArgument(const Json& j, const LinkContext& ctx, Argument& a, std::string& e) {
     if (j.is_boolean()) { a.kind = ArgKind::Bool; a.b = j.get<bool>(); return true; }
-    if (j.is_number_integer()) { a.kind = ArgKind::Int; a.i = j.get<int>(); a.f = static_cast<float>(a.i); return true; }
-    if (j.is_number_float()) { a.kind = ArgKind::Float; a.f = j.get<float>(); return true; }
+    if (j.is_number_integer()) {
+        if (!JsonToInt(j, a.i)) { e = "an integer argument out of range"; return false; }
+        a.kind = ArgKind::Int;
+        a.f = static_cast<float>(a.i);
+        return true;
+    }
+    if (j.is_number_float()) {
+        if (!JsonToFloat(j, a.f)) { e = kFloatRange; return false; }
+        a.kind = ArgKind::Float;
+        return true;
+    }
     if (j.is_string()) { a.kind = ArgKind::String; a.s = j.get<std::string>(); return true; }
     if (j.is_object() && j.contains("ref")) {
         bool isNull = false;
@@ -233,7 +278,7 @@ bool BindFromJson(const Json& j, const LinkContext& ctx, std::shared_ptr<Binding
     bool dynamic = false;
     if (j.contains("arg")) {
         if (!ReadArgument(j["arg"], ctx, arg, e)) return false;
-    } else if (dynamicArgs == 1 && dynamicKind != ArgKind::None && j.value("dynamic", true)) {
+    } else if (dynamicArgs == 1 && dynamicKind != ArgKind::None && !(j.contains("dynamic") && j["dynamic"] == false)) {
         arg.kind = dynamicKind;
         dynamic = true;
     }
@@ -264,7 +309,11 @@ bool BindFromJson(const Json& j, const LinkContext& ctx, std::shared_ptr<Binding
         }
     } else {
         auto* n = static_cast<Node*>(target);
-        std::string typeName = j.value("component", std::string());
+        if (j.contains("component") && !j["component"].is_string()) {
+            e = "\"component\" must be a type name";
+            return false;
+        }
+        std::string typeName = j.contains("component") ? j["component"].get<std::string>() : std::string();
         bool found = false;
         if (typeName.empty() || typeName == "Node") {
             auto ops = NodeOps(opName);

@@ -11,7 +11,10 @@
 // copy exactly the registered fields.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -206,10 +209,34 @@ struct FieldTraits<M, std::enable_if_t<std::is_same_v<M, bool>>> {
 template <typename M>
 struct FieldTraits<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
     static bool Read(const Json& j, M& out, const LinkContext&, std::string& e) {
-        if (j.is_number_integer()) { out = static_cast<M>(j.get<long long>()); return true; }
+        // Whole numbers only, and only those the field's type holds.
+        using L = std::numeric_limits<M>;
+        if (j.is_number_unsigned()) {
+            const auto u = j.get<std::uint64_t>();
+            if (std::cmp_greater(u, L::max())) { e = "an integer out of range for the field"; return false; }
+            out = static_cast<M>(u);
+            return true;
+        }
+        if (j.is_number_integer()) {
+            const auto v = j.get<std::int64_t>();
+            if (std::cmp_less(v, L::lowest()) || std::cmp_greater(v, L::max())) {
+                e = "an integer out of range for the field";
+                return false;
+            }
+            out = static_cast<M>(v);
+            return true;
+        }
         if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) { out = static_cast<M>(d); return true; }
+            const double d = j.get<double>();
+            if (d == std::trunc(d)) {
+                // max + 1 is a power of two, so it is exact as a double even where max is not.
+                if (d < static_cast<double>(L::lowest()) || d >= static_cast<double>(L::max()) + 1.0) {
+                    e = "an integer out of range for the field";
+                    return false;
+                }
+                out = static_cast<M>(d);
+                return true;
+            }
         }
         e = "expected an integer, got " + detail::JsonKind(j);
         return false;
@@ -220,7 +247,15 @@ struct FieldTraits<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<
 template <typename M>
 struct FieldTraits<M, std::enable_if_t<std::is_floating_point_v<M>>> {
     static bool Read(const Json& j, M& out, const LinkContext&, std::string& e) {
-        if (j.is_number()) { out = static_cast<M>(j.get<double>()); return true; }
+        if (j.is_number()) {
+            const double d = j.get<double>();
+            if (std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<M>::max())) {
+                out = static_cast<M>(d);
+                return true;
+            }
+            e = "a number out of range for the field";
+            return false;
+        }
         e = "expected a number, got " + detail::JsonKind(j);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/core/resources.h"
 
+#include "platform/core/bounded_read.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -65,11 +67,8 @@ std::optional<std::string> Resources::ReadText(std::string_view resourcePath,
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string error;
+    return ReadRegularFile(path, kMaxResourceBytes, error);
 }
 
 }  // namespace platform

@@ -26,7 +26,11 @@ public:
                                                std::initializer_list<std::string_view> extensions = {});
 };
 
-// Reads a whole file; nullopt when it cannot be read.
+// Files larger than this are not read (no shipped asset comes near it).
+inline constexpr std::size_t kMaxResourceBytes = std::size_t{64} << 20;
+
+// Reads a whole regular file of at most kMaxResourceBytes; nullopt when it cannot be read
+// (missing, a folder, a FIFO or device, too large). ReadRegularFile says why.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -102,8 +102,10 @@ int ResultSet::ColumnIndex(std::string_view name) const {
     return -1;
 }
 
-std::unique_ptr<Connection> Connection::Open(const ConnectionSettings& settings, Error* error) {
-    InitLibrary();
+namespace {
+
+// One attempt to connect, with TLS (as the settings' mode asks) or without.
+MYSQL* Connect(const ConnectionSettings& settings, bool tls, Error* error) {
     MYSQL* mysql = mysql_init(nullptr);
     if (!mysql) {
         Set(error, CR_OUT_OF_MEMORY, "cannot create a database session");
@@ -117,6 +119,17 @@ std::unique_ptr<Connection> Connection::Open(const ConnectionSettings& settings,
     mysql_options(mysql, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     unsigned protocol = settings.socket.empty() ? MYSQL_PROTOCOL_TCP : MYSQL_PROTOCOL_SOCKET;
     mysql_options(mysql, MYSQL_OPT_PROTOCOL, &protocol);
+    if (tls) {
+        auto orNull = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
+        mysql_ssl_set(mysql, orNull(settings.sslKey), orNull(settings.sslCert), orNull(settings.sslCa),
+                      orNull(settings.sslCaPath), nullptr);
+        // The client library knows TLS as a condition only: no session without it.
+        const my_bool enforce = 1;
+        mysql_optionsv(mysql, MYSQL_OPT_SSL_ENFORCE, &enforce);
+        // It checks the chain and the server's name together, for both Verify modes.
+        const my_bool verify = settings.sslMode == SslMode::VerifyCA || settings.sslMode == SslMode::VerifyFull;
+        mysql_optionsv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &verify);
+    }
     const char* database = settings.database.empty() ? nullptr : settings.database.c_str();
     const char* socket = settings.socket.empty() ? nullptr : settings.socket.c_str();
     if (!mysql_real_connect(mysql, settings.host.c_str(), settings.user.c_str(), settings.password.c_str(), database,
@@ -125,6 +138,20 @@ std::unique_ptr<Connection> Connection::Open(const ConnectionSettings& settings,
         mysql_close(mysql);
         return nullptr;
     }
+    return mysql;
+}
+
+}  // namespace
+
+std::unique_ptr<Connection> Connection::Open(const ConnectionSettings& settings, Error* error) {
+    InitLibrary();
+    Error local;
+    Error* why = error ? error : &local;
+    MYSQL* mysql = Connect(settings, settings.sslMode != SslMode::None, why);
+    // Preferred: a server without TLS is still reached, in the clear.
+    if (!mysql && settings.sslMode == SslMode::Preferred && why->number == CR_SSL_CONNECTION_ERROR)
+        mysql = Connect(settings, false, why);
+    if (!mysql) return nullptr;
     return std::unique_ptr<Connection>(new Connection(mysql));
 }
 

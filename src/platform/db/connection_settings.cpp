@@ -105,12 +105,35 @@ std::optional<ConnectionSettings> ConnectionSettings::Parse(std::string_view con
             s.password = value;
         } else if (key == "socket" || key == "unixsocket") {
             s.socket = value;
+        } else if (key == "sslmode") {
+            const std::string m = Canonical(value);
+            if (m == "none" || m == "disabled" || m == "disable") s.sslMode = SslMode::None;
+            else if (m == "preferred" || m == "prefer") s.sslMode = SslMode::Preferred;
+            else if (m == "required" || m == "require") s.sslMode = SslMode::Required;
+            else if (m == "verifyca") s.sslMode = SslMode::VerifyCA;
+            else if (m == "verifyfull" || m == "verifyidentity") s.sslMode = SslMode::VerifyFull;
+            else {
+                if (error) *error = "SslMode of the connection string is not None, Preferred, Required, VerifyCA or VerifyFull";
+                return std::nullopt;
+            }
+        } else if (key == "sslca" || key == "ca" || key == "cacertificatefile" || key == "sslcacert") {
+            s.sslCa = value;
+        } else if (key == "sslcapath") {
+            s.sslCaPath = value;
+        } else if (key == "sslcert" || key == "certificatefile") {
+            s.sslCert = value;
+        } else if (key == "sslkey" || key == "certificatekey") {
+            s.sslKey = value;
         } else if (key == "protocol" || key == "connectionprotocol") {
             const std::string p = Canonical(value);
             unixProtocol = p == "unix" || p == "unixsocket" || p == "socket";
         }
     }
     if (unixProtocol && s.socket.empty()) s.socket = s.host;
+    if ((s.sslMode == SslMode::VerifyCA || s.sslMode == SslMode::VerifyFull) && s.sslCa.empty() && s.sslCaPath.empty()) {
+        if (error) *error = "SslMode=VerifyCA and VerifyFull need SslCa (or SslCaPath) in the connection string";
+        return std::nullopt;
+    }
     return s;
 }
 

@@ -50,18 +50,19 @@ std::string_view Trim(std::string_view s) {
 
 struct BodySink {
     HttpResponse* response;
-    std::size_t limit;  // 0: none
+    std::size_t maxBytes;
     bool tooLarge = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<BodySink*>(user);
-    if (sink->limit && sink->response->body.size() + size * count > sink->limit) {
+    const std::size_t n = size * count;
+    if (sink->response->body.size() + n > sink->maxBytes) {
         sink->tooLarge = true;
-        return 0;  // stops the transfer
+        return 0;  // libcurl stops the transfer
     }
-    sink->response->body.append(data, size * count);
-    return size * count;
+    sink->response->body.append(data, n);
+    return n;
 }
 
 // Status lines start a new answer (interim 100 Continue, redirects): only the last counts.
@@ -86,7 +87,7 @@ int OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds connectTimeout,
-                     std::chrono::milliseconds timeout) {
+                     std::chrono::milliseconds timeout, std::size_t maxBodyBytes, const std::string& caFile) {
     InitCurl();
     HttpResponse response;
     CURL* curl = curl_easy_init();
@@ -103,17 +104,21 @@ HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds 
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const std::string redirects(Http::RedirectProtocols(outgoing.url));
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirects.c_str());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Lumiray/1.0");
+    if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    BodySink sink{&response, outgoing.maxBodyBytes};
+    BodySink sink{&response, maxBodyBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    // A length announced past the limit ends the transfer before the body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -140,7 +145,11 @@ HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds 
         response.received = false;
         response.cancelled = code == CURLE_ABORTED_BY_CALLBACK;
         response.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
-        if (sink.tooLarge) response.error = "the answer is larger than " + std::to_string(sink.limit) + " bytes";
+        if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            response.error = "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes";
+        } else if (code == CURLE_UNSUPPORTED_PROTOCOL && redirects == "https") {
+            response.error = "refused a redirect from https to another scheme: " + response.error;
+        }
         response.body.clear();
     }
     curl_slist_free_all(headers);
@@ -165,6 +174,11 @@ OutgoingRequest FormSpec(const std::string& url, const HttpFields& fields) {
 
 }  // namespace
 
+std::string_view Http::RedirectProtocols(std::string_view url) {
+    const bool secure = url.size() >= 8 && EqualIgnoringCase(url.substr(0, 8), "https://");
+    return secure ? "https" : "http,https";
+}
+
 std::string HttpResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers)
         if (EqualIgnoringCase(key, name)) return value;
@@ -177,7 +191,8 @@ Http& Http::Default() {
 }
 
 HttpResponse Http::Send(const OutgoingRequest& outgoing) const {
-    return Perform(outgoing, outgoing.connectTimeout.value_or(connectTimeout), outgoing.timeout.value_or(timeout));
+    return Perform(outgoing, outgoing.connectTimeout.value_or(connectTimeout), outgoing.timeout.value_or(timeout),
+                   outgoing.maxBodyBytes.value_or(maxBodyBytes), caFile);
 }
 
 HttpResponse Http::Get(const std::string& url) const { return Send(GetSpec(url)); }

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,7 +31,7 @@ struct OutgoingRequest {
     std::string body;
     std::optional<std::chrono::milliseconds> connectTimeout;  // the client's when unset
     std::optional<std::chrono::milliseconds> timeout;         // the whole exchange; the client's when unset
-    std::size_t maxBodyBytes = 0;  // a longer answer stops and fails ("larger than N bytes"); 0: no limit
+    std::optional<std::size_t> maxBodyBytes;                   // the client's when unset
 };
 
 struct HttpResponse {
@@ -67,8 +66,14 @@ public:
     static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10'000};
     static constexpr std::chrono::milliseconds kDefaultTimeout{30'000};
 
+    // An answer whose body grows past this is abandoned (received == false, error says so).
+    static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{4} << 20;
+
     std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
     std::chrono::milliseconds timeout = kDefaultTimeout;
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+    // Certificate authorities trusted for https, as a PEM file; empty: the system's.
+    std::string caFile;
 
     // The client that code without settings of its own shares.
     static Http& Default();
@@ -101,6 +106,10 @@ public:
     static void RunOnWorker(std::function<void()> job);
     // Waits until no worker runs; false when the limit passed first.
     static bool WaitForWorkers(std::chrono::milliseconds limit);
+
+    // The schemes a redirect of a request to url may go to: an https request never follows a
+    // redirect to plain http (the answer could be read or changed on the way).
+    static std::string_view RedirectProtocols(std::string_view url);
 
     // RFC 3986 percent-encoding: everything but A-Z a-z 0-9 - . _ ~ is escaped.
     static std::string UrlEncode(std::string_view text);

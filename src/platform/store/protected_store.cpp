@@ -96,6 +96,19 @@ bool ProtectedStore::MoveDamagedFileAside() {
 }
 
 void ProtectedStore::Save() {
+    if (_groupDepth > 0) {
+        _groupChanged = true;
+        return;
+    }
+    if (_writeGate) {
+        std::string reason;
+        if (!_writeGate(reason)) {
+            _unsaved = true;
+            Log::Error(Format("Protected settings file {0} is not written: {1}; the change is kept until the next write",
+                              _file.string(), reason));
+            return;
+        }
+    }
     if (_damagedOnDisk && !MoveDamagedFileAside()) {
         _unsaved = true;
         return;
@@ -212,6 +225,28 @@ void ProtectedStore::DeleteKey(std::string_view key) {
     if (it == _sealed.end() && !_unsaved) return;
     if (it != _sealed.end()) _sealed.erase(it);
     Save();
+}
+
+bool ProtectedStore::HasUnsavedChanges() const {
+    std::scoped_lock lock(_mutex);
+    return _unsaved || _groupChanged;
+}
+
+void ProtectedStore::BeginGroup() {
+    std::scoped_lock lock(_mutex);
+    ++_groupDepth;
+}
+
+void ProtectedStore::EndGroup() {
+    std::scoped_lock lock(_mutex);
+    if (_groupDepth == 0 || --_groupDepth > 0 || !_groupChanged) return;
+    _groupChanged = false;
+    Save();
+}
+
+void ProtectedStore::SetWriteGate(WriteGate gate) {
+    std::scoped_lock lock(_mutex);
+    _writeGate = std::move(gate);
 }
 
 void ProtectedStore::DeleteAll() {

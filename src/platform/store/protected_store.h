@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,6 +49,16 @@ public:
     bool KeyExists(std::string_view key) const;  // the same test as HasKey
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // As in SettingsStore: the writes of a group reach the disk in one replace of the file.
+    void BeginGroup();
+    void EndGroup();
+    // True while a change is only in memory: its write failed (or waits for a group's end).
+    bool HasUnsavedChanges() const;
+    // Asked before every write of the file: false (with the reason) keeps the change in
+    // memory, logged, and the next write asks again. Settings uses it to hold writes back
+    // while the key they are sealed with is not saved anywhere.
+    using WriteGate = std::function<bool(std::string& reason)>;
+    void SetWriteGate(WriteGate gate);
     const std::filesystem::path& file() const { return _file; }
 
 private:
@@ -68,6 +79,9 @@ private:
     std::map<std::string, std::string, std::less<>> _sealed;  // key -> nonce | ciphertext | tag
     bool _unsaved = false;
     bool _damagedOnDisk = false;
+    int _groupDepth = 0;
+    bool _groupChanged = false;
+    WriteGate _writeGate;
     mutable std::mutex _mutex;
 };
 

@@ -36,6 +36,50 @@ std::filesystem::path PlainFile() { return DataDir() / "settings.json"; }
 std::filesystem::path ProtectedFile() { return DataDir() / "protected.json"; }
 std::filesystem::path InstallSecretFile() { return DataDir() / "protected.key"; }
 
+// A new install key that is not on disk yet. Progress sealed with it would be unreadable
+// after a restart, so protected writes wait until the key file is saved (retried on each).
+struct UnsavedKey {
+    std::mutex mutex;
+    bool pending = false;
+    bool noRandom = false;  // the key is not random: it must never be kept
+    std::string text;       // the key file's content
+    std::filesystem::path file;
+
+    void Reset() {
+        std::scoped_lock lock(mutex);
+        OPENSSL_cleanse(text.data(), text.size());
+        text.clear();
+        pending = false;
+        noRandom = false;
+    }
+};
+
+UnsavedKey& PendingKey() {
+    static UnsavedKey key;
+    return key;
+}
+
+// The protected store's write gate: true once the key its entries are sealed with is saved.
+bool KeySaved(std::string& reason) {
+    UnsavedKey& key = PendingKey();
+    std::scoped_lock lock(key.mutex);
+    if (!key.pending) return true;
+    if (key.noRandom) {
+        reason = "the protected-store key is not random (no random bytes) and is never saved";
+        return false;
+    }
+    std::string error;
+    if (!store_file::WriteAtomic(key.file, key.text, error)) {
+        reason = Format("the protected-store key file {0} cannot be saved ({1})", key.file.string(), error);
+        return false;
+    }
+    OPENSSL_cleanse(key.text.data(), key.text.size());
+    key.text.clear();
+    key.pending = false;
+    Log::Info(Format("Protected-store key file {0} is saved", key.file.string()));
+    return true;
+}
+
 // The random secret of this install: read from protected.key, or made and saved there.
 std::string InstallSecret() {
     const std::filesystem::path file = InstallSecretFile();
@@ -53,24 +97,41 @@ std::string InstallSecret() {
         const auto kept = store_file::MoveAside(file, error);
         Log::Warning(Format("Protected-store key file {0} is unreadable; a new key is made ({1})", file.string(),
                             kept ? "the old one is kept as " + kept->string() : error));
+    } else if (std::filesystem::exists(std::filesystem::symlink_status(ProtectedFile(), ec))) {
+        Log::Warning(Format("Protected-store key file {0} is missing: the protected settings in {1} cannot be opened "
+                            "without it; a new key is made",
+                            file.string(), ProtectedFile().string()));
+    } else {
+        Log::Info(Format("Protected-store key file {0} does not exist yet; a new key is made", file.string()));
     }
 
+    UnsavedKey& pending = PendingKey();
     std::string secret(kInstallSecretSize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(secret.data()), static_cast<int>(secret.size())) != 1) {
-        // A guessable key must not be kept: this run uses it, the next one tries again.
-        Log::Error("Protected store: no random bytes for the install key; the key is not saved");
+        Log::Error("Protected store: no random bytes for the install key; protected settings are not saved");
+        std::scoped_lock lock(pending.mutex);
+        pending.pending = true;
+        pending.noRandom = true;
         return secret;
     }
-    std::string text = crypto::Base64Encode(secret) + "\n";
+    std::scoped_lock lock(pending.mutex);
+    pending.file = file;
+    pending.text = crypto::Base64Encode(secret) + "\n";
     std::string error;
-    if (!store_file::WriteAtomic(file, text, error)) {
-        Log::Error(Format("Cannot save protected-store key file {0}: {1}", file.string(), error));
+    if (store_file::WriteAtomic(file, pending.text, error)) {
+        OPENSSL_cleanse(pending.text.data(), pending.text.size());
+        pending.text.clear();
+    } else {
+        pending.pending = true;
+        Log::Error(Format("Cannot save protected-store key file {0}: {1}; protected settings are not written until it "
+                          "can be saved",
+                          file.string(), error));
     }
-    OPENSSL_cleanse(text.data(), text.size());
     return secret;
 }
 
 std::string ResolveSecret(const SettingsState& s) {
+    PendingKey().Reset();
     if (!s.secret.empty()) return s.secret;
     Log::Info(Format("No protected-store secret was set; using this install's own key in {0}",
                      InstallSecretFile().string()));
@@ -89,7 +150,10 @@ SettingsStore& Settings::Plain() {
 ProtectedStore& Settings::Protected() {
     auto& s = State();
     std::scoped_lock lock(s.mutex);
-    if (!s.protectedStore) s.protectedStore = std::make_unique<ProtectedStore>(ProtectedFile(), ResolveSecret(s));
+    if (!s.protectedStore) {
+        s.protectedStore = std::make_unique<ProtectedStore>(ProtectedFile(), ResolveSecret(s));
+        s.protectedStore->SetWriteGate(KeySaved);
+    }
     return *s.protectedStore;
 }
 
@@ -98,6 +162,16 @@ void Settings::Reopen() {
     std::scoped_lock lock(s.mutex);
     if (s.plain) s.plain->Open(PlainFile());
     if (s.protectedStore) s.protectedStore->Open(ProtectedFile(), ResolveSecret(s));
+}
+
+SettingsGroup::SettingsGroup() : _plain(Settings::Plain()), _protected(Settings::Protected()) {
+    _plain.BeginGroup();
+    _protected.BeginGroup();
+}
+
+SettingsGroup::~SettingsGroup() {
+    _protected.EndGroup();
+    _plain.EndGroup();
 }
 
 void Settings::SetProtectedSecret(std::string secret) {

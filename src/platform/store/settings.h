@@ -27,4 +27,19 @@ public:
     static void SetProtectedSecret(std::string secret);
 };
 
+// Groups the writes of both process-wide stores while it lives: each store touched is
+// written once, in one atomic replace, when the group ends (groups nest). For a change
+// that must not be split by a kill, such as coins and the thing they bought.
+class SettingsGroup {
+public:
+    SettingsGroup();
+    ~SettingsGroup();
+    SettingsGroup(const SettingsGroup&) = delete;
+    SettingsGroup& operator=(const SettingsGroup&) = delete;
+
+private:
+    SettingsStore& _plain;
+    ProtectedStore& _protected;
+};
+
 }  // namespace platform

@@ -99,6 +99,7 @@ void SettingsStore::Open(std::filesystem::path file) {
     _values.clear();
     _unsaved = false;
     _damagedOnDisk = false;
+    _groupChanged = _groupDepth > 0 && _groupChanged;
 
     store_file::Contents contents = store_file::Read(_file);
     bool damaged = contents.damaged;
@@ -132,6 +133,10 @@ bool SettingsStore::MoveDamagedFileAside() {
 }
 
 void SettingsStore::Save() {
+    if (_groupDepth > 0) {
+        _groupChanged = true;
+        return;
+    }
     if (_damagedOnDisk && !MoveDamagedFileAside()) {
         _unsaved = true;
         return;
@@ -197,6 +202,23 @@ void SettingsStore::DeleteKey(std::string_view key) {
     const auto it = _values.find(key);
     if (it == _values.end() && !_unsaved) return;
     if (it != _values.end()) _values.erase(it);
+    Save();
+}
+
+bool SettingsStore::HasUnsavedChanges() const {
+    std::scoped_lock lock(_mutex);
+    return _unsaved || _groupChanged;
+}
+
+void SettingsStore::BeginGroup() {
+    std::scoped_lock lock(_mutex);
+    ++_groupDepth;
+}
+
+void SettingsStore::EndGroup() {
+    std::scoped_lock lock(_mutex);
+    if (_groupDepth == 0 || --_groupDepth > 0 || !_groupChanged) return;
+    _groupChanged = false;
     Save();
 }
 

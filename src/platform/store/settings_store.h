@@ -38,6 +38,14 @@ public:
     std::optional<std::string> ValueText(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Writes between BeginGroup and the matching EndGroup reach the disk together in one
+    // replace of the file at EndGroup (groups nest; the outermost EndGroup writes), so a
+    // kill leaves the file as it was before the group or as it is after it. A write from
+    // another thread while a group is open joins it (writing it alone would split the group).
+    void BeginGroup();
+    void EndGroup();
+    // True while a change is only in memory: its write failed (or waits for a group's end).
+    bool HasUnsavedChanges() const;
     const std::filesystem::path& file() const { return _file; }
 
 private:
@@ -56,6 +64,8 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     bool _unsaved = false;         // the last write failed: the next change writes even if equal
     bool _damagedOnDisk = false;   // the damaged file could not be moved aside yet: do not write over it
+    int _groupDepth = 0;           // open BeginGroup calls: Save only marks the change
+    bool _groupChanged = false;    // something changed inside the open group
     mutable std::mutex _mutex;
 };
 

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/crypto/crypto.h"
 
 namespace platform::store_file {
@@ -17,6 +19,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+// A store file holds a flat object of small entries: nothing deeper, nothing near this size.
+constexpr std::size_t kMaxStoreBytes = std::size_t{16} << 20;
+constexpr ReadLimits kStoreLimits{kMaxStoreBytes, 8};
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r\n");
@@ -72,9 +78,10 @@ void Salvage(std::string_view text, Contents& out) {
         std::string wrapped = "{";
         wrapped.append(line);
         wrapped += '}';
-        json one = json::parse(wrapped, nullptr, false);
-        if (one.is_object() && one.size() == 1) {
-            out.entries.emplace_back(one.begin().key(), one.begin().value());
+        std::string error;
+        auto one = ParseJson(wrapped, "", error, kStoreLimits);
+        if (one && one->is_object() && one->size() == 1) {
+            out.entries.emplace_back(one->begin().key(), one->begin().value());
         }
     }
 }
@@ -84,25 +91,29 @@ void Salvage(std::string_view text, Contents& out) {
 Contents Read(const fs::path& file) {
     Contents out;
     std::error_code ec;
-    const auto status = fs::status(file, ec);
+    const auto status = fs::symlink_status(file, ec);
     if (!fs::exists(status)) return out;
 
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream buffer;
-    if (!in || !(buffer << in.rdbuf()) || in.bad()) {
-        // Unreadable (a folder, no permission): damaged, so that it is kept rather than replaced.
+    std::string error;
+    const auto text = ReadRegularFile(file, kMaxStoreBytes, error);
+    if (!text) {
+        // Unreadable (a folder, a FIFO, a device, too large, no permission): damaged, so that it
+        // is moved aside and kept rather than read or replaced.
+        Log::Warning("Settings file " + error);
         out.damaged = true;
         return out;
     }
-    const std::string text = buffer.str();
 
-    json whole = json::parse(text, nullptr, false);
-    if (whole.is_object()) {
-        for (auto& [key, value] : whole.items()) out.entries.emplace_back(key, value);
+    auto whole = ParseJson(*text, file.string(), error, kStoreLimits);
+    if (whole && whole->is_object()) {
+        for (auto& [key, value] : whole->items()) out.entries.emplace_back(key, value);
         return out;
     }
     out.damaged = true;
-    if (whole.is_discarded()) Salvage(text, out);
+    if (!whole) {
+        Log::Warning("Settings file " + error);
+        Salvage(*text, out);
+    }
     return out;
 }
 

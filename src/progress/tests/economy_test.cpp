@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/log.h"
 #include "progress/tests/fresh_store.h"
 
@@ -201,4 +204,47 @@ TEST(EconomyTest, EnergyShareBonusCountsEvenAtFullEnergy) {
     store.StartWith(2, 0);
     PlayerData::GetEnergyWithShare();
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 3);
+}
+
+TEST(EconomyTest, GroupedChangesAreOneCommitEach) {
+    FreshStore store;
+    store.StartWith(3, 500);
+    std::vector<LevelPackage> packages(2);
+    PlayerData::InitPackageList(packages);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> check;
+    } cases[] = {
+        {"package clear", [] { PlayerData::PackageClear(0); },
+         [] {
+             EXPECT_EQ(Settings::Protected().GetInt("level package-0"), 1);
+             EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 600);
+             EXPECT_EQ(Settings::Protected().GetInt("lumiray current level", -1), 0);
+         }},
+        {"energy purchase", [] { PlayerData::BuyEnergyWithCoin(); },
+         [] {
+             EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 550);
+             EXPECT_EQ(Settings::Protected().GetInt("lumiray energy"), 4);
+         }},
+        {"hint purchase", [] { PlayerData::BuyHint("Hitung Apel"); },
+         [] {
+             EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 450);
+             EXPECT_EQ(Settings::Plain().GetInt("lumiray Hitung Apel hint"), 1);
+         }},
+        {"share bonus", [] { PlayerData::GetCoinWithShare(); },
+         [] {
+             EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 500);
+             EXPECT_EQ(Settings::Protected().GetInt("lumiray share level today"), 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        c.change();
+        EXPECT_EQ(log.Count("Progress saving: "), 1);
+        EXPECT_EQ(log.Count("Progress saved: "), 1);
+        store.Restart();  // what was written, not what is in memory
+        c.check();
+    }
 }

@@ -1,4 +1,4 @@
-#include "platform/config/build_settings.h"
+#include "platform/config/server_settings.h"
 #include "platform/core/log.h"
 #include "platform/db/tests/test_database.h"
 #include "serverdata/device_request_repository.h"
@@ -45,10 +45,10 @@ protected:
         _db->Exec(kDeviceTable);
         UseConnectionString(_db->ConnectionString());
     }
-    void TearDown() override { platform::BuildSettings::ClearOverrides(); }
+    void TearDown() override { platform::ServerSettings::ClearOverrides(); }
 
     static void UseConnectionString(const std::string& text) {
-        platform::BuildSettings::Override("backend.connectionString", nlohmann::json(text).dump());
+        platform::ServerSettings::Override("connectionString", nlohmann::json(text).dump());
     }
 
     static DeviceRequestModel Request(std::string device, std::string request) {

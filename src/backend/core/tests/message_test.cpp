@@ -3,6 +3,7 @@
 #include "backend/core/server_response_message.h"
 #include "backend/core/utilities.h"
 #include "platform/config/build_settings.h"
+#include "platform/config/server_settings.h"
 #include "platform/core/resources.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,14 @@ TEST(Config, ShippedSettingsHaveTheDocumentedShapes) {
     EXPECT_TRUE(std::regex_match(Config::SecretKey(), key));
     EXPECT_TRUE(std::regex_match(Config::EncryptionKey(), key));
     EXPECT_NE(Config::SecretKey(), Config::EncryptionKey());
+    // The database password stays on the server side: the client's settings do not hold it.
+    platform::ServerSettings::SetFile(std::filesystem::path(LUMIRAY_SOURCE_DIR) / "server" / "settings.json");
     EXPECT_NE(Config::ConnectionString().find("Database=user_gatherer"), std::string::npos);
+    platform::ServerSettings::SetFile({});
+    const auto client = platform::ReadFile(std::filesystem::path(LUMIRAY_ASSETS_DIR) / "Config" / "backend.json");
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->find("Pwd="), std::string::npos);
+    EXPECT_EQ(client->find("connectionString"), std::string::npos);
     EXPECT_TRUE(std::regex_match(platform::BuildSettings::String("backend.game.apiKey"), std::regex("^[A-Za-z0-9]{32}$")));
     EXPECT_EQ(platform::BuildSettings::Int("backend.game.gameId"), 2);
     const std::string url = platform::BuildSettings::String("backend.userData.serverUrl");

@@ -231,6 +231,18 @@ TEST_F(RegistrationTest, RegistrationsOneAfterAnotherEachReportOnce) {
     EXPECT_EQ(_server.LastMessage()["GoogleUserToken"], "second");
 }
 
+TEST_F(RegistrationTest, ATokenThatIsNotUtf8TravelsAsQuestionMarksAndReportsOnce) {
+    _server.Answer(200, R"({"IsSuccess": true, "ErrorCode": 0})");
+    Answers answers;
+    UserDataController::RegisterByGoogle("tok\xff\xfe");
+    Settle();
+    ASSERT_EQ(answers.google.size(), 1u);
+    EXPECT_EQ(_server.LastMessage()["GoogleUserToken"], "tok??");
+    UserDataController::RegisterByGoogle("next");
+    Settle();
+    EXPECT_EQ(answers.google.size(), 2u) << "the handler of the first registration is gone";
+}
+
 TEST(UserDataHttpRequest, RequestsShareOneClientWithThePlatformTimeLimits) {
     using OrvexStudio::Vexa::UserData::Core::Requests::HttpRequest;
     EXPECT_EQ(&HttpRequest::Client(), &HttpRequest::Client());

@@ -283,6 +283,21 @@ TEST(AnimatorControllerTest, BrokenItemsAreReportedAndSkipped) {
     EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse("[1]"), "X", errors), nullptr);
 }
 
+TEST(AnimatorControllerTest, MembersOfTheWrongKindOrRangeRefuseTheFileWithOneError) {
+    for (const char* text : {
+             R"({"states": [{"name": "S", "writeDefaults": 3}]})",
+             R"({"states": [{"name": "S", "clip": {"loop": "yes"}}]})",
+             R"({"states": [{"name": "S", "clip": {"curves": [{"property": "x", "keys": [[0, 1e300]]}]}}]})",
+             R"({"states": [{"name": "S", "speed": 1e300}]})",
+             R"({"parameters": [{"name": "p", "type": "Float", "default": -1e300}], "states": [{"name": "S"}]})",
+         }) {
+        std::vector<std::string> errors;
+        EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(text), "Animations/Odd", errors), nullptr) << text;
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_EQ(errors[0].rfind("Animation controller Animations/Odd: unreadable", 0), 0u) << errors[0];
+    }
+}
+
 TEST(AnimatorControllerTest, ShippedControllersLoadCleanly) {
     namespace fs = std::filesystem;
     fs::path dir = fs::path(LUMIRAY_ASSETS_DIR) / "Animations";

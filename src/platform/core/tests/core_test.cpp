@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
@@ -328,6 +330,72 @@ TEST_F(CoreTest, LayoutErrorsNameTheFileNodeAndField) {
         EXPECT_NE(log.Lines()[0].text.find(file.string()), std::string::npos) << c.name;
         EXPECT_NE(log.Lines()[0].text.find(c.expected), std::string::npos) << c.name << ": " << log.Lines()[0].text;
     }
+}
+
+TEST_F(CoreTest, HostileLayoutsGiveErrorsNotCrashes) {
+    std::string deep = R"({"root": )";
+    for (int i = 0; i < 10000; ++i) deep += R"({"name": "n", "children": [)";
+    struct Case {
+        const char* name;
+        std::string json;
+        std::string expected;
+    };
+    std::vector<Case> cases = {
+        {"huge z", R"({"root": {"name": "A", "rect": {"z": 1e400}}})", "JSON syntax error: line 1, column"},
+        {"float overflow", R"({"root": {"name": "A", "rect": {"z": 1e300}}})", "field \"rect.z\": a number out of range"},
+        {"name type", R"({"root": {"name": 5}})", "field \"name\": expected a string"},
+        {"override node type", R"({"root": {"name": "A", "overrides": [{"node": 5}]}})", "\"node\" must be a path"},
+        {"scale member type", R"({"root": {"name": "A", "rect": {"scale": {"x": "a", "y": 1}}}})",
+         "field \"rect.scale\": \"x\" must be a number"},
+        {"int too large", R"({"root": {"name": "A", "components": [{"type": "Recorder", "fields": {"count": 4294967297}}]}})",
+         "field \"count\": an integer out of range"},
+        {"float field too large", R"({"root": {"name": "A", "components": [{"type": "Recorder", "fields": {"speed": 1e300}}]}})",
+         "field \"speed\": a number out of range"},
+        {"binding component type", R"({"root": {"name": "A", "id": "a", "components": [{"type": "Recorder", "fields": {"onPoke": [{"target": "a", "op": "Poke", "component": 3}]}}]}})",
+         "\"component\" must be a type name"},
+        {"deep", deep, "nested deeper than 256 levels"},
+    };
+    platform::testing::TempFolder dir("layout-hostile");
+    for (auto& c : cases) {
+        auto file = dir / (std::string(c.name) + ".json");
+        std::ofstream(file) << c.json;
+        LogCapture log;
+        auto result = Layouts::CheckFile(file.string());
+        ASSERT_FALSE(result.ok()) << c.name;
+        ASSERT_FALSE(result.errors.empty()) << c.name;
+        EXPECT_NE(result.errors[0].find(c.expected), std::string::npos) << c.name << ": " << result.errors[0];
+    }
+}
+
+TEST_F(CoreTest, InstancesCannotMultiplyPastTheNodeLimit) {
+    // Each level holds ten instances of the one below: 10^8 nodes if nothing stopped it.
+    platform::testing::TempFolder dir("layout-bomb");
+    std::filesystem::create_directories(dir / "Bomb");
+    std::ofstream(dir / "Bomb" / "L0.json") << R"({"root": {"name": "leaf"}})";
+    for (int level = 1; level <= 8; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += std::string(i ? "," : "") + R"({"name": "c", "instance": "Bomb/L)" + std::to_string(level - 1) + "\"}";
+        std::ofstream(dir / "Bomb" / ("L" + std::to_string(level) + ".json"))
+            << R"({"root": {"name": "n", "children": [)" + children + "]}}";
+    }
+    const auto saved = Resources::Root();
+    Resources::SetRoot(dir.path());
+    Layouts::ClearCache();
+    LogCapture log;
+    auto result = Layouts::Check("Bomb/L8");
+    Resources::SetRoot(saved);
+    Layouts::ClearCache();
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(log.Count("more than 20000 nodes"), 1);
+}
+
+TEST_F(CoreTest, ALayoutThatIsNoRegularFileIsRefused) {
+    platform::testing::TempFolder dir("layout-fifo");
+    ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+    auto result = Layouts::CheckFile((dir / "fifo.json").string());
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_NE(result.errors[0].find("not a regular file"), std::string::npos) << result.errors[0];
 }
 
 TEST_F(CoreTest, BadFieldIsSkippedAndTheRestLoads) {

@@ -69,6 +69,65 @@ TEST(DbConnectionSettings, ReadsTheUsualKeysInAnyCaseAndQuoting) {
     }
 }
 
+TEST(DbConnectionSettings, ReadsTheTlsSettings) {
+    auto s = ConnectionSettings::Parse("Server=h;SslMode=VerifyCA;SslCa=/etc/ca.pem;SslCert=c.pem;SslKey=k.pem");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->sslMode, platform::db::SslMode::VerifyCA);
+    EXPECT_EQ(s->sslCa, "/etc/ca.pem");
+    EXPECT_EQ(s->sslCert, "c.pem");
+    EXPECT_EQ(s->sslKey, "k.pem");
+    EXPECT_EQ(ConnectionSettings::Parse("Server=h")->sslMode, platform::db::SslMode::Preferred);
+    EXPECT_EQ(ConnectionSettings::Parse("Server=h;ssl mode=none")->sslMode, platform::db::SslMode::None);
+    EXPECT_EQ(ConnectionSettings::Parse("Server=h;SSL_MODE=Required")->sslMode, platform::db::SslMode::Required);
+    for (const char* bad : {"Server=h;SslMode=Sometimes", "Server=h;SslMode=VerifyFull"}) {
+        std::string error;
+        EXPECT_FALSE(ConnectionSettings::Parse(bad, &error)) << bad;
+        EXPECT_NE(error.find("SslMode"), std::string::npos) << error;
+    }
+}
+
+// The cipher of the session, or empty when it is not encrypted.
+std::string SessionCipher(platform::db::Connection& c) {
+    auto rows = c.Query(platform::db::Command("SHOW SESSION STATUS LIKE 'Ssl_cipher'"));
+    if (!rows || rows->rows.empty()) return "?";
+    const auto* text = std::get_if<std::string>(&rows->rows[0][1]);
+    return text ? *text : "";
+}
+
+TEST(DbConnection, HonoursSslModeAndTheCertificateAuthority) {
+    LUMIRAY_REQUIRE_MARIADB();
+    const std::string ca = lumiray::testing::Env("LUMIRAY_TEST_MARIADB_CA");
+    const std::string otherCa = lumiray::testing::Env("LUMIRAY_TEST_MARIADB_OTHER_CA");
+    if (ca.empty()) GTEST_SKIP() << "the test server has no TLS certificate (openssl missing)";
+    const auto base = lumiray::testing::TestServerSettings();
+    const std::string login = "Socket='" + base.socket + "';Uid=" + base.user + ";Pwd='" + base.password + "'";
+    struct Case {
+        std::string extra;
+        bool connects;
+        bool encrypted;
+    } cases[] = {
+        {";SslMode=None", true, false},
+        {"", true, true},  // Preferred: the server offers TLS
+        {";SslMode=Required", true, true},
+        {";SslMode=VerifyCA;SslCa='" + ca + "'", true, true},
+        {";SslMode=VerifyFull;SslCa='" + ca + "'", true, true},
+        {";SslMode=VerifyCA;SslCa='" + otherCa + "'", false, false},
+        {";SslMode=VerifyFull;SslCa='" + otherCa + "'", false, false},
+    };
+    for (const Case& c : cases) {
+        auto settings = ConnectionSettings::Parse(login + c.extra);
+        ASSERT_TRUE(settings) << c.extra;
+        platform::db::Error error;
+        auto connection = platform::db::Connection::Open(*settings, &error);
+        ASSERT_EQ(connection != nullptr, c.connects) << c.extra << ": " << error.message;
+        if (!connection) {
+            EXPECT_NE(error.number, 0) << c.extra;
+            continue;
+        }
+        EXPECT_EQ(!SessionCipher(*connection).empty(), c.encrypted) << c.extra;
+    }
+}
+
 TEST(DbCommand, NamedParametersBecomePositionalMarkersInTextOrder) {
     Command c("SELECT * FROM `t@x` WHERE `a` = @a_0 AND b = ?B AND c = '@a_0' AND d = \"it\\\"s @a_0\" "
               "AND e = @A_0 /* @nope */ AND @@session.time_zone <> @a_0 -- @gone\n AND f IN (@a_0, @b)");

@@ -4,10 +4,14 @@
 #include "platform/net/net_module.h"
 #include "platform/core/engine.h"
 #include "platform/net/tests/test_server.h"
+#include "platform/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <thread>
 #include <condition_variable>
 #include <mutex>
 
@@ -36,6 +40,16 @@ void Routes(httplib::Server& s) {
     });
     s.Post("/echo", [](const httplib::Request& q, httplib::Response& r) {
         r.set_content(q.method + " " + q.get_header_value("Content-Type") + " " + q.body, "text/plain");
+    });
+    s.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(5000, 'x'), "text/plain"); });
+    s.Get("/stream", [](const httplib::Request&, httplib::Response& r) {
+        // Chunked: no length is announced, so only the count of bytes received can stop it.
+        r.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            const std::string chunk(1000, 'y');
+            for (int i = 0; i < 5; ++i) sink.write(chunk.data(), chunk.size());
+            sink.done();
+            return true;
+        });
     });
     s.Post("/form", [](const httplib::Request& q, httplib::Response& r) {
         r.set_content(q.get_param_value("name") + "|" + q.get_param_value("idea"), "text/plain");
@@ -190,6 +204,81 @@ TEST(Http, MainThreadQueueRunsInOrderAndDefersWorkPostedWhileDraining) {
     EXPECT_EQ(queue.Drain(), 1u);
     EXPECT_EQ(order, "abc");
     EXPECT_FALSE(queue.WaitForWork(1ms));
+}
+
+TEST(Http, AnAnswerLargerThanTheLimitIsAbandoned) {
+    TestServer server(Routes);
+    Http client;
+    client.maxBodyBytes = 4000;
+    for (const char* path : {"/big", "/stream"}) {
+        const HttpResponse r = client.Get(server.Url(path));
+        EXPECT_FALSE(r.received) << path;
+        EXPECT_TRUE(r.body.empty()) << path;
+        EXPECT_NE(r.error.find("larger than 4000 bytes"), std::string::npos) << path << ": " << r.error;
+    }
+    client.maxBodyBytes = 5000;
+    EXPECT_EQ(client.Get(server.Url("/big")).body.size(), 5000u);
+    EXPECT_EQ(Http().maxBodyBytes, Http::kDefaultMaxBodyBytes);
+}
+
+// An https server on a free loopback port with a certificate for 127.0.0.1 signed by a CA
+// made here (openssl command line); ok() is false when the certificates cannot be made.
+class TlsServer {
+public:
+    explicit TlsServer(const std::function<void(httplib::Server&)>& routes) {
+        const std::string d = _dir.path().string();
+        const std::string cmd =
+            "cd '" + d + "' && openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=TestCA -keyout ca.key -out ca.pem"
+            " && openssl req -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout key.pem -out req.pem"
+            " && printf 'subjectAltName=IP:127.0.0.1\\n' > san.ext"
+            " && openssl x509 -req -in req.pem -CA ca.pem -CAkey ca.key -CAcreateserial -days 1 -extfile san.ext -out cert.pem";
+        if (std::system((cmd + " >/dev/null 2>&1").c_str()) != 0) return;
+        _server = std::make_unique<httplib::SSLServer>((d + "/cert.pem").c_str(), (d + "/key.pem").c_str());
+        if (!_server->is_valid()) return;
+        routes(*_server);
+        _port = _server->bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+        for (int i = 0; i < 5000 && !_server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~TlsServer() {
+        if (_thread.joinable()) {
+            _server->stop();
+            _thread.join();
+        }
+    }
+    bool ok() const { return _thread.joinable(); }
+    std::string CaFile() const { return (_dir / "ca.pem").string(); }
+    std::string Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(_port) + path; }
+
+private:
+    platform::testing::TempFolder _dir;
+    std::unique_ptr<httplib::SSLServer> _server;
+    int _port = 0;
+    std::thread _thread;
+};
+
+TEST(Http, AnHttpsRequestFollowsRedirectsOnlyToHttps) {
+    TestServer plain(Routes);
+    const std::string plainOk = plain.Url("/ok");
+    TlsServer secure([&](httplib::Server& s) {
+        s.Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("secure", "text/plain"); });
+        s.Get("/to-https", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ok"); });
+        s.Get("/to-http", [plainOk](const httplib::Request&, httplib::Response& r) { r.set_redirect(plainOk); });
+    });
+    if (!secure.ok()) GTEST_SKIP() << "no openssl command to make the test certificates";
+    Http client;
+    client.caFile = secure.CaFile();
+    EXPECT_EQ(client.Get(secure.Url("/to-https")).body, "secure");
+    const HttpResponse down = client.Get(secure.Url("/to-http"));
+    EXPECT_FALSE(down.received);
+    EXPECT_TRUE(down.body.empty());
+    EXPECT_NE(down.error.find("refused a redirect from https"), std::string::npos) << down.error;
+    EXPECT_EQ(client.Get(plain.Url("/old")).body, "hello") << "plain http still follows its redirects";
+    EXPECT_FALSE(Http().Get(secure.Url("/ok")).received) << "a certificate of an unknown CA is refused";
+
+    EXPECT_EQ(Http::RedirectProtocols("https://news.example/list"), "https");
+    EXPECT_EQ(Http::RedirectProtocols("HTTPS://news.example/list"), "https");
+    EXPECT_EQ(Http::RedirectProtocols("http://127.0.0.1:8080/x"), "http,https");
 }
 
 TEST(Http, UrlHelpers) {

@@ -108,5 +108,64 @@ TEST_F(SettingsTest, WithTheSameSecretTheFileMovesBetweenFolders) {
     EXPECT_FALSE(Settings::Protected().KeyExists("lumiray lastlogin"));
 }
 
+TEST_F(SettingsTest, AGroupReachesEachFileInOneWriteWhenItEnds) {
+    TempFolder folder;
+    Settings::SetProtectedSecret("build secret");
+    UseFolder(folder);
+    Settings::Protected().SetInt("lumiray coin", 500);
+    const std::string before = testing::ReadBytes(folder / "protected.json");
+    {
+        SettingsGroup outer;
+        Settings::Protected().SetInt("lumiray coin", 600);
+        {
+            SettingsGroup inner;  // nested groups write with the outermost
+            Settings::Protected().SetInt("level package-0", 1);
+            Settings::Plain().SetInt("lumiray 1 hint", 1);
+        }
+        Settings::Protected().SetInt("lumiray current level", 0);
+        EXPECT_EQ(testing::ReadBytes(folder / "protected.json"), before);
+        EXPECT_FALSE(fs::exists(folder / "settings.json"));
+        EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 600);  // reads see the group at once
+    }
+    Settings::Reopen();
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 600);
+    EXPECT_EQ(Settings::Protected().GetInt("level package-0"), 1);
+    EXPECT_TRUE(Settings::Protected().KeyExists("lumiray current level"));
+    EXPECT_EQ(Settings::Plain().GetInt("lumiray 1 hint"), 1);
+}
+
+TEST_F(SettingsTest, AKeyThatCannotBeSavedHoldsProtectedWritesBackUntilItCan) {
+    TempFolder folder;
+    Settings::SetProtectedSecret("");
+    // A folder where the key file should be: the key cannot be written.
+    fs::create_directories(folder / "protected.key.tmp");
+    LogCapture log;
+    UseFolder(folder);
+    Settings::Protected().SetInt("lumiray coin", 640);
+    EXPECT_TRUE(log.Contains("Cannot save protected-store key file"));
+    EXPECT_TRUE(log.Contains("is not written"));
+    EXPECT_FALSE(fs::exists(folder / "protected.json"));  // nothing sealed under a key kept nowhere
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 640);
+
+    fs::remove(folder / "protected.key.tmp");
+    Settings::Protected().SetInt("lumiray energy", 4);  // the next write saves the key, then the store
+    EXPECT_TRUE(log.Contains("is saved"));
+    Settings::Reopen();
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 640);
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray energy"), 4);
+}
+
+TEST_F(SettingsTest, AMissingKeyFileIsNamedInWords) {
+    TempFolder folder;
+    Settings::SetProtectedSecret("");
+    UseFolder(folder);
+    Settings::Protected().SetInt("lumiray coin", 640);
+    fs::remove(folder / "protected.key");
+    LogCapture log;
+    Settings::Reopen();
+    EXPECT_TRUE(log.Contains("protected.key is missing"));
+    EXPECT_EQ(Settings::Protected().GetInt("lumiray coin", 500), 500);
+}
+
 }  // namespace
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "platform/core/log.h"
 #include "platform/store/protected_store.h"
 #include "platform/store/settings_store.h"
@@ -78,8 +80,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlainGarbageTest,
                          ::testing::Values(GarbageCase{"text", "\x01\x02 this is not JSON {{{"},
                                            GarbageCase{"array", "[1, 2, 3]"},
                                            GarbageCase{"empty", ""},
-                                           GarbageCase{"zeros", std::string(64, '\0')}),
+                                           GarbageCase{"zeros", std::string(64, '\0')},
+                                           GarbageCase{"deep", std::string(100000, '[') + std::string(100000, ']')},
+                                           GarbageCase{"deepObject", "{\"a\": " + std::string(100000, '[')}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(PlainStoreFile, AStoreFileThatIsNoRegularFileIsMovedAsideUnread) {
+    TempFolder folder;
+    const auto fifo = folder / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto zero = folder / "zero.json";
+    fs::create_symlink("/dev/zero", zero);
+    for (const auto& file : {fifo, zero}) {
+        LogCapture log;
+        SettingsStore store(file);  // must neither wait for a writer nor read forever
+        EXPECT_TRUE(log.Contains("not a regular file")) << file;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Corrupt(file)))) << file;
+        store.SetInt("lumiray music", 0);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(SettingsStore(file).GetInt("lumiray music", 1), 0);
+    }
+}
 
 struct PartCase {
     const char* name;
