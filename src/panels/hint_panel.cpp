@@ -110,7 +110,8 @@ void HintPanel::OnConfirmHintButtonClick() {
             SetText(notEnoughCoinString);
             return;
         }
-        PlayerData::UseCoin(SpendCoinType::Hint);
+        // Coins and the stored hint flag in one commit: a kill never takes one without the other.
+        PlayerData::BuyHint(level->levelName);
         level->SetIsUsingHint(true);
         control->SetHintAsked(control->hintAsked() + 1);
         control->SetCoinConsumed(control->coinConsumed() + PlayerData::GetPrice(SpendCoinType::Hint));
