@@ -1,0 +1,120 @@
+"""Paket 1: everyday things, gentle twists."""
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+                   multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
+
+LEVELS = []
+
+
+def add(name, difficulty, built):
+    LEVELS.append((name, difficulty) + built)
+
+
+# TapGame: the balloon hops away after every tap.
+n = "Balon Melompat"
+add(n, "Easy", (level(n, "TapGame", {"tapCounterLimit": 5, "targetList": [{"ref": "balloon"}]}, [
+    emoji("Balon", "🎈", (0, 0), 300, on_click=[call("balloon", "CounterClick")], extra=[
+        piece("CounterButton", "balloon", maxCounter=0),
+        hop([(0, 0), (-260, 320), (280, -300), (-240, -380), (250, 300)])]),
+    emoji("Kue", "🎂", (300, -520), 220, on_click=[call("cake", "ReportWrong")], extra=[piece(piece_id="cake")]),
+], "Pecahkan balonnya!", "Satu ketukan belum cukup. Kejar terus balonnya ke mana pun dia lompat.", "Easy"),
+    [tap(at(n, "Balon"))] * 5, [tap(at(n, "Kue"))]))
+
+# TapItAll: the fourth apple is the one in the instruction line.
+n = "Apel di Soal"
+apples = [("Apel 1", (-280, 200)), ("Apel 2", (280, 200)), ("Apel 3", (0, -160))]
+kids = []
+for i, (an, p) in enumerate(apples):
+    kids.append(emoji(an, "🍎", p, 240, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
+                      extra=[piece(piece_id="a%d" % i), vanish("v%d" % i)]))
+kids.append(emoji("Tomat", "🍅", (0, -480), 240, on_click=[call("game", "OnWrongButton")]))
+kids.append({"name": "Apel Soal", "rect": rect((0, 0), (10, 10)), "components": [piece(piece_id="a3")]})
+add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "a%d" % i} for i in range(4)]}, kids,
+                        "Ketuk semua 🍎 yang ada!", "Apel tidak cuma ada di bawah. Periksa seluruh layar.", "Normal",
+                        words=[("Ketuk semua", None), ("🍎", [call("game", "TapButton", 3)]), ("yang ada!", None)]),
+    [tap(at(n, a)) for a, _ in apples] + [tap(at(n, "Soal/Kata 2")), WAIT_DELAYED], [tap(at(n, "Tomat"))]))
+
+# MultipleChoice: a riddle read literally.
+n = "Kaki Meja"
+add(n, "Easy", choice_level(n, "Punya empat kaki, tapi tidak bisa jalan. Apa itu?",
+                            "Biasanya ada di ruang makan.", "Easy", ["Kucing", "Meja", "Ayam"], "Meja",
+                            extra=[emoji("Tanya", "🤔", (0, 380), 200)], pos0=(0, 60)))
+
+# DontTouchMe: let the cat sleep.
+n = "Kucing Tidur"
+add(n, "Normal", (level(n, "DontTouchMe", {"timer": 8}, [
+    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("face", "ChangeText")]}}]},
+    emoji("Kucing", "😴", (0, 160), 360, extra=[
+        {"type": "SwitchText", "id": "face", "fields": {"parent": {"ref": "game"}, "defaultString": "😴",
+                                                        "switchedString": "😾"}}]),
+    text("Zzz", "Zzz...", pos=(260, 400), size=(300, 120), font=64),
+    button("Bangunkan", (0, -420), style="danger", caption="Bangunkan", on_click=[call("game", "OnClick")]),
+], "Ssst... kucingnya lagi tidur nyenyak.", "Kucing yang tidur jangan diganggu. Sabar sebentar.", "Normal"),
+    ["wait 9"], [tap(at(n, "Bangunkan"))]))
+
+# WaitingComponent: the toast pops up by itself.
+n = "Roti Panggang"
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    {"name": "Pemanggang", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "wait", duration=5, isNeedToResetTimer=True,
+              WhenTimeUpEvent=[call("toast", "SetActive", True), call("raw", "SetActive", False)])]},
+    emoji("Roti Mentah", "🍞", (0, 60), 300, node_id="raw"),
+    emoji("Roti Matang", "🥪", (0, 300), 300, node_id="toast", active=False,
+          on_click=[call("game", "CallResultHandler")]),
+    text("Panggang", "Sedang dipanggang...", pos=(0, -200), size=(900, 100), font=44, bold=False),
+    button("Ambil", (0, -460), style="secondary", caption="Ambil sekarang", on_click=[call("wait", "ReportWrong")]),
+], "Ambil rotinya kalau sudah matang!", "Roti butuh waktu untuk matang. Jangan buru-buru.", "Easy"),
+    ["wait 6", tap(at(n, "Roti Matang"))], [tap(at(n, "Ambil"))]))
+
+# SequenceButtonsManager: the smallest number is in the biggest letters.
+n = "Angka Terkecil"
+add(n, "VeryHard", sequence_level(n, "Tekan dari angka yang paling kecil!",
+                                  "Yang dihitung nilainya, bukan besar hurufnya. Dan ingat soalnya baik-baik.",
+                                  "VeryHard",
+                                  [("Seribu", "seribu", (-220, 260)), ("Satu", "SATU", (220, 260)),
+                                   ("Sepuluh", "sepuluh", (-220, -60)), ("Seratus", "seratus", (220, -60))],
+                                  ["Satu", "Sepuluh", "Seratus", "Seribu"], size=(400, 220), font=48))
+# The biggest word carries the smallest number.
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Satu":
+        node["children"][0]["components"][0]["fields"]["fontSize"] = 96
+    if node["name"] == "Seribu":
+        node["children"][0]["components"][0]["fields"]["fontSize"] = 36
+
+# PlusMinusNumber: the chair has legs too.
+n = "Kaki Kursi"
+add(n, "Normal", number_level(n, "Ada berapa kaki di gambar ini?", "Bukan cuma hewan yang punya kaki.", "Normal", 8,
+                              extra=[emoji("Anjing", "🐕", (-200, 300), 300), emoji("Kursi", "🪑", (200, 300), 300)]))
+
+# Calculator: count the keys of the calculator itself.
+n = "Tombol Angka"
+add(n, "Hard", calculator_level(n, "Ada berapa tombol angka di kalkulator ini?",
+                                "Jawabannya ada tepat di depan matamu. Hitung, jangan lupa yang paling bawah.", "Hard",
+                                "10", "9"))
+
+# JumbleWords: an animal.
+n = "Kuda Belang"
+add(n, "Easy", jumble_level(n, "Susun hurufnya: kuda yang bajunya belang hitam putih.",
+                            "Hidup di padang rumput Afrika, mirip kuda.", "Easy", "ZEBRA", "UO", columns=4))
+
+# MultiJumbleWords: the two lights of the night sky.
+n = "Langit Malam"
+add(n, "Hard", multi_jumble_level(n, "Susun dua kata: bulan yang bentuknya melengkung tipis.",
+                                  "Bentuknya mirip senyum, atau alat pemotong padi.", "Hard",
+                                  "BULAN SABIT", extra=[emoji("Bulan", "🌙", (0, 460), 160)]))
+
+# HangmanGames: a drink.
+n = "Es Teh"
+add(n, "Normal", hangman_level(n, "Tebak minuman ini huruf demi huruf!", "Dingin, manis, ada di setiap warung.",
+                               "Normal", "ES TEH", "ASKTEOHU", "K", extra=[emoji("Minuman", "🧊🍵", (0, 450), 200)],
+                               word_y=200, columns=4))
+LEVELS[-1][2]["root"]["children"][1]["rect"]["size"] = [600, 220]
+
+# TebakGambar: a picture rebus.
+n = "Mata Hari"
+add(n, "VeryHard", picture_level(n, "Gambar apakah ini?", "Sebutkan nama tiap gambar, lalu gabungkan jadi satu kata.",
+                                 "VeryHard", "Matahari",
+                                 [emoji("Mata", "👁️", (-170, 400), 220), text("Plus", "+", (0, 400), (120, 200), 96),
+                                  emoji("Hari", "📅", (170, 400), 220)], "MATA"))

@@ -1,0 +1,124 @@
+"""Paket 2: read the words, look past the obvious."""
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+                   multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
+
+LEVELS = []
+
+
+def add(name, difficulty, built):
+    LEVELS.append((name, difficulty) + built)
+
+
+# TapGame: the word KETUK in the instruction is what to tap.
+n = "Kata Ketuk"
+add(n, "Normal", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref": "word"}]}, [
+    {"name": "Hitungan", "rect": rect((0, 0), (10, 10)), "components": [piece(piece_id="word")]},
+    emoji("Jari", "👆", (0, 40), 420, on_click=[call("finger", "ReportWrong")], extra=[piece(piece_id="finger")]),
+    text("Tulisan", "Aku bukan kata, lho.", pos=(0, -330), size=(900, 100), font=44, bold=False),
+], "Ketuk kata KETUK tiga kali!", "Kata yang dimaksud ada di layar, tapi bukan di gambar.", "Normal",
+    words=[("Ketuk kata", None), ("KETUK", [call("game", "OnButtonClick")]), ("tiga kali!", None)]),
+    [tap(at(n, "Soal/Kata 2"))] * 3, [tap(at(n, "Jari"))]))
+
+# TapItAll: the shark is a fish, the dolphin is not.
+n = "Bukan Ikan"
+fish = [("Ikan Biru", "🐟", (-260, 300)), ("Ikan Tropis", "🐠", (260, 300)), ("Ikan Buntal", "🐡", (-260, -40)),
+        ("Hiu", "🦈", (260, -40))]
+kids = []
+for i, (fn, ch, p) in enumerate(fish):
+    kids.append(emoji(fn, ch, p, 240, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
+                      extra=[piece(piece_id="f%d" % i), vanish("v%d" % i)]))
+kids.append(emoji("Lumba-lumba", "🐬", (0, -400), 260, on_click=[call("game", "OnWrongButton")]))
+add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(4)]}, kids,
+                        "Ketuk semua ikan!", "Tidak semua yang berenang di laut itu ikan. Ada yang menyusui.",
+                        "Normal"),
+    [tap(at(n, f[0])) for f in fish] + [WAIT_DELAYED], [tap(at(n, "Lumba-lumba"))]))
+
+# MultipleChoice: the shortest month by its name.
+n = "Bulan Terpendek"
+add(n, "Normal", choice_level(n, "Bulan apa yang paling pendek?", "Yang pendek belum tentu jumlah harinya.",
+                              "Normal", ["Februari", "Mei", "Juni"], "Mei",
+                              extra=[emoji("Kalender", "📅", (0, 380), 200)], pos0=(0, 60)))
+
+# DontTouchMe: a staring contest.
+n = "Lomba Tatap"
+add(n, "Easy", (level(n, "DontTouchMe", {"timer": 7}, [
+    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("eyes", "ChangeText")]}}]},
+    emoji("Mata", "👀", (0, 180), 420, extra=[
+        {"type": "SwitchText", "id": "eyes", "fields": {"parent": {"ref": "game"}, "defaultString": "👀",
+                                                        "switchedString": "😆"}}]),
+    text("Aturan", "Siapa yang bergerak duluan, kalah.", pos=(0, -160), size=(900, 100), font=44, bold=False),
+    button("Kedip", (0, -420), style="secondary", caption="Kedip", on_click=[call("game", "OnClick")]),
+], "Ayo lomba tatap-tatapan!", "Dalam lomba tatap, yang menang adalah yang paling tahan.", "Easy"),
+    ["wait 8"], [tap(at(n, "Kedip"))]))
+
+# WaitingComponent: the ice melts by itself.
+n = "Koin dalam Es"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    {"name": "Matahari", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "wait", duration=6, isNeedToResetTimer=True,
+              WhenTimeUpEvent=[call("coin", "SetActive", True), call("ice", "SetActive", False),
+                               call("water", "SetActive", True)])]},
+    emoji("Es", "🧊", (0, 120), 400, node_id="ice", on_click=[call("wait", "ReportWrong")]),
+    emoji("Air", "💧", (-300, -160), 200, node_id="water", active=False),
+    picture("Koin", "Sprites/coin", (0, 80), (260, 260), node_id="coin", active=False,
+            on_click=[call("game", "CallResultHandler")]),
+    emoji("Panas", "☀️", (340, 420), 200),
+], "Ambil koin yang terkunci di dalam es!", "Es itu keras kalau dipukul, tapi tidak tahan panas.", "Normal"),
+    ["wait 7", tap(at(n, "Koin"))], [tap(at(n, "Es"))]))
+
+# SequenceButtonsManager: the rainbow's order.
+n = "Urutan Pelangi"
+add(n, "VeryHard", sequence_level(n, "Tekan warnanya sesuai urutan pelangi!",
+                              "Dari luar ke dalam: me-ji-ku-hi-bi-ni-u.", "VeryHard",
+                              [("Biru", "Biru", (-220, 380)), ("Merah", "Merah", (220, 380)),
+                               ("Hijau", "Hijau", (-220, 120)), ("Ungu", "Ungu", (220, 120)),
+                               ("Kuning", "Kuning", (0, -140))],
+                              ["Merah", "Kuning", "Hijau", "Biru", "Ungu"], size=(400, 200), font=56,
+                              style="secondary"))
+
+# PlusMinusNumber: count the letter A in the instruction itself.
+n = "Huruf A"
+add(n, "Hard", number_level(n, "Ada berapa huruf A di kalimat ini?",
+                            "Kalimat yang dimaksud ada di atas layar. Huruf besar dan kecil sama-sama dihitung.",
+                            "Hard", 7, extra=[emoji("Kaca Pembesar", "🔍", (0, 300), 260)]))
+
+# Calculator: the code is under the plant, and it is a sum of legs.
+n = "Brankas"
+add(n, "VeryHard", calculator_level(n, "Buka brankasnya! Kodenya disembunyikan pemiliknya.",
+                                    "Pemilik brankas suka menaruh barang di bawah tanaman. Lalu hitung baik-baik.",
+                                    "VeryHard", "8", "4", hidden=True, hidden_solve=[tap(at("Brankas", "Pot"))],
+                                    pos=(0, -150), extra=[
+                                        emoji("Brankas Besi", "🔒", (-300, 420), 180),
+                                        text("Catatan", "Kode = jumlah kaki 🐔🐔🐈", pos=(190, 440), size=(560, 120),
+                                             font=44, node_id="note", active=False),
+                                        emoji("Pot", "🪴", (300, 420), 200, on_click=[
+                                            call("potMove", "WhenActive"), call("game", "OnHiddenAnswerFound"),
+                                            call("note", "SetActive", True)],
+                                              extra=[piece(piece_id="pot"),
+                                                     {"type": "SwitchPosition", "id": "potMove",
+                                                      "fields": {"positionList": [[300, 420], [420, 260]]}}])]))
+
+# JumbleWords: the opposite of the word in the instruction.
+n = "Lawan Malam"
+add(n, "Easy", jumble_level(n, "Susun hurufnya: lawan kata dari MALAM.", "Waktu matahari bersinar paling terang.",
+                            "Easy", "SIANG", "RO", columns=4, extra=[emoji("Bulan", "🌙", (0, 460), 160)]))
+
+# MultiJumbleWords: a pencil.
+n = "Alat Tulis"
+add(n, "Normal", multi_jumble_level(n, "Susun dua kata: alat tulis dari kayu yang tulisannya bisa dihapus.",
+                                    "Ujungnya harus diserut supaya runcing.", "Normal", "PENSIL KAYU",
+                                    extra=[emoji("Tulis", "✏️", (0, 460), 160)]))
+
+# HangmanGames: the day after Saturday.
+n = "Hari Libur"
+add(n, "Easy", hangman_level(n, "Tebak nama hari setelah Sabtu!", "Hari libur untuk hampir semua orang.", "Easy",
+                             "MINGGU", "MISNGUAE", "S", extra=[emoji("Libur", "🏖️", (0, 450), 200)], columns=4))
+
+# TebakGambar: the name written backwards.
+n = "Ikan Terbalik"
+add(n, "Hard", picture_level(n, "Tulis nama hewan ini dari belakang!",
+                             "Ketik dulu namanya di kepala, lalu baca dari huruf terakhir.", "Hard", "NAKI",
+                             [emoji("Ikan", "🐟", (0, 390), 260)], "IKAN"))
