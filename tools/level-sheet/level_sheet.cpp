@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     TTF_Font* title = TTF_OpenFont(FontFile("Noto Sans", true).c_str(), 48);
-    TTF_Font* caption = TTF_OpenFont(FontFile("Noto Sans", false).c_str(), 24);
+    TTF_Font* caption = TTF_OpenFont(FontFile("Noto Sans", false).c_str(), 21);
     TTF_Font* captionBold = TTF_OpenFont(FontFile("Noto Sans", true).c_str(), 26);
     SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!page) {

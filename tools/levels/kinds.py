@@ -42,7 +42,7 @@ def choice_level(name, question, hint, difficulty, choices, answer, words=None, 
 
 
 def sequence_level(name, instruction, hint, difficulty, buttons, order, vanish_text=True, words=None, extra=None,
-                   size=(260, 220), font=64, style="special"):
+                   size=(260, 220), font=64, style="secondary"):
     """SequenceButtonsManager: buttons are (node name, caption, pos); `order` names them in the
     order that wins."""
     kids = []

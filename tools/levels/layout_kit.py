@@ -59,8 +59,9 @@ def label(value, font=48, color=PAPER):
                                                        "raycastTarget": False}}]}
 
 
-# Paper labels on Leaf and Sky buttons fall under 4.5:1; those two carry Ink labels.
-LABEL_COLOR = {"primary": INK, "secondary": INK, "danger": INK, "special": PAPER, "coin": INK}
+# Labels reach 4.5:1 on the button's base colour (docs/style.md): Ink on Leaf, Sky, Coral
+# and Sun; Berry ("special") buttons carry icons, not words.
+LABEL_COLOR = {"primary": INK, "secondary": INK, "danger": INK, "coin": INK}
 
 
 def button(name, pos, size=(420, 176), style="primary", on_click=None, caption=None, node_id=None, button_id=None,

@@ -75,7 +75,8 @@ add(n, "VeryHard", sequence_level(n, "Tekan dari angka yang paling kecil!",
                                   "VeryHard",
                                   [("Seribu", "seribu", (-220, 260)), ("Satu", "SATU", (220, 260)),
                                    ("Sepuluh", "sepuluh", (-220, -60)), ("Seratus", "seratus", (220, -60))],
-                                  ["Satu", "Sepuluh", "Seratus", "Seribu"], size=(400, 220), font=48))
+                                  ["Satu", "Sepuluh", "Seratus", "Seribu"], size=(400, 220), font=48,
+                                  style="primary"))
 # The biggest word carries the smallest number.
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Satu":

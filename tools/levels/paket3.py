@@ -1,0 +1,123 @@
+"""Paket 3: morning to evening, a step further from the obvious."""
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+                   multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
+
+LEVELS = []
+
+
+def add(name, difficulty, built):
+    LEVELS.append((name, difficulty) + built)
+
+
+def wiggle(vid):
+    """A decoy's little shake: turns a few degrees when it is tapped."""
+    return {"type": "RotateObject", "id": vid, "fields": {"angle": 12, "speed": 0.2}}
+
+
+# TapGame: the rooster wakes when the sun is up.
+n = "Ayam Jago"
+add(n, "Hard", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref": "sun"}]}, [
+    emoji("Matahari", "☀️", (300, -380), 240, on_click=[call("sun", "CounterClick")], extra=[
+        piece("CounterButton", "sun", maxCounter=0),
+        hop([(300, -380), (220, -80), (120, 180), (0, 380)])]),
+    emoji("Ayam", "🐓", (-220, -200), 360, on_click=[call("rooster", "ReportWrong"), call("rooster", "RaiseViewActive")],
+          extra=[piece(piece_id="rooster"), wiggle("rw")]),
+    text("Zzz", "Zzz...", pos=(-60, 60), size=(300, 120), font=64),
+], "Bangunkan ayam jagonya!", "Ayam jago berkokok kalau pagi sudah datang.", "Hard"),
+    [tap(at(n, "Matahari"))] * 3, [tap(at(n, "Ayam"))]))
+
+# TapItAll: the penguin is a bird that cannot fly.
+n = "Bisa Terbang"
+fliers = [("Burung", "🐦", (-260, 320)), ("Kupu-kupu", "🦋", (260, 320)), ("Pesawat", "✈️", (-260, -20)),
+          ("Lebah", "🐝", (260, -20))]
+kids = []
+for i, (fn, ch, p) in enumerate(fliers):
+    kids.append(emoji(fn, ch, p, 240, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
+                      extra=[piece(piece_id="f%d" % i), vanish("v%d" % i)]))
+kids.append(emoji("Penguin", "🐧", (0, -380), 260, on_click=[call("game", "OnWrongButton")]))
+add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(4)]}, kids,
+                        "Ketuk semua yang bisa terbang!", "Bukan cuma hewan yang bisa terbang. Tapi ada burung yang tidak bisa.",
+                        "Normal"),
+    [tap(at(n, f[0])) for f in fliers] + [WAIT_DELAYED], [tap(at(n, "Penguin"))]))
+
+# MultipleChoice: the more you take, the bigger it gets.
+n = "Makin Besar"
+add(n, "Hard", choice_level(n, "Apa yang makin diambil malah makin besar?",
+                            "Coba pikirkan tanah yang digali.", "Hard", ["Kue", "Uang", "Lubang"], "Lubang",
+                            extra=[emoji("Sekop", "⛏️", (0, 380), 200)], pos0=(0, 60)))
+
+# DontTouchMe: a bee is resting on the flower.
+n = "Ada Lebah"
+add(n, "Easy", (level(n, "DontTouchMe", {"timer": 8}, [
+    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("bee", "ChangeText")]}}]},
+    emoji("Bunga", "🌻", (0, 40), 380),
+    emoji("Lebah", "🐝", (120, 260), 200, extra=[
+        {"type": "SwitchText", "id": "bee", "fields": {"parent": {"ref": "game"}, "defaultString": "🐝",
+                                                       "switchedString": "💢"}}]),
+    text("Bzz", "Bzzz...", pos=(-260, 300), size=(300, 120), font=56),
+    button("Usir", (0, -420), style="danger", caption="Usir lebahnya", on_click=[call("game", "OnClick")]),
+], "Ssst! Ada lebah hinggap di bunga.", "Lebah tidak akan menyengat kalau tidak diganggu.", "Easy"),
+    ["wait 9"], [tap(at(n, "Usir"))]))
+
+# WaitingComponent: the bud opens by itself.
+n = "Bunga Mekar"
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    {"name": "Waktu", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "wait", duration=6, isNeedToResetTimer=True,
+              WhenTimeUpEvent=[call("flower", "SetActive", True), call("bud", "SetActive", False)])]},
+    emoji("Kuncup", "🌱", (0, 60), 320, node_id="bud", on_click=[call("wait", "ReportWrong")]),
+    emoji("Mekar", "🌷", (0, 60), 340, node_id="flower", active=False, on_click=[call("game", "CallResultHandler")]),
+    emoji("Pot", "🪴", (-320, -380), 180),
+], "Petik bunganya kalau sudah mekar!", "Bunga butuh waktu untuk mekar. Jangan dipetik selagi kuncup.", "Easy"),
+    ["wait 7", tap(at(n, "Mekar"))], [tap(at(n, "Kuncup"))]))
+
+# SequenceButtonsManager: a school morning, in order.
+n = "Pagi Hari"
+add(n, "Normal", sequence_level(n, "Urutkan kegiatan pagi sebelum sekolah!",
+                                "Mulai dari membuka mata, akhiri dengan keluar rumah.", "Normal",
+                                [("Sarapan", "🍳 Sarapan", (-220, 300)), ("Berangkat", "🎒 Berangkat", (220, 300)),
+                                 ("Bangun", "⏰ Bangun", (-220, 20)), ("Mandi", "🚿 Mandi", (220, 20))],
+                                ["Bangun", "Mandi", "Sarapan", "Berangkat"], vanish_text=False, size=(420, 200),
+                                font=48, style="secondary"))
+
+# PlusMinusNumber: every month has 28 days.
+n = "Dua Puluh Delapan"
+add(n, "VeryHard", number_level(n, "Ada berapa bulan yang punya 28 hari?",
+                                "Bukan cuma Februari. Bulan yang 31 hari juga melewati tanggal 28, kan?", "VeryHard",
+                                12, hi=12, extra=[emoji("Kalender", "🗓️", (0, 300), 260)]))
+
+# Calculator: a wall clock goes round at 12.
+n = "Jam Dinding"
+add(n, "Hard", calculator_level(n, "Sekarang pukul 11. Empat jam lagi pukul berapa?",
+                                "Jam dinding cuma punya angka 1 sampai 12.", "Hard", "3", "15",
+                                extra=[emoji("Jam", "🕚", (0, 470), 140)], pos=(0, -110)))
+
+# JumbleWords: a pedalled vehicle.
+n = "Becak"
+add(n, "Easy", jumble_level(n, "Susun hurufnya: kendaraan roda tiga yang dikayuh.",
+                            "Penumpangnya duduk di depan, pengayuhnya di belakang.", "Easy", "BECAK", "OI",
+                            extra=[emoji("Roda", "🛺", (0, 460), 160)]))
+
+# MultiJumbleWords: a place to hang out.
+n = "Tempat Nongkrong"
+add(n, "Normal", multi_jumble_level(n, "Susun dua kata: tempat ngobrol sambil minum kopi.",
+                                    "Ada di pinggir jalan, biasanya ada gorengan juga.", "Normal", "WARUNG KOPI",
+                                    extra=[emoji("Kopi", "☕", (0, 460), 160)], columns=6))
+
+# HangmanGames: noodles with chicken.
+n = "Mie Ayam"
+add(n, "Normal", hangman_level(n, "Tebak makanan ini huruf demi huruf!", "Lihat gambarnya: mangkuk, lalu isinya.",
+                               "Normal", "MIE AYAM", "MSIOEAKY", "K",
+                               extra=[emoji("Makanan", "🍜", (-100, 450), 200), emoji("Isi", "🐔", (100, 450), 200)],
+                               columns=4))
+
+# TebakGambar: the biggest thing on the screen is the keyboard itself.
+n = "Paling Besar"
+add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar ini!",
+                                 "Gajah memang besar, tapi di layar ini ada yang jauh lebih lebar. Kamu sedang memakainya.",
+                                 "VeryHard", "papan ketik",
+                                 [emoji("Semut", "🐜", (-260, 400), 160), emoji("Gajah", "🐘", (0, 400), 160),
+                                  emoji("Tikus", "🐭", (260, 400), 160)], "GAJAH"))

@@ -1,0 +1,129 @@
+"""Paket 4: the last stretch; the answer often hides where nobody looks."""
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+                   multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
+
+LEVELS = []
+
+
+def add(name, difficulty, built):
+    LEVELS.append((name, difficulty) + built)
+
+
+def wiggle(vid):
+    return {"type": "RotateObject", "id": vid, "fields": {"angle": -12, "speed": 0.2}}
+
+
+# TapGame: find the sun behind the cloud, then tap it once per letter of MATAHARI.
+n = "Matahari Sembunyi"
+add(n, "VeryHard", (level(n, "TapGame", {"tapCounterLimit": 8, "targetList": [{"ref": "sun"}]}, [
+    emoji("Matahari", "☀️", (120, 260), 300, on_click=[call("sun", "CounterClick")], extra=[
+        piece("CounterButton", "sun", maxCounter=0),
+        {"type": "ScaleObject", "fields": {"scale": 1.25, "rescaleX": True, "rescaleY": True, "speed": 0.3}}]),
+    emoji("Awan", "☁️", (120, 240), 460, on_click=[call("cloudMove", "WhenActive")], extra=[
+        piece(piece_id="cloud"), {"type": "SwitchPosition", "id": "cloudMove",
+                                  "fields": {"positionList": [[120, 240], [-260, -420]]}}]),
+    emoji("Bulan", "🌙", (-300, -60), 220, on_click=[call("moon", "ReportWrong"), call("moon", "RaiseViewActive")],
+          extra=[piece(piece_id="moon"), wiggle("mw")]),
+], "Ketuk matahari sebanyak jumlah hurufnya!", "Mataharinya malu, dia bersembunyi. Lalu hitung huruf namanya.",
+    "VeryHard"),
+    [tap(at(n, "Awan"))] + [tap(at(n, "Matahari"))] * 8, [tap(at(n, "Bulan"))]))
+
+# TapItAll: the red give-up button is red too.
+n = "Serba Merah"
+reds = [("Apel", "🍎", (-300, 330)), ("Stroberi", "🍓", (0, 330)), ("Cabai", "🌶️", (300, 330))]
+kids = []
+for i, (rn, ch, p) in enumerate(reds):
+    kids.append(emoji(rn, ch, p, 220, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
+                      extra=[piece(piece_id="r%d" % i), vanish("v%d" % i)]))
+kids += [emoji("Pisang", "🍌", (-200, 40), 220, on_click=[call("game", "OnWrongButton")]),
+         emoji("Brokoli", "🥦", (200, 40), 220, on_click=[call("game", "OnWrongButton")]),
+         button("Menyerah", (0, -420), style="danger", caption="Menyerah",
+                on_click=[call("game", "TapButton", 3), call("v3", "Vanish")],
+                extra=[piece(piece_id="r3"), vanish("v3")])]
+add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(4)]}, kids,
+                          "Ketuk semua yang berwarna merah!", "Warna merah tidak cuma ada di buah dan sayur. Jangan menyerah... atau justru?",
+                          "VeryHard"),
+    [tap(at(n, r[0])) for r in reds] + [tap(at(n, "Menyerah")), WAIT_DELAYED], [tap(at(n, "Pisang"))]))
+
+# MultipleChoice: a rooster lays no eggs.
+n = "Telur Ayam Jantan"
+add(n, "Normal", choice_level(n, "Ayam jantan bertelur di atas genteng. Telurnya jatuh ke mana?",
+                              "Baca lagi pelan-pelan: siapa yang bertelur?", "Normal",
+                              ["Ke kiri", "Ke kanan", "Ayam jantan tidak bertelur"], "Ayam jantan tidak bertelur",
+                              extra=[emoji("Ayam", "🐓", (-120, 390), 200), emoji("Rumah", "🏠", (120, 390), 200)],
+                              pos0=(0, 60), size=(840, 176)))
+
+# DontTouchMe: the pie is straight out of the oven.
+n = "Kue Panas"
+add(n, "Easy", (level(n, "DontTouchMe", {"timer": 8}, [
+    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("hot", "ChangeText")]}}]},
+    emoji("Kue", "🥧", (0, 60), 380),
+    emoji("Uap", "♨️", (0, 330), 160, extra=[
+        {"type": "SwitchText", "id": "hot", "fields": {"parent": {"ref": "game"}, "defaultString": "♨️",
+                                                       "switchedString": "🔥"}}]),
+    button("Makan", (0, -420), size=(520, 176), style="danger", caption="Makan sekarang", on_click=[call("game", "OnClick")]),
+], "Kuenya baru keluar dari oven. Masih panas sekali!", "Kue panas bikin lidah melepuh. Biarkan dingin dulu.",
+    "Easy"),
+    ["wait 9"], [tap(at(n, "Makan"))]))
+
+# WaitingComponent: the sky darkens and the first star comes out.
+n = "Bintang Pertama"
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    {"name": "Senja", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "wait", duration=8, isNeedToResetTimer=True,
+              WhenTimeUpEvent=[call("night", "SetActive", True), call("star", "SetActive", True),
+                               call("sun", "SetActive", False)])]},
+    {"name": "Malam", "id": "night", "active": False, "rect": {"anchors": "stretch", "offsetMin": [0, 0],
+                                                               "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#1b2a4ad9", "raycastTarget": False}}]},
+    emoji("Matahari", "🌇", (0, 0), 380, node_id="sun", on_click=[call("wait", "ReportWrong")]),
+    emoji("Bintang", "⭐", (220, 300), 200, node_id="star", active=False, on_click=[call("game", "CallResultHandler")]),
+], "Ketuk bintang pertama yang muncul!", "Bintang baru kelihatan kalau langitnya sudah gelap.", "Hard"),
+    ["wait 9", tap(at(n, "Bintang"))], [tap(at(n, "Matahari"))]))
+
+# SequenceButtonsManager: a countdown before the launch.
+n = "Roket"
+add(n, "Normal", sequence_level(n, "Luncurkan roketnya! Jangan lupa hitung mundur.",
+                                "Hitung mundur itu dari angka besar ke kecil, baru meluncur.", "Normal",
+                                [("Satu", "1", (-300, 280)), ("Tiga", "3", (0, 280)), ("Dua", "2", (300, 280)),
+                                 ("Luncur", "🚀", (0, 20))],
+                                ["Tiga", "Dua", "Satu", "Luncur"], vanish_text=False, size=(240, 220), font=96, style="primary"))
+
+# PlusMinusNumber: what you took is what you have.
+n = "Kue di Meja"
+add(n, "Hard", number_level(n, "Ada 5 kue di meja. Kamu ambil 2. Berapa kue yang kamu punya?",
+                            "Yang ditanya kue di tanganmu, bukan yang tertinggal di meja.", "Hard", 2,
+                            extra=[emoji("Kue", "🧁🧁🧁🧁🧁", (0, 300), 200)]))
+LEVELS[-1][2]["root"]["children"][1]["rect"]["size"] = [980, 200]
+LEVELS[-1][2]["root"]["children"][1]["components"][0]["fields"]["fontSize"] = 130
+
+# Calculator: multiplication comes first.
+n = "Kali Dulu"
+add(n, "Normal", calculator_level(n, "Berapa 2 + 2 × 2?", "Perkalian dikerjakan sebelum penjumlahan.", "Normal",
+                                  "6", "8"))
+
+# JumbleWords: the monkey's fruit.
+n = "Pisang"
+add(n, "Easy", jumble_level(n, "Susun hurufnya: buah kuning kesukaan monyet.", "Kulitnya licin kalau diinjak.",
+                            "Easy", "PISANG", "RU", extra=[emoji("Monyet", "🐒", (0, 460), 160)]))
+
+# MultiJumbleWords: ice cream.
+n = "Es Krim"
+add(n, "Normal", multi_jumble_level(n, "Susun dua kata: camilan dingin yang cepat meleleh.",
+                                    "Biasanya ditaruh di atas cone.", "Normal", "ES KRIM",
+                                    extra=[emoji("Dingin", "🥶", (0, 460), 160)]))
+
+# HangmanGames: the flag.
+n = "Sang Saka"
+add(n, "Easy", hangman_level(n, "Tebak warna bendera Indonesia huruf demi huruf!", "Warna berani dan warna suci.",
+                             "Easy", "MERAH PUTIH", "MERAHPUTIBK", "K", extra=[emoji("Bendera", "🇮🇩", (0, 460), 180)],
+                             columns=6))
+
+# TebakGambar: what often comes after the rain.
+n = "Setelah Hujan"
+add(n, "Hard", picture_level(n, "Apa yang sering muncul sesudah ini?",
+                             "Warnanya banyak dan bentuknya melengkung di langit.", "Hard", "pelangi",
+                             [emoji("Hujan", "🌦️", (0, 390), 260)], "HUJAN"))
