@@ -182,8 +182,9 @@ def multi_jumble_level(name, instruction, hint, difficulty, answer, extra=None, 
 def hangman_level(name, instruction, hint, difficulty, answer, letters, wrong_letter, extra=None, words=None,
                   word_y=240, keys_y=-300, columns=6, shown="", solve_letters=None):
     """HangmanGames: one text per word (the level copies the first), letter keys below."""
-    slots = sum(2 * len(w) - 1 for w in answer.split(" ")) + 2 * answer.count(" ")
-    font = max(56, min(96, int(960 / (0.62 * slots))))
+    # Width of the slot row in em: a blank is about 0.55 em, the two spaces after it 0.52 em.
+    n_letters, n_words = len(answer.replace(" ", "")), len(answer.split(" "))
+    font = max(56, min(96, int(880 / (0.55 * n_letters + 0.52 * (n_letters - n_words)))))
     key_nodes = [button(c, (0, 0), size=(140, 140), style="secondary", caption=c, font=64,
                         on_click=[call("game", "InputAnswer", c)]) for c in letters]
     rows = (len(letters) + columns - 1) // columns
