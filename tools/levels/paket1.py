@@ -60,13 +60,15 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
     {"name": "Pemanggang", "rect": rect((0, 0), (10, 10)), "components": [
         piece("WaitingComponent", "wait", duration=5, isNeedToResetTimer=True,
               WhenTimeUpEvent=[call("toast", "SetActive", True), call("raw", "SetActive", False)])]},
-    emoji("Roti Mentah", "🍞", (0, 60), 300, node_id="raw"),
-    emoji("Roti Matang", "🥪", (0, 300), 300, node_id="toast", active=False,
-          on_click=[call("game", "CallResultHandler")]),
-    text("Panggang", "Sedang dipanggang...", pos=(0, -200), size=(900, 100), font=44, bold=False),
+    {"name": "Mentah", "id": "raw", "rect": rect((0, 60), (900, 560)), "children": [
+        emoji("Roti Mentah", "🍞", (0, 80), 300, on_click=[call("wait", "ReportWrong")]),
+        text("Panggang", "Sedang dipanggang...", pos=(0, -200), size=(900, 100), font=44, bold=False)]},
+    {"name": "Matang", "id": "toast", "active": False, "rect": rect((0, 60), (900, 560)), "children": [
+        emoji("Roti Matang", "🍞", (0, 120), 360, on_click=[call("game", "CallResultHandler")]),
+        text("Ting", "Ting! Sudah matang.", pos=(0, -200), size=(900, 100), font=56)]},
     button("Ambil", (0, -460), style="secondary", caption="Ambil sekarang", on_click=[call("wait", "ReportWrong")]),
 ], "Ambil rotinya kalau sudah matang!", "Roti butuh waktu untuk matang. Jangan buru-buru.", "Easy"),
-    ["wait 6", tap(at(n, "Roti Matang"))], [tap(at(n, "Ambil"))]))
+    ["wait 6", tap(at(n, "Matang/Roti Matang"))], [tap(at(n, "Ambil"))]))
 
 # SequenceButtonsManager: the smallest number is in the biggest letters.
 n = "Angka Terkecil"
@@ -102,8 +104,8 @@ add(n, "Easy", jumble_level(n, "Susun hurufnya: kuda yang bajunya belang hitam p
 
 # MultiJumbleWords: the two lights of the night sky.
 n = "Langit Malam"
-add(n, "Hard", multi_jumble_level(n, "Susun dua kata: bulan yang bentuknya melengkung tipis.",
-                                  "Bentuknya mirip senyum, atau alat pemotong padi.", "Hard",
+add(n, "Normal", multi_jumble_level(n, "Susun dua kata: bulan yang bentuknya melengkung tipis.",
+                                  "Bentuknya mirip senyum, atau alat pemotong padi.", "Normal",
                                   "BULAN SABIT", extra=[emoji("Bulan", "🌙", (0, 460), 160)]))
 
 # HangmanGames: a drink.
@@ -119,3 +121,22 @@ add(n, "VeryHard", picture_level(n, "Gambar apakah ini?", "Sebutkan nama tiap ga
                                  "VeryHard", "Matahari",
                                  [emoji("Mata", "👁️", (-170, 400), 220), text("Plus", "+", (0, 400), (120, 200), 96),
                                   emoji("Hari", "📅", (170, 400), 220)], "MATA"))
+
+TWISTS = {
+    "Balon Melompat": "the balloon hops to a new place after every tap; the cake is a decoy",
+    "Apel di Soal": "the fourth apple is the emoji in the instruction line",
+    "Kaki Meja": "a riddle read literally: four legs that never walk",
+    "Kucing Tidur": "do nothing for 8 s; the Bangunkan button and any touch wake the cat",
+    "Roti Panggang": "wait until the toast is done; taking it early is wrong",
+    "Angka Terkecil": "the biggest letters carry the smallest number, and the instruction vanishes after the first press",
+    "Kaki Kursi": "the chair's legs count too: 4 + 4",
+    "Tombol Angka": "count the digit keys of the calculator itself (0-9)",
+    "Kuda Belang": "a plain anagram with two filler letters",
+    "Langit Malam": "one word of the answer is in the instruction; the other is the crescent's name",
+    "Es Teh": "the pictures (ice, tea) spell the drink",
+    "Mata Hari": "a picture rebus: eye (mata) + day (hari)",
+}
+
+# Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
+# nothing, the screen itself).
+OUTSIDE = {"Apel di Soal", "Kucing Tidur", "Roti Panggang", "Tombol Angka"}

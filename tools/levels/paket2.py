@@ -122,3 +122,22 @@ n = "Ikan Terbalik"
 add(n, "Hard", picture_level(n, "Tulis nama hewan ini dari belakang!",
                              "Ketik dulu namanya di kepala, lalu baca dari huruf terakhir.", "Hard", "NAKI",
                              [emoji("Ikan", "🐟", (0, 390), 260)], "IKAN"))
+
+TWISTS = {
+    "Kata Ketuk": "tap the word KETUK in the instruction line, not the pointing finger",
+    "Bukan Ikan": "the shark is a fish, the dolphin is not",
+    "Bulan Terpendek": "the shortest month by its name: Mei",
+    "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
+    "Koin dalam Es": "the ice cannot be broken by tapping; it melts by itself",
+    "Urutan Pelangi": "the rainbow's order (me-ji-ku-hi-bi-ni-u), and the instruction vanishes after the first press",
+    "Huruf A": "count the letter A in the instruction sentence itself: 7",
+    "Brankas": "hidden answer: the code is under the plant pot, and it is a sum of legs (2 + 2 + 4)",
+    "Lawan Malam": "the opposite of the word in the instruction",
+    "Alat Tulis": "a riddle in two words: a wooden pencil",
+    "Hari Libur": "the day after Saturday",
+    "Ikan Terbalik": "type the name backwards: NAKI",
+}
+
+# Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
+# nothing, the screen itself).
+OUTSIDE = {"Kata Ketuk", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}

@@ -74,13 +74,13 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
 ], "Petik bunganya kalau sudah mekar!", "Bunga butuh waktu untuk mekar. Jangan dipetik selagi kuncup.", "Easy"),
     ["wait 7", tap(at(n, "Mekar"))], [tap(at(n, "Kuncup"))]))
 
-# SequenceButtonsManager: a school morning, in order.
-n = "Pagi Hari"
-add(n, "Normal", sequence_level(n, "Urutkan kegiatan pagi sebelum sekolah!",
-                                "Mulai dari membuka mata, akhiri dengan keluar rumah.", "Normal",
-                                [("Sarapan", "🍳 Sarapan", (-220, 300)), ("Berangkat", "🎒 Berangkat", (220, 300)),
-                                 ("Bangun", "⏰ Bangun", (-220, 20)), ("Mandi", "🚿 Mandi", (220, 20))],
-                                ["Bangun", "Mandi", "Sarapan", "Berangkat"], vanish_text=False, size=(420, 200),
+# SequenceButtonsManager: a plant, from seed to fruit.
+n = "Tumbuh Besar"
+add(n, "Normal", sequence_level(n, "Urutkan dari biji sampai berbuah!",
+                                "Semua pohon dulunya kecil sekali.", "Normal",
+                                [("Pohon", "🌳 Pohon", (-220, 300)), ("Biji", "🫘 Biji", (220, 300)),
+                                 ("Berbuah", "🍎 Berbuah", (-220, 20)), ("Tunas", "🌱 Tunas", (220, 20))],
+                                ["Biji", "Tunas", "Pohon", "Berbuah"], vanish_text=False, size=(420, 200),
                                 font=48, style="secondary"))
 
 # PlusMinusNumber: every month has 28 days.
@@ -91,8 +91,8 @@ add(n, "VeryHard", number_level(n, "Ada berapa bulan yang punya 28 hari?",
 
 # Calculator: a wall clock goes round at 12.
 n = "Jam Dinding"
-add(n, "Hard", calculator_level(n, "Sekarang pukul 11. Empat jam lagi pukul berapa?",
-                                "Jam dinding cuma punya angka 1 sampai 12.", "Hard", "3", "15",
+add(n, "Hard", calculator_level(n, "Jarum jam di angka 11. Empat jam lagi, di angka berapa?",
+                                "Angka di jam dinding cuma dari 1 sampai 12.", "Hard", "3", "15",
                                 extra=[emoji("Jam", "🕚", (0, 470), 140)], pos=(0, -110)))
 
 # JumbleWords: a pedalled vehicle.
@@ -121,3 +121,22 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
                                  "VeryHard", "papan ketik",
                                  [emoji("Semut", "🐜", (-260, 400), 160), emoji("Gajah", "🐘", (0, 400), 160),
                                   emoji("Tikus", "🐭", (260, 400), 160)], "GAJAH"))
+
+TWISTS = {
+    "Ayam Jago": "the rooster wakes when the sun is up: tap the sun, not the rooster",
+    "Bisa Terbang": "the plane and the bee fly too; the penguin is a bird that cannot",
+    "Makin Besar": "a riddle: a hole grows the more you take from it",
+    "Ada Lebah": "do nothing for 8 s; shooing the bee is wrong",
+    "Bunga Mekar": "wait for the bud to open; picking it early is wrong",
+    "Tumbuh Besar": "the order of growth, seed to fruit",
+    "Dua Puluh Delapan": "every month has a 28th day: 12",
+    "Jam Dinding": "a clock face goes round at 12: 11 + 4 is 3",
+    "Becak": "a plain anagram: the three-wheeled pedal cab",
+    "Tempat Nongkrong": "a riddle in two words: the roadside coffee stall",
+    "Mie Ayam": "the two pictures (noodles, chicken) name the dish",
+    "Paling Besar": "the biggest thing on the screen is the keyboard itself: PAPAN KETIK",
+}
+
+# Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
+# nothing, the screen itself).
+OUTSIDE = {"Ayam Jago", "Ada Lebah", "Bunga Mekar", "Paling Besar"}

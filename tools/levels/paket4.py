@@ -127,3 +127,22 @@ n = "Setelah Hujan"
 add(n, "Hard", picture_level(n, "Apa yang sering muncul sesudah ini?",
                              "Warnanya banyak dan bentuknya melengkung di langit.", "Hard", "pelangi",
                              [emoji("Hujan", "🌦️", (0, 390), 260)], "HUJAN"))
+
+TWISTS = {
+    "Matahari Sembunyi": "the sun hides behind the cloud (move it first), then tap it once per letter of MATAHARI: 8",
+    "Serba Merah": "the red Menyerah (give up) button is red too",
+    "Telur Ayam Jantan": "a rooster lays no eggs",
+    "Kue Panas": "do nothing for 8 s while the pie cools; eating it now is wrong",
+    "Bintang Pertama": "wait for the sky to darken; the first star comes out by itself",
+    "Roket": "count down 3, 2, 1 before the launch",
+    "Kue di Meja": "you have the 2 cakes you took, not the 3 left on the table",
+    "Kali Dulu": "multiplication before addition: 6",
+    "Pisang": "a plain anagram with two filler letters",
+    "Es Krim": "a riddle in two words: ice cream",
+    "Sang Saka": "the flag's colours, letter by letter",
+    "Setelah Hujan": "what comes after the rain: PELANGI",
+}
+
+# Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
+# nothing, the screen itself).
+OUTSIDE = {"Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
