@@ -16,7 +16,9 @@ add(n, "Easy", (level(n, "TapGame", {"tapCounterLimit": 5, "targetList": [{"ref"
     emoji("Balon", "🎈", (0, 0), 300, on_click=[call("balloon", "CounterClick")], extra=[
         piece("CounterButton", "balloon", maxCounter=0),
         hop([(0, 0), (-260, 320), (280, -300), (-240, -380), (250, 300)])]),
-    emoji("Kue", "🎂", (300, -520), 220, on_click=[call("cake", "ReportWrong")], extra=[piece(piece_id="cake")]),
+    emoji("Kue", "🎂", (300, -520), 220, on_click=[call("cake", "ReportWrong"), call("cake", "RaiseViewActive")],
+          extra=[piece(piece_id="cake"),
+                 {"type": "ScaleObject", "fields": {"scale": 0.8, "rescaleX": True, "rescaleY": True, "speed": 0.2}}]),
 ], "Pecahkan balonnya!", "Satu ketukan belum cukup. Kejar terus balonnya ke mana pun dia lompat.", "Easy"),
     [tap(at(n, "Balon"))] * 5, [tap(at(n, "Kue"))]))
 

@@ -16,8 +16,11 @@ add(n, "Normal", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"re
     {"name": "Hitungan", "rect": rect((0, 0), (10, 10)), "components": [piece(piece_id="word")]},
     emoji("Jari", "👆", (0, 40), 420, on_click=[call("finger", "ReportWrong")], extra=[piece(piece_id="finger")]),
     text("Tulisan", "Aku bukan kata, lho.", pos=(0, -330), size=(900, 100), font=44, bold=False),
+    text("Hitungan Ketuk", "", pos=(0, 400), size=(600, 100), font=44, extra=[
+        {"type": "CoinCounter", "id": "count", "fields": {"prefixString": "Ketukan:", "counter": 0}}]),
 ], "Ketuk kata KETUK tiga kali!", "Kata yang dimaksud ada di layar, tapi bukan di gambar.", "Normal",
-    words=[("Ketuk kata", None), ("KETUK", [call("game", "OnButtonClick")]), ("tiga kali!", None)]),
+    words=[("Ketuk kata", None), ("KETUK", [call("game", "OnButtonClick"), call("count", "AddCounter", 1)]),
+           ("tiga kali!", None)]),
     [tap(at(n, "Soal/Kata 2"))] * 3, [tap(at(n, "Jari"))]))
 
 # TapItAll: the shark is a fish, the dolphin is not.
@@ -45,7 +48,10 @@ n = "Lomba Tatap"
 add(n, "Easy", (level(n, "DontTouchMe", {"timer": 7}, [
     {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
      "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("eyes", "ChangeText")]}}]},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("eyes", "ChangeText")]}},
+                    {"type": "RandomClick", "fields": {"lightRingClone": {"ref": "ring"}, "animationScale": 3, "animationDuration": 1}}]},
+    {"name": "Cetakan Cincin", "active": False, "children": [
+        picture("Cincin", "Sprites/page-dot-on", (0, 0), (120, 120), node_id="ring")]},
     emoji("Mata", "👀", (0, 180), 420, extra=[
         {"type": "SwitchText", "id": "eyes", "fields": {"parent": {"ref": "game"}, "defaultString": "👀",
                                                         "switchedString": "😆"}}]),

@@ -35,7 +35,8 @@ kids = []
 for i, (fn, ch, p) in enumerate(fliers):
     kids.append(emoji(fn, ch, p, 240, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
                       extra=[piece(piece_id="f%d" % i), vanish("v%d" % i)]))
-kids.append(emoji("Penguin", "🐧", (0, -380), 260, on_click=[call("game", "OnWrongButton")]))
+kids.append(emoji("Penguin", "🐧", (0, -380), 260, on_click=[call("game", "OnWrongButton"), call("tip", "Rotating")],
+                  extra=[{"type": "RotateThing", "id": "tip", "fields": {"rotateType": "Z", "angle": 20, "speed": 0.3}}]))
 add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(4)]}, kids,
                         "Ketuk semua yang bisa terbang!", "Bukan cuma hewan yang bisa terbang. Tapi ada burung yang tidak bisa.",
                         "Normal"),

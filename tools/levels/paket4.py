@@ -17,7 +17,9 @@ def wiggle(vid):
 # TapGame: find the sun behind the cloud, then tap it once per letter of MATAHARI.
 n = "Matahari Sembunyi"
 add(n, "VeryHard", (level(n, "TapGame", {"tapCounterLimit": 8, "targetList": [{"ref": "sun"}]}, [
-    emoji("Matahari", "☀️", (120, 260), 300, on_click=[call("sun", "CounterClick")], extra=[
+    text("Hitungan Ketuk", "", pos=(0, -560), size=(600, 100), font=44, extra=[
+        {"type": "CoinCounter", "id": "count", "fields": {"prefixString": "Ketukan:", "counter": 0}}]),
+    emoji("Matahari", "☀️", (120, 260), 300, on_click=[call("sun", "CounterClick"), call("count", "AddCounter", 1)], extra=[
         piece("CounterButton", "sun", maxCounter=0),
         {"type": "ScaleObject", "fields": {"scale": 1.25, "rescaleX": True, "rescaleY": True, "speed": 0.3}}]),
     emoji("Awan", "☁️", (120, 240), 460, on_click=[call("cloudMove", "WhenActive")], extra=[
@@ -36,7 +38,8 @@ kids = []
 for i, (rn, ch, p) in enumerate(reds):
     kids.append(emoji(rn, ch, p, 220, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
                       extra=[piece(piece_id="r%d" % i), vanish("v%d" % i)]))
-kids += [emoji("Pisang", "🍌", (-200, 40), 220, on_click=[call("game", "OnWrongButton")]),
+kids += [emoji("Pisang", "🍌", (-200, 40), 220, on_click=[call("game", "OnWrongButton"), call("tilt", "Rotating")],
+               extra=[{"type": "RotateThing", "id": "tilt", "fields": {"rotateType": "Z", "angle": -25, "speed": 0.3}}]),
          emoji("Brokoli", "🥦", (200, 40), 220, on_click=[call("game", "OnWrongButton")]),
          button("Menyerah", (0, -420), style="danger", caption="Menyerah",
                 on_click=[call("game", "TapButton", 3), call("v3", "Vanish")],
@@ -59,7 +62,10 @@ n = "Kue Panas"
 add(n, "Easy", (level(n, "DontTouchMe", {"timer": 8}, [
     {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
      "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("hot", "ChangeText")]}}]},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("hot", "ChangeText")]}},
+                    {"type": "RandomClick", "fields": {"lightRingClone": {"ref": "ring"}, "animationScale": 3, "animationDuration": 1}}]},
+    {"name": "Cetakan Cincin", "active": False, "children": [
+        picture("Cincin", "Sprites/page-dot-on", (0, 0), (120, 120), node_id="ring")]},
     emoji("Kue", "🥧", (0, 60), 380),
     emoji("Uap", "♨️", (0, 330), 160, extra=[
         {"type": "SwitchText", "id": "hot", "fields": {"parent": {"ref": "game"}, "defaultString": "♨️",
