@@ -19,24 +19,27 @@ def vanish(vid, duration=0.5):
 
 
 def choice_level(name, question, hint, difficulty, choices, answer, words=None, extra=None, pos0=(0, 260), gap=220,
-                 size=(640, 176), hidden=False, hidden_solve=None):
-    """MultipleChoice: choices listed top to bottom; the one named `answer` wins."""
+                 size=(640, 176), hidden=False, hidden_solve=None, slide=False):
+    """MultipleChoice: choices listed top to bottom; the one named `answer` wins (with `slide`,
+    once it has slid aside: its MoveObject view reports the success when the move ends)."""
     kids = []
     for i, c in enumerate(choices):
         p = (pos0[0], pos0[1] - i * gap)
         if c == answer:
+            views = [{"type": "MoveObject", "fields": {"moveType": "Horizontal", "moveDistance": 120,
+                                                       "speed": 0.5}}] if slide else []
             kids.append(button(c, p, size=size, style="secondary", caption=c, extra=[
                 {"type": "SwitchSprite", "id": "answer", "fields": {
                     "parent": {"ref": "game"}, "defaultSprite": "Sprites/button-secondary-normal",
-                    "respondedSprite": "Sprites/button-primary-normal"}}],
-                on_click=[call("game", "CallTargetEventHandler", 0), call("game", "OnButtonClick")]))
+                    "respondedSprite": "Sprites/button-primary-normal"}}] + views,
+                on_click=[call("game", "CallTargetEventHandler", 0)] + ([] if slide else [call("game", "OnButtonClick")])))
         else:
             kids.append(button(c, p, size=size, style="secondary", caption=c, on_click=[call("game", "OnWrongMove")]))
     fields = {"targetList": [{"ref": "answer"}]}
     if hidden:
         fields["hiddenAnswerChecked"] = False
     lay = level(name, "MultipleChoice", fields, (extra or []) + kids, question, hint, difficulty, words=words)
-    solve = (hidden_solve or []) + [tap(at(name, answer))]
+    solve = (hidden_solve or []) + [tap(at(name, answer))] + (["wait 1"] if slide else [])
     wrong = [tap(at(name, next(c for c in choices if c != answer)))]
     return lay, solve, wrong
 

@@ -40,7 +40,7 @@ add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "a%d" % i} for i 
 n = "Kaki Meja"
 add(n, "Easy", choice_level(n, "Punya empat kaki, tapi tidak bisa jalan. Apa itu?",
                             "Biasanya ada di ruang makan.", "Easy", ["Kucing", "Meja", "Ayam"], "Meja",
-                            extra=[emoji("Tanya", "🤔", (0, 380), 200)], pos0=(0, 60)))
+                            extra=[emoji("Tanya", "🤔", (0, 380), 200)], pos0=(0, 60), slide=True))
 
 # DontTouchMe: let the cat sleep.
 n = "Kucing Tidur"

@@ -55,7 +55,7 @@ add(n, "Normal", choice_level(n, "Ayam jantan bertelur di atas genteng. Telurnya
                               "Baca lagi pelan-pelan: siapa yang bertelur?", "Normal",
                               ["Ke kiri", "Ke kanan", "Ayam jantan tidak bertelur"], "Ayam jantan tidak bertelur",
                               extra=[emoji("Ayam", "🐓", (-120, 390), 200), emoji("Rumah", "🏠", (120, 390), 200)],
-                              pos0=(0, 60), size=(840, 176)))
+                              pos0=(0, 60), size=(840, 176), slide=True))
 
 # DontTouchMe: the pie is straight out of the oven.
 n = "Kue Panas"
