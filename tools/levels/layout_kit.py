@@ -146,10 +146,12 @@ def script(title, lines, expect):
     return "\n".join(body) + "\n"
 
 
-def write_level(folder, package_number, package_name, name, difficulty, layout, solve, wrong, level_folder="Levels"):
-    """Writes <name>.json, its solve and wrong-move scripts and its one-level package list
-    (the level as the only level of package <package_number>; earlier packages empty, so the
-    level is read from its own Paket folder)."""
+def write_level(folder, package_number, package_name, name, difficulty, layout, solve, wrong, earlier=(),
+                level_folder="Levels"):
+    """Writes <name>.json, its solve and wrong-move scripts and its one-level package list:
+    the level as the only level of package <package_number>, so that it is read from its own
+    Paket folder. Each earlier package stands in with one of its own levels (`earlier`, one
+    name per package), so the list is a well-formed package list in its own right."""
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(layout, f, ensure_ascii=False, indent=1)
@@ -160,7 +162,8 @@ def write_level(folder, package_number, package_name, name, difficulty, layout, 
         f.write(script(name + ": a wrong move", wrong, ['expect-log "Wrong Move"', 'expect-no-log "Level Clear"',
                                                          'expect-setting protected "lumiray energy" "4"',
                                                          'expect-text "Canvas/HUD/Level Counter" "1/1"']))
-    packages = [{"levelPackageName": "Paket %d" % i, "packageId": -1, "levelInfoList": []}
+    packages = [{"levelPackageName": "Paket %d" % i, "packageId": -1,
+                 "levelInfoList": [{"levelName": earlier[i - 1], "difficulty": "VeryHard"}]}
                 for i in range(1, package_number)]
     packages.append({"levelPackageName": package_name, "packageId": -1,
                      "levelInfoList": [{"levelName": name, "difficulty": "VeryHard"}]})
