@@ -1,5 +1,7 @@
 #include "levels/register.h"
 
+#include "levels/drag_levels.h"
+#include "levels/shake_levels.h"
 #include "levels/tap_levels.h"
 #include "levels/word_levels.h"
 #include "pieces/register.h"
@@ -15,6 +17,8 @@ void RegisterLevelTypes() {
     auto& r = platform::TypeRegistry::Instance();
     RegisterTapLevelTypes(r);
     RegisterWordLevelTypes(r);
+    RegisterDragLevelTypes(r);
+    RegisterShakeLevelTypes(r);
 }
 
 }  // namespace Orvex::Lumiray

@@ -24,8 +24,9 @@ void ComponentObject::ResolveLinks(bool logWhenMissing) {
         return;
     }
     if (!parent) return;
-    // Views created before this piece took no level from it: hand them the one found now.
-    if (View::TransformView* v = view.get(); v && !v->parent) v->parent = parent;
+    // Views on this piece's own object take their level from it; one created before the
+    // piece found none yet, so it gets the level now. A view on another object keeps only
+    // the level its layout gave it: a decorative mover elsewhere must not report for us.
     for (View::TransformView* v : node().GetComponents<View::TransformView>())
         if (!v->parent) v->parent = parent;
 }

@@ -9,8 +9,9 @@
 //   2. an unset view becomes the view on the piece's own object, if any;
 //   3. an unset parent becomes the view's parent; with neither it logs
 //      "Either parent or view is null" and goes on without a level.
-//   The level found is also handed to the piece's views that have none, so the link holds
-//   whichever of the two objects the layout creates first.
+//   The level found is also handed to the views on the piece's own object that have none,
+//   so the link holds whichever of the two the layout creates first. A view on another
+//   object has only the level its layout gives it.
 // Before the first frame the piece raises its view's start event (pieces with their own
 // first-frame routine override OnFirstFrame and do not).
 #pragma once

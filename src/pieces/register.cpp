@@ -1,7 +1,9 @@
 #include "pieces/register.h"
 
 #include "pieces/component_object.h"
+#include "pieces/drag_pieces.h"
 #include "pieces/letter_tiles.h"
+#include "pieces/motion_pieces.h"
 #include "pieces/responders.h"
 #include "pieces/transform_view.h"
 #include "pieces/types.h"
@@ -36,6 +38,8 @@ void RegisterPieceTypes() {
     Components::JumbleButton::Register(r);
     Components::JumbleComponent::Register(r);
     Components::View::RegisterViewTypes(r);
+    Components::RegisterDragPieceTypes(r);
+    Components::RegisterMotionPieceTypes(r);
 }
 
 }  // namespace Orvex::Lumiray

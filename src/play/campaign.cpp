@@ -8,6 +8,7 @@
 #include "play/game_control.h"
 #include "play/list_randomizer.h"
 #include "play/puzzle_level.h"
+#include "play/sensor_hint.h"
 #include "progress/player_data.h"
 
 namespace Orvex::Lumiray {
@@ -39,6 +40,7 @@ void RegisterCampaignTypes() {
     GameControl::Register(r);
     EnergyHandler::Register(r);
     AddEnergyButton::Register(r);
+    SensorHint::Register(r);
 }
 
 bool StartPackage(int packageNumber, std::string& error, std::string_view listResource) {

@@ -54,12 +54,35 @@ void LevelParent::OnObjectiveComplete() {
     if (_isClear) return;
     if (!hiddenAnswerChecked) {
         // A "solution" before the hidden condition is met is a wrong move.
+        ReleaseWrongMoves();
         FailedHandler.Raise();
         return;
     }
     _isClear = true;
     _clearedTimes += 1;
     Log::Info("Level Clear");
+    HoldWrongMoves();
+}
+
+void LevelParent::HoldWrongMoves() {
+    if (_wrongMovesHeld) return;
+    _wrongMovesHeld = true;
+    _heldFailedHandler = FailedHandler;
+    FailedHandler.Clear();
+    FailedHandler.Add([] {});
+    FailedHandler.Add([] { Log::Info("Wrong move after the level was solved: ignored"); });
+    _heldPlaceholders = FailedHandler.size();
+}
+
+void LevelParent::ReleaseWrongMoves() {
+    if (!_wrongMovesHeld) return;
+    _wrongMovesHeld = false;
+    // Entries subscribed while the moves were held follow the held ones.
+    platform::Callbacks restored = _heldFailedHandler;
+    const auto& now = FailedHandler.entries();
+    for (std::size_t i = _heldPlaceholders; i < now.size(); ++i) restored.Add(now[i]);
+    FailedHandler = std::move(restored);
+    _heldFailedHandler.Clear();
 }
 
 void LevelParent::SetParent(platform::Node* parent) {
@@ -73,7 +96,14 @@ void LevelParent::SetParent(platform::Node* parent) {
 void LevelParent::CallResultHandler() { ResultHandler.Raise(); }
 
 void LevelParent::DelayedResultHandler() {
-    Invoke([this] { CallResultHandler(); }, levelClearDelay);
+    // The success is on its way: wrong moves until it lands are not the player's (a letter
+    // tapped on a word already shown in full). A success that does not clear the level
+    // (the hidden answer still unfound, or no objective handler on the list) gives them back.
+    if (hiddenAnswerChecked) HoldWrongMoves();
+    Invoke([this] {
+        CallResultHandler();
+        if (!_isClear) ReleaseWrongMoves();
+    }, levelClearDelay);
 }
 
 void LevelParent::SwitchToDelayedComplete() {
@@ -82,7 +112,11 @@ void LevelParent::SwitchToDelayedComplete() {
 }
 
 void LevelParent::DelayedOnObjectiveComplete() {
-    Invoke([this] { OnObjectiveComplete(); }, levelClearDelay);
+    if (hiddenAnswerChecked) HoldWrongMoves();
+    Invoke([this] {
+        OnObjectiveComplete();
+        if (!_isClear) ReleaseWrongMoves();
+    }, levelClearDelay);
 }
 
 bool LevelParent::IsEventRegistered(const platform::Callbacks& action, const platform::Callback<>& eventHandler) {

@@ -102,6 +102,10 @@ public:
     void SwitchToDelayedComplete();
     // Runs OnObjectiveComplete levelClearDelay seconds later.
     void DelayedOnObjectiveComplete();
+    // Once a level has reported its success (cleared, or a delayed success on its way), the
+    // wrong moves its pieces still raise reach nobody: FailedHandler's entries are set aside
+    // and given back only if that success does not clear the level.
+    bool wrongMovesHeld() const { return _wrongMovesHeld; }
     // Bound from layouts: the hidden condition of the level is met.
     void OnHiddenAnswerFound() { hiddenAnswerChecked = true; }
     // True when one of action's entries equals eventHandler.
@@ -128,6 +132,11 @@ protected:
     float _timeElapsed = 0;
 
 private:
+    void HoldWrongMoves();
+    void ReleaseWrongMoves();
+    bool _wrongMovesHeld = false;
+    platform::Callbacks _heldFailedHandler;
+    std::size_t _heldPlaceholders = 0;
     static inline std::function<void(platform::TypeRegistry&)> _registerTargetList;
 };
 

@@ -96,6 +96,18 @@ TEST_F(ExampleLevelsTest, EveryLevelTypeHasAnExample) {
     for (const auto& type : types) EXPECT_NE(all.find("\"" + type + "\""), std::string::npos) << type;
 }
 
+TEST_F(ExampleLevelsTest, EveryDragAndMotionTypeHasAnExample) {
+    const std::vector<std::string> types = {
+        "DragAndDropManager", "StoredDragAndDrop", "DragAndSequence", "MoveObjects", "ShakeManager",
+        "SequenceShakeManager", "AnimationShake", "DragAndDropObject", "DragObject", "DualDragObject", "InteractedDrag",
+        "VanishingSwipeObject", "MoveToPoints", "KulkasChangeTag", "Accelerometer", "AcceleroMultipleObjects",
+        "PhoneTilting", "RotatePhone", "HiddenObject", "Gesture"};
+    std::string all;
+    for (const auto& name : ExampleNames())
+        if (auto text = platform::ReadFile(ExampleDir() / (name + ".json"))) all += *text;
+    for (const auto& type : types) EXPECT_NE(all.find("\"" + type + "\""), std::string::npos) << type;
+}
+
 TEST_F(ExampleLevelsTest, SolvedAndFailedThroughTheirScripts) {
     const auto names = ExampleNames();
     ASSERT_GE(names.size(), 12u);

@@ -118,7 +118,7 @@ TEST_F(TapLevelsTest, TapItAllWinsOnlyWhenEveryTargetWasTapped) {
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(level->isClear());
     game->OnWrongButton();
-    EXPECT_EQ(wrongs, 1);
+    EXPECT_EQ(wrongs, 0);  // after the success, a wrong tap is ignored
     game->TapButton(7);  // no such target: logged, nothing else
 }
 

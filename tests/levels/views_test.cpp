@@ -68,26 +68,43 @@ TEST_F(ViewsTest, MoveObjectByAFractionOfTheScreenHeightThenReportsSuccess) {
     EXPECT_EQ(completed, 1);
 }
 
-// Stands in for the shake sequence level, which reports its own success.
-class SequenceShakeStandIn : public SequenceManager {};
-
 TEST_F(ViewsTest, MoveObjectInASequenceShakeLevelOnlyRaisesItsCompletion) {
-    platform::TypeRegistry::Instance().Type<SequenceShakeStandIn, SequenceManager>("SequenceShakeManager");
+    // The view's level is handed over by its piece, created after it: the view still knows
+    // when it moves that its level reports for itself.
     root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"},
         "components": [{"type": "SequenceShakeManager", "id": "game"}],
-        "children": [{"name": "A", "components": [{"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
-            {"type": "MoveObject", "fields": {"moveType": "Free", "moveTo": [10, 20], "speed": 0.2}}]}]}})");
+        "children": [{"name": "A", "components": [
+            {"type": "MoveObject", "fields": {"moveType": "Free", "moveTo": [10, 20], "speed": 0.2}},
+            {"type": "ComponentObject", "fields": {"view": {"ref": "mover"}}}]},
+          {"name": "B", "components": [{"type": "SwitchText", "id": "mover", "fields": {"parent": {"ref": "game"}}}]}]}})");
     level = root->GetComponent<LevelParent>();
     Listen(level);
     int completed = 0;
     auto* move = root->Find("A")->GetComponent<View::MoveObject>();
     move->OnComplete.Add([&] { ++completed; });
+    EXPECT_EQ(move->level(), level);
     EXPECT_TRUE(move->isSequenceShakeLevel());
     move->OnEndEvent.Raise();
     Advance(0.3);
     EXPECT_EQ(root->Find("A")->anchoredPosition(), (platform::Vec2{10, 20}));
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(successes, 0);
+}
+
+TEST_F(ViewsTest, ADecorativeMoverOnAnotherObjectReportsNothing) {
+    // The piece reports through its own level; the mover it drives elsewhere has none.
+    root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"},
+        "components": [{"type": "LevelParent", "id": "game", "fields": {"levelName": "Uji", "hiddenAnswerChecked": false}}],
+        "children": [{"name": "Lever", "components": [{"type": "ComponentObject", "fields": {"parent": {"ref": "game"}, "view": {"ref": "cloud"}}}]},
+          {"name": "Cloud", "components": [{"type": "MoveObject", "id": "cloud", "fields": {"moveType": "Horizontal", "moveDistance": 200, "speed": 0.2}}]}]}})");
+    level = root->GetComponent<LevelParent>();
+    Listen(level);
+    auto* cloud = root->Find("Cloud")->GetComponent<View::MoveObject>();
+    EXPECT_EQ(cloud->level(), nullptr);
+    cloud->OnEndEvent.Raise();
+    Advance(0.3);
+    EXPECT_NEAR(root->Find("Cloud")->anchoredPosition().x, 200, 0.01);
+    EXPECT_EQ(successes + wrongs, 0);  // no success, so no wrong move through the hidden answer
 }
 
 TEST_F(ViewsTest, AnimateObjectFiresAtOnceAndReportsAfterTheClearDelay) {

@@ -251,6 +251,10 @@ TEST_F(WordLevelsTest, HangmanRevealsWordsAsTheirLettersAreFound) {
     EXPECT_EQ(first->color, (platform::Color{0x3a / 255.f, 0x2e / 255.f, 0x5c / 255.f, 1}));
     game->InputAnswer('P');
     EXPECT_EQ(successes, 0);
+    // Letters tapped while the full word waits for its success cost nothing.
+    game->InputAnswer("X");
+    game->InputAnswer("T");
+    EXPECT_EQ(wrongs, 3);
     Advance(1.8);
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(level->isClear());

@@ -44,9 +44,10 @@ bool IsSequenceShakeLevel(const LevelParent* level) {
 
 // ---------------------------------------------------------------- MoveObject
 
-void MoveObject::OnCreate() {
-    TransformView::OnCreate();
+bool MoveObject::isSequenceShakeLevel() {
+    // Worked out when asked: the level may be handed over after this view was created.
     _sequenceParent.Reset(IsSequenceShakeLevel(level()) ? level() : nullptr);
+    return _sequenceParent.get() != nullptr;
 }
 
 void MoveObject::OnFirstFrame() {

@@ -67,13 +67,13 @@ public:
     MoveToType moveToType = MoveToType::None;
     platform::Callbacks OnComplete;
 
-    void OnCreate() override;
     void OnFirstFrame() override;
     void OnStart() override {}
     void WhenActive() override {}
     void OnEnd() override;
 
-    bool isSequenceShakeLevel() const { return _sequenceParent.get() != nullptr; }
+    // Whether the view's level (as it is now) is a sequence shake level.
+    bool isSequenceShakeLevel();
 
     static void Register(platform::TypeRegistry& r);
 

@@ -2,6 +2,9 @@
 // operations and the stored hint flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/core/data_dir.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
@@ -89,10 +92,12 @@ TEST_F(LevelParentTest, TheLevelsOwnHandlersRunBeforeTheControllers) {
     EXPECT_EQ(level->clearedTimes(), 1);
     EXPECT_EQ(log.Count("Level Clear"), 1);
 
+    // A cleared level takes no more wrong moves.
     level->FailedHandler.Raise();
-    EXPECT_EQ(level->energyConsumed(), 1);
-    EXPECT_TRUE(log.Contains("Wrong Move"));
-    EXPECT_EQ(controller.seen.back(), "wrong");
+    EXPECT_EQ(level->energyConsumed(), 0);
+    EXPECT_FALSE(log.Contains("Wrong Move"));
+    EXPECT_TRUE(log.Contains("Wrong move after the level was solved: ignored"));
+    EXPECT_EQ(controller.seen.back(), "clear");
 }
 
 TEST_F(LevelParentTest, SuccessBeforeTheHiddenAnswerIsAWrongMove) {
@@ -132,6 +137,62 @@ TEST_F(LevelParentTest, SwitchToDelayedCompleteClearsLaterThanTheControllerLooks
     EXPECT_FALSE(level->isClear());
     host.Advance(1.8);
     EXPECT_TRUE(level->isClear());
+}
+
+TEST_F(LevelParentTest, WrongMovesAfterASuccessReachNobody) {
+    struct Case {
+        const char* name;
+        std::function<void(LevelParent&)> succeed;
+    };
+    const std::vector<Case> cases = {
+        {"cleared at once", [](LevelParent& l) { l.ResultHandler.Raise(); }},
+        {"delayed success on its way", [](LevelParent& l) { l.DelayedResultHandler(); }},
+        {"delayed objective on its way", [](LevelParent& l) { l.DelayedOnObjectiveComplete(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelParent* level = Make("LevelParent", platform::Json::object());
+        Controller controller;
+        controller.Subscribe(*level);
+        c.succeed(*level);
+        level->FailedHandler.Raise();
+        host.Advance(1.8);
+        level->FailedHandler.Raise();
+        EXPECT_TRUE(level->isClear());
+        EXPECT_EQ(level->energyConsumed(), 0);
+        EXPECT_EQ(std::count(controller.seen.begin(), controller.seen.end(), "wrong"), 0);
+        level->node().DestroyNow();
+    }
+}
+
+TEST_F(LevelParentTest, ADelayedSuccessThatDoesNotClearGivesTheWrongMovesBack) {
+    LevelParent* level = Make("LevelParent", platform::Json::object());
+    Controller controller;
+    controller.Subscribe(*level);
+    // Nothing on the list clears the level (a piece took the objective handler away).
+    level->ResultHandler.Remove(level, &LevelParent::OnObjectiveComplete);
+    level->DelayedResultHandler();
+    level->FailedHandler.Raise();
+    int lateSubscriber = 0;
+    level->FailedHandler.Add([&] { ++lateSubscriber; });
+    host.Advance(1.8);
+    EXPECT_FALSE(level->isClear());
+    EXPECT_FALSE(level->wrongMovesHeld());
+    level->FailedHandler.Raise();
+    EXPECT_EQ(controller.seen, (std::vector<std::string>{"not clear", "wrong"}));
+    EXPECT_EQ(level->energyConsumed(), 1);
+    EXPECT_EQ(lateSubscriber, 1);
+}
+
+TEST_F(LevelParentTest, AHiddenAnswerFoundDuringTheDelayStillCounts) {
+    // Unfound when the delayed success lands: a wrong move, and later wrong moves count.
+    LevelParent* level = Make("LevelParent", {{"hiddenAnswerChecked", false}});
+    Controller controller;
+    controller.Subscribe(*level);
+    level->DelayedResultHandler();
+    host.Advance(1.8);
+    level->FailedHandler.Raise();
+    EXPECT_EQ(std::count(controller.seen.begin(), controller.seen.end(), "wrong"), 2);
 }
 
 TEST_F(LevelParentTest, DelayedCallsDieWithTheLevel) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/hosts/desktop/mouse_shake.h"
 #include "platform/input/input.h"
 #include "platform/render/render_module.h"
 
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<Engine> _engine;
     WindowRenderModule* _render = nullptr;
     SensorKeys _keys;
+    MouseShake _mouseShake;
     std::string _overlay;
     bool _quit = false;
     bool _focusLost = false, _minimized = false, _paused = false;
@@ -143,14 +145,23 @@ void DesktopRun::HandleEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || _fingerDown) break;
             _mouseDown = true;
             Input::FeedPointerDown(WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (!_sensor) {
+                Vec2 at = WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                _mouseShake.Press(at, Now(), MouseShake::IsEmptySpace(*_engine, at));
+            }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || _fingerDown) break;
             Input::FeedPointerMove(WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            // Without a sensor, a fast back-and-forth drag on empty space shakes the phone.
+            if (_mouseDown && !_sensor &&
+                _mouseShake.Move(WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), Now()))
+                _keys.Press('s');
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
             _mouseDown = false;
+            _mouseShake.Release();
             Input::FeedPointerUp(WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_FINGERDOWN:
@@ -227,8 +238,9 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
     if (!Open()) return 1;
     if (Clock::isVirtual()) Clock::UseSystem();
     Input::Reset();
-    // Keys or a real sensor: either way the game has an accelerometer to read.
-    Input::SetHasAccelerometer(true);
+    // Keys stand in for a missing sensor, but the game is told there is none, so that it
+    // can show which keys to press.
+    Input::SetHasAccelerometer(_sensor != nullptr);
     _engine = std::make_unique<Engine>();
     _engine->MakeCurrent();
     _engine->AddModule(std::make_unique<InputModule>());

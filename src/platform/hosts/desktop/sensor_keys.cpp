@@ -64,7 +64,7 @@ std::string DesktopKeyHelp() {
            "  3 / 4                 tilt the phone right / left\n"
            "  5 / 6                 lay the phone face up / face down\n"
            "  0                     upright again (the attitude at start)\n"
-           "  S                     shake the phone\n"
+           "  S                     shake the phone (or drag fast left and right on empty space)\n"
            "A line at the top of the window shows the attitude while it is not upright.\n";
 }
 

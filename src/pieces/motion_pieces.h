@@ -1,0 +1,167 @@
+// Device-motion pieces: driven by the phone's accelerometer (gravity in device axes, in g,
+// read once per physics step; the hidden object once per frame).
+//   Accelerometer           rolls testObject along a track towards larger x or y
+//   AcceleroMultipleObjects slides a group of objects towards a limit; OnReachLimit there
+//   PhoneTilting            waits for an attitude, then responds once
+//   RotatePhone             reports success while the phone is held in an attitude
+//   HiddenObject            slides into view while the phone is held the right way
+//   Gesture                 the shake detector and its counter; ShakeThePhone counts only
+// A reading that is not a number is ignored (the last good one stays), and each axis is
+// kept within ±8 g, the most a phone's sensor reports.
+// Each of them tells SensorDemand (play/sensor_hint.h), once before its first frame, that the
+// level needs the phone's attitude or a shake (the level scene's sensor hint listens).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pieces/component_object.h"
+#include "pieces/types.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/core/registry.h"
+#include "play/sensor_hint.h"
+
+namespace Orvex::Lumiray::Components {
+
+// The device reading, made safe to compute with (see above).
+platform::Vec3 SafeAcceleration(platform::Vec3 reading, platform::Vec3 last);
+
+class Accelerometer : public ComponentObject {
+public:
+    float speedMove = 5.75f;
+    float acceleroLimit = 85;
+    platform::Handle<platform::Node> testObject;
+    TiltType tiltType = TiltType::None;
+    TranslateType moveType = TranslateType::None;
+    TiltType _phoneTilt = TiltType::None;
+
+    platform::Vec3 initialPosition() const { return _initialPosition; }
+    platform::Vec3 acceleration() const { return _acceleration; }
+    platform::Vec3 nextPosition() const { return _nextPosition; }
+    TiltType phoneTilt() const { return _phoneTilt; }
+
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override;
+    virtual void MoveTheObject();
+    void DetectPhoneTilt() { _phoneTilt = ClassifyTilt(_acceleration, _phoneTilt); }
+
+    static void Register(platform::TypeRegistry& r);
+
+protected:
+    void ReadAcceleration();
+    // The movement of this physics step, per axis.
+    platform::Vec3 Step() const;
+    platform::Vec3 _initialPosition{0, 0, 0};
+    platform::Vec3 _acceleration{0, -1, 0};
+    platform::Vec3 _nextPosition{0, 0, 0};
+};
+
+class AcceleroMultipleObjects : public Accelerometer {
+public:
+    platform::Handle<platform::Node> positionLimit;
+    std::vector<platform::Handle<platform::Node>> objectList;
+    platform::Callbacks OnReachLimit;
+
+    void OnCreate() override;
+    void MoveTheObject() override;
+
+    static void Register(platform::TypeRegistry& r);
+};
+
+class PhoneTilting : public Accelerometer {
+public:
+    platform::Handle<ComponentObject> target;
+    std::string animationKey;
+    bool isClear = false;
+
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+    static void Register(platform::TypeRegistry& r);
+};
+
+class RotatePhone : public Accelerometer {
+public:
+    void OnPhysicsStep() override;
+
+    static void Register(platform::TypeRegistry& r);
+};
+
+class HiddenObject : public ComponentObject {
+public:
+    bool isFixedDistance = false;  // not read
+    float duration = 1;
+    platform::Vec3 initialPosition{0, 0, 0};
+    TranslateType moveType = TranslateType::None;
+    TiltType tiltType = TiltType::None;
+    TiltType _tiltStatus = TiltType::None;
+    platform::Vec3 _acceleration{0, -1, 0};
+    platform::Vec3 _finishPosition{0, 0, 0};
+    bool _isObjectMove = false;
+    bool _isFinishMove = false;
+    float _moveDuration = 0;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    static void Register(platform::TypeRegistry& r);
+};
+
+// A level that a finished shake clears itself (AnimationShake).
+class ShakeClearedLevel {
+public:
+    virtual ~ShakeClearedLevel() = default;
+    virtual void ClearLevel() = 0;
+};
+
+class Gesture : public ComponentObject {
+public:
+    int maxShakeCounter = 5;
+    float shakeDelay = 0.75f;
+    int _shakeCounter = 0;
+    bool _hasShake = false;
+    float _lastShakeTime = 0;
+    float _acceleroUpdateInterval = 0;
+    float _lowPassKernelWidthInSecond = 1;
+    float _shakeDetectionThreshold = 3.15f;
+    float _lowPassFilterFactor = 0;
+    platform::Vec3 _acceleration{0, -1, 0};
+    platform::Vec3 _lowPassValue{0, 0, 0};
+    platform::Vec3 _deltaAcceleration{0, 0, 0};
+    platform::Callbacks onShakeEventStart;
+    platform::Callbacks shakeEventResult;
+
+    int shakeCounter() const { return _shakeCounter; }
+    void SetShakeCounter(int v) { _shakeCounter = v; }
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override;
+    virtual void ShakeIt();
+
+    static void Register(platform::TypeRegistry& r);
+
+protected:
+    void Shake();
+};
+
+void RegisterMotionPieceTypes(platform::TypeRegistry& r);
+
+}  // namespace Orvex::Lumiray::Components
+
+namespace Orvex::Lumiray::Components::View {
+
+// Counts shakes and raises OnShakeDone for each; reports nothing to the level.
+class ShakeThePhone : public Gesture {
+public:
+    platform::Callbacks OnShakeDone;
+
+    void ShakeIt() override;
+
+    static void Register(platform::TypeRegistry& r);
+};
+
+}  // namespace Orvex::Lumiray::Components::View
