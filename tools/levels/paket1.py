@@ -3,6 +3,8 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level
+
 LEVELS = []
 
 
@@ -10,17 +12,13 @@ def add(name, difficulty, built):
     LEVELS.append((name, difficulty) + built)
 
 
-# TapGame: the balloon hops away after every tap.
-n = "Balon Melompat"
-add(n, "Easy", (level(n, "TapGame", {"tapCounterLimit": 5, "targetList": [{"ref": "balloon"}]}, [
-    emoji("Balon", "🎈", (0, 0), 300, on_click=[call("balloon", "CounterClick")], extra=[
-        piece("CounterButton", "balloon", maxCounter=0),
-        hop([(0, 0), (-260, 320), (280, -300), (-240, -380), (250, 300)])]),
-    emoji("Kue", "🎂", (300, -520), 220, on_click=[call("cake", "ReportWrong"), call("cake", "RaiseViewActive")],
-          extra=[piece(piece_id="cake"),
-                 {"type": "ScaleObject", "fields": {"scale": 0.8, "rescaleX": True, "rescaleY": True, "speed": 0.2}}]),
-], "Pecahkan balonnya!", "Satu ketukan belum cukup. Kejar terus balonnya ke mana pun dia lompat.", "Easy"),
-    [tap(at(n, "Balon"))] * 5, [tap(at(n, "Kue"))]))
+# HiddenObject: the mouse ran off the right edge; tilt left and it slides back in.
+n = "Tikus Kabur"
+add(n, "Hard", hidden_level(n, "Tikusnya mencuri keju, lalu kabur! Tangkap dia.",
+                            "Dia kabur ke kanan, ke luar layar. Layarnya bisa dimiringkan, lho.", "Hard",
+                            ("Tikus", "🐭", (0, 80)), "MiringKiri", "-1 0 0",
+                            [emoji("Keju", "🧀", (-300, 380), 200), text("Jejak", "🐾 🐾 🐾 ➡️", (200, 380), (520, 120), 64)],
+                            [("Lubang", "🕳️", (-280, -360)), ("Kucing", "🐈", (280, -360))]))
 
 # TapItAll: the fourth apple is the one in the instruction line.
 n = "Apel di Soal"
@@ -88,10 +86,14 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Seribu":
         node["children"][0]["components"][0]["fields"]["fontSize"] = 36
 
-# PlusMinusNumber: the chair has legs too.
-n = "Kaki Kursi"
-add(n, "Normal", number_level(n, "Ada berapa kaki di gambar ini?", "Bukan cuma hewan yang punya kaki.", "Normal", 8,
-                              extra=[emoji("Anjing", "🐕", (-200, 300), 300), emoji("Kursi", "🪑", (200, 300), 300)]))
+# PhoneTilting: straighten the painting by turning the phone.
+n = "Lukisan Miring"
+painting = emoji("Lukisan", "🖼️", (0, 140), 440)
+painting["rect"]["rotation"] = 30
+add(n, "Hard", attitude_level(n, "Lukisannya miring. Luruskan!", "Lukisannya dipaku mati. Tapi yang memegang layarnya kan kamu.",
+                              "Hard", "PhoneTilting", "MiringKanan", "1 0 0",
+                              [painting, text("Paku", "Dipaku mati!", (0, -230), (600, 100), 48)],
+                              "Cabut pakunya"))
 
 # Calculator: count the keys of the calculator itself.
 n = "Tombol Angka"
@@ -99,10 +101,11 @@ add(n, "Hard", calculator_level(n, "Ada berapa tombol angka di kalkulator ini?",
                                 "Jawabannya ada tepat di depan matamu. Hitung, jangan lupa yang paling bawah.", "Hard",
                                 "10", "9"))
 
-# JumbleWords: an animal.
-n = "Kuda Belang"
-add(n, "Easy", jumble_level(n, "Susun hurufnya: kuda yang bajunya belang hitam putih.",
-                            "Hidup di padang rumput Afrika, mirip kuda.", "Easy", "ZEBRA", "UO", columns=4))
+# StoredDragAndDrop: pack for school; the teddy stays home.
+n = "Tas Sekolah"
+add(n, "Easy", stored_drop_level(n, "Siapkan tas untuk sekolah besok!", "Boneka tidak ikut belajar di kelas.", "Easy",
+                                 ("Tas", "🎒"), [("Buku", "📚", (-320, -420)), ("Boneka", "🧸", (0, -420)),
+                                                 ("Pensil", "✏️", (320, -420))], "Boneka"))
 
 # MultiJumbleWords: the two lights of the night sky.
 n = "Langit Malam"
@@ -125,15 +128,15 @@ add(n, "VeryHard", picture_level(n, "Gambar apakah ini?", "Sebutkan nama tiap ga
                                   emoji("Hari", "📅", (170, 400), 220)], "MATA"))
 
 TWISTS = {
-    "Balon Melompat": "the balloon hops to a new place after every tap; the cake is a decoy",
+    "Tikus Kabur": "the mouse ran off the right edge: tilt the phone left and it slides back in",
     "Apel di Soal": "the fourth apple is the emoji in the instruction line",
     "Kaki Meja": "a riddle read literally: four legs that never walk",
     "Kucing Tidur": "do nothing for 8 s; the Bangunkan button and any touch wake the cat",
     "Roti Panggang": "wait until the toast is done; taking it early is wrong",
     "Angka Terkecil": "the biggest letters carry the smallest number, and the instruction vanishes after the first press",
-    "Kaki Kursi": "the chair's legs count too: 4 + 4",
+    "Lukisan Miring": "the painting is nailed to the screen: tilt the phone to the right to straighten it",
     "Tombol Angka": "count the digit keys of the calculator itself (0-9)",
-    "Kuda Belang": "a plain anagram with two filler letters",
+    "Tas Sekolah": "only what school needs goes in the bag; the teddy bear is the wrong move",
     "Langit Malam": "one word of the answer is in the instruction; the other is the crescent's name",
     "Es Teh": "the pictures (ice, tea) spell the drink",
     "Mata Hari": "a picture rebus: eye (mata) + day (hari)",
@@ -141,4 +144,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Apel di Soal", "Kucing Tidur", "Roti Panggang", "Tombol Angka"}
+OUTSIDE = {"Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Kucing Tidur", "Roti Panggang", "Tombol Angka"}

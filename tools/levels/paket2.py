@@ -3,6 +3,8 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
+from motion import stored_drop_level, drop_level, shake_level, attitude_level
+
 LEVELS = []
 
 
@@ -23,19 +25,12 @@ add(n, "Normal", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"re
            ("tiga kali!", None)]),
     [tap(at(n, "Soal/Kata 2"))] * 3, [tap(at(n, "Jari"))]))
 
-# TapItAll: the shark is a fish, the dolphin is not.
-n = "Bukan Ikan"
-fish = [("Ikan Biru", "🐟", (-260, 300)), ("Ikan Tropis", "🐠", (260, 300)), ("Ikan Buntal", "🐡", (-260, -40)),
-        ("Hiu", "🦈", (260, -40))]
-kids = []
-for i, (fn, ch, p) in enumerate(fish):
-    kids.append(emoji(fn, ch, p, 240, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
-                      extra=[piece(piece_id="f%d" % i), vanish("v%d" % i)]))
-kids.append(emoji("Lumba-lumba", "🐬", (0, -400), 260, on_click=[call("game", "OnWrongButton")]))
-add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(4)]}, kids,
-                        "Ketuk semua ikan!", "Tidak semua yang berenang di laut itu ikan. Ada yang menyusui.",
-                        "Normal"),
-    [tap(at(n, f[0])) for f in fish] + [WAIT_DELAYED], [tap(at(n, "Lumba-lumba"))]))
+# StoredDragAndDrop: the shark is a fish, the dolphin is not.
+n = "Akuarium"
+add(n, "Normal", stored_drop_level(n, "Masukkan semua ikan ke akuarium!", "Tidak semua yang berenang di laut itu ikan. Ada yang menyusui.",
+                                   "Normal", ("Akuarium", "🫧"), [("Ikan", "🐟", (-360, -420)), ("Hiu", "🦈", (-120, -420)),
+                                                                   ("Lumba-lumba", "🐬", (120, -420)), ("Buntal", "🐡", (360, -420))],
+                                   "Lumba-lumba"))
 
 # MultipleChoice: the shortest month by its name.
 n = "Bulan Terpendek"
@@ -118,20 +113,28 @@ add(n, "Normal", multi_jumble_level(n, "Susun dua kata: alat tulis dari kayu yan
                                     "Ujungnya harus diserut supaya runcing.", "Normal", "PENSIL KAYU",
                                     extra=[emoji("Tulis", "✏️", (0, 460), 160)]))
 
-# HangmanGames: the day after Saturday.
-n = "Hari Libur"
-add(n, "Easy", hangman_level(n, "Tebak nama hari setelah Sabtu!", "Hari libur untuk hampir semua orang.", "Easy",
-                             "MINGGU", "MISNGUAE", "S", extra=[emoji("Libur", "🏖️", (0, 450), 200)], columns=4))
+# DragAndDropManager: the cat's bowl is behind the cupboard door.
+n = "Makan Kucing"
+add(n, "Normal", drop_level(n, "Kucingnya lapar. Beri dia makan!", "Ikan kesukaannya disimpan di dalam lemari.", "Normal",
+                            ("Kucing", "🐈", (0, 160), (420, 380)), ("Ikan", "🐟", (-300, -420)),
+                            [("Wortel", "🥕", (300, -420))],
+                            cover=[{"name": "Pintu Lemari", "id": "door", "rect": rect((-300, -420), (260, 260)),
+                                    "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel"}},
+                                                   {"type": "Button", "fields": {"onClick": [
+                                                       call("door", "SetActive", False)]}}],
+                                    "children": [text("Lemari", "Lemari", size=(240, 100), font=44,
+                                                      anchors="center")]}],
+                            prepare=['tap %s' % at(n, "Pintu Lemari")]))
 
-# TebakGambar: the name written backwards.
-n = "Ikan Terbalik"
-add(n, "Hard", picture_level(n, "Tulis nama hewan ini dari belakang!",
-                             "Ketik dulu namanya di kepala, lalu baca dari huruf terakhir.", "Hard", "NAKI",
-                             [emoji("Ikan", "🐟", (0, 390), 260)], "IKAN"))
+# RotatePhone: the phone hides its face.
+n = "Ponsel Malu"
+add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia bersembunyi!",
+                              "Kalau malu, orang menutup wajahnya. Wajah ponsel itu layarnya.", "Hard",
+                              "RotatePhone", "Tengkurap", "0 0 1", [emoji("Malu", "🙈", (0, 140), 420)], "Ajak bicara"))
 
 TWISTS = {
     "Kata Ketuk": "tap the word KETUK in the instruction line, not the pointing finger",
-    "Bukan Ikan": "the shark is a fish, the dolphin is not",
+    "Akuarium": "the shark is a fish, the dolphin is not: it stays out of the aquarium",
     "Bulan Terpendek": "the shortest month by its name: Mei",
     "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
     "Koin dalam Es": "the ice cannot be broken by tapping; it melts by itself",
@@ -140,10 +143,10 @@ TWISTS = {
     "Brankas": "hidden answer: the code is under the plant pot, and it is a sum of legs (2 + 2 + 4)",
     "Lawan Malam": "the opposite of the word in the instruction",
     "Alat Tulis": "a riddle in two words: a wooden pencil",
-    "Hari Libur": "the day after Saturday",
-    "Ikan Terbalik": "type the name backwards: NAKI",
+    "Makan Kucing": "the fish is behind the cupboard door: open it first; the carrot is no cat food",
+    "Ponsel Malu": "lay the phone face down so that it can hide",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Kata Ketuk", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}
+OUTSIDE = {"Ponsel Malu", "Kata Ketuk", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}

@@ -3,6 +3,8 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level
+
 LEVELS = []
 
 
@@ -42,38 +44,25 @@ add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i 
                         "Normal"),
     [tap(at(n, f[0])) for f in fliers] + [WAIT_DELAYED], [tap(at(n, "Penguin"))]))
 
-# MultipleChoice: the more you take, the bigger it gets.
-n = "Makin Besar"
-add(n, "Hard", choice_level(n, "Apa yang makin diambil malah makin besar?",
-                            "Coba pikirkan tanah yang digali.", "Hard", ["Kue", "Uang", "Lubang"], "Lubang",
-                            extra=[emoji("Sekop", "⛏️", (0, 380), 200)], pos0=(0, 60)))
+# PhoneTilting: bats sleep upside down.
+n = "Kelelawar"
+add(n, "Hard", attitude_level(n, "Kelelawar ini tidak bisa tidur. Bantu dia!", "Kelelawar tidur dengan kepala di bawah.",
+                              "Hard", "PhoneTilting", "BerdiriTerbalik", "0 1 0",
+                              [emoji("Kelelawar", "🦇", (0, 140), 420), text("Zzz", "Hoaahm...", (0, -120), (600, 100), 48)],
+                              "Nyanyikan lagu"))
 
-# DontTouchMe: a bee is resting on the flower.
-n = "Ada Lebah"
-add(n, "Easy", (level(n, "DontTouchMe", {"timer": 8}, [
-    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
-     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("bee", "ChangeText")]}}]},
-    emoji("Bunga", "🌻", (0, 40), 380),
-    emoji("Lebah", "🐝", (120, 260), 200, extra=[
-        {"type": "SwitchText", "id": "bee", "fields": {"parent": {"ref": "game"}, "defaultString": "🐝",
-                                                       "switchedString": "💢"}}]),
-    text("Bzz", "Bzzz...", pos=(-260, 300), size=(300, 120), font=56),
-    button("Usir", (0, -420), style="danger", caption="Usir lebahnya", on_click=[call("game", "OnClick")]),
-], "Ssst! Ada lebah hinggap di bunga.", "Lebah tidak akan menyengat kalau tidak diganggu.", "Easy"),
-    ["wait 9"], [tap(at(n, "Usir"))]))
+# MoveObjects: a kitten peeks from behind the box.
+n = "Kardus"
+add(n, "Easy", push_level(n, "Ada yang mengeong di balik kardus. Siapa, ya?", "Kardusnya ringan, tidak perlu ditendang.", "Easy",
+                          ("Kotak", None, 520, 520, "📦", 400), ("Anak Kucing", "🐱"), "Tendang kardusnya"))
 
-# WaitingComponent: the bud opens by itself.
-n = "Bunga Mekar"
-add(n, "Easy", (level(n, "LevelParent", {}, [
-    {"name": "Waktu", "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "wait", duration=6, isNeedToResetTimer=True,
-              WhenTimeUpEvent=[call("flower", "SetActive", True), call("bud", "SetActive", False)])]},
-    emoji("Kuncup", "🌱", (0, 60), 320, node_id="bud", on_click=[call("wait", "ReportWrong")]),
-    emoji("Mekar", "🌷", (0, 60), 340, node_id="flower", active=False, on_click=[call("game", "CallResultHandler")]),
-    emoji("Pot", "🪴", (-320, -380), 180),
-], "Petik bunganya kalau sudah mekar!", "Bunga butuh waktu untuk mekar. Jangan dipetik selagi kuncup.", "Easy"),
-    ["wait 7", tap(at(n, "Mekar"))], [tap(at(n, "Kuncup"))]))
+# HiddenObject: the fish swam off the left edge; tilt right and it swims back.
+n = "Ikan Kabur"
+add(n, "Normal", hidden_level(n, "Ikan mas koki lompat keluar dari akuarium! Tangkap dia.",
+                              "Ikannya lari ke kiri, keluar layar. Kalau layarnya miring, ke mana dia meluncur?", "Normal",
+                              ("Ikan Mas", "🐠", (0, 80)), "MiringKanan", "1 0 0",
+                              [emoji("Akuarium", "🫙", (0, 400), 220), text("Jejak", "⬅️ 💦 💦", (-180, 220), (520, 120), 64)],
+                              [("Jaring", "🥅", (-280, -360)), ("Kucing", "🐈", (280, -360))]))
 
 # SequenceButtonsManager: a plant, from seed to fruit.
 n = "Tumbuh Besar"
@@ -87,7 +76,7 @@ add(n, "Normal", sequence_level(n, "Urutkan dari biji sampai berbuah!",
 # PlusMinusNumber: every month has 28 days.
 n = "Dua Puluh Delapan"
 add(n, "VeryHard", number_level(n, "Ada berapa bulan yang punya 28 hari?",
-                                "Bukan cuma Februari. Bulan yang 31 hari juga melewati tanggal 28, kan?", "VeryHard",
+                                "Coba buka kalender: bulan mana yang tidak punya tanggal 28?", "VeryHard",
                                 12, hi=12, extra=[emoji("Kalender", "🗓️", (0, 300), 260)]))
 
 # Calculator: a wall clock goes round at 12.
@@ -102,11 +91,10 @@ add(n, "Easy", jumble_level(n, "Susun hurufnya: kendaraan roda tiga yang dikayuh
                             "Penumpangnya duduk di depan, pengayuhnya di belakang.", "Easy", "BECAK", "OI",
                             extra=[emoji("Roda", "🛺", (0, 460), 160)]))
 
-# MultiJumbleWords: a place to hang out.
-n = "Tempat Nongkrong"
-add(n, "Normal", multi_jumble_level(n, "Susun dua kata: tempat ngobrol sambil minum kopi.",
-                                    "Ada di pinggir jalan, biasanya ada gorengan juga.", "Normal", "WARUNG KOPI",
-                                    extra=[emoji("Kopi", "☕", (0, 460), 160)], columns=6))
+# ShakeManager: the sugar dissolves when the glass is shaken.
+n = "Aduk Teh"
+add(n, "Normal", shake_level(n, "Gulanya belum larut. Aduk tehnya!", "Tidak ada sendok? Gelasnya tertutup dan ada di tanganmu.",
+                             "Normal", ("Teh", "🧋"), 3, "Tambah gula lagi"))
 
 # HangmanGames: noodles with chicken.
 n = "Mie Ayam"
@@ -126,18 +114,18 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
 TWISTS = {
     "Ayam Jago": "the rooster wakes when the sun is up: tap the sun, not the rooster",
     "Bisa Terbang": "the plane and the bee fly too; the penguin is a bird that cannot",
-    "Makin Besar": "a riddle: a hole grows the more you take from it",
-    "Ada Lebah": "do nothing for 8 s; shooing the bee is wrong",
-    "Bunga Mekar": "wait for the bud to open; picking it early is wrong",
+    "Kelelawar": "bats sleep upside down: turn the phone over",
+    "Kardus": "push the box aside: the kitten is behind it",
+    "Ikan Kabur": "the fish swam off the left edge: tilt the phone right and it slides back in",
     "Tumbuh Besar": "the order of growth, seed to fruit",
     "Dua Puluh Delapan": "every month has a 28th day: 12",
     "Jam Dinding": "a clock face goes round at 12: 11 + 4 is 3",
     "Becak": "a plain anagram: the three-wheeled pedal cab",
-    "Tempat Nongkrong": "a riddle in two words: the roadside coffee stall",
+    "Aduk Teh": "no spoon: shake the phone to stir the glass",
     "Mie Ayam": "the two pictures (noodles, chicken) name the dish",
     "Paling Besar": "the biggest thing on the screen is the keyboard itself: PAPAN KETIK",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Ayam Jago", "Ada Lebah", "Bunga Mekar", "Paling Besar"}
+OUTSIDE = {"Kelelawar", "Aduk Teh", "Ayam Jago", "Ikan Kabur", "Paling Besar"}

@@ -3,6 +3,8 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level
+
 LEVELS = []
 
 
@@ -90,13 +92,11 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 ], "Ketuk bintang pertama yang muncul!", "Bintang baru kelihatan kalau langitnya sudah gelap.", "Hard"),
     ["wait 9", tap(at(n, "Bintang"))], [tap(at(n, "Matahari"))]))
 
-# SequenceButtonsManager: a countdown before the launch.
-n = "Roket"
-add(n, "Normal", sequence_level(n, "Luncurkan roketnya! Jangan lupa hitung mundur.",
-                                "Hitung mundur itu dari angka besar ke kecil, baru meluncur.", "Normal",
-                                [("Satu", "1", (-300, 280)), ("Tiga", "3", (0, 280)), ("Dua", "2", (300, 280)),
-                                 ("Luncur", "🚀", (0, 20))],
-                                ["Tiga", "Dua", "Satu", "Luncur"], vanish_text=False, size=(240, 220), font=96, style="primary"))
+# DragAndDropManager: the chick goes back to the hen; the duckling is not hers.
+n = "Induk Ayam"
+add(n, "Easy", drop_level(n, "Anak ayamnya tersesat. Antar dia ke induknya!", "Induk ayam hanya mau anaknya sendiri.",
+                          "Easy", ("Induk", "🐔", (0, 160), (420, 420)), ("Anak Ayam", "🐥", (-300, -420)),
+                          [("Bebek", "🦆", (300, -420))]))
 
 # PlusMinusNumber: what you took is what you have.
 n = "Kue di Meja"
@@ -108,25 +108,25 @@ LEVELS[-1][2]["root"]["children"][1]["components"][0]["fields"]["fontSize"] = 13
 
 # Calculator: multiplication comes first.
 n = "Kali Dulu"
-add(n, "Normal", calculator_level(n, "Berapa 2 + 2 × 2?", "Perkalian dikerjakan sebelum penjumlahan.", "Normal",
+add(n, "Normal", calculator_level(n, "Berapa 2 + 2 × 2?", "Ingat urutan mengerjakan hitungan: ada yang didahulukan.", "Normal",
                                   "6", "8"))
 
-# JumbleWords: the monkey's fruit.
-n = "Pisang"
-add(n, "Easy", jumble_level(n, "Susun hurufnya: buah kuning kesukaan monyet.", "Kulitnya licin kalau diinjak.",
-                            "Easy", "PISANG", "RU", extra=[emoji("Monyet", "🐒", (0, 460), 160)]))
+# MoveObjects: the curtain slides open.
+n = "Tirai Jendela"
+add(n, "Easy", push_level(n, "Sudah siang! Biarkan cahaya masuk ke kamar.", "Cahaya tertahan tirai. Geser tirainya.", "Easy",
+                          ("Tirai", "Sprites/panel-inset", 700, 560, "Tirai", 56), ("Cahaya", "☀️"), "Nyalakan lampu"))
 
-# MultiJumbleWords: ice cream.
-n = "Es Krim"
-add(n, "Normal", multi_jumble_level(n, "Susun dua kata: camilan dingin yang cepat meleleh.",
-                                    "Biasanya ditaruh di atas cone.", "Normal", "ES KRIM",
-                                    extra=[emoji("Dingin", "🥶", (0, 460), 160)]))
+# ShakeManager: salt comes out of a shaken shaker.
+n = "Kurang Asin"
+add(n, "Normal", shake_level(n, "Supnya kurang asin. Tambahkan garam!", "Garamnya tidak akan keluar sendiri dari tempatnya.",
+                             "Normal", ("Garam", "🧂"), 4, "Tambah air"))
 
-# HangmanGames: the flag.
-n = "Sang Saka"
-add(n, "Easy", hangman_level(n, "Tebak warna bendera Indonesia huruf demi huruf!", "Warna berani dan warna suci.",
-                             "Easy", "MERAH PUTIH", "MERAHPUTIBK", "K", extra=[emoji("Bendera", "🇮🇩", (0, 460), 180)],
-                             columns=6))
+# RotatePhone: the phone lies face up to sunbathe.
+n = "Berjemur"
+add(n, "Hard", attitude_level(n, "Ponselmu kedinginan. Ajak dia berjemur!", "Orang berjemur sambil berbaring menghadap langit.",
+                              "Hard", "RotatePhone", "Telentang", "0 0 -1",
+                              [emoji("Matahari", "☀️", (0, 360), 260), emoji("Dingin", "🥶", (0, 20), 300)],
+                              "Selimuti ponselnya"))
 
 # TebakGambar: what often comes after the rain.
 n = "Setelah Hujan"
@@ -140,15 +140,15 @@ TWISTS = {
     "Telur Ayam Jantan": "a rooster lays no eggs",
     "Kue Panas": "do nothing for 8 s while the pie cools; eating it now is wrong",
     "Bintang Pertama": "wait for the sky to darken; the first star comes out by itself",
-    "Roket": "count down 3, 2, 1 before the launch",
+    "Induk Ayam": "drag the chick to the hen; the duck is not her child and costs a move",
     "Kue di Meja": "you have the 2 cakes you took, not the 3 left on the table",
     "Kali Dulu": "multiplication before addition: 6",
-    "Pisang": "a plain anagram with two filler letters",
-    "Es Krim": "a riddle in two words: ice cream",
-    "Sang Saka": "the flag's colours, letter by letter",
+    "Tirai Jendela": "push the curtain aside to let the sunlight in",
+    "Kurang Asin": "shake the phone like the salt shaker: 4 shakes",
+    "Berjemur": "lay the phone down face up, like sunbathing",
     "Setelah Hujan": "what comes after the rain: PELANGI",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
+OUTSIDE = {"Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}

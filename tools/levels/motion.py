@@ -1,0 +1,133 @@
+"""Builders of the drag, tilt and shake levels (the level types and pieces of src/levels
+drag_levels and shake_levels, src/pieces drag_pieces and motion_pieces): each returns
+(layout, solve lines, wrong lines) for the level writer."""
+from layout_kit import INK, rect, call, text, emoji, button, level, at, label
+
+
+def backdrop():
+    """A full-screen ground that takes hits: a drop on empty space snaps back, no penalty."""
+    return {"name": "Alas", "rect": {"anchors": "stretch"},
+            "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]}
+
+
+def drop_piece(node_id, tag, **extra):
+    f = {"parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": tag}
+    f.update(extra)
+    return {"type": "DragAndDropObject", "id": node_id, "fields": f}
+
+
+def draggable(name, char, pos, piece_component, size=220):
+    """An emoji that can be picked up: a transparent hit area with the emoji on it."""
+    return {"name": name, "rect": rect(pos, (size, size)),
+            "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}, piece_component],
+            "children": [label(char, int(size * 0.7), INK)]}
+
+
+def target_area(name, char, pos, size, tag, font=220):
+    return {"name": name, "tag": tag, "rect": rect(pos, size),
+            "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}],
+            "children": [label(char, font, INK)]}
+
+
+def decoy(name, caption, pos, target, style="danger", size=(520, 176)):
+    return button(name, pos, size=size, style=style, caption=caption, font=44, on_click=[call(target, "ReportWrong")])
+
+
+def stored_drop_level(name, instruction, hint, difficulty, store, items, wrong_item, store_tag="Wadah", size=200):
+    """StoredDragAndDrop: drag the right things into the store; each shows its name on the
+    board when it lands; a thing without a name on the board is a wrong move."""
+    right = [i for i in items if i[0] != wrong_item]
+    board = [text(n, n, ((-(len(right) - 1) * 170) + 340 * k, 0), (320, 100), font=52, text_id="t%d" % k)
+             for k, (n, _, _) in enumerate(right)]
+    kids = [backdrop(),
+            {"name": "Papan", "rect": rect((0, 430), (900, 140)), "components": [
+                {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}],
+             "children": board},
+            target_area(store[0], store[1], (0, 60), (460, 380), store_tag)]
+    for k, (n, ch, p) in enumerate(items):
+        kids.append(draggable(n, ch, p, drop_piece("d%d" % k, store_tag), size))
+    lay = level(name, "StoredDragAndDrop", {
+        "totalObject": len(right), "rightColor": "#238a45",
+        "answertextList": [{"ref": "t%d" % k} for k in range(len(right))],
+        "targetList": [{"ref": "d%d" % k} for k in range(len(items))]}, kids, instruction, hint, difficulty)
+    solve = ['drag %s to %s' % (at(name, n), at(name, store[0])) for n, _, _ in right] + ["wait 0.5"]
+    wrong = ['drag %s to %s' % (at(name, wrong_item), at(name, store[0]))]
+    return lay, solve, wrong
+
+
+def drop_level(name, instruction, hint, difficulty, target, item, decoys, extra=None, prepare=None, cover=None):
+    """DragAndDropManager: one thing to drop on its target; the decoys cost a move when dropped."""
+    tag = "Tujuan"
+    kids = [backdrop()] + (extra or []) + [target_area(target[0], target[1], target[2], target[3], tag)]
+    kids.append(draggable(item[0], item[1], item[2], drop_piece("item", tag)))
+    for k, (n, ch, p) in enumerate(decoys):
+        kids.append(draggable(n, ch, p, drop_piece("decoy%d" % k, tag, willClearLevel=False)))
+    kids += cover or []  # drawn over the pieces (a door in front of the thing to find)
+    lay = level(name, "DragAndDropManager", {"targetList": [{"ref": "item"}]}, kids, instruction, hint, difficulty)
+    solve = list(prepare or []) + ['drag %s to %s' % (at(name, item[0]), at(name, target[0])),
+                                   'expect-inactive %s' % at(name, item[0])]
+    wrong = ['drag %s to %s' % (at(name, decoys[0][0]), at(name, target[0]))]
+    return lay, solve, wrong
+
+
+def shake_level(name, instruction, hint, difficulty, picture, shakes, decoy_caption):
+    """ShakeManager: every shake wiggles the picture; after `shakes` shakes the level is won."""
+    wiggle = {"type": "RotateObject", "id": "wiggle", "fields": {"angle": 10, "speed": 0.15, "clockwise": False}}
+    kids = [
+        emoji(picture[0], picture[1], (0, 140), 480, extra=[
+            {"type": "ComponentObject", "id": "thing", "fields": {
+                "parent": {"ref": "game"}, "OnResponseCall": [call("wiggle", "Rotate")]}}, wiggle]),
+        {"name": "Guncang", "components": [{"type": "Gesture", "id": "guncang", "fields": {
+            "parent": {"ref": "game"}, "maxShakeCounter": shakes}}]},
+        decoy("Godaan", decoy_caption, (0, -380), "thing"),
+    ]
+    lay = level(name, "ShakeManager", {"_gesture": {"ref": "guncang"}, "targetList": [{"ref": "thing"}]}, kids,
+                instruction, hint, difficulty)
+    solve = ['shake', 'wait 0.8'] * shakes + ['wait 0.5']
+    wrong = ['tap %s' % at(name, "Godaan")]
+    return lay, solve, wrong
+
+
+def attitude_level(name, instruction, hint, difficulty, kind, tilt_type, reading, pictures, decoy_caption):
+    """PhoneTilting (waits for an attitude, then wins once) or RotatePhone (wins while the phone
+    is held so): the phone itself is the answer."""
+    kids = list(pictures) + [
+        {"name": "Sensor", "components": [{"type": kind, "id": "sensor", "fields": {
+            "parent": {"ref": "game"}, "tiltType": tilt_type}}]},
+        decoy("Godaan", decoy_caption, (0, -380), "sensor")]
+    lay = level(name, "LevelParent", {}, kids, instruction, hint, difficulty)
+    # Back upright once won, so that the next level starts with the phone held normally.
+    solve = ['tilt %s' % reading, 'wait 0.5', 'tilt 0 -1 0']
+    wrong = ['tap %s' % at(name, "Godaan")]
+    return lay, solve, wrong
+
+
+def hidden_level(name, instruction, hint, difficulty, hidden, tilt_type, reading, others, decoys):
+    """A MultipleChoice level whose answer is off the screen: a HiddenObject slides it in while
+    the phone is held the right way (`reading`); then it is tapped. `decoys` cost a move."""
+    kids = list(others) + [
+        emoji(hidden[0], hidden[1], hidden[2], 260, on_click=[call("game", "OnButtonClick")], extra=[
+            {"type": "HiddenObject", "fields": {"parent": {"ref": "game"}, "duration": 1, "moveType": "Horizontal",
+                                                "tiltType": tilt_type}}])]
+    for n, ch, p in decoys:
+        kids.append(emoji(n, ch, p, 240, on_click=[call("game", "OnWrongMove")]))
+    lay = level(name, "MultipleChoice", {}, kids, instruction, hint, difficulty)
+    solve = ['tilt %s' % reading, 'wait 1.5', 'tilt 0 -1 0', 'tap %s' % at(name, hidden[0])]
+    wrong = ['tap %s' % at(name, decoys[0][0])]
+    return lay, solve, wrong
+
+
+def push_level(name, instruction, hint, difficulty, cover, behind, decoy_caption, min_distance=200):
+    """MoveObjects: drag the cover far enough to one side and it slides away, which wins."""
+    kids = [emoji(behind[0], behind[1], (0, 140), 300),
+            {"name": cover[0], "rect": rect((0, 140), (cover[2], cover[3])), "components": [
+                {"type": "Image", "fields": {"sprite": cover[1]} if cover[1] else {"color": "#ffffff00"}},
+                {"type": "DragObject", "id": "cover", "fields": {"parent": {"ref": "game"}, "dragType": "Horizontal",
+                                                                "isSendRespondBack": True}}],
+             "children": [label(cover[4], cover[5], INK)]},
+            decoy("Godaan", decoy_caption, (0, -400), "cover")]
+    lay = level(name, "MoveObjects", {"minDistance": min_distance, "targetList": [{"ref": "cover"}]}, kids,
+                instruction, hint, difficulty)
+    solve = ['drag-by %s 360 0' % at(name, cover[0]), 'wait 2']
+    wrong = ['tap %s' % at(name, "Godaan")]
+    return lay, solve, wrong
