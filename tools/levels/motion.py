@@ -131,3 +131,19 @@ def push_level(name, instruction, hint, difficulty, cover, behind, decoy_caption
     solve = ['drag-by %s 360 0' % at(name, cover[0]), 'wait 2']
     wrong = ['tap %s' % at(name, "Godaan")]
     return lay, solve, wrong
+
+
+def swipe_level(name, instruction, hint, difficulty, under, thing, decoy_caption, extra=None):
+    """A MultipleChoice level won by flicking a thing off the screen (VanishingSwipeObject)."""
+    kids = (extra or []) + [
+        emoji(under[0], under[1], (0, 120), 420),
+        emoji(thing[0], thing[1], thing[2], 280, on_click=[], extra=[
+            {"type": "VanishingSwipeObject", "id": "swipe", "fields": {
+                "parent": {"ref": "game"}, "moveType": "Horizontal", "vanishTime": 0.5,
+                "OnSwipeEvent": [call("game", "CallTargetEventHandler", 0), call("game", "DelayedResultHandler")]}}]),
+        button("Godaan", (0, -400), size=(520, 176), style="secondary", caption=decoy_caption, font=44,
+               on_click=[call("game", "OnWrongMove")])]
+    lay = level(name, "MultipleChoice", {"targetList": [{"ref": "swipe"}]}, kids, instruction, hint, difficulty)
+    solve = ['drag-by %s 320 0' % at(name, thing[0]), 'wait 2.5']
+    wrong = ['tap %s' % at(name, "Godaan")]
+    return lay, solve, wrong

@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level
 
 LEVELS = []
 
@@ -54,21 +54,10 @@ add(n, "Normal", (level(n, "DontTouchMe", {"timer": 8}, [
 ], "Ssst... kucingnya lagi tidur nyenyak.", "Kucing yang tidur jangan diganggu. Sabar sebentar.", "Normal"),
     ["wait 9"], [tap(at(n, "Bangunkan"))]))
 
-# WaitingComponent: the toast pops up by itself.
-n = "Roti Panggang"
-add(n, "Easy", (level(n, "LevelParent", {}, [
-    {"name": "Pemanggang", "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "wait", duration=5, isNeedToResetTimer=True,
-              WhenTimeUpEvent=[call("toast", "SetActive", True), call("raw", "SetActive", False)])]},
-    {"name": "Mentah", "id": "raw", "rect": rect((0, 60), (900, 560)), "children": [
-        emoji("Roti Mentah", "🍞", (0, 80), 300, on_click=[call("wait", "ReportWrong")]),
-        text("Panggang", "Sedang dipanggang...", pos=(0, -200), size=(900, 100), font=44, bold=False)]},
-    {"name": "Matang", "id": "toast", "active": False, "rect": rect((0, 60), (900, 560)), "children": [
-        emoji("Roti Matang", "🍞", (0, 120), 360, on_click=[call("game", "CallResultHandler")]),
-        text("Ting", "Ting! Sudah matang.", pos=(0, -200), size=(900, 100), font=56)]},
-    button("Ambil", (0, -460), style="secondary", caption="Ambil sekarang", on_click=[call("wait", "ReportWrong")]),
-], "Ambil rotinya kalau sudah matang!", "Roti butuh waktu untuk matang. Jangan buru-buru.", "Easy"),
-    ["wait 6", tap(at(n, "Matang/Roti Matang"))], [tap(at(n, "Ambil"))]))
+# VanishingSwipeObject: shoo the fly off the cake with a flick.
+n = "Lalat Nakal"
+add(n, "Easy", swipe_level(n, "Ada lalat hinggap di kuemu. Usir dia!", "Lalat tidak takut ditepuk. Kibaskan saja dengan cepat.",
+                           "Easy", ("Kue", "🍰"), ("Lalat", "🪰", (60, 200)), "Tepuk lalatnya"))
 
 # SequenceButtonsManager: the smallest number is in the biggest letters.
 n = "Angka Terkecil"
@@ -132,7 +121,7 @@ TWISTS = {
     "Apel di Soal": "the fourth apple is the emoji in the instruction line",
     "Kaki Meja": "a riddle read literally: four legs that never walk",
     "Kucing Tidur": "do nothing for 8 s; the Bangunkan button and any touch wake the cat",
-    "Roti Panggang": "wait until the toast is done; taking it early is wrong",
+    "Lalat Nakal": "flick the fly away; swatting it is the wrong move",
     "Angka Terkecil": "the biggest letters carry the smallest number, and the instruction vanishes after the first press",
     "Lukisan Miring": "the painting is nailed to the screen: tilt the phone to the right to straighten it",
     "Tombol Angka": "count the digit keys of the calculator itself (0-9)",
@@ -144,4 +133,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Kucing Tidur", "Roti Panggang", "Tombol Angka"}
+OUTSIDE = {"Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Kucing Tidur", "Tombol Angka"}

@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level
 
 LEVELS = []
 
@@ -64,14 +64,10 @@ add(n, "Normal", hidden_level(n, "Ikan mas koki lompat keluar dari akuarium! Tan
                               [emoji("Akuarium", "🫙", (0, 400), 220), text("Jejak", "⬅️ 💦 💦", (-180, 220), (520, 120), 64)],
                               [("Jaring", "🥅", (-280, -360)), ("Kucing", "🐈", (280, -360))]))
 
-# SequenceButtonsManager: a plant, from seed to fruit.
-n = "Tumbuh Besar"
-add(n, "Normal", sequence_level(n, "Urutkan dari biji sampai berbuah!",
-                                "Semua pohon dulunya kecil sekali.", "Normal",
-                                [("Pohon", "🌳 Pohon", (-220, 300)), ("Biji", "🫘 Biji", (220, 300)),
-                                 ("Berbuah", "🍎 Berbuah", (-220, 20)), ("Tunas", "🌱 Tunas", (220, 20))],
-                                ["Biji", "Tunas", "Pohon", "Berbuah"], vanish_text=False, size=(420, 200),
-                                font=48, style="secondary"))
+# VanishingSwipeObject: the dust sits on the screen itself.
+n = "Layar Berdebu"
+add(n, "Hard", swipe_level(n, "Kok gambarnya buram? Coba lihat lebih jelas.", "Yang kotor bukan gambarnya, tapi kaca layarnya. Lap dengan jarimu.",
+                           "Hard", ("Pemandangan", "🏞️"), ("Debu", "🌫️", (0, 120)), "Perbesar gambarnya"))
 
 # PlusMinusNumber: every month has 28 days.
 n = "Dua Puluh Delapan"
@@ -117,7 +113,7 @@ TWISTS = {
     "Kelelawar": "bats sleep upside down: turn the phone over",
     "Kardus": "push the box aside: the kitten is behind it",
     "Ikan Kabur": "the fish swam off the left edge: tilt the phone right and it slides back in",
-    "Tumbuh Besar": "the order of growth, seed to fruit",
+    "Layar Berdebu": "the blur is dust on the screen: wipe it off with a swipe",
     "Dua Puluh Delapan": "every month has a 28th day: 12",
     "Jam Dinding": "a clock face goes round at 12: 11 + 4 is 3",
     "Becak": "a plain anagram: the three-wheeled pedal cab",
@@ -128,4 +124,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Kelelawar", "Aduk Teh", "Ayam Jago", "Ikan Kabur", "Paling Besar"}
+OUTSIDE = {"Layar Berdebu", "Kelelawar", "Aduk Teh", "Ayam Jago", "Ikan Kabur", "Paling Besar"}
