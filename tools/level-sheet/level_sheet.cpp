@@ -33,9 +33,12 @@ std::string FontFile(const char* family, bool bold) {
     return file;
 }
 
-// Draws one line of text centred in [x, x + w) from row y, cut to the width.
-void Line(SDL_Surface* page, TTF_Font* font, const std::string& text, int x, int y, int w) {
+// Draws one line of text centred in [x, x + w) from row y, in the smaller font when it does
+// not fit the larger, cut to the width.
+void Line(SDL_Surface* page, TTF_Font* font, const std::string& text, int x, int y, int w, TTF_Font* smaller = nullptr) {
     if (!font || text.empty()) return;
+    int tw = 0, th = 0;
+    if (smaller && TTF_SizeUTF8(font, text.c_str(), &tw, &th) == 0 && tw > w) font = smaller;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{0x1B, 0x2A, 0x4A, 0xFF});
     if (!s) return;
     SDL_Rect src{std::max(0, (s->w - w) / 2), 0, std::min(s->w, w), s->h};
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
     }
     TTF_Font* title = TTF_OpenFont(FontFile("Noto Sans", true).c_str(), 48);
     TTF_Font* caption = TTF_OpenFont(FontFile("Noto Sans", false).c_str(), 21);
+    TTF_Font* captionSmall = TTF_OpenFont(FontFile("Noto Sans", false).c_str(), 16);
     TTF_Font* captionBold = TTF_OpenFont(FontFile("Noto Sans", true).c_str(), 26);
     SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!page) {
@@ -93,12 +97,13 @@ int main(int argc, char** argv) {
         // "name · difficulty · type" under the picture: the name bold, the rest below it.
         const std::size_t cut = text.find(" · ");
         Line(page, captionBold, text.substr(0, cut), x, y + kShotH + 8, kShotW);
-        if (cut != std::string::npos) Line(page, caption, text.substr(cut + std::string(" · ").size()), x, y + kShotH + 44, kShotW);
+        if (cut != std::string::npos)
+            Line(page, caption, text.substr(cut + std::string(" · ").size()), x, y + kShotH + 44, kShotW, captionSmall);
     }
     const int saved = IMG_SavePNG(page, out.c_str());
     if (saved != 0) std::fprintf(stderr, "level-sheet: cannot write %s: %s\n", out.c_str(), IMG_GetError());
     SDL_FreeSurface(page);
-    for (TTF_Font* f : {title, caption, captionBold})
+    for (TTF_Font* f : {title, caption, captionSmall, captionBold})
         if (f) TTF_CloseFont(f);
     TTF_Quit();
     IMG_Quit();
