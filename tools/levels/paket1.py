@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level
 
 LEVELS = []
 
@@ -34,11 +34,12 @@ add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "a%d" % i} for i 
                         words=[("Ketuk semua", None), ("🍎", [call("game", "TapButton", 3)]), ("yang ada!", None)]),
     [tap(at(n, a)) for a, _ in apples] + [tap(at(n, "Soal/Kata 2")), WAIT_DELAYED], [tap(at(n, "Tomat"))]))
 
-# MultipleChoice: a riddle read literally.
-n = "Kaki Meja"
-add(n, "Easy", choice_level(n, "Punya empat kaki, tapi tidak bisa jalan. Apa itu?",
-                            "Biasanya ada di ruang makan.", "Easy", ["Kucing", "Meja", "Ayam"], "Meja",
-                            extra=[emoji("Tanya", "🤔", (0, 380), 200)], pos0=(0, 60), slide=True))
+# SequenceShakeManager: one coconut falls with each shake of the palm.
+n = "Kelapa Jatuh"
+add(n, "Easy", falling_level(n, "Jatuhkan ketiga kelapa dari pohonnya!", "Pohonnya tinggi sekali, tapi pohonnya ada di dalam genggamanmu.",
+                             "Easy", ("Pohon Kelapa", "🌴", (0, 200), 560),
+                             [("Kelapa 1", "🥥", (-120, 330)), ("Kelapa 2", "🥥", (40, 380)), ("Kelapa 3", "🥥", (170, 320))],
+                             "Panjat pohonnya"))
 
 # DontTouchMe: let the cat sleep.
 n = "Kucing Tidur"
@@ -119,7 +120,7 @@ add(n, "VeryHard", picture_level(n, "Gambar apakah ini?", "Sebutkan nama tiap ga
 TWISTS = {
     "Tikus Kabur": "the mouse ran off the right edge: tilt the phone left and it slides back in",
     "Apel di Soal": "the fourth apple is the emoji in the instruction line",
-    "Kaki Meja": "a riddle read literally: four legs that never walk",
+    "Kelapa Jatuh": "shake the phone: each shake drops one coconut",
     "Kucing Tidur": "do nothing for 8 s; the Bangunkan button and any touch wake the cat",
     "Lalat Nakal": "flick the fly away; swatting it is the wrong move",
     "Angka Terkecil": "the biggest letters carry the smallest number, and the instruction vanishes after the first press",
@@ -133,4 +134,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Kucing Tidur", "Tombol Angka"}
+OUTSIDE = {"Kelapa Jatuh", "Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Kucing Tidur", "Tombol Angka"}

@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level
 
 LEVELS = []
 
@@ -106,10 +106,12 @@ add(n, "Hard", number_level(n, "Ada 5 kue di meja. Kamu ambil 2. Berapa kue yang
 LEVELS[-1][2]["root"]["children"][1]["rect"]["size"] = [980, 200]
 LEVELS[-1][2]["root"]["children"][1]["components"][0]["fields"]["fontSize"] = 130
 
-# Calculator: multiplication comes first.
-n = "Kali Dulu"
-add(n, "Normal", calculator_level(n, "Berapa 2 + 2 × 2?", "Ingat urutan mengerjakan hitungan: ada yang didahulukan.", "Normal",
-                                  "6", "8"))
+# SequenceShakeManager: the snow globe snows when it is shaken.
+n = "Bola Salju"
+add(n, "Normal", falling_level(n, "Buat salju turun di dalam bola kaca!", "Bola salju harus digoyang dulu supaya saljunya turun.",
+                               "Normal", ("Bola Kaca", "🔮", (0, 160), 560),
+                               [("Salju 1", "❄️", (-150, 330)), ("Salju 2", "❄️", (0, 380)), ("Salju 3", "❄️", (150, 330))],
+                               "Tiup bolanya", drop=300))
 
 # MoveObjects: the curtain slides open.
 n = "Tirai Jendela"
@@ -142,7 +144,7 @@ TWISTS = {
     "Bintang Pertama": "wait for the sky to darken; the first star comes out by itself",
     "Induk Ayam": "drag the chick to the hen; the duck is not her child and costs a move",
     "Kue di Meja": "you have the 2 cakes you took, not the 3 left on the table",
-    "Kali Dulu": "multiplication before addition: 6",
+    "Bola Salju": "shake the phone like a snow globe: one flake falls with each shake",
     "Tirai Jendela": "push the curtain aside to let the sunlight in",
     "Kurang Asin": "shake the phone like the salt shaker: 4 shakes",
     "Berjemur": "lay the phone down face up, like sunbathing",
@@ -151,4 +153,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
+OUTSIDE = {"Bola Salju", "Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
