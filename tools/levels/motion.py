@@ -166,3 +166,41 @@ def falling_level(name, instruction, hint, difficulty, holder, things, decoy_cap
     solve = ['shake', 'wait 0.8'] * (len(things) + 1) + ['wait 2']
     wrong = ['tap %s' % at(name, "Godaan")]
     return lay, solve, wrong
+
+
+def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text, steps, extra_buttons=(), shown=None):
+    """DragAndSequence: drop the tool on its target, then press the steps in order. The target
+    hides and the holder with the step buttons shows when the tool lands; a step out of order
+    (or an extra button) is a wrong move."""
+    tag = "Sasaran"
+    buttons = []
+    for i, cap in enumerate(steps):
+        buttons.append(button("Langkah %d" % (i + 1), (0, 0), size=(440, 150), style="secondary", caption=cap, font=44,
+                              node_id="s%d" % i, on_click=[call("game", "OnButtonClick", i)]))
+    for j, cap in enumerate(extra_buttons):
+        buttons.append(button("Lain %d" % (j + 1), (0, 0), size=(440, 150), style="secondary", caption=cap, font=44,
+                              on_click=[call("game", "OnButtonClick", 99)]))
+    if shown:  # the buttons' places on screen, so that the layout does not give the order away
+        buttons = [buttons[i] for i in shown]
+    kids = [backdrop(),
+            {"name": target[0], "id": "target", "tag": tag, "rect": rect((0, 200), (520, 420)),
+             "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}],
+             "children": [label(target[1], 260, INK)]},
+            {"name": "Langkah", "active": False, "rect": rect((0, 60), (960, 820)), "components": [
+                {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
+                {"type": "SwitchSprites", "id": "holder", "fields": {
+                    "parent": {"ref": "game"}, "_spriteList": ["Sprites/panel-inset"] * len(steps)}},
+                {"type": "GridLayoutGroup", "fields": {"cellSize": [440, 150], "spacing": [32, 32],
+                                                       "constraint": "FixedColumnCount", "constraintCount": 2,
+                                                       "childAlignment": "MiddleCenter"}}],
+             "children": buttons},
+            draggable(tool[0], tool[1], (0, -440), drop_piece("tool", tag), 220)]
+    lay = level(name, "DragAndSequence", {
+        "nextInstructionText": next_text, "casette": {"ref": "target"}, "casettes": {"ref": "holder"},
+        "pencil": {"ref": "tool"}, "_sequenceButtonList": [{"ref": "s%d" % i} for i in range(len(steps))],
+        "targetList": [{"ref": "tool"}]}, kids, instruction, hint, difficulty)
+    solve = ['drag %s to %s' % (at(name, tool[0]), at(name, target[0])), 'expect-active %s' % at(name, "Langkah")] + \
+        ['tap %s' % at(name, "Langkah/Langkah %d" % (i + 1)) for i in range(len(steps))]
+    wrong = ['drag %s to %s' % (at(name, tool[0]), at(name, target[0])),
+             'tap %s' % at(name, "Langkah/Langkah %d" % len(steps))]
+    return lay, solve, wrong

@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level
+from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level
 
 LEVELS = []
 
@@ -29,20 +29,12 @@ add(n, "Hard", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref"
 ], "Bangunkan ayam jagonya!", "Ayam jago berkokok kalau pagi sudah datang.", "Hard"),
     [tap(at(n, "Matahari"))] * 3, [tap(at(n, "Ayam"))]))
 
-# TapItAll: the penguin is a bird that cannot fly.
-n = "Bisa Terbang"
-fliers = [("Burung", "🐦", (-260, 320)), ("Kupu-kupu", "🦋", (260, 320)), ("Pesawat", "✈️", (-260, -20)),
-          ("Lebah", "🐝", (260, -20))]
-kids = []
-for i, (fn, ch, p) in enumerate(fliers):
-    kids.append(emoji(fn, ch, p, 240, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
-                      extra=[piece(piece_id="f%d" % i), vanish("v%d" % i)]))
-kids.append(emoji("Penguin", "🐧", (0, -380), 260, on_click=[call("game", "OnWrongButton"), call("tip", "Rotating")],
-                  extra=[{"type": "RotateThing", "id": "tip", "fields": {"rotateType": "Z", "angle": 20, "speed": 0.3}}]))
-add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(4)]}, kids,
-                        "Ketuk semua yang bisa terbang!", "Bukan cuma hewan yang bisa terbang. Tapi ada burung yang tidak bisa.",
-                        "Normal"),
-    [tap(at(n, f[0])) for f in fliers] + [WAIT_DELAYED], [tap(at(n, "Penguin"))]))
+# DragAndSequence: the remote needs its battery before it can turn the TV on.
+n = "Remot TV"
+add(n, "Normal", tool_then_steps(n, "Ayo nonton kartun di saluran 7!", "Remotnya kok diam saja? Coba periksa baterainya.",
+                                 "Normal", ("Remot", "🎛️"), ("Baterai", "🔋"),
+                                 "Remotnya hidup! Nyalakan TV, lalu pilih saluran 7.",
+                                 ["Nyalakan TV", "Saluran 7"], ["Saluran 3", "Saluran 5"], shown=[2, 1, 3, 0]))
 
 # PhoneTilting: bats sleep upside down.
 n = "Kelelawar"
@@ -109,7 +101,7 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
 
 TWISTS = {
     "Ayam Jago": "the rooster wakes when the sun is up: tap the sun, not the rooster",
-    "Bisa Terbang": "the plane and the bee fly too; the penguin is a bird that cannot",
+    "Remot TV": "the remote has no battery: drop one in, then turn the TV on before choosing the channel",
     "Kelelawar": "bats sleep upside down: turn the phone over",
     "Kardus": "push the box aside: the kitten is behind it",
     "Ikan Kabur": "the fish swam off the left edge: tilt the phone right and it slides back in",

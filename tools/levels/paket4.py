@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level
+from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level
 
 LEVELS = []
 
@@ -130,11 +130,12 @@ add(n, "Hard", attitude_level(n, "Ponselmu kedinginan. Ajak dia berjemur!", "Ora
                               [emoji("Matahari", "☀️", (0, 360), 260), emoji("Dingin", "🥶", (0, 20), 300)],
                               "Selimuti ponselnya"))
 
-# TebakGambar: what often comes after the rain.
-n = "Setelah Hujan"
-add(n, "Hard", picture_level(n, "Apa yang sering muncul sesudah ini?",
-                             "Warnanya banyak dan bentuknya melengkung di langit.", "Hard", "pelangi",
-                             [emoji("Hujan", "🌦️", (0, 390), 260)], "HUJAN"))
+# DragAndSequence: the pan goes on the stove, then the steps of frying an egg.
+n = "Goreng Telur"
+add(n, "Hard", tool_then_steps(n, "Masak telur ceplok untuk sarapan!", "Tanpa wajan, telurnya mau digoreng di mana? Lalu pikirkan urutannya.",
+                               "Hard", ("Kompor", "🔥"), ("Wajan", "🍳"),
+                               "Wajannya siap. Sekarang masak telurnya!",
+                               ["Nyalakan api", "Tuang minyak", "Pecahkan telur", "Angkat telurnya"], shown=[2, 0, 3, 1]))
 
 TWISTS = {
     "Matahari Sembunyi": "the sun hides behind the cloud (move it first), then tap it once per letter of MATAHARI: 8",
@@ -148,7 +149,7 @@ TWISTS = {
     "Tirai Jendela": "push the curtain aside to let the sunlight in",
     "Kurang Asin": "shake the phone like the salt shaker: 4 shakes",
     "Berjemur": "lay the phone down face up, like sunbathing",
-    "Setelah Hujan": "what comes after the rain: PELANGI",
+    "Goreng Telur": "the pan goes on the stove first, then fire, oil, egg, serve - in that order",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
