@@ -109,8 +109,11 @@ def hidden_level(name, instruction, hint, difficulty, hidden, tilt_type, reading
         emoji(hidden[0], hidden[1], hidden[2], 260, on_click=[call("game", "OnButtonClick")], extra=[
             {"type": "HiddenObject", "fields": {"parent": {"ref": "game"}, "duration": 1, "moveType": "Horizontal",
                                                 "tiltType": tilt_type}}])]
-    for n, ch, p in decoys:
-        kids.append(emoji(n, ch, p, 240, on_click=[call("game", "OnWrongMove")]))
+    for k, (n, ch, p) in enumerate(decoys):
+        # A wrong tap tips the decoy a little (RotateThing).
+        kids.append(emoji(n, ch, p, 240, on_click=[call("game", "OnWrongMove"), call("tip%d" % k, "Rotating")],
+                          extra=[{"type": "RotateThing", "id": "tip%d" % k,
+                                  "fields": {"rotateType": "Z", "angle": 15, "speed": 0.3}}]))
     lay = level(name, "MultipleChoice", {}, kids, instruction, hint, difficulty)
     solve = ['tilt %s' % reading, 'wait 1.5', 'tilt 0 -1 0', 'tap %s' % at(name, hidden[0])]
     wrong = ['tap %s' % at(name, decoys[0][0])]

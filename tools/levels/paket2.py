@@ -16,7 +16,9 @@ def add(name, difficulty, built):
 n = "Kata Ketuk"
 add(n, "Normal", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref": "word"}]}, [
     {"name": "Hitungan", "rect": rect((0, 0), (10, 10)), "components": [piece(piece_id="word")]},
-    emoji("Jari", "👆", (0, 40), 420, on_click=[call("finger", "ReportWrong")], extra=[piece(piece_id="finger")]),
+    emoji("Jari", "👆", (0, 40), 420, on_click=[call("finger", "ReportWrong"), call("finger", "RaiseViewActive")],
+          extra=[piece(piece_id="finger"),
+                 {"type": "ScaleObject", "fields": {"scale": 0.85, "rescaleX": True, "rescaleY": True, "speed": 0.2}}]),
     text("Tulisan", "Aku bukan kata, lho.", pos=(0, -330), size=(900, 100), font=44, bold=False),
     text("Hitungan Ketuk", "", pos=(0, 400), size=(600, 100), font=44, extra=[
         {"type": "CoinCounter", "id": "count", "fields": {"prefixString": "Ketukan:", "counter": 0}}]),
