@@ -1,5 +1,7 @@
 #include "app/demo.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -52,9 +54,12 @@ void DemoBoard::OnFrame() {
     platform::Vec3 a = platform::Input::acceleration();
     char buf[96];
     std::snprintf(buf, sizeof buf, "Kemiringan: %.1f  %.1f  %.1f", a.x, a.y, a.z);
-    if (_shownTilt != buf) {
-        _shownTilt = buf;
-        SetLabel(tiltLabel, buf);
+    // Shown numbers take the Indonesian decimal comma.
+    std::string shown = buf;
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    if (_shownTilt != shown) {
+        _shownTilt = shown;
+        SetLabel(tiltLabel, shown);
     }
     // One shake per burst: a new one counts after a short quiet spell.
     float g = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);

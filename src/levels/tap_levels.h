@@ -103,7 +103,7 @@ public:
 
 class SequenceButtonsManager : public SequenceManager {
 public:
-    std::string disappearedText = "Lho? Soalnya kok ilang?";
+    std::string disappearedText = "Lho? Soalnya kok hilang?";
     bool shouldInstructionVanish = false;
     int _sequenceCounter = 0;
 

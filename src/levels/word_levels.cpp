@@ -314,12 +314,19 @@ void HangmanGames::RebuildWordTexts() {
     }
     wordTexts.push_back(start < pattern.size() ? pattern.substr(start) : std::string());
     showedAnswer = pattern;
+    // Each letter shows as its own slot ("T  _  _  U", two spaces apart so that the blanks
+    // do not run into one line), so the length of every word can be read before any letter
+    // is found.
     for (std::size_t w = 0; w < wordTexts.size() && w < _textwordList.size(); ++w) {
         platform::Text* t = _textwordList[w].get();
         if (!t) continue;
-        t->SetText(wordTexts[w]);
-        const bool hidden = std::all_of(wordTexts[w].begin(), wordTexts[w].end(), [](char c) { return c == '_'; });
-        t->SetColor(hidden ? platform::Color{0, 0, 0, 0} : _defaultColor);
+        std::string slots;
+        for (char c : wordTexts[w]) {
+            if (!slots.empty()) slots += "  ";
+            slots += c;
+        }
+        t->SetText(slots);
+        t->SetColor(_defaultColor);
     }
 }
 

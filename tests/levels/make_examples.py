@@ -10,6 +10,10 @@ wrong move (<name>.wrong.script) and a package list holding just that level
 plays it. Run this again after changing a level here."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels")))
+from templates import keyboard_instance, calculator_instance  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Levels", "Examples", "Paket 1"))
@@ -48,7 +52,7 @@ def label(value, font=48, color=PAPER):
 
 
 def button(name, pos, size=(420, 176), style="primary", on_click=None, caption=None, node_id=None, button_id=None,
-           extra=None, sprite=None, pressed=None, caption_color=PAPER, font=48):
+           extra=None, sprite=None, pressed=None, caption_color=INK, font=48):
     sprite = sprite or "Sprites/button-%s-normal" % style
     pressed = pressed or "Sprites/button-%s-pressed" % style
     b = {"type": "Button", "fields": {"onClick": on_click or [], "pressedSprite": pressed}}
@@ -156,7 +160,7 @@ for n, p in choices:
     else:
         kids.append(button(n, p, style="secondary", caption=n, caption_color=INK, on_click=[call("game", "OnWrongMove")]))
 example(name, level(name, "MultipleChoice", {"targetList": [{"ref": "answer"}]}, kids,
-                    "Punya banyak gigi tapi tidak bisa menggigit?", "Ada di meja riasmu."),
+                    "Apa yang punya banyak gigi tapi tidak bisa menggigit?", "Ada di meja riasmu."),
         ['tap %s' % at(name, "Sisir")], ['tap %s' % at(name, "Buaya")])
 
 # ---- DontTouchMe: the only move is no move.
@@ -178,7 +182,11 @@ example(name, level(name, "LevelParent", {}, [
     {"name": "Langit", "rect": rect((0, 0), (10, 10)), "components": [
         {"type": "WaitingComponent", "id": "wait", "fields": {"parent": {"ref": "game"}, "duration": 4,
                                                               "isNeedToResetTimer": True,
-                                                              "WhenTimeUpEvent": [call("starNode", "SetActive", True)]}}]},
+                                                              "WhenTimeUpEvent": [call("starNode", "SetActive", True),
+                                                                                  call("night", "SetActive", True)]}}]},
+    {"name": "Malam", "id": "night", "active": False,
+     "rect": {"anchors": "stretch", "offsetMin": [0, 0], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#1b2a4ad9", "raycastTarget": False}}]},
     picture("Bintang", "Sprites/star", (0, 120), (300, 300), node_id="starNode", active=False,
             on_click=[call("game", "CallResultHandler")]),
     button("Cepat", (0, -420), style="secondary", caption="Cepat!", caption_color=INK,
@@ -191,13 +199,13 @@ name = "Contoh Urutan"
 order = [("Satu", "1", (0, 0)), ("Dua", "2", (300, 0)), ("Tiga", "3", (-300, 0))]
 kids = []
 for i, (n, c, p) in enumerate(order):
-    kids.append(button(n, p, size=(240, 240), style="special", caption=c, node_id="n%d" % i, font=96, extra=[
+    kids.append(button(n, p, size=(240, 240), style="primary", caption=c, node_id="n%d" % i, font=96, extra=[
         {"type": "SequenceButton", "id": "b%d" % i, "fields": {"parent": {"ref": "game"}, "buttonIndex": i}}],
         on_click=[call("b%d" % i, "OnButtonClick")]))
 example(name, level(name, "SequenceButtonsManager", {"shouldInstructionVanish": True,
                                                      "targetList": [{"ref": "b0"}, {"ref": "b1"}, {"ref": "b2"}]}, kids,
                     "Tekan dari angka terkecil!", "Kalau soalnya hilang, ingat yang tadi."),
-        ['tap %s' % at(name, "Satu"), 'expect-text %s "Lho? Soalnya kok ilang?"' % at(name, "Instruction"),
+        ['tap %s' % at(name, "Satu"), 'expect-text %s "Lho? Soalnya kok hilang?"' % at(name, "Instruction"),
          'tap %s' % at(name, "Dua"), 'tap %s' % at(name, "Tiga")],
         ['tap %s' % at(name, "Dua")])
 
@@ -216,35 +224,15 @@ example(name, level(name, "PlusMinusNumber", {
     ['tap %s' % at(name, "Tambah")] * 4 + ['expect-text %s "4"' % at(name, "Angka"), 'tap %s' % at(name, "Jawab")],
     ['tap %s' % at(name, "Jawab")])
 
-# ---- Calculator: a keypad.
+# ---- Calculator: the shared keypad (Templates/Kalkulator); a key press flashes the display
+# Cloud blue, never the green of a right answer.
 name = "Contoh Kalkulator"
-keys = [button("Tombol %d" % d, (0, 0), size=(200, 160), style="secondary", caption="", caption_color=INK,
-               button_id="d%d" % d) for d in range(10)]
-keypad = {"name": "Papan", "rect": rect((0, -150), (680, 632)),
-          "components": [{"type": "GridLayoutGroup", "fields": {"cellSize": [200, 140], "spacing": [24, 24],
-                                                                "constraint": "FixedColumnCount", "constraintCount": 3,
-                                                                "childAlignment": "UpperCenter"}}],
-          "children": [keys[d] for d in (1, 2, 3, 4, 5, 6, 7, 8, 9)] + [
-              button("Hapus", (0, 0), size=(200, 140), style="danger", caption="Hapus", font=40,
-                     on_click=[call("calc", "OnClearButtonClick")]),
-              keys[0],
-              button("OK", (0, 0), size=(200, 140), caption="OK", on_click=[call("calc", "OnOkButtonClick")])]}
-example(name, level(name, "LevelParent", {}, [
-    {"name": "Layar", "rect": rect((0, 360), (680, 200)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/input-field"}},
-        {"type": "SwitchColor", "id": "flash", "fields": {"parent": {"ref": "game"}, "defaultColor": "#ffffff",
-                                                          "SwitchedColor": "#8ce99a", "duration": 0.4}}],
-     "children": [text("Angka", "", size=(640, 180), font=96, text_id="display", anchors="center")]},
-    {"name": "Kalkulator", "rect": rect((0, 0), (10, 10)), "components": [
-        {"type": "Calculator", "id": "calc", "fields": {"parent": {"ref": "game"}, "view": {"ref": "flash"},
-                                                        "numberText": {"ref": "display"}, "_typedAnswer": "12",
-                                                        "numberList": [{"ref": "d%d" % d} for d in range(10)]}}]},
-    keypad,
-], "Berapa 5 + 7?", "Ketik angkanya satu per satu, lalu tekan OK."),
-    ['tap %s' % at(name, "Papan/Tombol 1"), 'tap %s' % at(name, "Papan/Tombol 2"),
-     'expect-text %s "12"' % at(name, "Layar/Angka"), 'tap %s' % at(name, "Papan/OK")],
-    ['tap %s' % at(name, "Papan/Tombol 1"), 'tap %s' % at(name, "Papan/Tombol 3"), 'tap %s' % at(name, "Papan/OK"),
-     'expect-text %s "13"' % at(name, "Layar/Angka")])
+example(name, level(name, "LevelParent", {}, [calculator_instance("12")], "Berapa 5 + 7?",
+                    "Ketik angkanya satu per satu, lalu tekan OK."),
+    ['tap %s' % at(name, "Kalkulator/Papan/Tombol 1"), 'tap %s' % at(name, "Kalkulator/Papan/Tombol 2"),
+     'expect-text %s "12"' % at(name, "Kalkulator/Layar/Angka"), 'tap %s' % at(name, "Kalkulator/Papan/OK")],
+    ['tap %s' % at(name, "Kalkulator/Papan/Tombol 1"), 'tap %s' % at(name, "Kalkulator/Papan/Tombol 3"),
+     'tap %s' % at(name, "Kalkulator/Papan/OK"), 'expect-text %s "13"' % at(name, "Kalkulator/Layar/Angka")])
 
 
 def tile(name="Huruf", node_id="tile", active=True):
@@ -262,10 +250,10 @@ def tile(name="Huruf", node_id="tile", active=True):
 name = "Contoh Acak Kata"
 example(name, level(name, "JumbleWords", {"_answerWord": "KUCING", "fixedColumnCount": 4, "additionalChar": "XZ",
                                           "alphabetButton": {"ref": "tile"}, "answerWordText": {"ref": "typed"}}, [
-    {"name": "Jawaban", "rect": rect((0, 420), (900, 180)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/tile-slot"}},
+    {"name": "Jawaban", "rect": rect((0, 420), (900, 156)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/input-field"}},
         {"type": "Button", "fields": {"onClick": [call("game", "OnAnswerTextClick")]}}],
-     "children": [text("Teks", "", size=(860, 160), font=88, text_id="typed", anchors="center")]},
+     "children": [text("Teks", "", size=(860, 140), font=88, text_id="typed", anchors="center")]},
     {"name": "Grid", "rect": rect((0, -60), (840, 400)), "components": [
         {"type": "GridLayoutGroup", "fields": {"cellSize": [180, 180], "spacing": [24, 24],
                                                "constraint": "FixedColumnCount", "constraintCount": 4,
@@ -282,10 +270,10 @@ name = "Contoh Dua Kata"
 example(name, level(name, "MultiJumbleWords", {
     "_answerWord": "BUAH JERUK", "answerText": {"ref": "typed"}, "jumbleAlphabetParent": {"ref": "panels"},
     "jumbleClone": {"ref": "clone"}, "colorPanelList": ["#ffe680", "#8ce99a"]}, [
-    {"name": "Jawaban", "rect": rect((0, 420), (980, 180)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/tile-slot"}},
+    {"name": "Jawaban", "rect": rect((0, 420), (980, 156)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/input-field"}},
         {"type": "Button", "fields": {"onClick": [call("game", "OnAnswerTextClick")]}}],
-     "children": [text("Teks", "", size=(940, 160), font=80, text_id="typed", anchors="center")]},
+     "children": [text("Teks", "", size=(940, 140), font=80, text_id="typed", anchors="center")]},
     {"name": "Panel", "id": "panels", "rect": rect((0, -40), (1000, 480)), "components": [
         {"type": "VerticalLayoutGroup", "fields": {"spacing": 32, "childAlignment": "MiddleCenter",
                                                    "childControlHeight": False, "childForceExpandWidth": False}}]},
@@ -310,11 +298,13 @@ letters = "PKTEXAMSUH"
 letter_keys = [button(c, (0, 0), size=(150, 150), style="secondary", caption=c, caption_color=INK, font=72,
                       on_click=[call("game", "InputAnswer", c)]) for c in letters]
 example(name, level(name, "HangmanGames", {"_answer": "TAHU TEMPE", "answerText": {"ref": "word"}}, [
-    picture("Alas Kata", "Sprites/tile-slot", (0, 300), (1000, 220)),
     {"name": "Kata", "rect": rect((0, 300), (1000, 200)), "components": [
-        {"type": "HorizontalLayoutGroup", "fields": {"spacing": 48, "childAlignment": "MiddleCenter",
-                                                     "childControlWidth": False, "childForceExpandWidth": False}}],
-     "children": [text("Kata 1", "", size=(420, 180), font=96, text_id="word")]},
+        {"type": "HorizontalLayoutGroup", "fields": {"spacing": 64, "childAlignment": "MiddleCenter",
+                                                     "childControlWidth": True, "childForceExpandWidth": False}}],
+     "children": [{"name": "Kata 1", "rect": rect((0, 0), (420, 180)), "components": [
+         {"type": "Text", "id": "word", "fields": {"text": "", "fontSize": 88, "color": INK, "fontStyle": "Bold",
+                                                   "alignment": "MiddleCenter", "wrap": False,
+                                                   "raycastTarget": False}}]}]},
     {"name": "Huruf", "rect": rect((0, -260), (900, 340)), "components": [
         {"type": "GridLayoutGroup", "fields": {"cellSize": [150, 150], "spacing": [24, 24],
                                                "constraint": "FixedColumnCount", "constraintCount": 5,
@@ -323,34 +313,12 @@ example(name, level(name, "HangmanGames", {"_answer": "TAHU TEMPE", "answerText"
 ], "Tebak lauk favorit ini huruf demi huruf.", "Dua lauk dari kedelai.", "Normal"),
     ['tap %s' % at(name, "Huruf/" + c) for c in "TAHUEMP"] + ["wait 2"], ['tap %s' % at(name, "Huruf/X")])
 
-# ---- TebakGambar with the on-screen keyboard.
+# ---- TebakGambar with the shared on-screen keyboard (Templates/Papan Ketik).
 name = "Contoh Tebak Gambar"
-alphabet = "QWERTYUIOPASDFGHJKLZXCVBNM"
-key_nodes = [{"name": c, "rect": rect((0, 0), (96, 130)), "components": [
-    {"type": "Image", "fields": {"sprite": "Sprites/key"}},
-    {"type": "AlphabetKeyboard", "fields": {"keyboardManager": {"ref": "kb"}, "defaultSprite": "Sprites/key",
-                                            "pressedSprite": "Sprites/key-pressed"}}],
-              "children": [label(c, 56, INK)]} for c in alphabet]
-example(name, level(name, "TebakGambar", {"_kunciJawaban": "Bintang", "keyboard": {"ref": "kb"}}, [
-    picture("Gambar", "Sprites/star", (0, 320), (360, 360)),
-    {"name": "Ketikan", "rect": rect((0, 40), (900, 150)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/input-field"}}],
-     "children": [text("Teks", "_", size=(860, 130), font=72, text_id="typed", anchors="center")]},
-    {"name": "Papan Ketik", "rect": rect((0, -420), (1040, 600)), "components": [
-        {"type": "VirtualKeyboard", "id": "kb", "fields": {"parent": {"ref": "game"}, "insertedAnswerText": {"ref": "typed"},
-                                                           "backSpace": {"ref": "del"}, "resetAnswer": {"ref": "reset"},
-                                                           "submitButton": {"ref": "send"}}}],
-     "children": [
-         {"name": "Tombol", "rect": rect((0, 100), (1040, 440)), "components": [
-             {"type": "GridLayoutGroup", "fields": {"cellSize": [96, 130], "spacing": [8, 16],
-                                                    "constraint": "FixedColumnCount", "constraintCount": 10,
-                                                    "childAlignment": "UpperCenter"}}],
-          "children": key_nodes},
-         button("Hapus", (-340, -230), size=(280, 130), style="danger", caption="Hapus", button_id="del", font=40),
-         button("Ulang", (0, -230), size=(280, 130), style="secondary", caption="Ulang", caption_color=INK,
-                button_id="reset", font=40),
-         button("Kirim", (340, -230), size=(280, 130), caption="Kirim", button_id="send", font=40)]},
-], "Gambar apakah ini?", "Kelihatan di langit malam."),
+example(name, level(name, "TebakGambar", {"_kunciJawaban": "Bintang", "keyboard": {"ref": "kbd/kb"}}, [
+    picture("Gambar", "Sprites/star", (0, 390), (260, 260)),
+    keyboard_instance(),
+], "Gambar apakah ini?", "Terlihat di langit malam."),
     ['tap %s' % at(name, "Papan Ketik/Tombol/" + c) for c in "BINTANG"]
     + ['tap %s' % at(name, "Papan Ketik/Kirim")],
     ['tap %s' % at(name, "Papan Ketik/Tombol/B"), 'tap %s' % at(name, "Papan Ketik/Kirim")])

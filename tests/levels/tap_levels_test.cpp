@@ -228,7 +228,7 @@ TEST_F(TapLevelsTest, SequenceButtonsMustBePressedInListOrder) {
         for (const auto& p : c.presses) Press(p);
         EXPECT_EQ(wrongs, c.wrongs);
         EXPECT_EQ(successes, c.won ? 1 : 0);
-        EXPECT_EQ(root->Find("Instruction")->GetComponent<platform::Text>()->text(), "Lho? Soalnya kok ilang?");
+        EXPECT_EQ(root->Find("Instruction")->GetComponent<platform::Text>()->text(), "Lho? Soalnya kok hilang?");
         const platform::Color a = root->Find("A")->GetComponent<platform::Image>()->color;
         EXPECT_EQ(a, c.won ? (platform::Color{1, 1, 0.4f, 1}) : platform::Color::White());
         root->DestroyNow();

@@ -224,8 +224,10 @@ TEST_F(WordLevelsTest, HangmanRevealsWordsAsTheirLettersAreFound) {
     EXPECT_EQ(second->node().siblingIndex(), 1);
     EXPECT_EQ(std::string(game->answerInAlphabet().begin(), game->answerInAlphabet().end()), "TAHUEMP");
     EXPECT_EQ(game->showedAnswer, "____ _____");
-    EXPECT_EQ(first->color.a, 0);
-    EXPECT_EQ(second->color.a, 0);
+    // One slot per letter from the start: the word lengths can be read.
+    EXPECT_EQ(first->text(), "_  _  _  _");
+    EXPECT_EQ(second->text(), "_  _  _  _  _");
+    EXPECT_EQ(first->color.a, 1);
 
     struct Guess {
         std::string letter;
@@ -244,8 +246,8 @@ TEST_F(WordLevelsTest, HangmanRevealsWordsAsTheirLettersAreFound) {
         EXPECT_EQ(wrongs - before, g.wrong ? 1 : 0);
         EXPECT_EQ(game->showedAnswer, g.pattern);
     }
-    EXPECT_EQ(first->text(), "TAHU");
-    EXPECT_EQ(second->text(), "TEM_E");
+    EXPECT_EQ(first->text(), "T  A  H  U");
+    EXPECT_EQ(second->text(), "T  E  M  _  E");
     EXPECT_EQ(first->color, (platform::Color{0x3a / 255.f, 0x2e / 255.f, 0x5c / 255.f, 1}));
     game->InputAnswer('P');
     EXPECT_EQ(successes, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <thread>
 #include <sstream>
@@ -60,6 +61,7 @@ const std::map<std::string, std::pair<int, int>>& Commands() {
         {"time-away", {1, 1}},    {"pause", {0, 0}},         {"resume", {0, 0}},
         {"restart", {0, 0}},      {"clear-log", {0, 0}},
         {"wait-for-active", {2, 2}}, {"wait-for-log", {2, 2}},
+        {"run-child-script", {2, 2}},
     };
     return commands;
 }
@@ -217,7 +219,7 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
     const std::string& cmd = line.command;
     const auto& a = line.args;
     Engine& engine = _host.engine();
-    isExpectation = cmd.rfind("expect-", 0) == 0;
+    isExpectation = cmd.rfind("expect-", 0) == 0 || cmd == "run-child-script";
     if (TextCommandArguments(cmd)) return ExecuteTextCommand(line, failure);
 
     auto number = [&](const std::string& s, float& v) {
@@ -423,8 +425,61 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
         _host.Frames(2);
         return true;
     }
+    if (cmd == "run-child-script") return RunChildScript(a[0], a[1], failure);
     failure = "unknown command";
     return false;
+}
+
+// Runs the script file named after the first active child of a node ("{0}" in the pattern
+// is that child's name): a campaign plays levels in an order built at run time, so the
+// script of the level on screen is found only when it is on screen. Counts as one
+// expectation, failed with the first failing line of the file.
+bool PlayerScriptRunner::RunChildScript(const std::string& path, const std::string& pattern, std::string& failure) {
+    constexpr int kMaxDepth = 8;
+    Node* parent = FindNode(path, failure);
+    if (!parent) return false;
+    Node* shown = nullptr;
+    for (const auto& child : parent->children())
+        if (child->activeSelf()) {
+            shown = child.get();
+            break;
+        }
+    if (!shown) {
+        failure = "\"" + path + "\" has no active child";
+        return false;
+    }
+    std::string file = pattern;
+    for (std::size_t at = file.find("{0}"); at != std::string::npos; at = file.find("{0}", at + shown->name().size()))
+        file.replace(at, 3, shown->name());
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        failure = "no script \"" + file + "\"";
+        return false;
+    }
+    if (_depth >= kMaxDepth) {
+        failure = "scripts run each other too deeply";
+        return false;
+    }
+    std::stringstream source;
+    source << in.rdbuf();
+    std::vector<ScriptLine> lines;
+    std::vector<std::string> errors;
+    if (!ParsePlayerScript(source.str(), lines, errors)) {
+        failure = file + ": " + errors.front();
+        return false;
+    }
+    ++_depth;
+    for (const auto& line : lines) {
+        std::string inner;
+        bool isExpectation = false;
+        if (!Execute(line, inner, isExpectation)) {
+            --_depth;
+            failure = file + ": line " + std::to_string(line.number) + ": " + line.command + ": " + inner;
+            return false;
+        }
+    }
+    --_depth;
+    return true;
 }
 
 }  // namespace platform

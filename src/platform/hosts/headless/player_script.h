@@ -63,11 +63,13 @@ private:
     Node* FindNode(const std::string& path, std::string& failure);
     void Tap(Vec2 at);
     void DragPath(Vec2 from, Vec2 to);
+    bool RunChildScript(const std::string& path, const std::string& pattern, std::string& failure);
 
     HeadlessHost& _host;
     ScriptHooks _hooks;
     Vec3 _heldTilt{0, -1, 0};
     LogCapture* _log = nullptr;  // what the running script has logged so far
+    int _depth = 0;              // scripts run by run-child-script, one inside the other
 };
 
 }  // namespace platform

@@ -105,6 +105,26 @@ TEST_F(PlayerScriptTest, FailingScriptReportsEachFailureWithItsLine) {
     EXPECT_NE(out.find("line 4: expect-active: \"Canvas/Hidden\" is inactive"), std::string::npos) << out;
 }
 
+TEST_F(PlayerScriptTest, ChildScriptIsChosenByTheNameOfTheFirstActiveChild) {
+    const std::string dir = folder.path().string();
+    std::ofstream(folder.path() / "Back.steps") << "tap \"Canvas/Front\"\nexpect-log \"front clicked 1\"\n";
+    std::ofstream(folder.path() / "Front.steps") << "wait 0.1\nexpect-log \"never said\"\n";
+    std::string out;
+    auto r = Run("scene \"Demo\"\nrun-child-script \"Canvas\" \"" + dir + "/{0}.steps\"\n"
+                 "run-child-script \"Canvas/Back\" \"" + dir + "/{0}.steps\"\n"
+                 "run-child-script \"Canvas/Nowhere\" \"" + dir + "/{0}.steps\"\n",
+                 &out);
+    EXPECT_EQ(r.passed, 1) << out;
+    EXPECT_EQ(r.failed, 2) << out;
+    EXPECT_NE(out.find("line 3: run-child-script: \"Canvas/Back\" has no active child"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 4: run-child-script: no node"), std::string::npos) << out;
+
+    // A failing line inside is reported with its file and line.
+    auto inner = Run("scene \"Demo\"\nrun-child-script \"Canvas\" \"" + dir + "/Front.steps\"\n", &out);
+    EXPECT_EQ(inner.failed, 1) << out;
+    EXPECT_NE(out.find("Front.steps: line 2: expect-log"), std::string::npos) << out;
+}
+
 TEST_F(PlayerScriptTest, MalformedLinesAreRejectedBeforeRunning) {
     std::vector<ScriptLine> lines;
     std::vector<std::string> errors;

@@ -1,0 +1,154 @@
+"""Paket 2: read the words, look past the obvious."""
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+                   multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
+
+from motion import stored_drop_level, drop_level, shake_level, attitude_level
+
+LEVELS = []
+
+
+def add(name, difficulty, built):
+    LEVELS.append((name, difficulty) + built)
+
+
+# TapGame: the word KETUK in the instruction is what to tap.
+n = "Kata Ketuk"
+add(n, "Normal", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref": "word"}]}, [
+    {"name": "Hitungan", "rect": rect((0, 0), (10, 10)), "components": [piece(piece_id="word")]},
+    emoji("Jari", "👆", (0, 40), 420, on_click=[call("finger", "ReportWrong"), call("finger", "RaiseViewActive")],
+          extra=[piece(piece_id="finger"),
+                 {"type": "ScaleObject", "fields": {"scale": 0.85, "rescaleX": True, "rescaleY": True, "speed": 0.2}}]),
+    text("Tulisan", "Aku bukan kata, lho.", pos=(0, -330), size=(900, 100), font=44, bold=False),
+    text("Hitungan Ketuk", "", pos=(0, 400), size=(600, 100), font=44, extra=[
+        {"type": "CoinCounter", "id": "count", "fields": {"prefixString": "Ketukan:", "counter": 0}}]),
+], "Ketuk kata KETUK tiga kali!", "Kata yang dimaksud ada di layar, tapi bukan di gambar.", "Normal",
+    words=[("Ketuk kata", None), ("KETUK", [call("game", "OnButtonClick"), call("count", "AddCounter", 1)]),
+           ("tiga kali!", None)]),
+    [tap(at(n, "Soal/Kata 2"))] * 3, [tap(at(n, "Jari"))]))
+
+# StoredDragAndDrop: the shark is a fish, the dolphin is not.
+n = "Akuarium"
+add(n, "Normal", stored_drop_level(n, "Masukkan semua ikan ke akuarium!", "Tidak semua yang berenang di laut itu ikan. Ada yang menyusui.",
+                                   "Normal", ("Akuarium", "🫧"), [("Ikan", "🐟", (-360, -420)), ("Hiu", "🦈", (-120, -420)),
+                                                                   ("Lumba-lumba", "🐬", (120, -420)), ("Buntal", "🐡", (360, -420))],
+                                   "Lumba-lumba"))
+
+# MultipleChoice: the shortest month by its name.
+n = "Bulan Terpendek"
+add(n, "Normal", choice_level(n, "Bulan apa yang paling pendek?", "Yang pendek belum tentu jumlah harinya.",
+                              "Normal", ["Februari", "Mei", "Juni"], "Mei",
+                              extra=[emoji("Kalender", "📅", (0, 380), 200)], pos0=(0, 60)))
+
+# DontTouchMe: a staring contest.
+n = "Lomba Tatap"
+add(n, "Easy", (level(n, "DontTouchMe", {"timer": 7}, [
+    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("eyes", "ChangeText")]}},
+                    {"type": "RandomClick", "fields": {"lightRingClone": {"ref": "ring"}, "animationScale": 3, "animationDuration": 1}}]},
+    {"name": "Cetakan Cincin", "active": False, "children": [
+        picture("Cincin", "Sprites/page-dot-on", (0, 0), (120, 120), node_id="ring")]},
+    emoji("Mata", "👀", (0, 180), 420, extra=[
+        {"type": "SwitchText", "id": "eyes", "fields": {"parent": {"ref": "game"}, "defaultString": "👀",
+                                                        "switchedString": "😆"}}]),
+    text("Aturan", "Siapa yang bergerak duluan, kalah.", pos=(0, -160), size=(900, 100), font=44, bold=False),
+    button("Kedip", (0, -420), style="secondary", caption="Kedip", on_click=[call("game", "OnClick")]),
+], "Ayo lomba tatap-tatapan!", "Dalam lomba tatap, yang menang adalah yang paling tahan.", "Easy"),
+    ["wait 8"], [tap(at(n, "Kedip"))]))
+
+# WaitingComponent: the ice melts by itself.
+n = "Koin dalam Es"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    {"name": "Matahari", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "wait", duration=6, isNeedToResetTimer=True,
+              WhenTimeUpEvent=[call("coin", "SetActive", True), call("ice", "SetActive", False),
+                               call("water", "SetActive", True)])]},
+    emoji("Es", "🧊", (0, 120), 400, node_id="ice", on_click=[call("wait", "ReportWrong")]),
+    emoji("Air", "💧", (-300, -160), 200, node_id="water", active=False),
+    picture("Koin", "Sprites/coin", (0, 80), (260, 260), node_id="coin", active=False,
+            on_click=[call("game", "CallResultHandler")]),
+    emoji("Panas", "☀️", (340, 420), 200),
+], "Ambil koin yang terkunci di dalam es!", "Es itu keras kalau dipukul, tapi tidak tahan panas.", "Normal"),
+    ["wait 7", tap(at(n, "Koin"))], [tap(at(n, "Es"))]))
+
+# SequenceButtonsManager: the rainbow's order.
+n = "Urutan Pelangi"
+add(n, "VeryHard", sequence_level(n, "Tekan warnanya sesuai urutan pelangi!",
+                              "Dari luar ke dalam: me-ji-ku-hi-bi-ni-u.", "VeryHard",
+                              [("Biru", "Biru", (-220, 380)), ("Merah", "Merah", (220, 380)),
+                               ("Hijau", "Hijau", (-220, 120)), ("Ungu", "Ungu", (220, 120)),
+                               ("Kuning", "Kuning", (0, -140))],
+                              ["Merah", "Kuning", "Hijau", "Biru", "Ungu"], size=(400, 200), font=56,
+                              style="secondary"))
+
+# PlusMinusNumber: count the letter A in the instruction itself.
+n = "Huruf A"
+add(n, "Hard", number_level(n, "Ada berapa huruf A di kalimat ini?",
+                            "Kalimat yang dimaksud ada di atas layar. Huruf besar dan kecil sama-sama dihitung.",
+                            "Hard", 7, extra=[emoji("Kaca Pembesar", "🔍", (0, 300), 260)]))
+
+# Calculator: the code is under the plant, and it is a sum of legs.
+n = "Brankas"
+add(n, "VeryHard", calculator_level(n, "Buka brankasnya! Kodenya disembunyikan pemiliknya.",
+                                    "Pemilik brankas suka menaruh barang di bawah tanaman. Lalu hitung baik-baik.",
+                                    "VeryHard", "8", "4", hidden=True, hidden_solve=[tap(at("Brankas", "Pot"))],
+                                    pos=(0, -150), extra=[
+                                        emoji("Brankas Besi", "🔒", (-300, 420), 180),
+                                        text("Catatan", "Kode = jumlah kaki 🐔🐔🐈", pos=(190, 440), size=(560, 120),
+                                             font=44, node_id="note", active=False),
+                                        emoji("Pot", "🪴", (300, 420), 200, on_click=[
+                                            call("potMove", "WhenActive"), call("game", "OnHiddenAnswerFound"),
+                                            call("note", "SetActive", True)],
+                                              extra=[piece(piece_id="pot"),
+                                                     {"type": "SwitchPosition", "id": "potMove",
+                                                      "fields": {"positionList": [[300, 420], [420, 260]]}}])]))
+
+# JumbleWords: the opposite of the word in the instruction.
+n = "Lawan Malam"
+add(n, "Easy", jumble_level(n, "Susun hurufnya: lawan kata dari MALAM.", "Waktu matahari bersinar paling terang.",
+                            "Easy", "SIANG", "RO", columns=4, extra=[emoji("Bulan", "🌙", (0, 460), 160)]))
+
+# MultiJumbleWords: a pencil.
+n = "Alat Tulis"
+add(n, "Normal", multi_jumble_level(n, "Susun dua kata: alat tulis dari kayu yang tulisannya bisa dihapus.",
+                                    "Ujungnya harus diserut supaya runcing.", "Normal", "PENSIL KAYU",
+                                    extra=[emoji("Tulis", "✏️", (0, 460), 160)]))
+
+# DragAndDropManager: the cat's bowl is behind the cupboard door.
+n = "Makan Kucing"
+add(n, "Normal", drop_level(n, "Kucingnya lapar. Beri dia makan!", "Ikan kesukaannya disimpan di dalam lemari.", "Normal",
+                            ("Kucing", "🐈", (0, 160), (420, 380)), ("Ikan", "🐟", (-300, -420)),
+                            [("Wortel", "🥕", (300, -420))],
+                            cover=[{"name": "Pintu Lemari", "id": "door", "rect": rect((-300, -420), (260, 260)),
+                                    "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel"}},
+                                                   {"type": "Button", "fields": {"onClick": [
+                                                       call("door", "SetActive", False)]}}],
+                                    "children": [text("Lemari", "Lemari", size=(240, 100), font=44,
+                                                      anchors="center")]}],
+                            prepare=['tap %s' % at(n, "Pintu Lemari")]))
+
+# RotatePhone: the phone hides its face.
+n = "Ponsel Malu"
+add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia bersembunyi!",
+                              "Kalau malu, orang menutup wajahnya. Wajah ponsel itu layarnya.", "Hard",
+                              "RotatePhone", "Tengkurap", "0 0 1", [emoji("Malu", "🙈", (0, 140), 420)], "Ajak bicara"))
+
+TWISTS = {
+    "Kata Ketuk": "tap the word KETUK in the instruction line, not the pointing finger",
+    "Akuarium": "the shark is a fish, the dolphin is not: it stays out of the aquarium",
+    "Bulan Terpendek": "the shortest month by its name: Mei",
+    "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
+    "Koin dalam Es": "the ice cannot be broken by tapping; it melts by itself",
+    "Urutan Pelangi": "the rainbow's order (me-ji-ku-hi-bi-ni-u), and the instruction vanishes after the first press",
+    "Huruf A": "count the letter A in the instruction sentence itself: 7",
+    "Brankas": "hidden answer: the code is under the plant pot, and it is a sum of legs (2 + 2 + 4)",
+    "Lawan Malam": "the opposite of the word in the instruction",
+    "Alat Tulis": "a riddle in two words: a wooden pencil",
+    "Makan Kucing": "the fish is behind the cupboard door: open it first; the carrot is no cat food",
+    "Ponsel Malu": "lay the phone face down so that it can hide",
+}
+
+# Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
+# nothing, the screen itself).
+OUTSIDE = {"Ponsel Malu", "Kata Ketuk", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}
