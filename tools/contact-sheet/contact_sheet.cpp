@@ -5,7 +5,6 @@
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <algorithm>
@@ -13,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "common/font_file.h"
+
 namespace {
+
+using lumiray_tools::FontFile;
 
 int kBox = 180;                  // largest side of a rendered sprite
 int kCellW = 224;
@@ -21,22 +24,6 @@ int kCellH = 232;                // picture area plus the name line
 constexpr int kGap = 12;
 constexpr int kHeading = 64;
 constexpr Uint32 kPage = 0xFFD6E4F2, kCheckA = 0xFFEDF2F8, kCheckB = 0xFFF8FAFD;
-
-std::string FontFile(const char* family, bool bold) {
-    std::string file;
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    if (bold) FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return file;
-}
 
 void Fill(SDL_Surface* page, int x, int y, int w, int h, Uint32 argb) {
     SDL_Rect r{x, y, w, h};

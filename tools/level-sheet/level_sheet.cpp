@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,27 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "common/font_file.h"
+
 namespace {
+
+using lumiray_tools::FontFile;
 
 constexpr int kShotW = 360, kShotH = 640;  // a third of the 1080 × 1920 canvas
 constexpr int kCaption = 84, kGap = 24, kHeading = 96;
 constexpr Uint32 kPage = 0xFFD6E4F2;
-
-std::string FontFile(const char* family, bool bold) {
-    std::string file;
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    if (bold) FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return file;
-}
 
 // Draws one line of text centred in [x, x + w) from row y, in the smaller font when it does
 // not fit the larger, cut to the width.

@@ -5,7 +5,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <nlohmann/json.hpp>
 
@@ -16,23 +15,11 @@
 #include <fstream>
 #include <string>
 
+#include "common/font_file.h"
+
 namespace {
 
-std::string FontFile(bool bold) {
-    std::string file;
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("sans"));
-    if (bold) FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return file;
-}
+using lumiray_tools::FontFile;
 
 SDL_Color Color(const std::string& hex) {
     unsigned v = std::stoul(hex.substr(1), nullptr, 16);
@@ -92,7 +79,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
-    const std::string regular = FontFile(false), bold = FontFile(true);
+    const std::string regular = FontFile("sans", false), bold = FontFile("sans", true);
     std::filesystem::create_directories(outDir);
     int made = 0;
     for (const auto& page : spec.at("pages")) {

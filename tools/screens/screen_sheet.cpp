@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,27 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "common/font_file.h"
+
 namespace {
+
+using lumiray_tools::FontFile;
 
 constexpr int kGap = 24;
 constexpr int kLabel = 56;
 constexpr Uint32 kPage = 0xFFD6E4F2;
-
-std::string FontFile() {
-    std::string file;
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("sans"));
-    FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return file;
-}
 
 }  // namespace
 
@@ -66,7 +53,7 @@ int main(int argc, char** argv) {
                                                        32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(page, nullptr, kPage);
     TTF_Init();
-    TTF_Font* font = TTF_OpenFont(FontFile().c_str(), 30);
+    TTF_Font* font = TTF_OpenFont(FontFile("sans", true).c_str(), 30);
     const SDL_Color ink{0x1B, 0x2A, 0x4A, 0xFF};
     for (int i = 0; i < count; ++i) {
         const int x = kGap + (i % columns) * (cellW + kGap);
