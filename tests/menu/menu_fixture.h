@@ -29,6 +29,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/hosts/headless/headless_host.h"
+#include "platform/testing/scene_steps.h"
 #include "platform/input/input.h"
 #include "platform/net/net_module.h"
 #include "platform/social/scripted_game_services.h"
@@ -163,40 +164,16 @@ protected:
         return true;
     }
 
-    platform::Node* Find(const std::string& path) {
-        platform::Node* n = engine().FindNode(path);
-        EXPECT_NE(n, nullptr) << path;
-        return n;
-    }
-    bool Active(const std::string& path) {
-        platform::Node* n = engine().FindNode(path);
-        return n && n->activeInHierarchy();
-    }
-    void Tap(const std::string& path) {
-        platform::Node* n = Find(path);
-        if (!n) return;
-        const platform::Vec2 at = n->worldCenter();
-        platform::Input::FeedPointerDown(at);
-        host->Frame();
-        platform::Input::FeedPointerUp(at);
-        host->Frame();
-    }
-    void Back() {
-        platform::Input::FeedBack(true);
-        host->Frame();
-        platform::Input::FeedBack(false);
-        host->Frame();
-    }
+    platform::Node* Find(const std::string& path) { return platform::testing::FindNode(engine(), path); }
+    bool Active(const std::string& path) { return platform::testing::IsActive(engine(), path); }
+    void Tap(const std::string& path) { platform::testing::TapNode(*host, path); }
+    void Back() { platform::testing::PressBack(*host); }
     bool Interactable(const std::string& path) {
         platform::Node* n = Find(path);
         auto* b = n ? n->GetComponent<platform::Button>() : nullptr;
         return b && b->IsInteractable();
     }
-    std::string TextOf(const std::string& path) {
-        platform::Node* n = Find(path);
-        auto* t = n ? n->GetComponent<platform::Text>() : nullptr;
-        return t ? t->text() : "<no text>";
-    }
+    std::string TextOf(const std::string& path) { return platform::testing::ShownTextAt(engine(), path); }
     MainMenuManager* menu() { return MainMenuManager::instance(); }
 
     static constexpr const char* kList = "Canvas/Package List/List/Content/";

@@ -27,6 +27,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/hosts/headless/headless_host.h"
+#include "platform/testing/scene_steps.h"
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "platform/system/share_service.h"
@@ -194,39 +195,15 @@ protected:
 
     platform::Engine& engine() { return host->engine(); }
 
-    platform::Node* Find(const std::string& path) {
-        platform::Node* n = engine().FindNode(path);
-        EXPECT_NE(n, nullptr) << path;
-        return n;
-    }
+    platform::Node* Find(const std::string& path) { return platform::testing::FindNode(engine(), path); }
 
-    void Tap(const std::string& path) {
-        platform::Node* n = Find(path);
-        if (!n) return;
-        const platform::Vec2 at = n->worldCenter();
-        platform::Input::FeedPointerDown(at);
-        host->Frame();
-        platform::Input::FeedPointerUp(at);
-        host->Frame();
-    }
+    void Tap(const std::string& path) { platform::testing::TapNode(*host, path); }
 
-    void Back() {
-        platform::Input::FeedBack(true);
-        host->Frame();
-        platform::Input::FeedBack(false);
-        host->Frame();
-    }
+    void Back() { platform::testing::PressBack(*host); }
 
-    std::string TextOf(const std::string& path) {
-        platform::Node* n = Find(path);
-        auto* t = n ? n->GetComponent<platform::Text>() : nullptr;
-        return t ? t->text() : "<no text>";
-    }
+    std::string TextOf(const std::string& path) { return platform::testing::ShownTextAt(engine(), path); }
 
-    bool Active(const std::string& path) {
-        platform::Node* n = engine().FindNode(path);
-        return n && n->activeInHierarchy();
-    }
+    bool Active(const std::string& path) { return platform::testing::IsActive(engine(), path); }
 
     // The scene asked for "Main Menu" (loaded, or not found where the menu is not built).
     bool LeftForTheMenu(const platform::LogCapture& log) {
