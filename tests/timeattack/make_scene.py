@@ -22,7 +22,7 @@ def rect(pos=(0, 0), size=(100, 100), anchors=None, **extra):
 
 
 def image(sprite, raycast=False, aspect=False, color=None):
-    f = {"sprite": sprite, "raycastTarget": raycast}
+    f = {"sprite": sprite, "raycastTarget": raycast} if sprite else {"raycastTarget": raycast}
     if aspect:
         f["preserveAspect"] = True
     if color:
@@ -112,6 +112,8 @@ def hud():
                      node_id="timerFill",
                      comment="Its width offset runs from 0 to -275 over a level's countdown."),
             ]),
+            # Paper seconds on an Ink chip: the bar behind them turns from Leaf to Ink as it runs out.
+            node("Seconds Chip", rect((0, 0), (64, 36)), [image(None, color=INK)]),
             node("Seconds", {"anchors": "stretch"}, [text_comp("5", 34, PAPER, comp_id="timerText")]),
         ]),
         node("Score", rect((-130, -160), (180, 84), "top-right"), [image("Sprites/counter-pill")], [
