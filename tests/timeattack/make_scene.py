@@ -22,7 +22,7 @@ def rect(pos=(0, 0), size=(100, 100), anchors=None, **extra):
 
 
 def image(sprite, raycast=False, aspect=False, color=None):
-    f = {"sprite": sprite, "raycastTarget": raycast}
+    f = {"sprite": sprite, "raycastTarget": raycast} if sprite else {"raycastTarget": raycast}
     if aspect:
         f["preserveAspect"] = True
     if color:
@@ -57,7 +57,11 @@ def node(name, r, components=None, children=None, node_id=None, active=True, com
     return n
 
 
-def label(value, size=48, color=PAPER, pos=(0, 0), box=None):
+# Labels reach 4.5:1 on the button's base colour (docs/style.md): Ink on Leaf, Sky, Coral and Sun.
+LABEL_COLOR = {"primary": INK, "secondary": INK, "danger": INK, "coin": INK}
+
+
+def label(value, size=48, color=INK, pos=(0, 0), box=None):
     r = {"anchors": "stretch"} if box is None else rect(pos, box)
     return node("Label", r, [text_comp(value, size, color)])
 
@@ -67,7 +71,7 @@ def button(name, pos, style, caption, on_click, size=(420, 176), button_id=None,
                                       "disabledSprite": "Sprites/button-%s-disabled" % style}}
     if button_id:
         b["id"] = button_id
-    kids = [label(caption, 52)] if caption is not None else []
+    kids = [label(caption, 52, LABEL_COLOR[style])] if caption is not None else []
     return node(name, rect(pos, size), [image("Sprites/button-%s-normal" % style, raycast=True), b],
                 kids + (children or []), node_id=node_id)
 
@@ -108,6 +112,8 @@ def hud():
                      node_id="timerFill",
                      comment="Its width offset runs from 0 to -275 over a level's countdown."),
             ]),
+            # Paper seconds on an Ink chip: the bar behind them turns from Leaf to Ink as it runs out.
+            node("Seconds Chip", rect((0, 0), (64, 36)), [image(None, color=INK)]),
             node("Seconds", {"anchors": "stretch"}, [text_comp("5", 34, PAPER, comp_id="timerText")]),
         ]),
         node("Score", rect((-130, -160), (180, 84), "top-right"), [image("Sprites/counter-pill")], [
@@ -135,7 +141,7 @@ def explosion():
 def game_over_panel():
     card = node("Card", rect((0, -200), (940, 820)), [image("Sprites/popup")], [
         node("Header", rect((0, -10), (760, 170), "top"), [image("Sprites/popup-header-coral")], [
-            node("Title", rect((0, 8), (700, 120)), [text_comp("Hati Habis!", 68, PAPER)])]),
+            node("Title", rect((0, 8), (700, 120)), [text_comp("Hati Habis!", 68, INK)])]),
         node("Score Label", rect((0, 220), (800, 64)), [text_comp("Skor", 44, INK, bold=False)]),
         node("Score", rect((0, 130), (800, 120)), [text_comp("0", 96, INK, comp_id="goScore")]),
         node("Best", rect((0, 50), (800, 56)), [text_comp("", 34, INK, bold=False, comp_id="goBest")]),
@@ -146,7 +152,7 @@ def game_over_panel():
         node("Try Again", {"anchors": "stretch"}, [{"type": "UiGroup", "id": "tryAgain"}], [
             button("Continue Button", (0, -60), "coin", None,
                    [call("gameOver", "OnConfirmButtonClick")], button_id="confirmButton", children=[
-                       label("Lanjut", 52, PAPER, pos=(-50, 0), box=(260, 120)),
+                       label("Lanjut", 52, INK, pos=(-50, 0), box=(260, 120)),
                        node("Price", rect((120, 0), (130, 72)), [image("Sprites/counter-pill")], [
                            node("Coin", rect((-36, 0), (48, 48)), [image("Sprites/coin", aspect=True)]),
                            node("Text", rect((20, 0), (70, 60)), [text_comp("100", 34, PAPER)])])]),
@@ -181,7 +187,7 @@ def game_over_panel():
 def pause_panel():
     card = node("Card", rect((0, 0), (940, 820)), [image("Sprites/popup")], [
         node("Header", rect((0, -10), (760, 170), "top"), [image("Sprites/popup-header-sky")], [
-            node("Title", rect((0, 8), (700, 120)), [text_comp("Jeda", 68, PAPER)])]),
+            node("Title", rect((0, 8), (700, 120)), [text_comp("Jeda", 68, INK)])]),
         node("Body", rect((0, 150), (800, 150)),
              [text_comp("Waktunya berhenti dulu.\nLanjut kalau sudah siap!", 44, INK, bold=False)]),
         button("Resume Button", (0, -40), "primary", "Lanjut", [call("quitMenu", "ClosePopUpMenu")]),

@@ -8,6 +8,7 @@ import sys
 from pathlib import Path
 
 INK = "#1B2A4A"
+BERRY_LIP = "#6340C8"
 
 
 def shadow_rect(x, y, w, h, r):
@@ -113,7 +114,7 @@ def pages():
                 f'cy="415" r="12" fill="#D3E0EE"/>',
          "badge": "BARU", "title": "Versi baru sudah siap",
          "body": "Paket level baru, hadiah koin yang lebih besar, dan perbaikan kecil. Perbarui Lumiray sekarang juga!"},
-        {"name": "game-lain", "top": "#D9650F", "bottom": "#FFC08A", "accent": "#9466F5",
+        {"name": "game-lain", "top": "#D9650F", "bottom": "#FFC08A", "accent": BERRY_LIP,
          # The more-games row sits on this band (the page's icons are drawn over it).
          "art": f'<rect x="60" y="125" width="640" height="240" rx="60" fill="{white}" opacity="0.25"/>',
          "badge": "GAME", "title": "Game seru lainnya",
@@ -136,6 +137,11 @@ def pages():
     ]
 
 
+def badge_text(accent):
+    """The badge word reaches 4.5:1 (docs/style.md): Paper only on the Berry-lip chip, Ink on every other accent."""
+    return "#FFFFFF" if accent == BERRY_LIP else INK
+
+
 def main():
     repo = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
     icons = repo / "server/content/more-game-server/icons"
@@ -150,7 +156,7 @@ def main():
         spec.append({"background": f"pages/{p['name']}.svg", "out": f"{p['name']}.png",
                      "texts": [
                          {"text": p["badge"], "x": 250, "y": 490, "w": 260, "h": 64, "size": 34, "bold": True,
-                          "color": "#FFFFFF", "align": "center"},
+                          "color": badge_text(p["accent"]), "align": "center"},
                          {"text": p["title"], "x": 100, "y": 590, "w": 560, "h": 150, "size": 56, "bold": True,
                           "color": INK, "align": "center"},
                          {"text": p["body"], "x": 100, "y": 760, "w": 560, "h": 220, "size": 36, "bold": False,

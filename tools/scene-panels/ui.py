@@ -3,6 +3,12 @@
 INK = "#1b2a4a"
 PAPER = "#ffffff"
 MIST_TEXT = "#7e8aa0"
+BERRY_LIP = "#6340c8"
+
+# Text reaches 4.5:1 on the colour behind it (docs/style.md): Ink on the Leaf, Sky, Coral and Sun
+# faces; a word on Berry stands on a Berry-lip chip in Paper.
+LABEL_COLOR = {"primary": INK, "secondary": INK, "danger": INK, "coin": INK}
+HEADER_TITLE_COLOR = {"popup-header": INK, "popup-header-sky": INK, "popup-header-coral": INK}
 
 
 def node(name, rect=None, components=None, children=None, id=None, active=None, comment=None):
@@ -60,9 +66,17 @@ def text(value, size=44, color=INK, bold=False, align="MiddleCenter", id=None, b
     return c
 
 
-def label(value, size=48, color=PAPER, id=None, r=None):
+def label(value, size=48, color=INK, id=None, r=None):
     return node("Label", r or {"anchors": "stretch", "offsetMin": [24, 12], "offsetMax": [-24, 0]},
                 [text(value, size, color, bold=True, id=id, best_fit=True)])
+
+
+def chip_label(value, size=48):
+    """A word on a Berry face: Paper text on a Berry-lip chip (the chip is the label node)."""
+    return node("Label", {"anchors": "stretch", "offsetMin": [40, 36], "offsetMax": [-40, -20]},
+                [image(color=BERRY_LIP)],
+                [node("Text", {"anchors": "stretch", "offsetMin": [16, 0], "offsetMax": [-16, 0]},
+                      [text(value, size, PAPER, bold=True, best_fit=True)])])
 
 
 def button(name, kind, pos, on_click, caption=None, size=(420, 176), id=None, node_id=None, children=None,
@@ -74,7 +88,12 @@ def button(name, kind, pos, on_click, caption=None, size=(420, 176), id=None, no
         f["interactable"] = False
     kids = []
     if caption is not None:
-        kids.append(label(caption, caption_size, MIST_TEXT if not interactable else PAPER))
+        if not interactable:
+            kids.append(label(caption, caption_size, MIST_TEXT))
+        elif kind in LABEL_COLOR:
+            kids.append(label(caption, caption_size, LABEL_COLOR[kind]))
+        else:
+            kids.append(chip_label(caption, caption_size))
     kids += children or []
     comps = [image(f"Sprites/button-{kind}-normal", raycast=True), {"type": "Button", "fields": f}]
     if id:
@@ -100,7 +119,8 @@ def card(sprite, size, children, header=None, title=None, pos=(0, 0)):
     if header:
         kids.append(node("Header", rect((0, -10), (760, 170), "top"), [image(f"Sprites/{header}")],
                          [node("Title", {"anchors": "stretch", "offsetMin": [40, 36], "offsetMax": [-40, -20]},
-                               [text(title, 64, PAPER, bold=True, best_fit=True)])]))
+                               [text(title, 64, HEADER_TITLE_COLOR.get(header, PAPER), bold=True,
+                                     best_fit=True)])]))
     kids += children
     return node("Card", rect(pos, size), [image(f"Sprites/{sprite}")], kids)
 
