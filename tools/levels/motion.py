@@ -207,3 +207,82 @@ def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text
     wrong = ['drag %s to %s' % (at(name, tool[0]), at(name, target[0])),
              'tap %s' % at(name, "Langkah/Langkah %d" % len(steps))]
     return lay, solve, wrong
+
+
+def piggy_level(name, instruction, hint, difficulty, picture, inside, shakes, decoy_caption, extra=None):
+    """AnimationShake: every shake wiggles the picture (the "Piggy Shake" animation); after
+    `shakes` shakes it tips over and what was inside ('Koin') shows. The decoy costs a move."""
+    holder = emoji(picture[0], picture[1], (0, 60), 440, extra=[
+        {"type": "Animator", "id": "anim", "fields": {"controller": "Animations/Piggy Shake"}},
+        {"type": "Gesture", "id": "gesture", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": shakes}}])
+    holder["children"] = holder.get("children", []) + [
+        {"name": "Koin", "active": False, "rect": rect((0, -300), (240, 200)),
+         "components": [{"type": "Text", "fields": {"text": inside, "fontSize": 160, "color": INK,
+                                                    "alignment": "MiddleCenter", "raycastTarget": False}}]}]
+    kids = list(extra or []) + [holder,
+            {"name": "Godaan Piece", "rect": rect((0, -460), (10, 10)), "components": [
+                {"type": "ComponentObject", "id": "decoy", "fields": {"parent": {"ref": "game"}}}]},
+            decoy("Godaan", decoy_caption, (0, -440), "decoy")]
+    lay = level(name, "AnimationShake", {"animatorTarget": {"ref": "anim"}, "targetList": [{"ref": "gesture"}]},
+                kids, instruction, hint, difficulty)
+    solve = ['shake', 'wait 0.8'] * (shakes - 1) + ['shake', 'wait 2']
+    wrong = ['shake', 'wait 0.8', 'tap %s' % at(name, "Godaan")]
+    return lay, solve, wrong
+
+
+def slide_level(name, instruction, hint, difficulty, goal, sliders, roller, decoy_caption, reading="1 0 0", extra=None):
+    """AcceleroMultipleObjects: tilting the phone slides `sliders` towards the goal on the
+    right; once one is within reach the level is won. An Accelerometer rolls `roller` along
+    the lower track for show. The decoy (pushing by hand) costs a move."""
+    kids = list(extra or []) + [emoji(goal[0], goal[1], (400, 120), 220, node_id="goal")]
+    for i, (n, ch, x) in enumerate(sliders):
+        kids.append(emoji(n, ch, (x, 120), 160, node_id="s%d" % i))
+    kids.append(emoji(roller[0], roller[1], (-420, -140), 130, node_id="roller"))
+    kids += [
+        {"name": "Sensor", "components": [
+            {"type": "AcceleroMultipleObjects", "id": "sensor", "fields": {
+                "parent": {"ref": "game"}, "positionLimit": {"ref": "goal"}, "moveType": "Horizontal",
+                "objectList": [{"ref": "s%d" % i} for i in range(len(sliders))], "acceleroLimit": 170,
+                "speedMove": 900, "OnReachLimit": [call("sensor", "ReportSuccess")]}},
+            {"type": "Accelerometer", "fields": {"parent": {"ref": "game"}, "testObject": {"ref": "roller"},
+                                                 "moveType": "Horizontal", "acceleroLimit": 800, "speedMove": 900}}]},
+        decoy("Godaan", decoy_caption, (0, -420), "sensor", style="secondary")]
+    lay = level(name, "LevelParent", {}, kids, instruction, hint, difficulty)
+    solve = ['tilt %s' % reading, 'wait 2', 'tilt 0 -1 0']
+    wrong = ['tap %s' % at(name, "Godaan")]
+    return lay, solve, wrong
+
+
+def drive_level(name, instruction, hint, difficulty, mover, goal, back_caption, front_caption, steps=3, flip=False,
+                extra=None):
+    """MoveToPoints: a tap on the area behind the mover moves it to its next check point,
+    past the last one it dashes off and wins; the area in front turns it round and, at the
+    start, is a wrong move (it rolls back). `flip` mirrors a picture that faces left, so
+    that the mover faces the way it goes."""
+    x0, step = -220, 200
+
+    def area(name_, node_id, pivot, caption, back):
+        return {"name": name_, "id": node_id, "rect": dict(rect((x0, 60), (300, 440)), pivot=pivot), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
+            {"type": "Button", "fields": {"onClick": [call("mover", "MoveThisObject", back)]}}],
+            "children": [text("Label", caption, (0, -56), (280, 80), font=44, anchors="top")]}
+
+    picture_ = text("Gambar", mover[1], (0, 0), (240, 240), font=187, bold=False)
+    if flip:
+        picture_["rect"]["scale"] = [-1, 1]
+    kids = list(extra or []) + [
+        emoji(goal[0], goal[1], (420, 20), 220),
+        area("Belakang", "back", [1, 0.5], back_caption, True),
+        area("Depan", "front", [0, 0.5], front_caption, False),
+        {"name": mover[0], "rect": rect((x0, 20), (240, 240)), "components": [
+            {"type": "MoveToPoints", "id": "mover", "fields": {
+                "parent": {"ref": "game"}, "speed": 0.4, "checkPointList": [step * k for k in range(steps)],
+                "moveType": "Horizontal", "frontArea": {"ref": "front"}, "backArea": {"ref": "back"}}}],
+         "children": [picture_]}]
+    lay = level(name, "LevelParent", {}, kids, instruction, hint, difficulty)
+    solve = []
+    for _ in range(steps):
+        solve += ['tap %s' % at(name, "Belakang"), 'wait 0.5']
+    solve += ['wait 0.6']
+    wrong = ['tap %s' % at(name, "Depan"), 'wait 0.5']
+    return lay, solve, wrong
