@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, slide_level
 
 LEVELS = []
 
@@ -34,11 +34,11 @@ add(n, "Normal", stored_drop_level(n, "Masukkan semua ikan ke akuarium!", "Tidak
                                                                    ("Lumba-lumba", "🐬", (120, -420)), ("Buntal", "🐡", (360, -420))],
                                    "Lumba-lumba"))
 
-# MultipleChoice: the shortest month by its name.
-n = "Bulan Terpendek"
-add(n, "Normal", choice_level(n, "Bulan apa yang paling pendek?", "Yang pendek belum tentu jumlah harinya.",
-                              "Normal", ["Februari", "Mei", "Juni"], "Mei",
-                              extra=[emoji("Kalender", "📅", (0, 380), 200)], pos0=(0, 60)))
+# AcceleroMultipleObjects: the loose carriages roll downhill to the station.
+n = "Gerbong Lepas"
+add(n, "Normal", slide_level(n, "Gerbongnya lepas dari lokomotif. Antar ke stasiun!", "Di jalan menurun, gerbong bisa meluncur sendiri.",
+                             "Normal", ("Stasiun", "🚉"), [("Gerbong 1", "🚃", -420), ("Gerbong 2", "🚃", -260)],
+                             ("Roda", "🛞"), "Panggil montir"))
 
 # DontTouchMe: a staring contest.
 n = "Lomba Tatap"
@@ -137,7 +137,7 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
 TWISTS = {
     "Kata Ketuk": "tap the word KETUK in the instruction line, not the pointing finger",
     "Akuarium": "the shark is a fish, the dolphin is not: it stays out of the aquarium",
-    "Bulan Terpendek": "the shortest month by its name: Mei",
+    "Gerbong Lepas": "tilt the phone to the right: the track slopes and the carriages roll to the station by themselves",
     "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
     "Koin dalam Es": "the ice cannot be broken by tapping; it melts by itself",
     "Urutan Pelangi": "the rainbow's order (me-ji-ku-hi-bi-ni-u), and the instruction vanishes after the first press",
@@ -151,4 +151,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Ponsel Malu", "Kata Ketuk", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}
+OUTSIDE = {"Gerbong Lepas", "Ponsel Malu", "Kata Ketuk", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}

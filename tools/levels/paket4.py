@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level
+from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, slide_level
 
 LEVELS = []
 
@@ -98,13 +98,11 @@ add(n, "Easy", drop_level(n, "Anak ayamnya tersesat. Antar dia ke induknya!", "I
                           "Easy", ("Induk", "🐔", (0, 160), (420, 420)), ("Anak Ayam", "🐥", (-300, -420)),
                           [("Bebek", "🦆", (300, -420))]))
 
-# PlusMinusNumber: what you took is what you have.
-n = "Kue di Meja"
-add(n, "Hard", number_level(n, "Ada 5 kue di meja. Kamu ambil 2. Berapa kue yang kamu punya?",
-                            "Yang ditanya kue di tanganmu, bukan yang tertinggal di meja.", "Hard", 2,
-                            extra=[emoji("Kue", "🧁🧁🧁🧁🧁", (0, 300), 200)]))
-LEVELS[-1][2]["root"]["children"][1]["rect"]["size"] = [980, 200]
-LEVELS[-1][2]["root"]["children"][1]["components"][0]["fields"]["fontSize"] = 130
+# AcceleroMultipleObjects: the marbles roll into the hole when the phone is tilted.
+n = "Kelereng"
+add(n, "Hard", slide_level(n, "Masukkan semua kelereng ke dalam lubang!", "Kelereng selalu menggelinding ke tempat yang lebih rendah.",
+                           "Hard", ("Lubang", "🕳️"), [("Kelereng Biru", "🔵", -420), ("Kelereng Merah", "🔴", -260)],
+                           ("Kelereng Hijau", "🟢"), "Sentil kelerengnya"))
 
 # SequenceShakeManager: the snow globe snows when it is shaken.
 n = "Bola Salju"
@@ -144,7 +142,7 @@ TWISTS = {
     "Kue Panas": "do nothing for 8 s while the pie cools; eating it now is wrong",
     "Bintang Pertama": "wait for the sky to darken; the first star comes out by itself",
     "Induk Ayam": "drag the chick to the hen; the duck is not her child and costs a move",
-    "Kue di Meja": "you have the 2 cakes you took, not the 3 left on the table",
+    "Kelereng": "no flicking: tilt the phone to the right and the marbles roll into the hole",
     "Bola Salju": "shake the phone like a snow globe: one flake falls with each shake",
     "Tirai Jendela": "push the curtain aside to let the sunlight in",
     "Kurang Asin": "shake the phone like the salt shaker: 4 shakes",
@@ -154,4 +152,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Bola Salju", "Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
+OUTSIDE = {"Kelereng", "Bola Salju", "Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
