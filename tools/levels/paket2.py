@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level, slide_level
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, drive_level, slide_level
 
 LEVELS = []
 
@@ -12,20 +12,10 @@ def add(name, difficulty, built):
     LEVELS.append((name, difficulty) + built)
 
 
-# TapGame: the word KETUK in the instruction is what to tap.
-n = "Kata Ketuk"
-add(n, "Normal", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref": "word"}]}, [
-    {"name": "Hitungan", "rect": rect((0, 0), (10, 10)), "components": [piece(piece_id="word")]},
-    emoji("Jari", "👆", (0, 40), 420, on_click=[call("finger", "ReportWrong"), call("finger", "RaiseViewActive")],
-          extra=[piece(piece_id="finger"),
-                 {"type": "ScaleObject", "fields": {"scale": 0.85, "rescaleX": True, "rescaleY": True, "speed": 0.2}}]),
-    text("Tulisan", "Aku bukan kata, lho.", pos=(0, -330), size=(900, 100), font=44, bold=False),
-    text("Hitungan Ketuk", "", pos=(0, 400), size=(600, 100), font=44, extra=[
-        {"type": "CoinCounter", "id": "count", "fields": {"prefixString": "Ketukan:", "counter": 0}}]),
-], "Ketuk kata KETUK tiga kali!", "Kata yang dimaksud ada di layar, tapi bukan di gambar.", "Normal",
-    words=[("Ketuk kata", None), ("KETUK", [call("game", "OnButtonClick"), call("count", "AddCounter", 1)]),
-           ("tiga kali!", None)]),
-    [tap(at(n, "Soal/Kata 2"))] * 3, [tap(at(n, "Jari"))]))
+# MoveToPoints: a broken-down car is pushed from behind.
+n = "Mobil Mogok"
+add(n, "Normal", drive_level(n, "Mobilnya mogok di jalan. Bawa ke bengkel!", "Mobil mogok tidak bisa jalan sendiri. Dari mana biasanya orang membantunya?",
+                             "Normal", ("Mobil", "🚗"), ("Bengkel", "🔧"), "Dorong", "Tarik"))
 
 # StoredDragAndDrop: the shark is a fish, the dolphin is not.
 n = "Akuarium"
@@ -135,7 +125,7 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
                               "RotatePhone", "Tengkurap", "0 0 1", [emoji("Malu", "🙈", (0, 140), 420)], "Ajak bicara"))
 
 TWISTS = {
-    "Kata Ketuk": "tap the word KETUK in the instruction line, not the pointing finger",
+    "Mobil Mogok": "push the car from behind, three times, until it rolls into the workshop; pulling it from the front rolls it back",
     "Akuarium": "the shark is a fish, the dolphin is not: it stays out of the aquarium",
     "Gerbong Lepas": "tilt the phone to the right: the track slopes and the carriages roll to the station by themselves",
     "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
@@ -151,4 +141,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Gerbong Lepas", "Ponsel Malu", "Kata Ketuk", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}
+OUTSIDE = {"Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}

@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, slide_level
+from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, slide_level, drive_level
 
 LEVELS = []
 
@@ -51,13 +51,10 @@ add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for 
                           "VeryHard"),
     [tap(at(n, r[0])) for r in reds] + [tap(at(n, "Menyerah")), WAIT_DELAYED], [tap(at(n, "Pisang"))]))
 
-# MultipleChoice: a rooster lays no eggs.
-n = "Telur Ayam Jantan"
-add(n, "Normal", choice_level(n, "Ayam jantan bertelur di atas genteng. Telurnya jatuh ke mana?",
-                              "Baca lagi pelan-pelan: siapa yang bertelur?", "Normal",
-                              ["Ke kiri", "Ke kanan", "Ayam jantan tidak bertelur"], "Ayam jantan tidak bertelur",
-                              extra=[emoji("Ayam", "🐓", (-120, 390), 200), emoji("Rumah", "🏠", (120, 390), 200)],
-                              pos0=(0, 60), size=(840, 176), slide=True))
+# MoveToPoints: a stubborn goat backs away when it is pulled.
+n = "Kambing Ngambek"
+add(n, "Normal", drive_level(n, "Kambingnya ngambek, tidak mau pulang. Bawa dia ke kandang!", "Kambing yang keras kepala malah mundur kalau ditarik.",
+                             "Normal", ("Kambing", "🐐"), ("Kandang", "🛖"), "Dorong", "Tarik", flip=True))
 
 # DontTouchMe: the pie is straight out of the oven.
 n = "Kue Panas"
@@ -138,7 +135,7 @@ add(n, "Hard", tool_then_steps(n, "Masak telur ceplok untuk sarapan!", "Tanpa wa
 TWISTS = {
     "Matahari Sembunyi": "the sun hides behind the cloud (move it first), then tap it once per letter of MATAHARI: 8",
     "Serba Merah": "the red Menyerah (give up) button is red too",
-    "Telur Ayam Jantan": "a rooster lays no eggs",
+    "Kambing Ngambek": "a stubborn goat backs away when pulled: push it from behind three times",
     "Kue Panas": "do nothing for 8 s while the pie cools; eating it now is wrong",
     "Bintang Pertama": "wait for the sky to darken; the first star comes out by itself",
     "Induk Ayam": "drag the chick to the hen; the duck is not her child and costs a move",
