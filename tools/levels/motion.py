@@ -209,12 +209,15 @@ def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text
     return lay, solve, wrong
 
 
-def piggy_level(name, instruction, hint, difficulty, picture, inside, shakes, decoy_caption, extra=None):
+def piggy_level(name, instruction, hint, difficulty, picture, inside, shakes, decoy_caption, tally=None, extra=None):
     """AnimationShake: every shake wiggles the picture (the "Piggy Shake" animation); after
-    `shakes` shakes it tips over and what was inside ('Koin') shows. The decoy costs a move."""
+    `shakes` shakes it tips over and what was inside ('Koin') shows. The decoy costs a move.
+    `tally` (prefix, start, gain): a line that counts what came out; the shake detector's
+    view (CoinCounterView) adds the gain once the last shake lands."""
     holder = emoji(picture[0], picture[1], (0, 60), 440, extra=[
         {"type": "Animator", "id": "anim", "fields": {"controller": "Animations/Piggy Shake"}},
-        {"type": "Gesture", "id": "gesture", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": shakes}}])
+        {"type": "Gesture", "id": "gesture", "fields": dict({"parent": {"ref": "game"}, "maxShakeCounter": shakes},
+                                                            **({"view": {"ref": "tally"}} if tally else {}))}])
     holder["children"] = holder.get("children", []) + [
         {"name": "Koin", "active": False, "rect": rect((0, -300), (240, 200)),
          "components": [{"type": "Text", "fields": {"text": inside, "fontSize": 160, "color": INK,
@@ -223,9 +226,16 @@ def piggy_level(name, instruction, hint, difficulty, picture, inside, shakes, de
             {"name": "Godaan Piece", "rect": rect((0, -460), (10, 10)), "components": [
                 {"type": "ComponentObject", "id": "decoy", "fields": {"parent": {"ref": "game"}}}]},
             decoy("Godaan", decoy_caption, (0, -440), "decoy")]
+    if tally:
+        kids.insert(0, text("Hitungan", "", (0, 500), (720, 100), font=52, extra=[
+            {"type": "CoinCounter", "id": "count", "fields": {"prefixString": tally[0], "counter": tally[1]}},
+            {"type": "CoinCounterView", "id": "tally", "fields": {"parent": {"ref": "game"}, "counterValue": tally[2],
+                                                                 "counterParent": {"ref": "count"}}}]))
     lay = level(name, "AnimationShake", {"animatorTarget": {"ref": "anim"}, "targetList": [{"ref": "gesture"}]},
                 kids, instruction, hint, difficulty)
     solve = ['shake', 'wait 0.8'] * (shakes - 1) + ['shake', 'wait 2']
+    if tally:  # the last shake counted what came out
+        solve.append('expect-text %s "%s %d"' % (at(name, "Hitungan"), tally[0], tally[1] + tally[2]))
     wrong = ['shake', 'wait 0.8', 'tap %s' % at(name, "Godaan")]
     return lay, solve, wrong
 

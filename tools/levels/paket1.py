@@ -45,7 +45,8 @@ add(n, "Easy", falling_level(n, "Jatuhkan ketiga kelapa dari pohonnya!", "Pohonn
 n = "Celengan Babi"
 add(n, "Normal", piggy_level(n, "Ambil uang jajan dari celengan, tapi jangan dipecahkan!",
                              "Dengar bunyi gemerincingnya? Celengannya bisa ikut bergerak bersama ponselmu.", "Normal",
-                             ("Celengan", "🐷"), "🪙", 4, "Pecahkan celengan"))
+                             ("Celengan", "🐷"), "🪙", 4, "Pecahkan celengan",
+                             tally=("Uang di tanganmu: Rp", 0, 500)))
 
 # VanishingSwipeObject: shoo the fly off the cake with a flick.
 n = "Lalat Nakal"

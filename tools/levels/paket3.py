@@ -71,7 +71,8 @@ add(n, "VeryHard", number_level(n, "Ada berapa bulan yang punya 28 hari?",
 n = "Toples Permen"
 add(n, "Hard", piggy_level(n, "Permen terakhir nyangkut di dasar toples. Ambil permennya!",
                            "Tanganmu tidak muat masuk ke toples. Tapi toplesnya ada di dalam ponselmu.", "Hard",
-                           ("Toples", "🫙"), "🍬", 5, "Masukkan tangan"))
+                           ("Toples", "🫙"), "🍬", 5, "Masukkan tangan",
+                           tally=("Permen di tanganmu:", 0, 1)))
 
 # JumbleWords: a pedalled vehicle.
 n = "Becak"
