@@ -55,11 +55,33 @@ def stored_drop_level(name, instruction, hint, difficulty, store, items, wrong_i
     return lay, solve, wrong
 
 
-def drop_level(name, instruction, hint, difficulty, target, item, decoys, extra=None, prepare=None, cover=None):
+def add_follower(kids, follower, holder=None):
+    """A second picture that keeps beside the last piece in `kids` while it is carried
+    (DualDragObject on both; the follower itself is not picked up): (name, emoji, offset).
+    It is drawn under the piece, or under `holder` when given (it then hides with it)."""
+    lead = kids[-1]
+    x, y = lead["rect"]["pos"]
+    lead["components"].append({"type": "DualDragObject", "fields": {
+        "parent": {"ref": "game"}, "position": "RightSide", "twinObject": {"ref": "twin"}}})
+    f = draggable(follower[0], follower[1], (x + follower[2], y), {
+        "type": "DualDragObject", "id": "twin", "fields": {"parent": {"ref": "game"}, "dragType": "None"}}, 160)
+    f["components"][0]["fields"]["raycastTarget"] = False
+    if holder is None:
+        kids.insert(len(kids) - 1, f)
+    else:
+        hx, hy = holder["rect"]["pos"]
+        f["rect"]["pos"] = [x + follower[2] - hx, y - hy]
+        holder.setdefault("children", []).append(f)
+
+
+def drop_level(name, instruction, hint, difficulty, target, item, decoys, extra=None, prepare=None, cover=None,
+               follower=None):
     """DragAndDropManager: one thing to drop on its target; the decoys cost a move when dropped."""
     tag = "Tujuan"
     kids = [backdrop()] + (extra or []) + [target_area(target[0], target[1], target[2], target[3], tag)]
     kids.append(draggable(item[0], item[1], item[2], drop_piece("item", tag)))
+    if follower:
+        add_follower(kids, follower)
     for k, (n, ch, p) in enumerate(decoys):
         kids.append(draggable(n, ch, p, drop_piece("decoy%d" % k, tag, willClearLevel=False)))
     kids += cover or []  # drawn over the pieces (a door in front of the thing to find)
@@ -171,7 +193,8 @@ def falling_level(name, instruction, hint, difficulty, holder, things, decoy_cap
     return lay, solve, wrong
 
 
-def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text, steps, extra_buttons=(), shown=None):
+def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text, steps, extra_buttons=(), shown=None,
+                    follower=None):
     """DragAndSequence: drop the tool on its target, then press the steps in order. The target
     hides and the holder with the step buttons shows when the tool lands; a step out of order
     (or an extra button) is a wrong move."""
@@ -198,6 +221,8 @@ def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text
                                                        "childAlignment": "MiddleCenter"}}],
              "children": buttons},
             draggable(tool[0], tool[1], (0, -440), drop_piece("tool", tag), 220)]
+    if follower:  # kept under the target, so it hides with it once the tool has landed
+        add_follower(kids, follower, holder=kids[1])
     lay = level(name, "DragAndSequence", {
         "nextInstructionText": next_text, "casette": {"ref": "target"}, "casettes": {"ref": "holder"},
         "pencil": {"ref": "tool"}, "_sequenceButtonList": [{"ref": "s%d" % i} for i in range(len(steps))],

@@ -34,7 +34,8 @@ n = "Remot TV"
 add(n, "Normal", tool_then_steps(n, "Ayo nonton kartun di saluran 7!", "Remotnya kok diam saja? Coba periksa baterainya.",
                                  "Normal", ("Remot", "🎛️"), ("Baterai", "🔋"),
                                  "Remotnya hidup! Nyalakan TV, lalu pilih saluran 7.",
-                                 ["Nyalakan TV", "Saluran 7"], ["Saluran 3", "Saluran 5"], shown=[2, 1, 3, 0]))
+                                 ["Nyalakan TV", "Saluran 7"], ["Saluran 3", "Saluran 5"], shown=[2, 1, 3, 0],
+                                 follower=("Baterai Kedua", "🔋", 170)))
 
 # PhoneTilting: bats sleep upside down.
 n = "Kelelawar"
@@ -102,7 +103,7 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
 
 TWISTS = {
     "Ayam Jago": "the rooster wakes when the sun is up: tap the sun, not the rooster",
-    "Remot TV": "the remote has no battery: drop one in, then turn the TV on before choosing the channel",
+    "Remot TV": "the remote has no batteries: drop the pair in (the second follows the first), then turn the TV on before choosing the channel",
     "Kelelawar": "bats sleep upside down: turn the phone over",
     "Kardus": "push the box aside: the kitten is behind it",
     "Ikan Kabur": "the fish swam off the left edge: tilt the phone right and it slides back in",

@@ -91,9 +91,9 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 
 # DragAndDropManager: the chick goes back to the hen; the duckling is not hers.
 n = "Induk Ayam"
-add(n, "Easy", drop_level(n, "Anak ayamnya tersesat. Antar dia ke induknya!", "Induk ayam hanya mau anaknya sendiri.",
-                          "Easy", ("Induk", "🐔", (0, 160), (420, 420)), ("Anak Ayam", "🐥", (-300, -420)),
-                          [("Bebek", "🦆", (300, -420))]))
+add(n, "Easy", drop_level(n, "Anak-anak ayamnya tersesat. Antar mereka ke induknya!", "Induk ayam hanya mau anaknya sendiri.",
+                          "Easy", ("Induk", "🐔", (0, 160), (420, 420)), ("Anak Ayam", "🐥", (-330, -420)),
+                          [("Bebek", "🦆", (330, -420))], follower=("Adik Ayam", "🐤", 170)))
 
 # AcceleroMultipleObjects: the marbles roll into the hole when the phone is tilted.
 n = "Kelereng"
@@ -138,7 +138,7 @@ TWISTS = {
     "Kambing Ngambek": "a stubborn goat backs away when pulled: push it from behind three times",
     "Kue Panas": "do nothing for 8 s while the pie cools; eating it now is wrong",
     "Bintang Pertama": "wait for the sky to darken; the first star comes out by itself",
-    "Induk Ayam": "drag the chick to the hen; the duck is not her child and costs a move",
+    "Induk Ayam": "drag the chick to the hen (its little sibling tags along); the duck is not her child and costs a move",
     "Kelereng": "no flicking: tilt the phone to the right and the marbles roll into the hole",
     "Bola Salju": "shake the phone like a snow globe: one flake falls with each shake",
     "Tirai Jendela": "push the curtain aside to let the sunlight in",
