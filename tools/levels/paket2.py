@@ -107,16 +107,34 @@ add(n, "Normal", multi_jumble_level(n, "Susun dua kata: alat tulis dari kayu yan
 
 # DragAndDropManager: the cat's bowl is behind the cupboard door.
 n = "Makan Kucing"
-add(n, "Normal", drop_level(n, "Kucingnya lapar. Beri dia makan!", "Ikan kesukaannya disimpan di dalam lemari.", "Normal",
-                            ("Kucing", "🐈", (0, 160), (420, 380)), ("Ikan", "🐟", (-300, -420)),
-                            [("Wortel", "🥕", (300, -420))],
-                            cover=[{"name": "Pintu Lemari", "id": "door", "rect": rect((-300, -420), (260, 260)),
-                                    "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel"}},
-                                                   {"type": "Button", "fields": {"onClick": [
-                                                       call("door", "SetActive", False)]}}],
-                                    "children": [text("Lemari", "Lemari", size=(240, 100), font=44,
-                                                      anchors="center")]}],
-                            prepare=['tap %s' % at(n, "Pintu Lemari")]))
+
+
+def sliding_door(name_, x, node_id):
+    """The cupboard's sliding door (InteractedDrag): slid onto its rail it stays open behind
+    the shelf, and the fish behind it can be taken."""
+    handle = picture("Gagang", "Sprites/page-dot-on", (100, 0), (36, 36))
+    handle["components"][0]["fields"]["raycastTarget"] = False
+    return {"name": name_, "rect": rect((x, -420), (260, 280)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel"}},
+        {"type": "InteractedDrag", "id": node_id, "fields": {
+            "parent": {"ref": "game"}, "dragType": "Horizontal", "moveTo": "X_Plus", "dropAreaTag": "Rel",
+            "dropAreaGameObject": {"ref": "rail"}, "transformParent": {"ref": "shelf"},
+            "hiddenAreaObjects": [{"ref": "fish_img"}]}}],
+        "children": [handle]}
+
+
+add(n, "Normal", drop_level(n, "Kucingnya lapar. Beri dia makan!", "Ikan kesukaannya disimpan di dalam lemari. Pintunya tidak dibuka, tapi digeser.",
+                            "Normal", ("Kucing", "🐈", (0, 160), (420, 380)), ("Ikan", "🐟", (-290, -420)),
+                            [("Wortel", "🥕", (330, -420))],
+                            extra=[{"name": "Rak", "id": "shelf", "rect": rect((0, 0), (10, 10))},
+                                   {"name": "Rel", "id": "rail", "tag": "Rel", "rect": rect((-30, -420), (150, 300)),
+                                    "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
+                                   text("Lemari", "Lemari", (-290, -230), (300, 80), font=44)],
+                            cover=[sliding_door("Pintu Lemari", -290, "door")],
+                            prepare=['drag %s to %s' % (at(n, "Pintu Lemari"), at(n, "Rel"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Ikan":
+        node["components"][0]["id"] = "fish_img"
 
 # RotatePhone: the phone hides its face.
 n = "Ponsel Malu"
@@ -135,7 +153,7 @@ TWISTS = {
     "Brankas": "hidden answer: the code is under the plant pot, and it is a sum of legs (2 + 2 + 4)",
     "Lawan Malam": "the opposite of the word in the instruction",
     "Alat Tulis": "a riddle in two words: a wooden pencil",
-    "Makan Kucing": "the fish is behind the cupboard door: open it first; the carrot is no cat food",
+    "Makan Kucing": "the fish is behind the cupboard door: open it first; the carrot is no cat food (slide the cupboard door aside first)",
     "Ponsel Malu": "lay the phone face down so that it can hide",
 }
 
