@@ -33,9 +33,12 @@ def decoy(name, caption, pos, target, style="danger", size=(520, 176)):
     return button(name, pos, size=size, style=style, caption=caption, font=44, on_click=[call(target, "ReportWrong")])
 
 
-def stored_drop_level(name, instruction, hint, difficulty, store, items, wrong_item, store_tag="Wadah", size=200):
+def stored_drop_level(name, instruction, hint, difficulty, store, items, wrong_item, store_tag="Wadah", size=200,
+                      cover=None):
     """StoredDragAndDrop: drag the right things into the store; each shows its name on the
-    board when it lands; a thing without a name on the board is a wrong move."""
+    board when it lands; a thing without a name on the board is a wrong move. `cover`
+    (name, caption): a cloth over the store, slid aside onto its rail first (InteractedDrag);
+    a drop on the cloth only snaps back."""
     right = [i for i in items if i[0] != wrong_item]
     board = [text(n, n, ((-(len(right) - 1) * 170) + 340 * k, 0), (320, 100), font=52, text_id="t%d" % k)
              for k, (n, _, _) in enumerate(right)]
@@ -44,14 +47,28 @@ def stored_drop_level(name, instruction, hint, difficulty, store, items, wrong_i
                 {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}],
              "children": board},
             target_area(store[0], store[1], (0, 60), (460, 380), store_tag)]
+    opening = []
+    if cover:
+        kids[-1]["components"][0]["id"] = "store_img"
+        kids.insert(1, {"name": "Rak", "id": "shelf", "rect": rect((0, 0), (10, 10))})
+        kids += [{"name": "Rel", "id": "rail", "tag": "Rel", "rect": rect((390, 60), (180, 400)),
+                  "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
+                 {"name": cover[0], "rect": rect((0, 60), (480, 400)), "components": [
+                     {"type": "Image", "fields": {"sprite": "Sprites/panel"}},
+                     {"type": "InteractedDrag", "fields": {
+                         "parent": {"ref": "game"}, "dragType": "Horizontal", "moveTo": "X_Plus", "dropAreaTag": "Rel",
+                         "dropAreaGameObject": {"ref": "rail"}, "transformParent": {"ref": "shelf"},
+                         "hiddenAreaObjects": [{"ref": "store_img"}]}}],
+                  "children": [label(cover[1], 48, INK)]}]
+        opening = ['drag %s to %s' % (at(name, cover[0]), at(name, "Rel"))]
     for k, (n, ch, p) in enumerate(items):
         kids.append(draggable(n, ch, p, drop_piece("d%d" % k, store_tag), size))
     lay = level(name, "StoredDragAndDrop", {
         "totalObject": len(right), "rightColor": "#238a45",
         "answertextList": [{"ref": "t%d" % k} for k in range(len(right))],
         "targetList": [{"ref": "d%d" % k} for k in range(len(items))]}, kids, instruction, hint, difficulty)
-    solve = ['drag %s to %s' % (at(name, n), at(name, store[0])) for n, _, _ in right] + ["wait 0.5"]
-    wrong = ['drag %s to %s' % (at(name, wrong_item), at(name, store[0]))]
+    solve = opening + ['drag %s to %s' % (at(name, n), at(name, store[0])) for n, _, _ in right] + ["wait 0.5"]
+    wrong = opening + ['drag %s to %s' % (at(name, wrong_item), at(name, store[0]))]
     return lay, solve, wrong
 
 

@@ -19,10 +19,10 @@ add(n, "Normal", drive_level(n, "Mobilnya mogok di jalan. Bawa ke bengkel!", "Mo
 
 # StoredDragAndDrop: the shark is a fish, the dolphin is not.
 n = "Akuarium"
-add(n, "Normal", stored_drop_level(n, "Masukkan semua ikan ke akuarium!", "Tidak semua yang berenang di laut itu ikan. Ada yang menyusui.",
+add(n, "Normal", stored_drop_level(n, "Masukkan semua ikan ke akuarium!", "Kainnya bisa digeser. Lalu ingat: tidak semua yang berenang di laut itu ikan.",
                                    "Normal", ("Akuarium", "🫧"), [("Ikan", "🐟", (-360, -420)), ("Hiu", "🦈", (-120, -420)),
                                                                    ("Lumba-lumba", "🐬", (120, -420)), ("Buntal", "🐡", (360, -420))],
-                                   "Lumba-lumba"))
+                                   "Lumba-lumba", cover=("Kain Penutup", "Kain penutup")))
 
 # AcceleroMultipleObjects: the loose carriages roll downhill to the station.
 n = "Gerbong Lepas"
@@ -144,7 +144,7 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
 
 TWISTS = {
     "Mobil Mogok": "push the car from behind, three times, until it rolls into the workshop; pulling it from the front rolls it back",
-    "Akuarium": "the shark is a fish, the dolphin is not: it stays out of the aquarium",
+    "Akuarium": "slide the cloth off the tank first; the shark is a fish, the dolphin is not: it stays out of the aquarium",
     "Gerbong Lepas": "tilt the phone to the right: the track slopes and the carriages roll to the station by themselves",
     "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
     "Koin dalam Es": "the ice cannot be broken by tapping; it melts by itself",
@@ -153,7 +153,7 @@ TWISTS = {
     "Brankas": "hidden answer: the code is under the plant pot, and it is a sum of legs (2 + 2 + 4)",
     "Lawan Malam": "the opposite of the word in the instruction",
     "Alat Tulis": "a riddle in two words: a wooden pencil",
-    "Makan Kucing": "the fish is behind the cupboard door: open it first; the carrot is no cat food (slide the cupboard door aside first)",
+    "Makan Kucing": "the fish is behind the sliding cupboard door: slide it aside first; the carrot is no cat food",
     "Ponsel Malu": "lay the phone face down so that it can hide",
 }
 
