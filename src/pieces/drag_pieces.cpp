@@ -214,7 +214,10 @@ void DualDragObject::OnCreate() {
 }
 
 void DualDragObject::OnFrame() {
-    if (!_isDragging) return;
+    // While dragged, and once more after the drag ends: a piece that snaps back on a missed
+    // drop does so as the drag ends, and its twin is put beside it again, not left behind.
+    if (!_isDragging && !_placeTwinOnce) return;
+    _placeTwinOnce = false;
     DualDragObject* twin = twinObject.get();
     if (!twin || twin == this) return;
     const Vec3 at = node().position();
@@ -229,6 +232,7 @@ void DualDragObject::OnBeginDrag(const platform::PointerEvent& e) {
 
 void DualDragObject::OnEndDrag(const platform::PointerEvent& e) {
     _isDragging = false;
+    _placeTwinOnce = true;
     DragObject::OnEndDrag(e);
 }
 

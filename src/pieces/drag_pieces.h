@@ -114,6 +114,7 @@ public:
     platform::Handle<DualDragObject> twinObject;
     float zoomDuration = 0.25f;  // not read
     bool _isDragging = false;
+    bool _placeTwinOnce = false;  // the frame after a drag: a snap back takes the twin along
     platform::Vec3 _differentPosition{0, 0, 0};
 
     void OnCreate() override;

@@ -347,6 +347,20 @@ TEST_F(DragTest, ATwinBelowKeepsItsDistance) {
     host.Frames(2);
 }
 
+TEST_F(DragTest, ATwinComesBackBesideItsPartnerAfterAMissedDrop) {
+    Level("DragAndDropManager", "",
+          Box("Lead", {-200, -300}, "", R"({"type": "DragAndDropObject", "fields": {"parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Tujuan"}}, {"type": "DualDragObject", "fields": {"parent": {"ref": "game"}, "position": "RightSide", "twinObject": {"ref": "twin"}}})") +
+              "," + Box("Twin", {-20, -300}, "", R"({"type": "DualDragObject", "id": "twin", "fields": {"parent": {"ref": "game"}, "dragType": "None"}})"));
+    const platform::Vec3 start = N("Level/Lead")->position();
+    DragBy("Level/Lead", {100, 500});  // onto nothing: the lead snaps back
+    host.Frames(3);
+    const platform::Vec3 lead = N("Level/Lead")->position(), twin = N("Level/Twin")->position();
+    EXPECT_NEAR(lead.x, start.x, 0.5);
+    EXPECT_NEAR(lead.y, start.y, 0.5);
+    EXPECT_NEAR(twin.x - lead.x, 180, 0.5);
+    EXPECT_NEAR(twin.y, lead.y, 0.5);
+}
+
 TEST_F(DragTest, PartnersLockEachOtherAndTheDropAreaMeetsTheCondition) {
     const std::string partner = R"({"type": "InteractedDrag", "id": "%ID%", "fields": {"parent": {"ref": "game"}, "dragType": "Vertical",
         "moveTo": "Y_Plus", "dropAreaTag": "Lubang", "dropAreaGameObject": {"ref": "hole"}, "anotherDrag": {"ref": "%OTHER%"},

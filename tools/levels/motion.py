@@ -33,9 +33,12 @@ def decoy(name, caption, pos, target, style="danger", size=(520, 176)):
     return button(name, pos, size=size, style=style, caption=caption, font=44, on_click=[call(target, "ReportWrong")])
 
 
-def stored_drop_level(name, instruction, hint, difficulty, store, items, wrong_item, store_tag="Wadah", size=200):
+def stored_drop_level(name, instruction, hint, difficulty, store, items, wrong_item, store_tag="Wadah", size=200,
+                      cover=None):
     """StoredDragAndDrop: drag the right things into the store; each shows its name on the
-    board when it lands; a thing without a name on the board is a wrong move."""
+    board when it lands; a thing without a name on the board is a wrong move. `cover`
+    (name, caption): a cloth over the store, slid aside onto its rail first (InteractedDrag);
+    a drop on the cloth only snaps back."""
     right = [i for i in items if i[0] != wrong_item]
     board = [text(n, n, ((-(len(right) - 1) * 170) + 340 * k, 0), (320, 100), font=52, text_id="t%d" % k)
              for k, (n, _, _) in enumerate(right)]
@@ -44,22 +47,58 @@ def stored_drop_level(name, instruction, hint, difficulty, store, items, wrong_i
                 {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}],
              "children": board},
             target_area(store[0], store[1], (0, 60), (460, 380), store_tag)]
+    opening = []
+    if cover:
+        kids[-1]["components"][0]["id"] = "store_img"
+        kids.insert(1, {"name": "Rak", "id": "shelf", "rect": rect((0, 0), (10, 10))})
+        kids += [{"name": "Rel", "id": "rail", "tag": "Rel", "rect": rect((390, 60), (180, 400)),
+                  "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
+                 {"name": cover[0], "rect": rect((0, 60), (480, 400)), "components": [
+                     {"type": "Image", "fields": {"sprite": "Sprites/panel"}},
+                     {"type": "InteractedDrag", "fields": {
+                         "parent": {"ref": "game"}, "dragType": "Horizontal", "moveTo": "X_Plus", "dropAreaTag": "Rel",
+                         "dropAreaGameObject": {"ref": "rail"}, "transformParent": {"ref": "shelf"},
+                         "hiddenAreaObjects": [{"ref": "store_img"}]}}],
+                  "children": [label(cover[1], 48, INK)]}]
+        opening = ['drag %s to %s' % (at(name, cover[0]), at(name, "Rel"))]
     for k, (n, ch, p) in enumerate(items):
         kids.append(draggable(n, ch, p, drop_piece("d%d" % k, store_tag), size))
     lay = level(name, "StoredDragAndDrop", {
         "totalObject": len(right), "rightColor": "#238a45",
         "answertextList": [{"ref": "t%d" % k} for k in range(len(right))],
         "targetList": [{"ref": "d%d" % k} for k in range(len(items))]}, kids, instruction, hint, difficulty)
-    solve = ['drag %s to %s' % (at(name, n), at(name, store[0])) for n, _, _ in right] + ["wait 0.5"]
-    wrong = ['drag %s to %s' % (at(name, wrong_item), at(name, store[0]))]
+    solve = opening + ['drag %s to %s' % (at(name, n), at(name, store[0])) for n, _, _ in right] + ["wait 0.5"]
+    wrong = opening + ['drag %s to %s' % (at(name, wrong_item), at(name, store[0]))]
     return lay, solve, wrong
 
 
-def drop_level(name, instruction, hint, difficulty, target, item, decoys, extra=None, prepare=None, cover=None):
+def add_follower(kids, follower, holder=None):
+    """A second picture that keeps beside the last piece in `kids` while it is carried
+    (DualDragObject on both; the follower itself is not picked up): (name, emoji, offset).
+    It is drawn under the piece, or under `holder` when given (it then hides with it)."""
+    lead = kids[-1]
+    x, y = lead["rect"]["pos"]
+    lead["components"].append({"type": "DualDragObject", "fields": {
+        "parent": {"ref": "game"}, "position": "RightSide", "twinObject": {"ref": "twin"}}})
+    f = draggable(follower[0], follower[1], (x + follower[2], y), {
+        "type": "DualDragObject", "id": "twin", "fields": {"parent": {"ref": "game"}, "dragType": "None"}}, 160)
+    f["components"][0]["fields"]["raycastTarget"] = False
+    if holder is None:
+        kids.insert(len(kids) - 1, f)
+    else:
+        hx, hy = holder["rect"]["pos"]
+        f["rect"]["pos"] = [x + follower[2] - hx, y - hy]
+        holder.setdefault("children", []).append(f)
+
+
+def drop_level(name, instruction, hint, difficulty, target, item, decoys, extra=None, prepare=None, cover=None,
+               follower=None):
     """DragAndDropManager: one thing to drop on its target; the decoys cost a move when dropped."""
     tag = "Tujuan"
     kids = [backdrop()] + (extra or []) + [target_area(target[0], target[1], target[2], target[3], tag)]
     kids.append(draggable(item[0], item[1], item[2], drop_piece("item", tag)))
+    if follower:
+        add_follower(kids, follower)
     for k, (n, ch, p) in enumerate(decoys):
         kids.append(draggable(n, ch, p, drop_piece("decoy%d" % k, tag, willClearLevel=False)))
     kids += cover or []  # drawn over the pieces (a door in front of the thing to find)
@@ -171,7 +210,8 @@ def falling_level(name, instruction, hint, difficulty, holder, things, decoy_cap
     return lay, solve, wrong
 
 
-def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text, steps, extra_buttons=(), shown=None):
+def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text, steps, extra_buttons=(), shown=None,
+                    follower=None):
     """DragAndSequence: drop the tool on its target, then press the steps in order. The target
     hides and the holder with the step buttons shows when the tool lands; a step out of order
     (or an extra button) is a wrong move."""
@@ -198,6 +238,8 @@ def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text
                                                        "childAlignment": "MiddleCenter"}}],
              "children": buttons},
             draggable(tool[0], tool[1], (0, -440), drop_piece("tool", tag), 220)]
+    if follower:  # kept under the target, so it hides with it once the tool has landed
+        add_follower(kids, follower, holder=kids[1])
     lay = level(name, "DragAndSequence", {
         "nextInstructionText": next_text, "casette": {"ref": "target"}, "casettes": {"ref": "holder"},
         "pencil": {"ref": "tool"}, "_sequenceButtonList": [{"ref": "s%d" % i} for i in range(len(steps))],
@@ -206,4 +248,93 @@ def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text
         ['tap %s' % at(name, "Langkah/Langkah %d" % (i + 1)) for i in range(len(steps))]
     wrong = ['drag %s to %s' % (at(name, tool[0]), at(name, target[0])),
              'tap %s' % at(name, "Langkah/Langkah %d" % len(steps))]
+    return lay, solve, wrong
+
+
+def piggy_level(name, instruction, hint, difficulty, picture, inside, shakes, decoy_caption, tally=None, extra=None):
+    """AnimationShake: every shake wiggles the picture (the "Piggy Shake" animation); after
+    `shakes` shakes it tips over and what was inside ('Koin') shows. The decoy costs a move.
+    `tally` (prefix, start, gain): a line that counts what came out; the shake detector's
+    view (CoinCounterView) adds the gain once the last shake lands."""
+    holder = emoji(picture[0], picture[1], (0, 60), 440, extra=[
+        {"type": "Animator", "id": "anim", "fields": {"controller": "Animations/Piggy Shake"}},
+        {"type": "Gesture", "id": "gesture", "fields": dict({"parent": {"ref": "game"}, "maxShakeCounter": shakes},
+                                                            **({"view": {"ref": "tally"}} if tally else {}))}])
+    holder["children"] = holder.get("children", []) + [
+        {"name": "Koin", "active": False, "rect": rect((0, -300), (240, 200)),
+         "components": [{"type": "Text", "fields": {"text": inside, "fontSize": 160, "color": INK,
+                                                    "alignment": "MiddleCenter", "raycastTarget": False}}]}]
+    kids = list(extra or []) + [holder,
+            {"name": "Godaan Piece", "rect": rect((0, -460), (10, 10)), "components": [
+                {"type": "ComponentObject", "id": "decoy", "fields": {"parent": {"ref": "game"}}}]},
+            decoy("Godaan", decoy_caption, (0, -440), "decoy")]
+    if tally:
+        kids.insert(0, text("Hitungan", "", (0, 500), (720, 100), font=52, extra=[
+            {"type": "CoinCounter", "id": "count", "fields": {"prefixString": tally[0], "counter": tally[1]}},
+            {"type": "CoinCounterView", "id": "tally", "fields": {"parent": {"ref": "game"}, "counterValue": tally[2],
+                                                                 "counterParent": {"ref": "count"}}}]))
+    lay = level(name, "AnimationShake", {"animatorTarget": {"ref": "anim"}, "targetList": [{"ref": "gesture"}]},
+                kids, instruction, hint, difficulty)
+    solve = ['shake', 'wait 0.8'] * (shakes - 1) + ['shake', 'wait 2']
+    if tally:  # the last shake counted what came out
+        solve.append('expect-text %s "%s %d"' % (at(name, "Hitungan"), tally[0], tally[1] + tally[2]))
+    wrong = ['shake', 'wait 0.8', 'tap %s' % at(name, "Godaan")]
+    return lay, solve, wrong
+
+
+def slide_level(name, instruction, hint, difficulty, goal, sliders, roller, decoy_caption, reading="1 0 0", extra=None):
+    """AcceleroMultipleObjects: tilting the phone slides `sliders` towards the goal on the
+    right; once one is within reach the level is won. An Accelerometer rolls `roller` along
+    the lower track for show. The decoy (pushing by hand) costs a move."""
+    kids = list(extra or []) + [emoji(goal[0], goal[1], (400, 120), 220, node_id="goal")]
+    for i, (n, ch, x) in enumerate(sliders):
+        kids.append(emoji(n, ch, (x, 120), 160, node_id="s%d" % i))
+    kids.append(emoji(roller[0], roller[1], (-420, -140), 130, node_id="roller"))
+    kids += [
+        {"name": "Sensor", "components": [
+            {"type": "AcceleroMultipleObjects", "id": "sensor", "fields": {
+                "parent": {"ref": "game"}, "positionLimit": {"ref": "goal"}, "moveType": "Horizontal",
+                "objectList": [{"ref": "s%d" % i} for i in range(len(sliders))], "acceleroLimit": 170,
+                "speedMove": 900, "OnReachLimit": [call("sensor", "ReportSuccess")]}},
+            {"type": "Accelerometer", "fields": {"parent": {"ref": "game"}, "testObject": {"ref": "roller"},
+                                                 "moveType": "Horizontal", "acceleroLimit": 800, "speedMove": 900}}]},
+        decoy("Godaan", decoy_caption, (0, -420), "sensor", style="secondary")]
+    lay = level(name, "LevelParent", {}, kids, instruction, hint, difficulty)
+    solve = ['tilt %s' % reading, 'wait 2', 'tilt 0 -1 0']
+    wrong = ['tap %s' % at(name, "Godaan")]
+    return lay, solve, wrong
+
+
+def drive_level(name, instruction, hint, difficulty, mover, goal, back_caption, front_caption, steps=3, flip=False,
+                extra=None):
+    """MoveToPoints: a tap on the area behind the mover moves it to its next check point,
+    past the last one it dashes off and wins; the area in front turns it round and, at the
+    start, is a wrong move (it rolls back). `flip` mirrors a picture that faces left, so
+    that the mover faces the way it goes."""
+    x0, step = -220, 200
+
+    def area(name_, node_id, pivot, caption, back):
+        return {"name": name_, "id": node_id, "rect": dict(rect((x0, 60), (300, 440)), pivot=pivot), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
+            {"type": "Button", "fields": {"onClick": [call("mover", "MoveThisObject", back)]}}],
+            "children": [text("Label", caption, (0, -56), (280, 80), font=44, anchors="top")]}
+
+    picture_ = text("Gambar", mover[1], (0, 0), (240, 240), font=187, bold=False)
+    if flip:
+        picture_["rect"]["scale"] = [-1, 1]
+    kids = list(extra or []) + [
+        emoji(goal[0], goal[1], (420, 20), 220),
+        area("Belakang", "back", [1, 0.5], back_caption, True),
+        area("Depan", "front", [0, 0.5], front_caption, False),
+        {"name": mover[0], "rect": rect((x0, 20), (240, 240)), "components": [
+            {"type": "MoveToPoints", "id": "mover", "fields": {
+                "parent": {"ref": "game"}, "speed": 0.4, "checkPointList": [step * k for k in range(steps)],
+                "moveType": "Horizontal", "frontArea": {"ref": "front"}, "backArea": {"ref": "back"}}}],
+         "children": [picture_]}]
+    lay = level(name, "LevelParent", {}, kids, instruction, hint, difficulty)
+    solve = []
+    for _ in range(steps):
+        solve += ['tap %s' % at(name, "Belakang"), 'wait 0.5']
+    solve += ['wait 0.6']
+    wrong = ['tap %s' % at(name, "Depan"), 'wait 0.5']
     return lay, solve, wrong

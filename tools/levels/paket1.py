@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, piggy_level
 
 LEVELS = []
 
@@ -41,19 +41,12 @@ add(n, "Easy", falling_level(n, "Jatuhkan ketiga kelapa dari pohonnya!", "Pohonn
                              [("Kelapa 1", "🥥", (-120, 330)), ("Kelapa 2", "🥥", (40, 380)), ("Kelapa 3", "🥥", (170, 320))],
                              "Panjat pohonnya"))
 
-# DontTouchMe: let the cat sleep.
-n = "Kucing Tidur"
-add(n, "Normal", (level(n, "DontTouchMe", {"timer": 8}, [
-    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
-     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("face", "ChangeText")]}}]},
-    emoji("Kucing", "😴", (0, 160), 360, extra=[
-        {"type": "SwitchText", "id": "face", "fields": {"parent": {"ref": "game"}, "defaultString": "😴",
-                                                        "switchedString": "😾"}}]),
-    text("Zzz", "Zzz...", pos=(260, 400), size=(300, 120), font=64),
-    button("Bangunkan", (0, -420), style="danger", caption="Bangunkan", on_click=[call("game", "OnClick")]),
-], "Ssst... kucingnya lagi tidur nyenyak.", "Kucing yang tidur jangan diganggu. Sabar sebentar.", "Normal"),
-    ["wait 9"], [tap(at(n, "Bangunkan"))]))
+# AnimationShake: the piggy bank gives its coin when it is shaken.
+n = "Celengan Babi"
+add(n, "Normal", piggy_level(n, "Ambil uang jajan dari celengan, tapi jangan dipecahkan!",
+                             "Dengar bunyi gemerincingnya? Celengannya bisa ikut bergerak bersama ponselmu.", "Normal",
+                             ("Celengan", "🐷"), "🪙", 4, "Pecahkan celengan",
+                             tally=("Uang di tanganmu: Rp", 0, 500)))
 
 # VanishingSwipeObject: shoo the fly off the cake with a flick.
 n = "Lalat Nakal"
@@ -121,7 +114,7 @@ TWISTS = {
     "Tikus Kabur": "the mouse ran off the right edge: tilt the phone left and it slides back in",
     "Apel di Soal": "the fourth apple is the emoji in the instruction line",
     "Kelapa Jatuh": "shake the phone: each shake drops one coconut",
-    "Kucing Tidur": "do nothing for 8 s; the Bangunkan button and any touch wake the cat",
+    "Celengan Babi": "shake the phone like the piggy bank: after 4 shakes it tips over and the coin drops out; breaking it is wrong",
     "Lalat Nakal": "flick the fly away; swatting it is the wrong move",
     "Angka Terkecil": "the biggest letters carry the smallest number, and the instruction vanishes after the first press",
     "Lukisan Miring": "the painting is nailed to the screen: tilt the phone to the right to straighten it",
@@ -134,4 +127,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Kelapa Jatuh", "Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Kucing Tidur", "Tombol Angka"}
+OUTSIDE = {"Celengan Babi", "Kelapa Jatuh", "Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Tombol Angka"}

@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level
+from motion import stored_drop_level, drop_level, shake_level, attitude_level, drive_level, slide_level
 
 LEVELS = []
 
@@ -12,33 +12,23 @@ def add(name, difficulty, built):
     LEVELS.append((name, difficulty) + built)
 
 
-# TapGame: the word KETUK in the instruction is what to tap.
-n = "Kata Ketuk"
-add(n, "Normal", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref": "word"}]}, [
-    {"name": "Hitungan", "rect": rect((0, 0), (10, 10)), "components": [piece(piece_id="word")]},
-    emoji("Jari", "👆", (0, 40), 420, on_click=[call("finger", "ReportWrong"), call("finger", "RaiseViewActive")],
-          extra=[piece(piece_id="finger"),
-                 {"type": "ScaleObject", "fields": {"scale": 0.85, "rescaleX": True, "rescaleY": True, "speed": 0.2}}]),
-    text("Tulisan", "Aku bukan kata, lho.", pos=(0, -330), size=(900, 100), font=44, bold=False),
-    text("Hitungan Ketuk", "", pos=(0, 400), size=(600, 100), font=44, extra=[
-        {"type": "CoinCounter", "id": "count", "fields": {"prefixString": "Ketukan:", "counter": 0}}]),
-], "Ketuk kata KETUK tiga kali!", "Kata yang dimaksud ada di layar, tapi bukan di gambar.", "Normal",
-    words=[("Ketuk kata", None), ("KETUK", [call("game", "OnButtonClick"), call("count", "AddCounter", 1)]),
-           ("tiga kali!", None)]),
-    [tap(at(n, "Soal/Kata 2"))] * 3, [tap(at(n, "Jari"))]))
+# MoveToPoints: a broken-down car is pushed from behind.
+n = "Mobil Mogok"
+add(n, "Normal", drive_level(n, "Mobilnya mogok di jalan. Bawa ke bengkel!", "Mobil mogok tidak bisa jalan sendiri. Dari mana biasanya orang membantunya?",
+                             "Normal", ("Mobil", "🚗"), ("Bengkel", "🔧"), "Dorong", "Tarik"))
 
 # StoredDragAndDrop: the shark is a fish, the dolphin is not.
 n = "Akuarium"
-add(n, "Normal", stored_drop_level(n, "Masukkan semua ikan ke akuarium!", "Tidak semua yang berenang di laut itu ikan. Ada yang menyusui.",
+add(n, "Normal", stored_drop_level(n, "Masukkan semua ikan ke akuarium!", "Kainnya bisa digeser. Lalu ingat: tidak semua yang berenang di laut itu ikan.",
                                    "Normal", ("Akuarium", "🫧"), [("Ikan", "🐟", (-360, -420)), ("Hiu", "🦈", (-120, -420)),
                                                                    ("Lumba-lumba", "🐬", (120, -420)), ("Buntal", "🐡", (360, -420))],
-                                   "Lumba-lumba"))
+                                   "Lumba-lumba", cover=("Kain Penutup", "Kain penutup")))
 
-# MultipleChoice: the shortest month by its name.
-n = "Bulan Terpendek"
-add(n, "Normal", choice_level(n, "Bulan apa yang paling pendek?", "Yang pendek belum tentu jumlah harinya.",
-                              "Normal", ["Februari", "Mei", "Juni"], "Mei",
-                              extra=[emoji("Kalender", "📅", (0, 380), 200)], pos0=(0, 60)))
+# AcceleroMultipleObjects: the loose carriages roll downhill to the station.
+n = "Gerbong Lepas"
+add(n, "Normal", slide_level(n, "Gerbongnya lepas dari lokomotif. Antar ke stasiun!", "Di jalan menurun, gerbong bisa meluncur sendiri.",
+                             "Normal", ("Stasiun", "🚉"), [("Gerbong 1", "🚃", -420), ("Gerbong 2", "🚃", -260)],
+                             ("Roda", "🛞"), "Panggil montir"))
 
 # DontTouchMe: a staring contest.
 n = "Lomba Tatap"
@@ -117,16 +107,34 @@ add(n, "Normal", multi_jumble_level(n, "Susun dua kata: alat tulis dari kayu yan
 
 # DragAndDropManager: the cat's bowl is behind the cupboard door.
 n = "Makan Kucing"
-add(n, "Normal", drop_level(n, "Kucingnya lapar. Beri dia makan!", "Ikan kesukaannya disimpan di dalam lemari.", "Normal",
-                            ("Kucing", "🐈", (0, 160), (420, 380)), ("Ikan", "🐟", (-300, -420)),
-                            [("Wortel", "🥕", (300, -420))],
-                            cover=[{"name": "Pintu Lemari", "id": "door", "rect": rect((-300, -420), (260, 260)),
-                                    "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel"}},
-                                                   {"type": "Button", "fields": {"onClick": [
-                                                       call("door", "SetActive", False)]}}],
-                                    "children": [text("Lemari", "Lemari", size=(240, 100), font=44,
-                                                      anchors="center")]}],
-                            prepare=['tap %s' % at(n, "Pintu Lemari")]))
+
+
+def sliding_door(name_, x, node_id):
+    """The cupboard's sliding door (InteractedDrag): slid onto its rail it stays open behind
+    the shelf, and the fish behind it can be taken."""
+    handle = picture("Gagang", "Sprites/page-dot-on", (100, 0), (36, 36))
+    handle["components"][0]["fields"]["raycastTarget"] = False
+    return {"name": name_, "rect": rect((x, -420), (260, 280)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel"}},
+        {"type": "InteractedDrag", "id": node_id, "fields": {
+            "parent": {"ref": "game"}, "dragType": "Horizontal", "moveTo": "X_Plus", "dropAreaTag": "Rel",
+            "dropAreaGameObject": {"ref": "rail"}, "transformParent": {"ref": "shelf"},
+            "hiddenAreaObjects": [{"ref": "fish_img"}]}}],
+        "children": [handle]}
+
+
+add(n, "Normal", drop_level(n, "Kucingnya lapar. Beri dia makan!", "Ikan kesukaannya disimpan di dalam lemari. Pintunya tidak dibuka, tapi digeser.",
+                            "Normal", ("Kucing", "🐈", (0, 160), (420, 380)), ("Ikan", "🐟", (-290, -420)),
+                            [("Wortel", "🥕", (330, -420))],
+                            extra=[{"name": "Rak", "id": "shelf", "rect": rect((0, 0), (10, 10))},
+                                   {"name": "Rel", "id": "rail", "tag": "Rel", "rect": rect((-30, -420), (150, 300)),
+                                    "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
+                                   text("Lemari", "Lemari", (-290, -230), (300, 80), font=44)],
+                            cover=[sliding_door("Pintu Lemari", -290, "door")],
+                            prepare=['drag %s to %s' % (at(n, "Pintu Lemari"), at(n, "Rel"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Ikan":
+        node["components"][0]["id"] = "fish_img"
 
 # RotatePhone: the phone hides its face.
 n = "Ponsel Malu"
@@ -135,9 +143,9 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
                               "RotatePhone", "Tengkurap", "0 0 1", [emoji("Malu", "🙈", (0, 140), 420)], "Ajak bicara"))
 
 TWISTS = {
-    "Kata Ketuk": "tap the word KETUK in the instruction line, not the pointing finger",
-    "Akuarium": "the shark is a fish, the dolphin is not: it stays out of the aquarium",
-    "Bulan Terpendek": "the shortest month by its name: Mei",
+    "Mobil Mogok": "push the car from behind, three times, until it rolls into the workshop; pulling it from the front rolls it back",
+    "Akuarium": "slide the cloth off the tank first; the shark is a fish, the dolphin is not: it stays out of the aquarium",
+    "Gerbong Lepas": "tilt the phone to the right: the track slopes and the carriages roll to the station by themselves",
     "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
     "Koin dalam Es": "the ice cannot be broken by tapping; it melts by itself",
     "Urutan Pelangi": "the rainbow's order (me-ji-ku-hi-bi-ni-u), and the instruction vanishes after the first press",
@@ -145,10 +153,10 @@ TWISTS = {
     "Brankas": "hidden answer: the code is under the plant pot, and it is a sum of legs (2 + 2 + 4)",
     "Lawan Malam": "the opposite of the word in the instruction",
     "Alat Tulis": "a riddle in two words: a wooden pencil",
-    "Makan Kucing": "the fish is behind the cupboard door: open it first; the carrot is no cat food",
+    "Makan Kucing": "the fish is behind the sliding cupboard door: slide it aside first; the carrot is no cat food",
     "Ponsel Malu": "lay the phone face down so that it can hide",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Ponsel Malu", "Kata Ketuk", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}
+OUTSIDE = {"Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}

@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level
+from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, piggy_level
 
 LEVELS = []
 
@@ -34,7 +34,8 @@ n = "Remot TV"
 add(n, "Normal", tool_then_steps(n, "Ayo nonton kartun di saluran 7!", "Remotnya kok diam saja? Coba periksa baterainya.",
                                  "Normal", ("Remot", "🎛️"), ("Baterai", "🔋"),
                                  "Remotnya hidup! Nyalakan TV, lalu pilih saluran 7.",
-                                 ["Nyalakan TV", "Saluran 7"], ["Saluran 3", "Saluran 5"], shown=[2, 1, 3, 0]))
+                                 ["Nyalakan TV", "Saluran 7"], ["Saluran 3", "Saluran 5"], shown=[2, 1, 3, 0],
+                                 follower=("Baterai Kedua", "🔋", 170)))
 
 # PhoneTilting: bats sleep upside down.
 n = "Kelelawar"
@@ -67,11 +68,12 @@ add(n, "VeryHard", number_level(n, "Ada berapa bulan yang punya 28 hari?",
                                 "Coba buka kalender: bulan mana yang tidak punya tanggal 28?", "VeryHard",
                                 12, hi=12, extra=[emoji("Kalender", "🗓️", (0, 300), 260)]))
 
-# Calculator: a wall clock goes round at 12.
-n = "Jam Dinding"
-add(n, "Hard", calculator_level(n, "Jarum jam di angka 11. Empat jam lagi, di angka berapa?",
-                                "Angka di jam dinding cuma dari 1 sampai 12.", "Hard", "3", "15",
-                                extra=[emoji("Jam", "🕚", (0, 470), 140)], pos=(0, -110)))
+# AnimationShake: the last sweet is stuck at the bottom of the jar.
+n = "Toples Permen"
+add(n, "Hard", piggy_level(n, "Permen terakhir nyangkut di dasar toples. Ambil permennya!",
+                           "Tanganmu tidak muat masuk ke toples. Tapi toplesnya ada di dalam ponselmu.", "Hard",
+                           ("Toples", "🫙"), "🍬", 5, "Masukkan tangan",
+                           tally=("Permen di tanganmu:", 0, 1)))
 
 # JumbleWords: a pedalled vehicle.
 n = "Becak"
@@ -101,13 +103,13 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
 
 TWISTS = {
     "Ayam Jago": "the rooster wakes when the sun is up: tap the sun, not the rooster",
-    "Remot TV": "the remote has no battery: drop one in, then turn the TV on before choosing the channel",
+    "Remot TV": "the remote has no batteries: drop the pair in (the second follows the first), then turn the TV on before choosing the channel",
     "Kelelawar": "bats sleep upside down: turn the phone over",
     "Kardus": "push the box aside: the kitten is behind it",
     "Ikan Kabur": "the fish swam off the left edge: tilt the phone right and it slides back in",
     "Layar Berdebu": "the blur is dust on the screen: wipe it off with a swipe",
     "Dua Puluh Delapan": "every month has a 28th day: 12",
-    "Jam Dinding": "a clock face goes round at 12: 11 + 4 is 3",
+    "Toples Permen": "the hand does not fit: shake the phone 5 times and the jar tips the sweet out",
     "Becak": "a plain anagram: the three-wheeled pedal cab",
     "Aduk Teh": "no spoon: shake the phone to stir the glass",
     "Mie Ayam": "the two pictures (noodles, chicken) name the dish",
@@ -116,4 +118,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Layar Berdebu", "Kelelawar", "Aduk Teh", "Ayam Jago", "Ikan Kabur", "Paling Besar"}
+OUTSIDE = {"Toples Permen", "Layar Berdebu", "Kelelawar", "Aduk Teh", "Ayam Jago", "Ikan Kabur", "Paling Besar"}

@@ -3,7 +3,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level
+from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, slide_level, drive_level
 
 LEVELS = []
 
@@ -51,13 +51,10 @@ add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for 
                           "VeryHard"),
     [tap(at(n, r[0])) for r in reds] + [tap(at(n, "Menyerah")), WAIT_DELAYED], [tap(at(n, "Pisang"))]))
 
-# MultipleChoice: a rooster lays no eggs.
-n = "Telur Ayam Jantan"
-add(n, "Normal", choice_level(n, "Ayam jantan bertelur di atas genteng. Telurnya jatuh ke mana?",
-                              "Baca lagi pelan-pelan: siapa yang bertelur?", "Normal",
-                              ["Ke kiri", "Ke kanan", "Ayam jantan tidak bertelur"], "Ayam jantan tidak bertelur",
-                              extra=[emoji("Ayam", "🐓", (-120, 390), 200), emoji("Rumah", "🏠", (120, 390), 200)],
-                              pos0=(0, 60), size=(840, 176), slide=True))
+# MoveToPoints: a stubborn goat backs away when it is pulled.
+n = "Kambing Ngambek"
+add(n, "Normal", drive_level(n, "Kambingnya ngambek, tidak mau pulang. Bawa dia ke kandang!", "Kambing yang keras kepala malah mundur kalau ditarik.",
+                             "Normal", ("Kambing", "🐐"), ("Kandang", "🛖"), "Dorong", "Tarik", flip=True))
 
 # DontTouchMe: the pie is straight out of the oven.
 n = "Kue Panas"
@@ -94,17 +91,15 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 
 # DragAndDropManager: the chick goes back to the hen; the duckling is not hers.
 n = "Induk Ayam"
-add(n, "Easy", drop_level(n, "Anak ayamnya tersesat. Antar dia ke induknya!", "Induk ayam hanya mau anaknya sendiri.",
-                          "Easy", ("Induk", "🐔", (0, 160), (420, 420)), ("Anak Ayam", "🐥", (-300, -420)),
-                          [("Bebek", "🦆", (300, -420))]))
+add(n, "Easy", drop_level(n, "Anak-anak ayamnya tersesat. Antar mereka ke induknya!", "Induk ayam hanya mau anaknya sendiri.",
+                          "Easy", ("Induk", "🐔", (0, 160), (420, 420)), ("Anak Ayam", "🐥", (-330, -420)),
+                          [("Bebek", "🦆", (330, -420))], follower=("Adik Ayam", "🐤", 170)))
 
-# PlusMinusNumber: what you took is what you have.
-n = "Kue di Meja"
-add(n, "Hard", number_level(n, "Ada 5 kue di meja. Kamu ambil 2. Berapa kue yang kamu punya?",
-                            "Yang ditanya kue di tanganmu, bukan yang tertinggal di meja.", "Hard", 2,
-                            extra=[emoji("Kue", "🧁🧁🧁🧁🧁", (0, 300), 200)]))
-LEVELS[-1][2]["root"]["children"][1]["rect"]["size"] = [980, 200]
-LEVELS[-1][2]["root"]["children"][1]["components"][0]["fields"]["fontSize"] = 130
+# AcceleroMultipleObjects: the marbles roll into the hole when the phone is tilted.
+n = "Kelereng"
+add(n, "Hard", slide_level(n, "Masukkan semua kelereng ke dalam lubang!", "Kelereng selalu menggelinding ke tempat yang lebih rendah.",
+                           "Hard", ("Lubang", "🕳️"), [("Kelereng Biru", "🔵", -420), ("Kelereng Merah", "🔴", -260)],
+                           ("Kelereng Hijau", "🟢"), "Sentil kelerengnya"))
 
 # SequenceShakeManager: the snow globe snows when it is shaken.
 n = "Bola Salju"
@@ -140,11 +135,11 @@ add(n, "Hard", tool_then_steps(n, "Masak telur ceplok untuk sarapan!", "Tanpa wa
 TWISTS = {
     "Matahari Sembunyi": "the sun hides behind the cloud (move it first), then tap it once per letter of MATAHARI: 8",
     "Serba Merah": "the red Menyerah (give up) button is red too",
-    "Telur Ayam Jantan": "a rooster lays no eggs",
+    "Kambing Ngambek": "a stubborn goat backs away when pulled: push it from behind three times",
     "Kue Panas": "do nothing for 8 s while the pie cools; eating it now is wrong",
     "Bintang Pertama": "wait for the sky to darken; the first star comes out by itself",
-    "Induk Ayam": "drag the chick to the hen; the duck is not her child and costs a move",
-    "Kue di Meja": "you have the 2 cakes you took, not the 3 left on the table",
+    "Induk Ayam": "drag the chick to the hen (its little sibling tags along); the duck is not her child and costs a move",
+    "Kelereng": "no flicking: tilt the phone to the right and the marbles roll into the hole",
     "Bola Salju": "shake the phone like a snow globe: one flake falls with each shake",
     "Tirai Jendela": "push the curtain aside to let the sunlight in",
     "Kurang Asin": "shake the phone like the salt shaker: 4 shakes",
@@ -154,4 +149,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Bola Salju", "Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
+OUTSIDE = {"Kelereng", "Bola Salju", "Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
