@@ -150,10 +150,10 @@ def main():
         (icons / f"{name}.svg").write_text(icon(light, face, lip, glyph))
     art = repo / "tools/news-art/pages"
     art.mkdir(parents=True, exist_ok=True)
-    spec = []
+    layouts = []
     for p in pages():
         (art / f"{p['name']}.svg").write_text(page_background(p["top"], p["bottom"], p["accent"], p["art"]))
-        spec.append({"background": f"pages/{p['name']}.svg", "out": f"{p['name']}.png",
+        layouts.append({"background": f"pages/{p['name']}.svg", "out": f"{p['name']}.png",
                      "texts": [
                          {"text": p["badge"], "x": 250, "y": 490, "w": 260, "h": 64, "size": 34, "bold": True,
                           "color": badge_text(p["accent"]), "align": "center"},
@@ -162,7 +162,7 @@ def main():
                          {"text": p["body"], "x": 100, "y": 760, "w": 560, "h": 220, "size": 36, "bold": False,
                           "color": "#3A4A66", "align": "center"},
                      ]})
-    (repo / "tools/news-art/pages.json").write_text(json.dumps({"pages": spec}, indent=1, ensure_ascii=False) + "\n")
+    (repo / "tools/news-art/pages.json").write_text(json.dumps({"pages": layouts}, indent=1, ensure_ascii=False) + "\n")
 
 
 if __name__ == "__main__":

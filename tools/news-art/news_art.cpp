@@ -71,9 +71,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: news-art <pages.json> <output folder>\n       news-art --sheet <out.png> <picture.png>...\n");
         return 2;
     }
-    const std::filesystem::path specFile = argv[1], outDir = argv[2];
-    std::ifstream in(specFile);
-    nlohmann::json spec = nlohmann::json::parse(in);
+    const std::filesystem::path pagesFile = argv[1], outDir = argv[2];
+    std::ifstream in(pagesFile);
+    nlohmann::json pages = nlohmann::json::parse(in);
     if (SDL_Init(0) != 0 || TTF_Init() != 0 || !FcInit()) {
         std::fprintf(stderr, "news-art: cannot start SDL, SDL_ttf or fontconfig\n");
         return 1;
@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
     const std::string regular = FontFile("sans", false), bold = FontFile("sans", true);
     std::filesystem::create_directories(outDir);
     int made = 0;
-    for (const auto& page : spec.at("pages")) {
-        const auto background = specFile.parent_path() / page.at("background").get<std::string>();
+    for (const auto& page : pages.at("pages")) {
+        const auto background = pagesFile.parent_path() / page.at("background").get<std::string>();
         SDL_Surface* art = IMG_Load(background.string().c_str());
         if (!art) {
             std::fprintf(stderr, "news-art: cannot load %s: %s\n", background.string().c_str(), IMG_GetError());
