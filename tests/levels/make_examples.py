@@ -14,20 +14,10 @@ import sys
 
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels")))
 from templates import keyboard_instance, calculator_instance  # noqa: E402
+from layout_kit import INK, PAPER, PANEL, at, call, label, picture, rect  # noqa: E402,F401
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Levels", "Examples", "Paket 1"))
-INK = "#1b2a4a"
-PAPER = "#ffffff"
-PANEL = "Canvas/Game Panel"
-
-
-def rect(pos=(0, 0), size=(200, 200), anchors=None, **extra):
-    r = {"pos": list(pos), "size": list(size)}
-    if anchors:
-        r["anchors"] = anchors
-    r.update(extra)
-    return r
 
 
 def text(name, value, pos=(0, 0), size=(600, 120), font=56, color=INK, bold=True, node_id=None, text_id=None,
@@ -42,13 +32,6 @@ def text(name, value, pos=(0, 0), size=(600, 120), font=56, color=INK, bold=True
     if node_id:
         n["id"] = node_id
     return n
-
-
-def label(value, font=48, color=PAPER):
-    return {"name": "Label", "rect": {"anchors": "stretch"},
-            "components": [{"type": "Text", "fields": {"text": value, "fontSize": font, "color": color,
-                                                       "fontStyle": "Bold", "alignment": "MiddleCenter",
-                                                       "raycastTarget": False}}]}
 
 
 def button(name, pos, size=(420, 176), style="primary", on_click=None, caption=None, node_id=None, button_id=None,
@@ -67,27 +50,6 @@ def button(name, pos, size=(420, 176), style="primary", on_click=None, caption=N
     return n
 
 
-def picture(name, sprite, pos, size, node_id=None, extra=None, on_click=None, active=True):
-    comps = [{"type": "Image", "fields": {"sprite": sprite, "preserveAspect": True}}]
-    if on_click is not None:
-        comps.append({"type": "Button", "fields": {"onClick": on_click}})
-    n = {"name": name, "rect": rect(pos, size), "components": comps + (extra or [])}
-    if node_id:
-        n["id"] = node_id
-    if not active:
-        n["active"] = False
-    return n
-
-
-def call(target, op, arg=None, component=None):
-    c = {"target": target, "op": op}
-    if arg is not None:
-        c["arg"] = arg
-    if component:
-        c["component"] = component
-    return c
-
-
 def level(name, level_type, fields, children, instruction, hint, difficulty="Easy", comment=""):
     f = {"levelName": name, "instruction": instruction, "hint": hint, "difficulty": difficulty,
          "sourceName": "Lumiray", "instructionText": {"ref": "instr"}}
@@ -103,10 +65,6 @@ def level(name, level_type, fields, children, instruction, hint, difficulty="Eas
 def script(name, lines, expect):
     body = ['# %s' % name, 'scene "Game Scene"', 'wait 0.5'] + lines + [expect]
     return "\n".join(body) + "\n"
-
-
-def at(name, path):
-    return '"%s/%s/%s"' % (PANEL, name, path)
 
 
 EXAMPLES = []
