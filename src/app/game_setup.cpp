@@ -151,7 +151,7 @@ void RegisterAllTypes() {
     });
 }
 
-void AddEngineModules(platform::Engine& engine, bool headless) {
+void AddEngineModules(platform::Engine& engine, [[maybe_unused]] bool headless) {
     // Order matters: web answers reach the game first in a frame; widgets lay out after
     // tweens and animations have moved things, and before the frame is drawn.
 #if HAS_LUMIRAY_PLATFORM_NET
@@ -184,10 +184,6 @@ void AddEngineModules(platform::Engine& engine, bool headless) {
 #if HAS_LUMIRAY_PLATFORM_SOCIAL
     // Headless runs sign in to a double: the desktop stand-in's file stays untouched.
     if (headless) platform::GameServices::Set(std::make_unique<platform::ScriptedGameServices>());
-#endif
-#if HAS_LUMIRAY_PLATFORM_SYSTEM
-#else
-    (void)headless;
 #endif
 }
 
