@@ -68,6 +68,7 @@
 #if HAS_LUMIRAY_PLATFORM_SOCIAL
 #include "platform/social/game_services.h"
 #include "platform/social/scripted_game_services.h"
+#include "platform/social/local_game_services.h"
 #endif
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
@@ -151,7 +152,7 @@ void RegisterAllTypes() {
     });
 }
 
-void AddEngineModules(platform::Engine& engine, bool headless) {
+void AddEngineModules(platform::Engine& engine, [[maybe_unused]] bool headless) {
     // Order matters: web answers reach the game first in a frame; widgets lay out after
     // tweens and animations have moved things, and before the frame is drawn.
 #if HAS_LUMIRAY_PLATFORM_NET
@@ -184,10 +185,6 @@ void AddEngineModules(platform::Engine& engine, bool headless) {
 #if HAS_LUMIRAY_PLATFORM_SOCIAL
     // Headless runs sign in to a double: the desktop stand-in's file stays untouched.
     if (headless) platform::GameServices::Set(std::make_unique<platform::ScriptedGameServices>());
-#endif
-#if HAS_LUMIRAY_PLATFORM_SYSTEM
-#else
-    (void)headless;
 #endif
 }
 
@@ -265,11 +262,19 @@ std::string FirstScene() {
 
 std::vector<std::filesystem::path> ResetProgress() {
     // The game's own files only: the two settings stores and the desktop game-services file.
+    std::vector<std::filesystem::path> stores;
+#if HAS_LUMIRAY_PLATFORM_STORE
+    stores.push_back(platform::Settings::PlainFile());
+    stores.push_back(platform::Settings::ProtectedFile());
+#endif
+#if HAS_LUMIRAY_PLATFORM_SOCIAL
+    stores.push_back(platform::LocalGameServices::DefaultFile());
+#endif
     std::vector<std::filesystem::path> removed;
-    const auto& dir = platform::DataDir();
-    for (const char* name : {"settings.json", "protected.json", "game-services.json"}) {
-        for (const std::string suffix : {"", ".tmp"}) {
-            const std::filesystem::path file = dir / (name + suffix);
+    for (const auto& store : stores) {
+        for (const char* suffix : {"", ".tmp"}) {
+            std::filesystem::path file = store;
+            file += suffix;
             std::error_code ec;
             if (std::filesystem::is_regular_file(file, ec) && std::filesystem::remove(file, ec)) removed.push_back(file);
         }

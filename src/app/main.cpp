@@ -78,7 +78,8 @@ struct Options {
 
 // A whole number in [low, high]; anything else (a sign where none fits, a fraction, digits
 // that overflow) is an error naming the option.
-bool ParseCount(const std::string& option, const std::string& text, long long low, long long high, int& out,
+template <typename Count>
+bool ParseCount(const std::string& option, const std::string& text, long long low, long long high, Count& out,
                 std::string& error) {
     long long v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -87,7 +88,7 @@ bool ParseCount(const std::string& option, const std::string& text, long long lo
                 ", not \"" + text + "\"";
         return false;
     }
-    out = static_cast<int>(v);
+    out = static_cast<Count>(v);
     return true;
 }
 
@@ -126,14 +127,10 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
                 return false;
         } else if (a == "--seed") {
             std::string n;
-            if (!value(n)) return false;
-            char* end = nullptr;
-            const unsigned long long v = std::strtoull(n.c_str(), &end, 10);
-            if (n.empty() || !end || *end || n[0] == '-' || v > 0xffffffffULL) {
-                error = "--seed takes a number from 0 to 4294967295";
+            std::uint32_t seed = 0;
+            if (!value(n) || !ParseCount(a, n, 0, std::numeric_limits<std::uint32_t>::max(), seed, error))
                 return false;
-            }
-            o.start.seed = static_cast<std::uint32_t>(v);
+            o.start.seed = seed;
         } else {
             error = "unknown option " + a;
             return false;

@@ -38,6 +38,8 @@ expect 2 '--package takes a whole number from 1 to 2147483647, not "4294967297"'
 expect 2 '--package takes a whole number' -- "${d[@]}" --package -1
 expect 2 '--package takes a whole number' -- "${d[@]}" --package 1x
 expect 2 '--quit-after-frames takes a whole number' -- "${d[@]}" --quit-after-frames 0
+expect 2 '--seed takes a whole number from 0 to 4294967295, not "4294967296"' -- "${d[@]}" --seed 4294967296
+expect 2 '--seed takes a whole number' -- "${d[@]}" --seed -1
 expect 2 'No assets folder at /nonexistent' -- check-layouts --assets /nonexistent
 expect 2 'No assets folder at' -- check-layouts --assets "$work/good.script"
 expect 2 'No layout files under' -- check-layouts --assets "$work/folder"

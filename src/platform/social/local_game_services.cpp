@@ -32,9 +32,11 @@ std::string CleanName(std::string name) {
 LocalGameServices::LocalGameServices(std::filesystem::path file) : _file(std::move(file)) {}
 
 const std::filesystem::path& LocalGameServices::file() const {
-    if (_file.empty()) _file = DataDir() / "game-services.json";
+    if (_file.empty()) _file = DefaultFile();
     return _file;
 }
+
+std::filesystem::path LocalGameServices::DefaultFile() { return DataDir() / "game-services.json"; }
 
 std::string LocalGameServices::SystemUserName() {
     if (const char* user = std::getenv("USER"); user && *user) {

@@ -30,6 +30,8 @@ public:
 
     double progressOf(std::string_view achievementId) const;
     const std::filesystem::path& file() const;
+    // <DataDir()>/game-services.json: where the state is kept unless another file is given.
+    static std::filesystem::path DefaultFile();
 
     // The name the system knows the user by ($USER, else the account's name, else "Pemain").
     static std::string SystemUserName();

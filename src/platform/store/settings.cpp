@@ -32,8 +32,6 @@ SettingsState& State() {
     return state;
 }
 
-std::filesystem::path PlainFile() { return DataDir() / "settings.json"; }
-std::filesystem::path ProtectedFile() { return DataDir() / "protected.json"; }
 std::filesystem::path InstallSecretFile() { return DataDir() / "protected.key"; }
 
 // A new install key that is not on disk yet. Progress sealed with it would be unreadable
@@ -97,10 +95,10 @@ std::string InstallSecret() {
         const auto kept = store_file::MoveAside(file, error);
         Log::Warning(Format("Protected-store key file {0} is unreadable; a new key is made ({1})", file.string(),
                             kept ? "the old one is kept as " + kept->string() : error));
-    } else if (std::filesystem::exists(std::filesystem::symlink_status(ProtectedFile(), ec))) {
+    } else if (std::filesystem::exists(std::filesystem::symlink_status(Settings::ProtectedFile(), ec))) {
         Log::Warning(Format("Protected-store key file {0} is missing: the protected settings in {1} cannot be opened "
                             "without it; a new key is made",
-                            file.string(), ProtectedFile().string()));
+                            file.string(), Settings::ProtectedFile().string()));
     } else {
         Log::Info(Format("Protected-store key file {0} does not exist yet; a new key is made", file.string()));
     }
@@ -139,6 +137,9 @@ std::string ResolveSecret(const SettingsState& s) {
 }
 
 }  // namespace
+
+std::filesystem::path Settings::PlainFile() { return DataDir() / "settings.json"; }
+std::filesystem::path Settings::ProtectedFile() { return DataDir() / "protected.json"; }
 
 SettingsStore& Settings::Plain() {
     auto& s = State();

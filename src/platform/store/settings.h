@@ -1,6 +1,7 @@
 // Settings: the process-wide plain and protected stores in the app's data folder.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/store/protected_store.h"
@@ -15,6 +16,9 @@ public:
     // Loads both again from the current DataDir(). The stores stay the same objects, so
     // references taken earlier remain valid.
     static void Reopen();
+    // Where the two stores live in the current DataDir().
+    static std::filesystem::path PlainFile();
+    static std::filesystem::path ProtectedFile();
     // The protected store's key material. No key is built into the code:
     //  - by default it is a random 32-byte key made on this install's first start and kept
     //    (Base64, mode 0600) in <DataDir()>/protected.key, so a store file copied from
