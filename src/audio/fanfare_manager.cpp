@@ -1,10 +1,10 @@
 #include "audio/fanfare_manager.h"
 
 #include "audio/effect_random.h"
+#include "audio/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
-#include "platform/core/resources.h"
 #include "platform/tween/tween.h"
 
 namespace Orvex::Lumiray {
@@ -22,13 +22,7 @@ void FanfareManager::OnCreate() {
     SceneLinks::fanfareManager.Reset(this);
     _source.Reset(node().GetComponent<platform::AudioSource>());
     if (!_source) _source.Reset(node().AddComponent<platform::AudioSource>());
-    if (_winFanfare.empty()) {
-        const std::string path = directoryPath + "fanfare jawaban benar";
-        if (platform::Resources::Find(path, {".ogg", ".wav"}).empty())
-            Log::Warning("Sound clip \"" + path + "\" is missing: it stays silent");
-        else
-            _winFanfare.path = path;
-    }
+    LookUpClip(_winFanfare, directoryPath, "fanfare jawaban benar");
 }
 
 void FanfareManager::OnDestroy() {

@@ -12,11 +12,7 @@ namespace Orvex::Lumiray {
 using platform::Log;
 namespace Keys = Data::StoredKeys;
 
-namespace {
-
-// clip when set; otherwise folder + name when that resource exists; otherwise empty (one
-// log line: the effect then stays silent).
-void LookUp(platform::ClipPath& clip, const std::string& folder, const char* name) {
+void LookUpClip(platform::ClipPath& clip, const std::string& folder, const char* name) {
     if (!clip.empty()) return;
     const std::string path = folder + name;
     if (platform::Resources::Find(path, {".ogg", ".wav"}).empty()) {
@@ -25,8 +21,6 @@ void LookUp(platform::ClipPath& clip, const std::string& folder, const char* nam
     }
     clip.path = path;
 }
-
-}  // namespace
 
 SoundManager* SoundManager::instance() {
     SoundManager* live = _instance.get();
@@ -45,12 +39,12 @@ void SoundManager::OnCreate() {
     _instance.Reset(this);
     SceneLinks::soundManager.Reset(this);
 
-    LookUp(sfxButton, directoryPath, "button sfx");
-    LookUp(randomClick, directoryPath, "random click");
-    LookUp(wrongMove, directoryPath, "salah");
-    LookUp(coinCringing, directoryPath, "free-coin");
-    LookUp(_sfxGameOver, directoryPath, "fanfare game over");
-    LookUp(_sfxLevelComplete, directoryPath, "fanfare Paket Komplit");
+    LookUpClip(sfxButton, directoryPath, "button sfx");
+    LookUpClip(randomClick, directoryPath, "random click");
+    LookUpClip(wrongMove, directoryPath, "salah");
+    LookUpClip(coinCringing, directoryPath, "free-coin");
+    LookUpClip(_sfxGameOver, directoryPath, "fanfare game over");
+    LookUpClip(_sfxLevelComplete, directoryPath, "fanfare Paket Komplit");
 
     _source.Reset(node().GetComponent<platform::AudioSource>());
     if (!_source) _source.Reset(node().AddComponent<platform::AudioSource>());

@@ -22,6 +22,10 @@ class AudioSource;
 
 namespace Orvex::Lumiray {
 
+// clip when set; otherwise folder + name when that resource exists; otherwise empty (one
+// log line: the effect then stays silent).
+void LookUpClip(platform::ClipPath& clip, const std::string& folder, const char* name);
+
 class SoundManager : public platform::Component, public CampaignSound {
 public:
     // The live sound manager; logs "Sound manager singleton is null!" and gives null when none.

@@ -1,6 +1,7 @@
 #include "menu/popups.h"
 
 #include "menu/main_menu_manager.h"
+#include "panels/slide.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -22,10 +23,6 @@ namespace Keys = Data::StoredKeys;
 namespace {
 void ButtonSound() {
     if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
-}
-float ScreenWidth(const platform::Component& c) {
-    platform::Engine* e = c.engine();
-    return e ? e->canvasSize().x : 1080.f;
 }
 }  // namespace
 
@@ -52,7 +49,7 @@ void SettingMenuPopUp::OnFirstFrame() {
     if (!parentGameObject) parentGameObject.Reset(node().parent());
     if (Node* holder = parentGameObject.get(); holder && !_placed) {
         _placed = true;
-        holder->SetAnchoredPosition(holder->anchoredPosition() + platform::Vec2{2 * ScreenWidth(*this), 0});
+        Panels::Park(*holder, Panels::SlideDistance(*this));
     }
     ShowSwitches();
 }
@@ -70,9 +67,8 @@ void SettingMenuPopUp::OnSettingButtonClick() {
     m->SetMenuState(MainMenuState::SettingMenu);
     ShowSwitches();
     _initialPosition = holder->anchoredPosition();
-    platform::Tweens::MoveAnchoredX(*holder, _initialPosition.x - 2 * ScreenWidth(*this), 0.65f)
-        .Owner(*this)
-        .OnComplete([this] { _isTranslating = false; });
+    Panels::SlideX(*holder, _initialPosition.x - Panels::SlideDistance(*this), 0.65f, platform::Ease::Smooth, *this,
+                   [this] { _isTranslating = false; });
 }
 
 void SettingMenuPopUp::OnCloseButtonClick() {
@@ -82,15 +78,13 @@ void SettingMenuPopUp::OnCloseButtonClick() {
     if (!holder) return;
     _isTranslating = true;
     ButtonSound();
-    platform::Tweens::MoveAnchoredX(*holder, _initialPosition.x, 0.5f)
-        .Ease(platform::Ease::InCirc)
-        .Owner(*this)
-        .OnComplete([this, h = platform::Handle<Node>(holder)] {
-            if (Node* n = h.get()) n->SetActive(false);
-            if (MainMenuManager* mm = menu()) mm->SetMenuState(MainMenuState::MainMenu);
-            if (platform::Button* b = SettingButton.get()) b->SetInteractable(true);
-            _isTranslating = false;
-        });
+    Panels::SlideX(*holder, _initialPosition.x, 0.5f, platform::Ease::InCirc, *this,
+                   [this, h = platform::Handle<Node>(holder)] {
+                       if (Node* n = h.get()) n->SetActive(false);
+                       if (MainMenuManager* mm = menu()) mm->SetMenuState(MainMenuState::MainMenu);
+                       if (platform::Button* b = SettingButton.get()) b->SetInteractable(true);
+                       _isTranslating = false;
+                   });
 }
 
 void SettingMenuPopUp::OnFrame() {

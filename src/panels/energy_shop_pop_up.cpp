@@ -164,7 +164,7 @@ void EnergyShopPopUp::OnCloseButtonClick() {
     SetTranslating(true);
     SetPlusInteractable(false);
     if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
-    Panels::SlideX(*holder, _initialPosition, closeDuration >= 0 ? closeDuration : moveDuration, closeEase, *this,
+    Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
                    [this, h = _parentTransform] {
                        if (EnergyPopupOwner* owner = SceneLinks::popupOwner()) owner->OnEnergyPopupClosed();
                        _ownOpen = false;
@@ -181,7 +181,7 @@ void EnergyShopPopUp::HandOverToShop() {
     _ownOpen = false;
     if (platform::Node* holder = _parentTransform.get()) {
         SetPlusInteractable(false);
-        Panels::SlideX(*holder, _initialPosition, closeDuration >= 0 ? closeDuration : moveDuration, closeEase, *this,
+        Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
                        [this, h = _parentTransform] {
                            SetPlusInteractable(true);
                            if (platform::Node* n = h.get()) n->SetActive(false);

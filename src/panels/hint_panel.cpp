@@ -140,7 +140,7 @@ void HintPanel::OnSkipLevelButtonClick() {
     control->SkipButtonLevelClick();
     control->SetCoinConsumed(control->coinConsumed() + PlayerData::GetPrice(SpendCoinType::SkipLevel));
     SetTranslating(true);
-    Panels::SlideX(*holder, _initialPosition, closeDuration >= 0 ? closeDuration : moveDuration, closeEase, *this,
+    Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
                    [this] {
                        SetTranslating(false);
                        if (GameControl* c = _gameControl.get()) c->SetGameState(GameState::InGame);
@@ -156,7 +156,7 @@ void HintPanel::ClosePopUpMenu() {
     if (!control || !holder || control->gameState() != GameState::HintMenu || isTranslating()) return;
     SetTranslating(true);
     Log::Info(node().name() + " Start!");
-    Panels::SlideX(*holder, _initialPosition, closeDuration >= 0 ? closeDuration : moveDuration, closeEase, *this,
+    Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
                    [this] {
                        if (GameControl* c = _gameControl.get()) c->SetGameState(GameState::InGame);
                        SetTranslating(false);

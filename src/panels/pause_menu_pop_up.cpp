@@ -77,7 +77,7 @@ void PauseMenuPopUp::ClosePopUpMenu() {
     control->SetDelay(kReopenDelay);
     control->OnPlaySFXButton();
     if (platform::Button* setting = settingButton.get()) setting->SetInteractable(false);
-    Panels::SlideX(*holder, _initialPosition, closeDuration >= 0 ? closeDuration : moveDuration, closeEase, *this,
+    Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
                    [this] {
                        SetTranslating(false);
                        if (platform::Button* setting = settingButton.get()) setting->SetInteractable(true);

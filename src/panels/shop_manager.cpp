@@ -97,7 +97,7 @@ void ShopManager::ClosePopUp() {
         done();
         return;
     }
-    Panels::SlideX(*holder, _initialPosition, closeDuration >= 0 ? closeDuration : moveDuration, closeEase, *this,
+    Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
                    std::move(done));
 }
 
