@@ -37,28 +37,6 @@ NewsRequest* NewsRequest::Instance() {
     return _instance.get();
 }
 
-void NewsRequest::OnCreate() {
-    if (_instance && _instance.get() != this) {
-        Destroy();
-        return;
-    }
-    _instance.Reset(this);
-}
-
-void NewsRequest::OnFirstFrame() {
-    if (_instance.get() == this) DoRequest();
-}
-
-void NewsRequest::OnDestroy() {
-    if (_instance.get() == this) _instance.Reset(nullptr);
-}
-
-void NewsRequest::DoRequest() {
-    if (_started) return;  // one request per object
-    _started = true;
-    StartRoutine(Download());
-}
-
 platform::Routine NewsRequest::Download() {
     const std::string doneLine = "Done loading news request...\nNews Name: " + node().name();
     auto task = Feed::FeedClient().SendAsync(Feed::FeedGet(ServerLink, Feed::kMaxDocumentBytes));
@@ -97,28 +75,6 @@ MoreGamesRequest::MoreGamesRequest()
     : ServerLink(platform::BuildSettings::String("game.servers.moreGamesHost", kDefaultHost) + kListPath +
                  "?game_id=" + platform::Http::UrlEncode(platform::BuildSettings::String("game.packageName", "id.orvex.lumiray")) +
                  "&platform=android") {}
-
-void MoreGamesRequest::OnCreate() {
-    if (_instance && _instance.get() != this) {
-        Destroy();
-        return;
-    }
-    _instance.Reset(this);
-}
-
-void MoreGamesRequest::OnFirstFrame() {
-    if (_instance.get() == this) DoRequest();
-}
-
-void MoreGamesRequest::OnDestroy() {
-    if (_instance.get() == this) _instance.Reset(nullptr);
-}
-
-void MoreGamesRequest::DoRequest() {
-    if (_started) return;
-    _started = true;
-    StartRoutine(Download());
-}
 
 platform::Routine MoreGamesRequest::Download() {
     auto task = Feed::FeedClient().SendAsync(Feed::FeedGet(ServerLink, Feed::kMaxDocumentBytes));

@@ -23,7 +23,45 @@ namespace Orvex::Lumiray {
 
 using Texture = std::shared_ptr<platform::PixelBuffer>;
 
-class NewsRequest : public platform::Component {
+// The download state both requests share: one live instance of each kind (a later one destroys
+// itself), one download per object, started on its first frame, and loaded once it ends either way.
+template <typename Self>
+class FeedRequest : public platform::Component {
+public:
+    bool IsLoaded() const { return _isLoaded; }
+    void DoRequest() {
+        if (_started) return;  // one request per object
+        _started = true;
+        StartRoutine(Download());
+    }
+
+    void OnCreate() override {
+        if (_instance && _instance.get() != self()) {
+            Destroy();
+            return;
+        }
+        _instance.Reset(self());
+    }
+    void OnFirstFrame() override {
+        if (_instance.get() == self()) DoRequest();
+    }
+    void OnDestroy() override {
+        if (_instance.get() == self()) _instance.Reset(nullptr);
+    }
+
+protected:
+    // Ends by setting _isLoaded, whatever happened.
+    virtual platform::Routine Download() = 0;
+
+    static inline platform::Handle<Self> _instance;
+    bool _isLoaded = false;
+
+private:
+    Self* self() { return static_cast<Self*>(this); }
+    bool _started = false;
+};
+
+class NewsRequest : public FeedRequest<NewsRequest> {
 public:
     static constexpr const char* kNewsPath = "/news-server/lumiray/index.html";
 
@@ -38,24 +76,13 @@ public:
     std::optional<std::vector<NewsData>> NewsDatas;  // absent until a list has been read
     std::vector<Texture> NewsImages;              // same order; null where a picture failed
 
-    bool IsLoaded() const { return _isLoaded; }
-    void DoRequest();
-
-    void OnCreate() override;
-    void OnFirstFrame() override;
-    void OnDestroy() override;
-
     static void Register(platform::TypeRegistry& r);
 
 private:
-    platform::Routine Download();
-
-    static inline platform::Handle<NewsRequest> _instance;
-    bool _isLoaded = false;
-    bool _started = false;
+    platform::Routine Download() override;
 };
 
-class MoreGamesRequest : public platform::Component {
+class MoreGamesRequest : public FeedRequest<MoreGamesRequest> {
 public:
     static constexpr const char* kListPath = "/more-game-server/list.php";
 
@@ -67,21 +94,10 @@ public:
     std::optional<std::vector<MoreGamesData>> GamesData;
     std::vector<Texture> GameIcons;
 
-    bool IsLoaded() const { return _isLoaded; }
-    void DoRequest();
-
-    void OnCreate() override;
-    void OnFirstFrame() override;
-    void OnDestroy() override;
-
     static void Register(platform::TypeRegistry& r);
 
 private:
-    platform::Routine Download();
-
-    static inline platform::Handle<MoreGamesRequest> _instance;
-    bool _isLoaded = false;
-    bool _started = false;
+    platform::Routine Download() override;
 };
 
 }  // namespace Orvex::Lumiray

@@ -1,19 +1,10 @@
 #include "server/content.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/core/resources.h"
 
 namespace Lumiray::Server {
 
 namespace {
-
-std::optional<std::string> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -33,9 +24,9 @@ std::string MimeType(const std::filesystem::path& file) {
 
 std::optional<Content> Content::Load(const std::filesystem::path& folder, const std::string& base, std::string& error) {
     Content c;
-    auto version = ReadAll(folder / "version/lumiray.xml");
-    auto news = ReadAll(folder / "news-server/lumiray/index.html");
-    auto games = ReadAll(folder / "more-game-server/games.json");
+    auto version = platform::ReadFile(folder / "version/lumiray.xml");
+    auto news = platform::ReadFile(folder / "news-server/lumiray/index.html");
+    auto games = platform::ReadFile(folder / "more-game-server/games.json");
     if (!version || !news || !games) {
         error = "the content folder " + folder.string() + " lacks version/lumiray.xml, news-server/lumiray/index.html "
                 "or more-game-server/games.json";
@@ -57,7 +48,7 @@ std::optional<Content> Content::Load(const std::filesystem::path& folder, const 
             if (!entry.is_regular_file()) continue;
             std::string path = "/";
             path.append(dir).append("/").append(entry.path().filename().string());
-            if (auto bytes = ReadAll(entry.path())) c._files[path] = StaticFile{*bytes, MimeType(entry.path())};
+            if (auto bytes = platform::ReadFile(entry.path())) c._files[path] = StaticFile{*bytes, MimeType(entry.path())};
         }
     }
     return c;

@@ -2,11 +2,9 @@
 
 #include "platform/config/build_settings.h"
 #include "platform/config/server_settings.h"
+#include "platform/core/resources.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 namespace Lumiray::Server {
 
@@ -28,16 +26,14 @@ bool Read(const nlohmann::json& object, const char* key, T& out, std::string& er
 }  // namespace
 
 std::optional<ServerSettings> ServerSettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = platform::ReadFile(file);
+    if (!text) {
         error = "cannot read " + file.string();
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(text.str());
+        j = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         error = file.string() + " is not valid JSON (at byte " + std::to_string(e.byte) + ")";
         return std::nullopt;

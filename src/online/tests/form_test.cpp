@@ -6,7 +6,6 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_group.h"
-#include "server/dev_server.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,15 +15,6 @@ namespace online_test {
 
 class FormTest : public OnlineTest {
 protected:
-    void StartDevServer() {
-        Lumiray::Server::DevServerOptions options;
-        options.port = 0;
-        options.dataDir = dir / "server";
-        server = std::make_unique<Lumiray::Server::DevServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
-        ASSERT_TRUE(UseServerBase(server->baseUrl()));
-    }
     void TearDown() override {
         host->Frame();
         OnlineTest::TearDown();
@@ -50,8 +40,6 @@ protected:
         for (std::string line; std::getline(in, line);) rows.push_back(nlohmann::json::parse(line));
         return rows;
     }
-
-    std::unique_ptr<Lumiray::Server::DevServer> server;
 };
 
 TEST_F(FormTest, SendsAQuestionAndSaysSoOrSaysWhatIsMissing) {

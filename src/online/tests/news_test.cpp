@@ -5,7 +5,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/toggle.h"
-#include "server/dev_server.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,15 +35,6 @@ nlohmann::json PanelScene(const nlohmann::json& overrides = nlohmann::json::arra
 
 class NewsTest : public OnlineTest {
 protected:
-    void StartDevServer() {
-        Lumiray::Server::DevServerOptions options;
-        options.port = 0;
-        options.dataDir = dir / "server";
-        server = std::make_unique<Lumiray::Server::DevServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
-        ASSERT_TRUE(UseServerBase(server->baseUrl()));
-    }
     void TearDown() override {
         if (canvas) canvas->Destroy();
         host->Frame();
@@ -74,7 +64,6 @@ protected:
     bool ButtonUsable() { return Find("Canvas/News Button")->GetComponent<platform::Button>()->interactable; }
     std::string Panel(const std::string& path) { return "Canvas/News/Panel/" + path; }
 
-    std::unique_ptr<Lumiray::Server::DevServer> server;
     platform::Node* canvas = nullptr;
 };
 

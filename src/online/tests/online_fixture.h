@@ -39,6 +39,7 @@
 #include "platform/ui/ui_module.h"
 #include "play/campaign.h"
 #include "progress/player_data.h"
+#include "server/dev_server.h"
 #if LUMIRAY_TEST_HAS_PANELS
 #include "panels/register.h"
 #endif
@@ -112,6 +113,17 @@ protected:
 
     platform::Engine& engine() { return host->engine(); }
 
+    // The real development server on a free port, its data in the test folder, as the server base.
+    void StartDevServer() {
+        Lumiray::Server::DevServerOptions options;
+        options.port = 0;
+        options.dataDir = dir / "server";
+        server = std::make_unique<Lumiray::Server::DevServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(error)) << error;
+        ASSERT_TRUE(UseServerBase(server->baseUrl()));
+    }
+
     // Frames until done() holds or seconds of real time have passed; false when it never held.
     bool RunUntil(const std::function<bool()>& done, double seconds = 15) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -149,6 +161,7 @@ protected:
     platform::RecordingSystemServices* system = nullptr;
     std::unique_ptr<platform::HeadlessHost> host;
     std::unique_ptr<platform::LogCapture> log;
+    std::unique_ptr<Lumiray::Server::DevServer> server;  // started by StartDevServer; each suite decides when it stops
     int menuState = 1;
     int shopOpened = 0;
 };
