@@ -46,28 +46,24 @@ n = "Celengan Babi"
 add(n, "Normal", piggy_level(n, "Ambil uang jajan dari celengan, tapi jangan dipecahkan!",
                              "Dengar bunyi gemerincingnya? Celengannya bisa ikut bergerak bersama ponselmu.", "Normal",
                              ("Celengan", "🐷"), "🪙", 4, "Pecahkan celengan",
-                             tally=("Uang di tanganmu: Rp", 0, 500)))
+                             tally=("Uang di tanganmu: Rp", 0, 500), decoy_pic=("Palu", "🔨", (320, -420))))
 
 # VanishingSwipeObject: shoo the fly off the cake with a flick.
 n = "Lalat Nakal"
 add(n, "Easy", swipe_level(n, "Ada lalat hinggap di kuemu. Usir dia!", "Lalat tidak takut ditepuk. Kibaskan saja dengan cepat.",
-                           "Easy", ("Kue", "🍰"), ("Lalat", "🪰", (60, 200)), "Tepuk lalatnya"))
+                           "Easy", ("Kue", "🍰"), ("Lalat", "🪰", (60, 200)), "Tepuk lalatnya",
+                           decoy_pic=("Koran", "🗞️", (300, -400))))
 
-# SequenceButtonsManager: the smallest number is in the biggest letters.
+# SequenceButtonsManager: the rule changes after the first press (the smallest first, then
+# the rest from the biggest); the changed line states the whole rule, so it holds after a reset.
 n = "Angka Terkecil"
-add(n, "VeryHard", sequence_level(n, "Tekan dari angka yang paling kecil!",
-                                  "Yang dihitung nilainya, bukan besar hurufnya. Dan ingat soalnya baik-baik.",
-                                  "VeryHard",
-                                  [("Seribu", "seribu", (-220, 260)), ("Satu", "SATU", (220, 260)),
-                                   ("Sepuluh", "sepuluh", (-220, -60)), ("Seratus", "seratus", (220, -60))],
-                                  ["Satu", "Sepuluh", "Seratus", "Seribu"], size=(400, 220), font=48,
-                                  style="primary"))
-# The biggest word carries the smallest number.
-for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] == "Satu":
-        node["children"][0]["components"][0]["fields"]["fontSize"] = 96
-    if node["name"] == "Seribu":
-        node["children"][0]["components"][0]["fields"]["fontSize"] = 36
+add(n, "VeryHard", sequence_level(n, "Tekan angkanya, mulai dari yang paling kecil!",
+                                  "Soalnya tidak selalu sama. Baca lagi setelah setiap tekan.", "VeryHard",
+                                  [("Kartu 1", "8", (-220, 260)), ("Kartu 2", "3", (220, 260)),
+                                   ("Kartu 3", "6", (-220, -60)), ("Kartu 4", "1", (220, -60))],
+                                  ["Kartu 4", "Kartu 1", "Kartu 3", "Kartu 2"], size=(360, 260), font=120,
+                                  style="secondary",
+                                  changed="Ganti aturan! Yang terkecil dulu, lalu sisanya dari yang terbesar."))
 
 # PhoneTilting: straighten the painting by turning the phone.
 n = "Lukisan Miring"
@@ -96,12 +92,15 @@ add(n, "Normal", multi_jumble_level(n, "Susun dua kata: bulan yang bentuknya mel
                                   "Bentuknya mirip senyum, atau alat pemotong padi.", "Normal",
                                   "BULAN SABIT", extra=[emoji("Bulan", "🌙", (0, 460), 160)]))
 
-# HangmanGames: a drink.
+# PlusMinusNumber: everyone at the table has an iced tea, the one holding the phone too.
 n = "Es Teh"
-add(n, "Normal", hangman_level(n, "Tebak minuman ini huruf demi huruf!", "Dingin, manis, ada di setiap warung.",
-                               "Normal", "ES TEH", "ASKTEOHU", "K", extra=[emoji("Minuman", "🧊🍵", (0, 450), 200)],
-                               word_y=200, columns=4))
-LEVELS[-1][2]["root"]["children"][1]["rect"]["size"] = [600, 220]
+friends = [emoji("Teman %d" % (i + 1), ch, (-330 + 220 * i, 440), 180) for i, ch in enumerate("🧑👩👦👧")]
+add(n, "Normal", number_level(n, "Kamu traktir es teh semua yang duduk semeja. Pesan berapa gelas?",
+                              "Hitung lagi orang di meja itu. Ada yang tidak kelihatan di gambar.", "Normal", 5,
+                              hi=12, extra=friends + [
+                                  picture("Meja", "Sprites/panel-inset", (0, 230), (900, 170)),
+                                  picture("Gelas", "Sprites/es-teh", (0, 250), (150, 195))],
+                              wrong_value=4))
 
 # TebakGambar: a picture rebus.
 n = "Mata Hari"

@@ -60,7 +60,8 @@ add(n, "Normal", hidden_level(n, "Ikan mas koki lompat keluar dari akuarium! Tan
 # VanishingSwipeObject: the dust sits on the screen itself.
 n = "Layar Berdebu"
 add(n, "Hard", swipe_level(n, "Kok gambarnya buram? Coba lihat lebih jelas.", "Yang kotor bukan gambarnya, tapi kaca layarnya. Lap dengan jarimu.",
-                           "Hard", ("Pemandangan", "🏞️"), ("Debu", "🌫️", (0, 120)), "Perbesar gambarnya"))
+                           "Hard", ("Pemandangan", "🏞️"), ("Debu", "🌫️", (0, 120)), "Perbesar gambarnya",
+                           decoy_pic=("Kaca Pembesar", "🔍", (300, -400))))
 
 # PlusMinusNumber: every month has 28 days.
 n = "Dua Puluh Delapan"
@@ -73,13 +74,21 @@ n = "Toples Permen"
 add(n, "Hard", piggy_level(n, "Permen terakhir nyangkut di dasar toples. Ambil permennya!",
                            "Tanganmu tidak muat masuk ke toples. Tapi toplesnya ada di dalam ponselmu.", "Hard",
                            ("Toples", "🫙"), "🍬", 5, "Masukkan tangan",
-                           tally=("Permen di tanganmu:", 0, 1)))
+                           tally=("Permen di tanganmu:", 0, 1), decoy_pic=("Tangan", "✋", (320, -440))))
 
-# JumbleWords: a pedalled vehicle.
+# MultipleChoice: on a becak the passenger sits in front, under the hood; the rider behind.
 n = "Becak"
-add(n, "Easy", jumble_level(n, "Susun hurufnya: kendaraan roda tiga yang dikayuh.",
-                            "Penumpangnya duduk di depan, pengayuhnya di belakang.", "Easy", "BECAK", "OI",
-                            extra=[emoji("Roda", "🛺", (0, 460), 160)]))
+seat = lambda name_, pos, size, click: {"name": name_, "rect": rect(pos, size), "components": [
+    {"type": "Image", "fields": {"color": "#ffffff00"}}, {"type": "Button", "fields": {"onClick": click}}]}
+add(n, "Easy", (level(n, "MultipleChoice", {}, [
+    picture("Gambar Becak", "Sprites/becak", (0, 170), (720, 495)),
+    seat("Kursi Depan", (165, 140), (250, 200), [call("game", "OnButtonClick")]),
+    seat("Kursi Belakang", (-236, 250), (200, 160), [call("game", "OnWrongMove")]),
+    emoji("Nenek", "👵", (-220, -330), 260),
+    emoji("Belanjaan", "🧺", (250, -330), 220),
+], "Nenek mau naik becak ke pasar. Ketuk tempat duduk Nenek!",
+    "Ingat becak di dekat pasar: siapa yang duduk di bawah atapnya?", "Easy"),
+    [tap(at(n, "Kursi Depan"))], [tap(at(n, "Kursi Belakang"))]))
 
 # ShakeManager: the sugar dissolves when the glass is shaken.
 n = "Aduk Teh"
@@ -110,7 +119,7 @@ TWISTS = {
     "Layar Berdebu": "the blur is dust on the screen: wipe it off with a swipe",
     "Dua Puluh Delapan": "every month has a 28th day: 12",
     "Toples Permen": "the hand does not fit: shake the phone 5 times and the jar tips the sweet out",
-    "Becak": "a plain anagram: the three-wheeled pedal cab",
+    "Becak": "on a becak the passenger sits in front under the hood, the rider behind",
     "Aduk Teh": "no spoon: shake the phone to stir the glass",
     "Mie Ayam": "the two pictures (noodles, chicken) name the dish",
     "Paling Besar": "the biggest thing on the screen is the keyboard itself: PAPAN KETIK",

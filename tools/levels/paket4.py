@@ -51,10 +51,20 @@ add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for 
                           "VeryHard"),
     [tap(at(n, r[0])) for r in reds] + [tap(at(n, "Menyerah")), WAIT_DELAYED], [tap(at(n, "Pisang"))]))
 
-# MoveToPoints: a stubborn goat backs away when it is pulled.
+# DragAndDropManager: the goat will not be carried; it follows the grass into its pen.
 n = "Kambing Ngambek"
-add(n, "Normal", drive_level(n, "Kambingnya ngambek, tidak mau pulang. Bawa dia ke kandang!", "Kambing yang keras kepala malah mundur kalau ditarik.",
-                             "Normal", ("Kambing", "🐐"), ("Kandang", "🛖"), "Dorong", "Tarik", flip=True))
+goat_in = emoji("Kambing Pulang", "🐐", (0, 0), 200, node_id="goatIn", active=False)
+add(n, "Normal", drop_level(n, "Kambingnya ngambek, tidak mau pulang. Bawa dia ke kandang!",
+                            "Kambing tidak mau dipaksa. Tapi perutnya gampang dibujuk.", "Normal",
+                            ("Kandang", "🛖", (290, 200), (380, 380)), ("Rumput", "🌿", (-300, -420)),
+                            [("Kambing", "🐐", (-280, 200))],
+                            on_drop=[call("goat", "SetActive", False), call("goatIn", "SetActive", True)]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Kambing":
+        node["id"] = "goat"
+        node["rect"]["scale"] = [-1, 1]  # facing its pen
+    if node["name"] == "Kandang":
+        node["children"].append(goat_in)
 
 # DontTouchMe: the pie is straight out of the oven.
 n = "Kue Panas"
@@ -74,26 +84,40 @@ add(n, "Easy", (level(n, "DontTouchMe", {"timer": 8}, [
     "Easy"),
     ["wait 9"], [tap(at(n, "Makan"))]))
 
-# WaitingComponent: the sky darkens and the first star comes out.
+# LevelParent: the stars come out at dusk, but the first star of the day is the sun.
 n = "Bintang Pertama"
+stars = []
+for i, (p, t) in enumerate((((-300, 400), 1.5), ((160, 440), 3), ((-60, 200), 4.5))):
+    stars.append({"name": "Waktu %d" % (i + 1), "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "w%d" % i, duration=t, isNeedToResetTimer=False,
+              WhenTimeUpEvent=[call("star%d" % i, "SetActive", True)] + (
+                  [call("dusk", "SetActive", True)] if i == 2 else []))]})
+    stars.append(emoji("Bintang %d" % (i + 1), "⭐", p, 170, node_id="star%d" % i, active=False,
+                       on_click=[call("st%d" % i, "ReportWrong")], extra=[piece(piece_id="st%d" % i)]))
 add(n, "Hard", (level(n, "LevelParent", {}, [
-    {"name": "Senja", "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "wait", duration=8, isNeedToResetTimer=True,
-              WhenTimeUpEvent=[call("night", "SetActive", True), call("star", "SetActive", True),
-                               call("sun", "SetActive", False)])]},
-    {"name": "Malam", "id": "night", "active": False, "rect": {"anchors": "stretch", "offsetMin": [0, 0],
-                                                               "offsetMax": [0, -420]},
-     "components": [{"type": "Image", "fields": {"color": "#1b2a4ad9", "raycastTarget": False}}]},
-    emoji("Matahari", "🌇", (0, 0), 380, node_id="sun", on_click=[call("wait", "ReportWrong")]),
-    emoji("Bintang", "⭐", (220, 300), 200, node_id="star", active=False, on_click=[call("game", "CallResultHandler")]),
-], "Ketuk bintang pertama yang muncul!", "Bintang baru kelihatan kalau langitnya sudah gelap.", "Hard"),
-    ["wait 9", tap(at(n, "Bintang"))], [tap(at(n, "Matahari"))]))
+    {"name": "Langit Senja", "rect": {"anchors": "stretch", "offsetMin": [0, 560], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffd9a8", "raycastTarget": False}}]},
+    {"name": "Gelap", "id": "dusk", "active": False,
+     "rect": {"anchors": "stretch", "offsetMin": [0, 560], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#4a3f9a73", "raycastTarget": False}}]},
+    emoji("Matahari", "☀️", (300, -120), 260, on_click=[call("game", "CallResultHandler")]),
+    {"name": "Bukit", "rect": rect((0, -300), (1080, 300)),
+     "components": [{"type": "Image", "fields": {"color": "#40c463", "raycastTarget": False}}]},
+    emoji("Rumah", "🏡", (-280, -230), 220),
+] + stars, "Ketuk bintang pertama yang kamu lihat hari ini!",
+    "Bintang yang paling dekat dengan bumi sudah menemanimu sejak pagi.", "Hard"),
+    ["wait 5", tap(at(n, "Matahari"))], ["wait 2", tap(at(n, "Bintang 1"))]))
 
-# DragAndDropManager: the chick goes back to the hen; the duckling is not hers.
+# DragAndDropManager: cold eggs are warmed by the hen sitting on them; the fire would cook them.
 n = "Induk Ayam"
-add(n, "Easy", drop_level(n, "Anak-anak ayamnya tersesat. Antar mereka ke induknya!", "Induk ayam hanya mau anaknya sendiri.",
-                          "Easy", ("Induk", "🐔", (0, 160), (420, 420)), ("Anak Ayam", "🐥", (-330, -420)),
-                          [("Bebek", "🦆", (330, -420))], follower=("Adik Ayam", "🐤", 170)))
+add(n, "Easy", drop_level(n, "Telur-telur ini kedinginan. Hangatkan mereka!",
+                          "Di kandang tidak ada selimut atau pemanas. Yang ada cuma penghuninya.", "Easy",
+                          ("Sarang", "🥚🥚", (0, 180), (620, 360)), ("Induk", "🐔", (-300, -420)),
+                          [("Api", "🔥", (300, -420))], target_font=170,
+                          on_drop=[call("henOn", "SetActive", True)]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Sarang":
+        node["children"].append(emoji("Induk Mengeram", "🐔", (0, 40), 300, node_id="henOn", active=False))
 
 # AcceleroMultipleObjects: the marbles roll into the hole when the phone is tilted.
 n = "Kelereng"
@@ -108,10 +132,12 @@ add(n, "Normal", falling_level(n, "Buat salju turun di dalam bola kaca!", "Bola 
                                [("Salju 1", "❄️", (-150, 330)), ("Salju 2", "❄️", (0, 380)), ("Salju 3", "❄️", (150, 330))],
                                "Tiup bolanya", drop=300))
 
-# MoveObjects: the curtain slides open.
+# MultipleChoice: the huge shadow on the curtain is only the cat sitting by the lamp.
 n = "Tirai Jendela"
-add(n, "Easy", push_level(n, "Sudah siang! Biarkan cahaya masuk ke kamar.", "Cahaya tertahan tirai. Geser tirainya.", "Easy",
-                          ("Tirai", "Sprites/panel-inset", 700, 560, "Tirai", 56), ("Cahaya", "☀️"), "Nyalakan lampu"))
+add(n, "Easy", choice_level(n, "Ada bayangan besar di balik tirai! Siapa itu?",
+                            "Bayangan bisa jauh lebih besar dari pemiliknya. Lihat bentuknya baik-baik.", "Easy",
+                            ["Hantu", "Kucing", "Raksasa"], "Kucing", pos0=(0, -130), gap=190, size=(600, 160),
+                            extra=[picture("Tirai", "Sprites/bayangan-tirai", (0, 310), (460, 500))]))
 
 # ShakeManager: salt comes out of a shaken shaker.
 n = "Kurang Asin"
@@ -135,13 +161,13 @@ add(n, "Hard", tool_then_steps(n, "Masak telur ceplok untuk sarapan!", "Tanpa wa
 TWISTS = {
     "Matahari Sembunyi": "the sun hides behind the cloud (move it first), then tap it once per letter of MATAHARI: 8",
     "Serba Merah": "the red Menyerah (give up) button is red too",
-    "Kambing Ngambek": "a stubborn goat backs away when pulled: push it from behind three times",
+    "Kambing Ngambek": "the goat cannot be dragged; drag the grass into the pen and it follows",
     "Kue Panas": "do nothing for 8 s while the pie cools; eating it now is wrong",
-    "Bintang Pertama": "wait for the sky to darken; the first star comes out by itself",
-    "Induk Ayam": "drag the chick to the hen (its little sibling tags along); the duck is not her child and costs a move",
+    "Bintang Pertama": "the stars of the evening come out one by one, but the first star seen today is the sun",
+    "Induk Ayam": "the cold eggs are warmed by the hen sitting on them; the fire would cook them",
     "Kelereng": "no flicking: tilt the phone to the right and the marbles roll into the hole",
     "Bola Salju": "shake the phone like a snow globe: one flake falls with each shake",
-    "Tirai Jendela": "push the curtain aside to let the sunlight in",
+    "Tirai Jendela": "the monster-sized shadow on the curtain has a cat's ears, whiskers and tail",
     "Kurang Asin": "shake the phone like the salt shaker: 4 shakes",
     "Berjemur": "lay the phone down face up, like sunbathing",
     "Goreng Telur": "the pan goes on the stove first, then fire, oil, egg, serve - in that order",
