@@ -239,3 +239,23 @@ def picture_level(name, question, hint, difficulty, answer, pictures, wrong_word
     solve = (hidden_solve or []) + keys(answer) + [tap(at(name, "Papan Ketik/Kirim"))]
     wrong = keys(wrong_word) + [tap(at(name, "Papan Ketik/Kirim"))]
     return lay, solve, wrong
+
+
+_REGISTERED = None
+
+
+def engine_has(type_name):
+    """Whether the engine in this tree registers a component type of that name (a level that
+    needs a piece still being built keeps its older form until the piece is there)."""
+    global _REGISTERED
+    if _REGISTERED is None:
+        import os
+        import re
+        src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
+        _REGISTERED = set()
+        for folder, _, files in os.walk(src):
+            for f in files:
+                if f.endswith(".cpp"):
+                    with open(os.path.join(folder, f), encoding="utf-8", errors="replace") as fh:
+                        _REGISTERED.update(re.findall(r'Type<[^>]*>\("([A-Za-z]+)"\)', fh.read()))
+    return type_name in _REGISTERED

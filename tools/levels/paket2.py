@@ -1,6 +1,6 @@
 """Paket 2: read the words, look past the obvious."""
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
-from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+from kinds import (engine_has, tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
 from motion import stored_drop_level, drop_level, shake_level, attitude_level, drive_level, slide_level
@@ -12,10 +12,30 @@ def add(name, difficulty, built):
     LEVELS.append((name, difficulty) + built)
 
 
-# MoveToPoints: a broken-down car is pushed from behind.
+# HudTarget: the car's battery is flat; the energy bolts of the HUD are the only charge on
+# screen: a tap on them starts the engine. Turning the key of a flat battery is the wrong move.
 n = "Mobil Mogok"
-add(n, "Normal", drive_level(n, "Mobilnya mogok di jalan. Bawa ke bengkel!", "Mobil mogok tidak bisa jalan sendiri. Dari mana biasanya orang membantunya?",
-                             "Normal", ("Mobil", "🚗"), ("Bengkel", "🔧"), "Dorong", "Tarik"))
+if engine_has("HudTarget"):
+    add(n, "Normal", (level(n, "LevelParent", {}, [
+        emoji("Mobil", "🚗", (0, 170), 420),
+        emoji("Aki", "🪫", (250, 390), 150),
+        text("Bunyi", "Brrrmm!", (-200, 400), (420, 110), font=64, node_id="vroom", active=False),
+        {"name": "Setrum", "rect": rect((0, 0), (10, 10)), "components": [
+            piece("HudTarget", "jump", control="Energy", answer="Success",
+                  OnHudUse=[call("vroom", "SetActive", True), call("flat", "SetActive", False)])]},
+        emoji("Kunci", "🔑", (0, -330), 220, on_click=[call("key", "ReportWrong"), call("turnKey", "Rotate")],
+              extra=[piece(piece_id="key"), {"type": "RotateObject", "id": "turnKey",
+                                              "fields": {"angle": 40, "speed": 0.2}}]),
+    ], "Mobilnya mogok, akinya soak. Hidupkan mesinnya!",
+        "Mobil ini cuma butuh sedikit setrum. Di layar ini ada yang penuh setrum, lho.", "Normal"),
+        ['tap "Canvas/HUD/Energy HUD"', "wait 0.3", 'expect-active %s' % at(n, "Bunyi")],
+        [tap(at(n, "Kunci"))]))
+    for node in LEVELS[-1][2]["root"]["children"]:
+        if node["name"] == "Aki":
+            node["id"] = "flat"
+else:
+    add(n, "Normal", drive_level(n, "Mobilnya mogok di jalan. Bawa ke bengkel!", "Mobil mogok tidak bisa jalan sendiri. Dari mana biasanya orang membantunya?",
+                                 "Normal", ("Mobil", "🚗"), ("Bengkel", "🔧"), "Dorong", "Tarik"))
 
 # StoredDragAndDrop: the shark is a fish, the dolphin is not.
 n = "Akuarium"
@@ -144,7 +164,7 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
                               "RotatePhone", "Tengkurap", "0 0 1", [emoji("Malu", "🙈", (0, 140), 420)], "Ajak bicara"))
 
 TWISTS = {
-    "Mobil Mogok": "push the car from behind, three times, until it rolls into the workshop; pulling it from the front rolls it back",
+    "Mobil Mogok": "the car's battery is flat: tap the energy bolts of the HUD to start it; turning the key is the wrong move",
     "Akuarium": "slide the cloth off the tank first; the shark is a fish, the dolphin is not: it stays out of the aquarium",
     "Gerbong Lepas": "tilt the phone to the right: the track slopes and the carriages roll to the station by themselves",
     "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
@@ -160,4 +180,4 @@ TWISTS = {
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}
+OUTSIDE = {"Mobil Mogok", "Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}

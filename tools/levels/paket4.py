@@ -1,6 +1,6 @@
 """Paket 4: the last stretch; the answer often hides where nobody looks."""
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
-from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+from kinds import (engine_has, tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
 from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, slide_level, drive_level
@@ -66,23 +66,38 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Kandang":
         node["children"].append(goat_in)
 
-# DontTouchMe: the pie is straight out of the oven.
+# AppSwitch: a watched pie never cools; leave the game for a while and it has.
 n = "Kue Panas"
-add(n, "Easy", (level(n, "DontTouchMe", {"timer": 8}, [
-    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
-     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("hot", "ChangeText")]}},
-                    {"type": "RandomClick", "fields": {"lightRingClone": {"ref": "ring"}, "animationScale": 3, "animationDuration": 1}}]},
-    {"name": "Cetakan Cincin", "active": False, "children": [
-        picture("Cincin", "Sprites/page-dot-on", (0, 0), (120, 120), node_id="ring")]},
-    emoji("Kue", "🥧", (0, 60), 380),
-    emoji("Uap", "♨️", (0, 330), 160, extra=[
-        {"type": "SwitchText", "id": "hot", "fields": {"parent": {"ref": "game"}, "defaultString": "♨️",
-                                                       "switchedString": "🔥"}}]),
-    button("Makan", (0, -420), size=(520, 176), style="danger", caption="Makan sekarang", on_click=[call("game", "OnClick")]),
-], "Kuenya baru keluar dari oven. Masih panas sekali!", "Kue panas bikin lidah melepuh. Biarkan dingin dulu.",
-    "Easy"),
-    ["wait 9"], [tap(at(n, "Makan"))]))
+if engine_has("AppSwitch"):
+    add(n, "Easy", (level(n, "LevelParent", {}, [
+        emoji("Kue", "🥧", (0, 60), 380, on_click=[call("pie", "ReportWrong")], extra=[piece(piece_id="pie")]),
+        emoji("Uap", "♨️", (0, 330), 160),
+        {"name": "Keluar Sebentar", "rect": rect((0, 0), (10, 10)), "components": [
+            piece("AppSwitch", "away", answer="Success", minSecondsAway=3),
+            piece("WaitingComponent", "moan", duration=4, isNeedToResetTimer=False,
+                  WhenTimeUpEvent=[call("pieTalk", "SetActive", True)])]},
+        text("Kata Kue", "Kalau dipelototi terus, aku nggak bisa dingin!", (0, -260), (940, 150), font=48,
+             node_id="pieTalk", active=False),
+    ], "Kuenya baru keluar dari oven. Biarkan dingin dulu!",
+        "Kue yang ditunggui terus tidak akan dingin. Tinggalkan dia sebentar, sungguhan.", "Easy"),
+        ["wait 1", "time-away 10", "wait 0.3"], [tap(at(n, "Kue"))]))
+else:
+    n = "Kue Panas"
+    add(n, "Easy", (level(n, "DontTouchMe", {"timer": 8}, [
+        {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+         "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                        {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("hot", "ChangeText")]}},
+                        {"type": "RandomClick", "fields": {"lightRingClone": {"ref": "ring"}, "animationScale": 3, "animationDuration": 1}}]},
+        {"name": "Cetakan Cincin", "active": False, "children": [
+            picture("Cincin", "Sprites/page-dot-on", (0, 0), (120, 120), node_id="ring")]},
+        emoji("Kue", "🥧", (0, 60), 380),
+        emoji("Uap", "♨️", (0, 330), 160, extra=[
+            {"type": "SwitchText", "id": "hot", "fields": {"parent": {"ref": "game"}, "defaultString": "♨️",
+                                                           "switchedString": "🔥"}}]),
+        button("Makan", (0, -420), size=(520, 176), style="danger", caption="Makan sekarang", on_click=[call("game", "OnClick")]),
+    ], "Kuenya baru keluar dari oven. Masih panas sekali!", "Kue panas bikin lidah melepuh. Biarkan dingin dulu.",
+        "Easy"),
+        ["wait 9"], [tap(at(n, "Makan"))]))
 
 # LevelParent: the stars come out at dusk, but the first star of the day is the sun.
 n = "Bintang Pertama"
@@ -125,12 +140,30 @@ add(n, "Hard", slide_level(n, "Masukkan semua kelereng ke dalam lubang!", "Keler
                            "Hard", ("Lubang", "🕳️"), [("Kelereng Biru", "🔵", -420), ("Kelereng Merah", "🔴", -260)],
                            ("Kelereng Hijau", "🟢"), "Sentil kelerengnya"))
 
-# SequenceShakeManager: the snow globe snows when it is shaken.
+# TwoFingerTurn: a snow globe snows once it is turned over; turned with two fingers to 180
+# degrees it snows. Putting it in the freezer is the wrong move.
 n = "Bola Salju"
-add(n, "Normal", falling_level(n, "Buat salju turun di dalam bola kaca!", "Bola salju harus digoyang dulu supaya saljunya turun.",
-                               "Normal", ("Bola Kaca", "🔮", (0, 160), 560),
-                               [("Salju 1", "❄️", (-150, 330)), ("Salju 2", "❄️", (0, 380)), ("Salju 3", "❄️", (150, 330))],
-                               "Tiup bolanya", drop=300))
+if engine_has("TwoFingerTurn"):
+    add(n, "Normal", (level(n, "LevelParent", {}, [
+        {"name": "Bola Kaca", "rect": rect((0, 180), (460, 520)), "components": [
+            {"type": "Image", "fields": {"color": "#ffffff00"}},
+            piece("TwoFingerTurn", "globe", target={"ref": "globeImg"}, targetAngle=180, tolerance=25,
+                  OnReachAngle=[call("snow", "SetActive", True)])], "children": [
+            picture("Gambar Bola", "Sprites/bola-salju", (0, 0), (460, 520), node_id="globeImg")]},
+        text("Salju", "❄️ ❄️ ❄️", (0, -180), (700, 140), font=96, bold=False, node_id="snow", active=False),
+        emoji("Es Batu", "🧊", (300, -380), 180, on_click=[call("globe", "ReportWrong")]),
+    ], "Buat salju turun di dalam bola kaca!",
+        "Bola salju biasanya dibalik dulu, baru saljunya turun.", "Normal"),
+        ["turn %s 180" % at(n, "Bola Kaca")], [tap(at(n, "Es Batu"))]))
+    for node in LEVELS[-1][2]["root"]["children"]:
+        if node["name"] == "Bola Kaca":
+            node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
+else:
+    n = "Bola Salju"
+    add(n, "Normal", falling_level(n, "Buat salju turun di dalam bola kaca!", "Bola salju harus digoyang dulu supaya saljunya turun.",
+                                   "Normal", ("Bola Kaca", "🔮", (0, 160), 560),
+                                   [("Salju 1", "❄️", (-150, 330)), ("Salju 2", "❄️", (0, 380)), ("Salju 3", "❄️", (150, 330))],
+                                   "Tiup bolanya", drop=300))
 
 # MultipleChoice: the huge shadow on the curtain is only the cat sitting by the lamp.
 n = "Tirai Jendela"
@@ -139,10 +172,32 @@ add(n, "Easy", choice_level(n, "Ada bayangan besar di balik tirai! Siapa itu?",
                             ["Hantu", "Kucing", "Raksasa"], "Kucing", pos0=(0, -130), gap=190, size=(600, 160),
                             extra=[picture("Tirai", "Sprites/bayangan-tirai", (0, 310), (460, 500))]))
 
-# ShakeManager: salt comes out of a shaken shaker.
+# HudTarget (CoinDrag): the salt is finished; a coin dragged out of the coin counter to the
+# stall buys some (the balance is not touched).
 n = "Kurang Asin"
-add(n, "Normal", shake_level(n, "Supnya kurang asin. Tambahkan garam!", "Garamnya tidak akan keluar sendiri dari tempatnya.",
-                             "Normal", ("Garam", "🧂"), 4, "Tambah air"))
+if engine_has("HudTarget"):
+    add(n, "Normal", (level(n, "LevelParent", {}, [
+        emoji("Sup", "🍲", (-260, 330), 240),
+        emoji("Tempat Garam", "🧂", (-260, 80), 170, on_click=[call("empty", "ReportWrong"), call("shakeIt", "Rotate")],
+              extra=[piece(piece_id="empty"), {"type": "RotateObject", "id": "shakeIt",
+                                                "fields": {"angle": 25, "speed": 0.15}}]),
+        text("Kosong", "kosong", (-260, -40), (300, 70), font=40, bold=False),
+        {"name": "Warung", "id": "stall", "rect": rect((250, 170), (420, 520)), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
+            emoji("Bu Warung", "👩", (0, 60), 260),
+            text("Papan", "Garam: 1 koin", (0, -170), (380, 90), font=44)]},
+        emoji("Garam Baru", "🧂", (-80, 80), 150, node_id="bought", active=False),
+        {"name": "Bayar", "rect": rect((0, 0), (10, 10)), "components": [
+            piece("HudTarget", "pay", control="CoinDrag", answer="Success", dropTarget={"ref": "stall"},
+                  OnHudUse=[call("bought", "SetActive", True)])]},
+    ], "Supnya kurang asin, tapi garamnya habis. Beli garam di warung!",
+        "Bu Warung cuma minta satu koin. Koinmu kan banyak.", "Normal"),
+        ['drag "Canvas/HUD/Coins" to %s' % at(n, "Warung"), "wait 0.3",
+         'expect-active %s' % at(n, "Garam Baru"), 'expect-text "Canvas/HUD/Coins/Coin Text" "500"'],
+        [tap(at(n, "Tempat Garam"))]))
+else:
+    add(n, "Normal", shake_level(n, "Supnya kurang asin. Tambahkan garam!", "Garamnya tidak akan keluar sendiri dari tempatnya.",
+                                 "Normal", ("Garam", "🧂"), 4, "Tambah air"))
 
 # RotatePhone: the phone lies face up to sunbathe.
 n = "Berjemur"
@@ -151,28 +206,55 @@ add(n, "Hard", attitude_level(n, "Ponselmu kedinginan. Ajak dia berjemur!", "Ora
                               [emoji("Matahari", "☀️", (0, 360), 260), emoji("Dingin", "🥶", (0, 20), 300)],
                               "Selimuti ponselnya"))
 
-# DragAndSequence: the pan goes on the stove, then the steps of frying an egg.
+# FakeLevelClear: the egg fries and a level clear shows, but the stove still burns; "Lanjut"
+# on the fake costs a move, turning the fire off (a tap on it) is the real clear.
 n = "Goreng Telur"
-add(n, "Hard", tool_then_steps(n, "Masak telur ceplok untuk sarapan!", "Tanpa wajan, telurnya mau digoreng di mana? Lalu pikirkan urutannya.",
-                               "Hard", ("Kompor", "🔥"), ("Wajan", "🍳"),
-                               "Wajannya siap. Sekarang masak telurnya!",
-                               ["Nyalakan api", "Tuang minyak", "Pecahkan telur", "Angkat telurnya"], shown=[2, 0, 3, 1]))
+if engine_has("FakeLevelClear"):
+    from motion import backdrop, draggable, drop_piece
+    pan = {"name": "Wajan", "tag": "Tujuan", "rect": rect((0, 230), (520, 316)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/wajan", "preserveAspect": True}}], "children": [
+        emoji("Telur Matang", "🍳", (-40, 10), 220, node_id="cooked", active=False)]}
+    add(n, "Hard", (level(n, "DragAndDropManager", {
+        "totalObject": 2, "targetList": [{"ref": "item"}],
+        "OnObjectDrop": [call("cooked", "SetActive", True), call("fireDecor", "SetActive", False),
+                         call("fireLive", "SetActive", True), call("fakeClear", "ShowFake")]}, [
+        backdrop(),
+        emoji("Api", "🔥", (-40, 20), 200, node_id="fireDecor"),
+        emoji("Api Kompor", "🔥", (-40, 20), 200, node_id="fireLive", active=False,
+              on_click=[call("game", "DroppingObject"), call("fireLive", "SetActive", False)]),
+        pan,
+        draggable("Telur", "🥚", (-300, -420), drop_piece("item", "Tujuan"), 220),
+        button("Lanjut", (0, -520), size=(440, 160), caption="Lanjut", node_id="next", active=False,
+               on_click=[call("fakeClear", "ReportWrong"), call("fakeClear", "HideFake")]),
+        {"name": "Selesai Palsu", "rect": rect((0, 0), (10, 10)), "components": [
+            piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[{"ref": "fireLive"}, {"ref": "next"}],
+                  OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])]},
+    ], "Masak telur ceplok untuk sarapan!",
+        "Sebelum meninggalkan dapur, periksa lagi kompornya.", "Hard"),
+        ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'expect-no-log "Level Clear"',
+         'tap "Canvas/Game Panel/%s/Api Kompor"' % n],
+        ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'tap %s' % at(n, "Lanjut")]))
+else:
+    add(n, "Hard", tool_then_steps(n, "Masak telur ceplok untuk sarapan!", "Tanpa wajan, telurnya mau digoreng di mana? Lalu pikirkan urutannya.",
+                                   "Hard", ("Kompor", "🔥"), ("Wajan", "🍳"),
+                                   "Wajannya siap. Sekarang masak telurnya!",
+                                   ["Nyalakan api", "Tuang minyak", "Pecahkan telur", "Angkat telurnya"], shown=[2, 0, 3, 1]))
 
 TWISTS = {
     "Matahari Sembunyi": "the sun hides behind the cloud (move it first), then tap it once per letter of MATAHARI: 8",
     "Serba Merah": "the red Menyerah (give up) button is red too",
     "Kambing Ngambek": "the goat cannot be dragged; drag the grass into the pen and it follows",
-    "Kue Panas": "do nothing for 8 s while the pie cools; eating it now is wrong",
+    "Kue Panas": "a watched pie never cools: leave the game (switch apps) for a few seconds and it has; eating it is wrong",
     "Bintang Pertama": "the stars of the evening come out one by one, but the first star seen today is the sun",
     "Induk Ayam": "the cold eggs are warmed by the hen sitting on them; the fire would cook them",
     "Kelereng": "no flicking: tilt the phone to the right and the marbles roll into the hole",
-    "Bola Salju": "shake the phone like a snow globe: one flake falls with each shake",
+    "Bola Salju": "a snow globe snows once it is turned over: turn it with two fingers to 180 degrees",
     "Tirai Jendela": "the monster-sized shadow on the curtain has a cat's ears, whiskers and tail",
-    "Kurang Asin": "shake the phone like the salt shaker: 4 shakes",
+    "Kurang Asin": "the salt is finished: drag a coin out of the HUD's coin counter to the stall (the balance stays)",
     "Berjemur": "lay the phone down face up, like sunbathing",
-    "Goreng Telur": "the pan goes on the stove first, then fire, oil, egg, serve - in that order",
+    "Goreng Telur": "the egg fries and a level clear shows, but it is fake: the stove still burns; turn the fire off",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Kelereng", "Bola Salju", "Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
+OUTSIDE = {"Goreng Telur", "Kelereng", "Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
