@@ -133,19 +133,22 @@ else:
 n = "Langit Malam"
 if engine_has("PinchScale"):
     add(n, "Normal", (level(n, "LevelParent", {}, [
+        {"name": "Langit", "rect": {"anchors": "stretch", "offsetMin": [0, 300], "offsetMax": [0, -420]},
+         "components": [{"type": "Image", "fields": {"color": "#1b2a4a", "raycastTarget": False}}]},
         emoji("Bintang 1", "✨", (-330, 430), 150, on_click=[call("sky", "ReportWrong")]),
         emoji("Bintang 2", "✨", (340, -40), 150, on_click=[call("sky", "ReportWrong")]),
         emoji("Bulan", "🌕", (60, 190), 320, hit=True, extra=[
             piece("PinchScale", "sky", minScale=1, maxScale=3, revealScale=2.4,
                   OnReveal=[call("hello", "SetActive", True)])]),
-        text("Halo", "Halo dari bulan! 👋", (0, -330), (940, 110), font=56, node_id="hello", active=False),
-        emoji("Rumah", "🏠", (-300, -330), 200),
+        text("Halo", "Halo dari bulan! 👋", (0, -200), (940, 110), font=56, color="#ffffff", node_id="hello",
+             active=False),
+        emoji("Rumah", "🏠", (-300, -460), 200),
     ], "Ada yang melambai dari bulan. Siapa dia?",
         "Dia kecil sekali dari sini. Coba lihat bulannya lebih dekat.", "Normal"),
         ["pinch %s 3" % at(n, "Bulan")], [tap(at(n, "Bintang 1"))]))
     for node in LEVELS[-1][2]["root"]["children"]:
         if node["name"] == "Bulan":  # the astronaut on the moon: a few pixels until the moon is spread
-            node["children"] = [emoji("Astronot", "🧑‍🚀", (-50, 40), 44)]
+            node["children"] = [emoji("Astronot", "🧑‍🚀", (-50, 40), 34)]
             node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
 else:
     n = "Langit Malam"
@@ -155,12 +158,14 @@ else:
 
 # PlusMinusNumber: everyone at the table has an iced tea, the one holding the phone too.
 n = "Es Teh"
-friends = [emoji("Teman %d" % (i + 1), ch, (-330 + 220 * i, 440), 180) for i, ch in enumerate("🧑👩👦👧")]
-add(n, "Normal", number_level(n, "Kamu traktir es teh semua yang duduk semeja. Pesan berapa gelas?",
+friends = [emoji("Teman %d" % (i + 1), ch, (-330 + 220 * i, 400), 180) for i, ch in enumerate("🧑👩👦👧")]
+add(n, "Normal", number_level(n, "Kamu traktir es teh semua yang semeja. Pesan berapa gelas?",
                               "Hitung lagi orang di meja itu. Ada yang tidak kelihatan di gambar.", "Normal", 5,
                               hi=12, extra=friends + [
-                                  picture("Meja", "Sprites/panel-inset", (0, 230), (900, 170)),
-                                  picture("Gelas", "Sprites/es-teh", (0, 250), (150, 195))],
+                                  {"name": "Meja", "rect": rect((0, 200), (960, 170)), "components": [
+                                      {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#ffc98f"}}]},
+                                  picture("Gelas", "Sprites/es-teh", (-80, 230), (170, 220)),
+                                  emoji("Ponsel", "📱", (260, 190), 120)],
                               wrong_value=4))
 
 # TebakGambar: a picture rebus.

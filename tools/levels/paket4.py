@@ -193,7 +193,7 @@ if engine_has("HudTarget"):
     ], "Supnya kurang asin, tapi garamnya habis. Beli garam di warung!",
         "Bu Warung cuma minta satu koin. Koinmu kan banyak.", "Normal"),
         ['drag "Canvas/HUD/Coins" to %s' % at(n, "Warung"), "wait 0.3",
-         'expect-active %s' % at(n, "Garam Baru"), 'expect-text "Canvas/HUD/Coins/Coin Text" "500"'],
+         'expect-active %s' % at(n, "Garam Baru"), 'expect-no-log "spent coin"'],
         [tap(at(n, "Tempat Garam"))]))
 else:
     add(n, "Normal", shake_level(n, "Supnya kurang asin. Tambahkan garam!", "Garamnya tidak akan keluar sendiri dari tempatnya.",
@@ -224,7 +224,7 @@ if engine_has("FakeLevelClear"):
               on_click=[call("game", "DroppingObject"), call("fireLive", "SetActive", False)]),
         pan,
         draggable("Telur", "🥚", (-300, -420), drop_piece("item", "Tujuan"), 220),
-        button("Lanjut", (0, -520), size=(440, 160), caption="Lanjut", node_id="next", active=False,
+        button("Lanjut", (0, -640), size=(440, 160), caption="Lanjut", node_id="next", active=False,
                on_click=[call("fakeClear", "ReportWrong"), call("fakeClear", "HideFake")]),
         {"name": "Selesai Palsu", "rect": rect((0, 0), (10, 10)), "components": [
             piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[{"ref": "fireLive"}, {"ref": "next"}],
@@ -232,8 +232,8 @@ if engine_has("FakeLevelClear"):
     ], "Masak telur ceplok untuk sarapan!",
         "Sebelum meninggalkan dapur, periksa lagi kompornya.", "Hard"),
         ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'expect-no-log "Level Clear"',
-         'tap "Canvas/Game Panel/%s/Api Kompor"' % n],
-        ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'tap %s' % at(n, "Lanjut")]))
+         'tap "Canvas/Win Panel/Api Kompor"'],
+        ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'tap "Canvas/Win Panel/Lanjut"']))
 else:
     add(n, "Hard", tool_then_steps(n, "Masak telur ceplok untuk sarapan!", "Tanpa wajan, telurnya mau digoreng di mana? Lalu pikirkan urutannya.",
                                    "Hard", ("Kompor", "🔥"), ("Wajan", "🍳"),
