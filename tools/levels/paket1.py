@@ -116,6 +116,7 @@ if engine_has("LongPressButton"):
                                                            "raycastTarget": False}}]}]},
         text("Berat", "Hup! Aduh, berat banget...", (0, -170), (940, 100), font=48, node_id="heavy", active=False),
         text("Di Punggung", "Siap berangkat!", (0, -170), (940, 100), font=48, node_id="onBack", active=False),
+        emoji("Buku", "📚", (-200, 400), 150),
         emoji("Tas Ibu", "👜", (260, 170), 260, on_click=[call("other", "ReportWrong")],
               extra=[piece(piece_id="other")]),
     ], "Tas sekolahmu penuh buku. Angkat tasnya!",
