@@ -182,7 +182,7 @@ TWISTS = {
     "Kelapa Jatuh": "shake the phone: each shake drops one coconut",
     "Celengan Babi": "shake the phone like the piggy bank: after 4 shakes it tips over and the coin drops out; breaking it is wrong",
     "Lalat Nakal": "flick the fly away; swatting it is the wrong move",
-    "Angka Terkecil": "the biggest letters carry the smallest number, and the instruction vanishes after the first press",
+    "Angka Terkecil": "after the first press (the smallest) the instruction changes: the rest go from the biggest down",
     "Lukisan Miring": "the painting is nailed to the screen: tilt the phone to the right to straighten it",
     "Tombol Angka": "count the digit keys of the calculator itself (0-9)",
     "Jam Dinding": "the wall clock stopped at four; the hour is read from the phone's own clock",
