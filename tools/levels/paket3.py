@@ -33,9 +33,12 @@ add(n, "Hard", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref"
 n = "Remot TV"
 if engine_has("HudTarget"):
     add(n, "Normal", (level(n, "LevelParent", {}, [
-        emoji("TV", "📺", (0, 200), 520, on_click=[call("tv", "ReportWrong")], extra=[piece(piece_id="tv")]),
-        emoji("Film", "🦖", (0, 190), 200, node_id="film"),
-        text("Jeda", "⏸", (0, 190), (240, 240), font=170, bold=False, node_id="paused", active=False),
+        emoji("TV", "📺", (0, 200), 520, on_click=[call("tv", "ReportWrong"), call("oldTv", "SetActive", True)],
+              extra=[piece(piece_id="tv")]),
+        emoji("Film", "🦖", (-40, 200), 200, node_id="film"),
+        text("Jeda", "⏸", (-40, 200), (240, 240), font=170, bold=False, node_id="paused", active=False),
+        text("TV Jadul", "TV jadul ini tidak punya tombol jeda.", (0, -80), (960, 90), font=44, bold=False,
+             node_id="oldTv", active=False),
         {"name": "Jeda Film", "rect": rect((0, 0), (10, 10)), "components": [
             piece("HudTarget", "pause", control="Pause", answer="Success",
                   OnHudUse=[call("paused", "SetActive", True)])]},
@@ -102,7 +105,7 @@ if engine_has("FlickObject"):
             piece("FlickObject", "fish", direction="Y_Plus", OnSlowDrag=[call("slip", "SetActive", True)],
                   OnWrongFlick=[call("fish", "ReportWrong")], OnFlickEvent=[call("splash", "SetActive", True)])]),
         text("Byur", "Byur! 💦", (0, 560), (400, 90), font=52, node_id="splash", active=False),
-    ], "Ikan mas koki lompat keluar dari akuarium! Kembalikan dia!",
+    ], "Ikan mas koki lompat keluar dari toplesnya! Kembalikan dia!",
         "Ikan basah itu licin, jadi jangan dipegang lama-lama.", "Normal"),
         ["drag-by %s 0 300" % at(n, "Ikan Mas"), "wait 0.6", "expect-active %s" % at(n, "Licin"),
          'expect-no-log "Wrong Move"', "flick %s 0 600" % at(n, "Ikan Mas")],

@@ -178,19 +178,21 @@ n = "Kurang Asin"
 if engine_has("HudTarget"):
     add(n, "Normal", (level(n, "LevelParent", {}, [
         emoji("Sup", "🍲", (-260, 330), 240),
-        emoji("Tempat Garam", "🧂", (-260, 80), 170, on_click=[call("empty", "ReportWrong"), call("shakeIt", "Rotate")],
-              extra=[piece(piece_id="empty"), {"type": "RotateObject", "id": "shakeIt",
-                                                "fields": {"angle": 25, "speed": 0.15}}]),
-        text("Kosong", "kosong", (-260, -40), (300, 70), font=40, bold=False),
+        picture("Tempat Garam", "Sprites/garam-kosong", (-260, 80), (170, 246),
+                on_click=[call("empty", "ReportWrong"), call("shakeIt", "Rotate")],
+                extra=[piece(piece_id="empty"), {"type": "RotateObject", "id": "shakeIt",
+                                                  "fields": {"angle": 25, "speed": 0.15}}]),
+        text("Kosong", "kosong", (-260, -80), (300, 70), font=40, bold=False),
         {"name": "Warung", "id": "stall", "rect": rect((250, 170), (420, 520)), "components": [
             {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
-            emoji("Bu Warung", "👩", (0, 60), 260),
+            emoji("Bu Warung", "👩", (0, 80), 240),
+            emoji("Bungkus Garam", "🧂", (130, -60), 110),
             text("Papan", "Garam: 1 koin", (0, -170), (380, 90), font=44)]},
         emoji("Garam Baru", "🧂", (-80, 80), 150, node_id="bought", active=False),
         {"name": "Bayar", "rect": rect((0, 0), (10, 10)), "components": [
             piece("HudTarget", "pay", control="CoinDrag", answer="Success", dropTarget={"ref": "stall"},
                   OnHudUse=[call("bought", "SetActive", True)])]},
-    ], "Supnya kurang asin, tapi garamnya habis. Beli garam di warung!",
+    ], "Supnya kurang asin, garamnya habis. Beli di warung!",
         "Bu Warung cuma minta satu koin. Koinmu kan banyak.", "Normal"),
         ['drag "Canvas/HUD/Coins" to %s' % at(n, "Warung"), "wait 0.3",
          'expect-active %s' % at(n, "Garam Baru"), 'expect-no-log "spent coin"'],
