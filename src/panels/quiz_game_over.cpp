@@ -105,6 +105,7 @@ void QuizGameOver::DeactivateGameOver(bool a) {
     _isOpened = false;
     if (platform::Button* playOn = playOnButton.get()) playOn->node().SetActive(false);
     if (EnergyHandler* energy = _energyHandler.get()) energy->CheckLife();
+    if (GameControl* control = _gameControl.get()) control->RestoreLevelButtons();
     if (!GameControl::levelPackage.isClear())
         if (GameControl* control = _gameControl.get()) control->PlayMusic();
 }

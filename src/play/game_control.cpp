@@ -64,6 +64,8 @@ bool GameControl::isFailedPanelOpen() const {
     return _failedPanelOpen;
 }
 
+bool GameControl::isLevelPlayable() const { return _currentGame && !_isGameClear && !isFailedPanelOpen(); }
+
 void GameControl::SetEnergyWasted(int v) {
     _energyWasted = v;
     if (LevelParent* level = currentLevel()) level->SetEnergyConsumed(level->energyConsumed() + 1);
@@ -120,7 +122,7 @@ void GameControl::OnFirstFrame() {
     _bonusText.Reset(shareNode && shareNode->child(0) ? OnChild<platform::Text>(shareNode->child(0), 0) : nullptr);
     HideGroup(_levelCompleteGroup.get());
     HideGroup(_levelFailedGroup.get());
-    StartRoutine(CreateLevelRoutine());
+    StartLevelCreation();
 }
 
 // ---------------------------------------------------------------- levels
@@ -128,6 +130,16 @@ void GameControl::OnFirstFrame() {
 void GameControl::SetLevelButtonsInteractable(bool interactable) {
     for (const auto* button : {&skipButton, &pauseButton, &hintButton, &shareButton})
         if (platform::Button* b = button->get()) b->SetInteractable(interactable);
+}
+
+void GameControl::StartLevelCreation() {
+    // Two routines would both replace the level: the second one skips the level after it.
+    if (_isCreatingLevel) {
+        Log::Warning("A level is already being created");
+        return;
+    }
+    _isCreatingLevel = true;
+    StartRoutine(CreateLevelRoutine());
 }
 
 platform::Routine GameControl::CreateLevelRoutine() {
@@ -171,7 +183,8 @@ platform::Routine GameControl::CreateLevelRoutine() {
         if (LevelLoadNotice* notice = LevelLoadNotice::Find()) notice->Show();
         else Log::Warning("No level load notice in the scene");
         levelNameList.erase(levelNameList.begin() + _currentLevel);
-        if (_currentLevel < static_cast<int>(levelNameList.size())) StartRoutine(CreateLevelRoutine());
+        _isCreatingLevel = false;
+        if (_currentLevel < static_cast<int>(levelNameList.size())) StartLevelCreation();
         else if (_currentLevel > 0) CompletePackage();  // every level that could be played is clear
         co_return;
     }
@@ -197,6 +210,7 @@ platform::Routine GameControl::CreateLevelRoutine() {
     }
 
     _isGameClear = false;
+    _isCreatingLevel = false;
 
     if (LevelFailedPanel* panel = failedPanel()) {
         Log::Info("Checking game control attributes.");
@@ -273,7 +287,7 @@ void GameControl::OnLevelClear() {
         if (fanfare) fanfare->PlayWinSound();
         if (winPanel) ShowGroup(winPanel->GetComponent<platform::UiGroup>());
         _levelCompleteDelay = winAnimationDuration;
-        StartRoutine(CreateLevelRoutine());
+        StartLevelCreation();
     } else {
         CompletePackage();
     }
@@ -414,6 +428,12 @@ void GameControl::OnShareButtonClick() {
 }
 
 void GameControl::SkipButtonLevelClick() {
+    // A cleared level has already moved _currentLevel on: a skip now would send the next
+    // level to the end unseen.
+    if (!isLevelPlayable()) {
+        Log::Info("The level is over: nothing to skip");
+        return;
+    }
     if (_currentLevel < 0 || _currentLevel >= static_cast<int>(levelNameList.size())) {
         Log::Warning("Nothing to skip: no level at this position");
         return;
@@ -424,7 +444,7 @@ void GameControl::SkipButtonLevelClick() {
     levelNameList.erase(at);
     levelNameList.push_back(name);
     _levelSkipped += 1;
-    StartRoutine(CreateLevelRoutine());
+    StartLevelCreation();
     std::string list;
     for (std::size_t i = 0; i < levelNameList.size(); ++i) list += platform::Format("{0} - {1}, \n", i, levelNameList[i]);
     Log::Info(list);

@@ -94,6 +94,12 @@ public:
     void OnEnergyPopupOpening() override { _gameState = GameState::EnergyMenu; }
     void OnEnergyPopupClosed() override { _gameState = GameState::InGame; }
     bool isGameClear() const { return _isGameClear; }
+    // The level on screen can still be played: it is neither cleared (waiting for the next
+    // one) nor failed. Hints, skips and the pause are sold and opened only then.
+    bool isLevelPlayable() const;
+    // The skip, pause, hint and share buttons follow isLevelPlayable (after a panel closes
+    // or the player plays on); a new level makes them live itself.
+    void RestoreLevelButtons() { SetLevelButtonsInteractable(isLevelPlayable()); }
     // Whether the level-failed (or package-complete) panel is open.
     bool isFailedPanelOpen() const;
 
@@ -139,6 +145,8 @@ public:
 
 private:
     platform::Routine CreateLevelRoutine();
+    // Starts the level creation routine unless one is already on its way.
+    void StartLevelCreation();
     void SetLevelButtonsInteractable(bool interactable);
     void PackageAchievementCheck();
     void StartRain(const platform::Handle<platform::Node>& effect);
@@ -150,6 +158,7 @@ private:
     int _currentLevel = 0;
     platform::Handle<LevelParent> _currentGame;
     bool _isGameClear = false;
+    bool _isCreatingLevel = false;  // a level creation routine is running
     bool _isPopUpTranslating = false;
     int _wrongAnswerCounter = 0;
     int _wrongAnswerThreshold = 2;

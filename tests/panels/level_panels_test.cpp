@@ -108,6 +108,43 @@ TEST_F(LevelPanelsTest, TheSkipMovesTheLevelToTheEndOnceAndIsRefusedOnTheLast) {
     EXPECT_EQ(CurrentLevelName(), "Lompat A");
 }
 
+// A motion level can be solved while the hint panel covers it; its piece reports as the
+// fixture's "Benar" button does when pressed from behind the panel.
+TEST_F(LevelPanelsTest, ALevelSolvedBehindTheHintPanelSellsNoSkipOrHintAndIsReplacedOnce) {
+    const std::string right = LevelPath("Lompat A") + "/Right";
+    const std::vector<std::string> order{"Lompat A", "Lompat B", "Lompat C", "Lompat D"};
+    for (const bool hint : {false, true}) {
+        SCOPED_TRACE(hint ? "hint face" : "skip face");
+        Restart(2);
+        OpenHint(hint);
+        Find(right)->GetComponent<platform::Button>()->Press();
+        host->Frame();
+        ASSERT_TRUE(control()->isGameClear());
+        EXPECT_FALSE(Interactable(hint ? kBuyHint : kSkipLevel));
+        PressTwiceInOneFrame(hint ? kBuyHint : kSkipLevel);  // through the button as a finger would
+        control()->SkipButtonLevelClick();                  // and past it
+        EXPECT_EQ(PlayerData::playerCoin(), 500);
+        EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray Lompat A hint"), 0);
+        EXPECT_EQ(GameControl::levelNameList, order);
+
+        // Closing the panel in the win delay leaves the level's buttons off.
+        Back();
+        WaitSlide();
+        EXPECT_EQ(state(), GameState::InGame);
+        for (const char* button : {"Canvas/Bottom Bar/Hint Button", "Canvas/Bottom Bar/Skip Button", "Canvas/HUD/Pause Button"})
+            EXPECT_FALSE(Interactable(button)) << button;
+        Back();  // nor does the back key pause a cleared level
+        EXPECT_EQ(state(), GameState::InGame);
+
+        host->Advance(4);
+        EXPECT_EQ(CurrentLevelName(), "Lompat B");
+        EXPECT_EQ(TextOf(kCounter), "2/4");
+        EXPECT_EQ(Find("Canvas/Game Panel")->childCount(), 1u);  // one level, made once
+        EXPECT_TRUE(Interactable("Canvas/HUD/Pause Button"));
+        EXPECT_TRUE(Interactable("Canvas/Bottom Bar/Skip Button"));
+    }
+}
+
 TEST_F(LevelPanelsTest, OnePanelSlidesAtATimeAndTheBackKeyWaitsForTheSlide) {
     StartScene(1);
     Tap("Canvas/Bottom Bar/Hint Button");
