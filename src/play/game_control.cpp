@@ -16,6 +16,8 @@
 #include "play/widgets.h"
 #include "progress/game_services_link.h"
 #include "progress/player_data.h"
+#include "progress/stored_keys.h"
+#include "platform/store/settings.h"
 
 namespace Orvex::Lumiray {
 
@@ -122,7 +124,25 @@ void GameControl::OnFirstFrame() {
     _bonusText.Reset(shareNode && shareNode->child(0) ? OnChild<platform::Text>(shareNode->child(0), 0) : nullptr);
     HideGroup(_levelCompleteGroup.get());
     HideGroup(_levelFailedGroup.get());
+    ShowEnergyRestartNotice();
     StartLevelCreation();
+}
+
+void GameControl::ShowEnergyRestartNotice() {
+    platform::SettingsStore& store = platform::Settings::Plain();
+    if (!store.HasKey(Data::StoredKeys::energyRestart)) return;
+    const bool thisPackage = store.GetInt(Data::StoredKeys::energyRestart) == levelPackageId + 1;
+    store.DeleteKey(Data::StoredKeys::energyRestart);
+    if (!thisPackage) return;
+    Log::Info("The last run of this package ran out of energy: it starts afresh");
+    if (LevelLoadNotice* notice = LevelLoadNotice::Find()) notice->Show(energyRestartText);
+    else Log::Warning("No level load notice in the scene");
+}
+
+void GameControl::ResumeAfterFailure() {
+    RestoreLevelButtons();
+    if (platform::Settings::Plain().HasKey(Data::StoredKeys::energyRestart))
+        platform::Settings::Plain().DeleteKey(Data::StoredKeys::energyRestart);
 }
 
 // ---------------------------------------------------------------- levels
@@ -381,6 +401,10 @@ void GameControl::GameOver() {
     StartRain(_gameOverParticle);
     if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
     _failedPanelOpen = true;
+    // Leaving now (or a kill) loses this run: the next entry starts at the first level and says why.
+    if (PlayerData::currentPlayerEnergy() <= 0 &&
+        platform::Settings::Plain().GetInt(Data::StoredKeys::energyRestart) != levelPackageId + 1)
+        platform::Settings::Plain().SetInt(Data::StoredKeys::energyRestart, levelPackageId + 1);
 }
 
 // ---------------------------------------------------------------- operations
@@ -507,6 +531,7 @@ void GameControl::Register(platform::TypeRegistry& r) {
         .Field("_gameOverParticle", &GameControl::_gameOverParticle)
         .Field("_levelCompleteParticle", &GameControl::_levelCompleteParticle)
         .Field("wrongAnswerCue", &GameControl::wrongAnswerCue)
+        .Field("energyRestartText", &GameControl::energyRestartText)
         .Operation("OnLevelClear", &GameControl::OnLevelClear)
         .Operation("WrongAnswer", &GameControl::WrongAnswer)
         .Operation("GameOver", &GameControl::GameOver)

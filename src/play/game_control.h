@@ -74,6 +74,8 @@ public:
     std::string isFirstTime, isHasComplete, isAllComplete;
     platform::Handle<platform::Node> _gameOverParticle, _levelCompleteParticle;  // ParticleRain
     platform::Handle<platform::Node> wrongAnswerCue;  // carries the WrongAnswerEffect of a wrong move
+    // Shown when a package is entered again after its last run ended with no energy left.
+    std::string energyRestartText = "Paket diulang dari awal karena energimu habis.";
 
     // ---- properties
     GameState gameState() const { return _gameState; }
@@ -100,6 +102,9 @@ public:
     // The skip, pause, hint and share buttons follow isLevelPlayable (after a panel closes
     // or the player plays on); a new level makes them live itself.
     void RestoreLevelButtons() { SetLevelButtonsInteractable(isLevelPlayable()); }
+    // The player plays on in the same level after the level-failed panel (a share, a refill,
+    // energy grown back): the buttons come back and the run is no longer lost to energy.
+    void ResumeAfterFailure();
     // Whether the level-failed (or package-complete) panel is open.
     bool isFailedPanelOpen() const;
 
@@ -151,6 +156,8 @@ private:
     void PackageAchievementCheck();
     void StartRain(const platform::Handle<platform::Node>& effect);
     void CompletePackage();
+    // The package starts afresh at every entry; after a run that ran out of energy it says so.
+    void ShowEnergyRestartNotice();
     LevelFailedPanel* failedPanel() const;
 
     static inline platform::Handle<GameControl> _instance;

@@ -274,6 +274,54 @@ TEST_F(LevelPanelsTest, ARestartAtZeroEnergyOpensTheFailedPanelAtOnceAndWrongMov
     EXPECT_FALSE(SceneLinks::isGoingToLevelSelect);
 }
 
+// Every entry starts a package at its first level: a run lost to energy says so on the
+// failed panel, and the next entry of that package says why it starts afresh.
+TEST_F(LevelPanelsTest, ARunLostToEnergyWarnsThatThePackageStartsAfreshAndTheNextEntrySaysWhy) {
+    const std::string note = std::string(kFailedCard) + "/Restart Note";
+    const std::string notice = "Canvas/Level Load Notice/Banner";
+    StartScene(1);
+    Tap(LevelPath("Uji Satu") + "/Right");
+    host->Advance(4.2);
+    ASSERT_EQ(TextOf(kCounter), "2/3");
+    WrongUntilEnergy(0);
+    ASSERT_TRUE(GroupShown(kFailed));
+    EXPECT_TRUE(Active(note));
+    EXPECT_EQ(TextOf(note), "Kalau kamu ke menu sekarang, paket ini diulang dari awal.");
+    // Energy grown back: the play-on button takes the note's place.
+    host->Advance(5 * 60 + 1);
+    EXPECT_TRUE(Active(std::string(kFailedCard) + "/Play On Button"));
+    EXPECT_FALSE(Active(note));
+    PlayerData::LostOne();
+    host->Frame();
+    EXPECT_TRUE(Active(note));
+
+    // Back in the package (after a restart of the app, energy bought meanwhile).
+    PlayerData::AddEnergy(5);
+    Restart(1);
+    EXPECT_EQ(TextOf(kCounter), "1/3");
+    EXPECT_TRUE(Active(notice));
+    EXPECT_EQ(TextOf(notice + "/Text"), "Paket diulang dari awal karena energimu habis.");
+    host->Advance(3);
+    EXPECT_FALSE(Active(notice));
+    Restart(1);  // said once
+    EXPECT_FALSE(Active(notice));
+
+    // A run saved by a share, then left: no such notice.
+    WrongUntilEnergy(0);
+    Tap(std::string(kFailedCard) + "/Share Button");
+    host->Frames(2);
+    ASSERT_EQ(PlayerData::currentPlayerEnergy(), 1);
+    Restart(1);
+    EXPECT_FALSE(Active(notice));
+    // Nor in another package than the one the energy ran out in.
+    WrongUntilEnergy(0);
+    PlayerData::AddEnergy(5);
+    Restart(2);
+    EXPECT_FALSE(Active(notice));
+    Restart(1);
+    EXPECT_FALSE(Active(notice));
+}
+
 TEST_F(LevelPanelsTest, ThePackageCompletePanelSharesForTheBonusAndReturnsToThePackageList) {
     StartScene(1);
     for (int i = 0; i < 3; ++i) {
