@@ -74,10 +74,7 @@ void TimeAttackControl::OnCreate() {
 void TimeAttackControl::SetIsPopUp(bool popUp) {
     _isPopUp = popUp;
     // The panel slides in over the level: a tap that lands on the level meanwhile is not a move.
-    if (platform::UiGroup* group = _levelInput.get()) {
-        group->SetBlocksInput(!popUp);
-        group->SetInteractable(!popUp);
-    }
+    if (platform::UiGroup* group = _levelInput.get()) group->SetBlocksInput(!popUp);
 }
 
 void TimeAttackControl::OnFirstFrame() {
