@@ -62,7 +62,8 @@ void HintPanel::OnFrame() {
     // A level solved behind the open panel (a motion level) is over: nothing is sold for it.
     const bool sellable = control->isLevelPlayable();
     for (const auto* b : {&hintButton, &skippLevelButton})
-        if (platform::Button* button = b->get(); button && button->interactable != sellable) button->SetInteractable(sellable);
+        if (platform::Button* button = b->get(); button && button->interactable != sellable)
+            button->SetInteractable(sellable);
     if (platform::Input::BackKeyDown()) {
         control->OnPlaySFXButton();
         ClosePopUpMenu();

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/store/settings.h"
 #include "play/level_load_notice.h"
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
@@ -17,7 +18,6 @@
 #include "progress/game_services_link.h"
 #include "progress/player_data.h"
 #include "progress/stored_keys.h"
-#include "platform/store/settings.h"
 
 namespace Orvex::Lumiray {
 

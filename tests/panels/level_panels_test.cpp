@@ -131,7 +131,8 @@ TEST_F(LevelPanelsTest, ALevelSolvedBehindTheHintPanelSellsNoSkipOrHintAndIsRepl
         Back();
         WaitSlide();
         EXPECT_EQ(state(), GameState::InGame);
-        for (const char* button : {"Canvas/Bottom Bar/Hint Button", "Canvas/Bottom Bar/Skip Button", "Canvas/HUD/Pause Button"})
+        for (const char* button :
+             {"Canvas/Bottom Bar/Hint Button", "Canvas/Bottom Bar/Skip Button", "Canvas/HUD/Pause Button"})
             EXPECT_FALSE(Interactable(button)) << button;
         Back();  // nor does the back key pause a cleared level
         EXPECT_EQ(state(), GameState::InGame);
