@@ -87,7 +87,6 @@ void TimeAttackControl::OnFirstFrame() {
     if (platform::Text* notice = increaseSpeedText.get())
         notice->SetText(platform::Format("Hebat !!\nSpeed bertambah {0} % ", std::lround(_modifierDeltaTime * 100)));
     if (platform::Text* score = scoreText.get()) score->SetText("0");
-    StartCountdown();
 
     if (ChalengeGameOver* panel = gameOver(); panel && panel->blockRaycast()) panel->SetBlockRaycast(false);
 
