@@ -234,7 +234,11 @@ void AprilFoolPopUp::FadeOut() {
 }
 
 void AprilFoolPopUp::OnCloseButtonClick() {
+    // Closed by hand: the timer and the fade end here, so nothing is stored later on a notice
+    // the player put away. It is not shown again in this run; a later run may show it again.
+    CancelInvokes();
     platform::Tweens::Kill(node());
+    isNeedToCall = false;
     node().SetActive(false);
 }
 
