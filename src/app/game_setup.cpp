@@ -56,7 +56,7 @@
 #include "online/server_base.h"
 #endif
 #if HAS_LUMIRAY_PIECES
-#include "pieces/random.h"
+#include "platform/core/random.h"
 #include "pieces/register.h"
 #endif
 #if HAS_LUMIRAY_LEVELS
@@ -196,7 +196,7 @@ void LoadGameState() {
 
 bool ApplyStartOptions(const StartOptions& options, std::string& error) {
 #if HAS_LUMIRAY_PIECES
-    if (options.seed) Orvex::Lumiray::Components::PieceRandom::Seed(*options.seed);
+    if (options.seed) platform::Random::Seed(*options.seed);
 #endif
 #if HAS_LUMIRAY_PLAY
     // "Game Scene" without a chosen package is the developer's start: the package of example

@@ -1,19 +1,14 @@
 #include "audio/effect_random.h"
 
-#include <chrono>
-#include <random>
+#include "platform/core/random.h"
 
 namespace Orvex::Lumiray {
 
 namespace {
-std::mt19937& Generator() {
-    static std::mt19937 generator(
-        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return generator;
-}
+std::mt19937& Generator() { return platform::Random::Generator(platform::RandomStream::Effects); }
 }  // namespace
 
-void EffectRandom::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void EffectRandom::Seed(std::uint32_t seed) { platform::Random::SeedStream(platform::RandomStream::Effects, seed); }
 
 int EffectRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

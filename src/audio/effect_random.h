@@ -1,5 +1,5 @@
-// The generator behind the random fanfare and the falling particles. Seeded from the clock
-// at start; tests seed it to get the same draw on every run.
+// The draws of the random fanfare and the falling particles, from the effects' stream of
+// platform::Random; tests seed it to get the same draw on every run.
 #pragma once
 
 #include <cstdint>

@@ -126,9 +126,23 @@ void MainMenuManager::OnShopButtonClick() {
         Log::Warning("Coin shop is missing: the shop page stays empty");
 }
 
+bool MainMenuManager::isFreeForPopup() const {
+    if (_isLeaving) return false;
+    switch (_menuState) {
+        case MainMenuState::MainMenu:
+        case MainMenuState::LevelSelect: return true;
+        case MainMenuState::ShopMenu: return !_coinShopOpen;
+        default: return false;
+    }
+}
+
+MainMenuState MainMenuManager::ReturnState() const {
+    return _menuState == MainMenuState::QuitPopUp ? MainMenuState::MainMenu : _menuState;
+}
+
 void MainMenuManager::OnCoinShopOpening() {
     if (_menuState == MainMenuState::EnergyShop) _stateBeforeShop = _stateBeforePopup;
-    else if (_menuState != MainMenuState::ShopMenu) _stateBeforeShop = _menuState;
+    else if (_menuState != MainMenuState::ShopMenu) _stateBeforeShop = ReturnState();
     else _stateBeforeShop = MainMenuState::MainMenu;
     _coinShopOpen = true;
     _menuState = MainMenuState::ShopMenu;
@@ -215,7 +229,7 @@ void MainMenuManager::OnAddEnergyButtonClick() {
 }
 
 void MainMenuManager::OnEnergyPopupOpening() {
-    if (_menuState != MainMenuState::EnergyShop) _stateBeforePopup = _menuState;
+    if (_menuState != MainMenuState::EnergyShop) _stateBeforePopup = ReturnState();
     _menuState = MainMenuState::EnergyShop;
 }
 

@@ -72,6 +72,8 @@ public:
     bool isLoggedIn() const { return _isLoggedIn; }
     void SetIsLoggedIn(bool loggedIn) override;
     bool isAvailableToCall() const { return _delay <= 0; }
+    // A page is shown and no popup of the scene is up or closing: another popup may open.
+    bool isFreeForPopup() const;
     float delay() const { return _delay; }
     void SetDelay(float d) { _delay = d; }
     const std::vector<Data::LevelPackage>& packageList() const { return _packageList; }
@@ -123,6 +125,8 @@ private:
     void SwitchPage(platform::Node* page, bool on);
     void WireEnergyDisplay();
     void LoadChalengePool();
+    // The state a popup opening now returns to: the front page while the quit dialog fades out.
+    MainMenuState ReturnState() const;
 
     static inline platform::Handle<MainMenuManager> _instance;
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/node.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/store/settings.h"
 #include "platform/tween/tween.h"
@@ -84,13 +85,10 @@ void ShareNotifyText::Register(platform::TypeRegistry& r) {
 // ---------------------------------------------------------------- speech bubbles
 
 namespace {
-std::mt19937& BubbleRandom() {
-    static std::mt19937 random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return random;
-}
+std::mt19937& BubbleRandom() { return platform::Random::Generator(platform::RandomStream::Menu); }
 }  // namespace
 
-void RandomizeBubbleText::Seed(std::uint32_t seed) { BubbleRandom().seed(seed); }
+void RandomizeBubbleText::Seed(std::uint32_t seed) { platform::Random::SeedStream(platform::RandomStream::Menu, seed); }
 
 float RandomizeBubbleText::DrawInterval() {
     const float lo = std::min(_minInterval, _maxInterval), hi = std::max(_minInterval, _maxInterval);
@@ -236,7 +234,11 @@ void AprilFoolPopUp::FadeOut() {
 }
 
 void AprilFoolPopUp::OnCloseButtonClick() {
+    // Closed by hand: the timer and the fade end here, so nothing is stored later on a notice
+    // the player put away. It is not shown again in this run; a later run may show it again.
+    CancelInvokes();
     platform::Tweens::Kill(node());
+    isNeedToCall = false;
     node().SetActive(false);
 }
 

@@ -81,7 +81,8 @@ void SettingMenuPopUp::OnCloseButtonClick() {
     Panels::SlideX(*holder, _initialPosition.x, 0.5f, platform::Ease::InCirc, *this,
                    [this, h = platform::Handle<Node>(holder)] {
                        if (Node* n = h.get()) n->SetActive(false);
-                       if (MainMenuManager* mm = menu()) mm->SetMenuState(MainMenuState::MainMenu);
+                       if (MainMenuManager* mm = menu(); mm && mm->menuState() == MainMenuState::SettingMenu)
+                           mm->SetMenuState(MainMenuState::MainMenu);
                        if (platform::Button* b = SettingButton.get()) b->SetInteractable(true);
                        _isTranslating = false;
                    });
@@ -191,7 +192,9 @@ void QuitConfirmationPopUp::ClosePopUp() {
     platform::Tweens::Fade(*g, 0, 0.5f).Owner(*this).OnComplete([this] {
         _isClosing = false;
         if (Node* holder = node().parent()) holder->SetActive(false);
-        if (MainMenuManager* m = MainMenuManager::instance()) m->SetMenuState(MainMenuState::MainMenu);
+        // The fade is half a second long: a page or popup opened meanwhile keeps its state.
+        if (MainMenuManager* m = MainMenuManager::instance(); m && m->menuState() == MainMenuState::QuitPopUp)
+            m->SetMenuState(MainMenuState::MainMenu);
     });
 }
 

@@ -218,6 +218,8 @@ platform::Routine NewsController::StartUp() {
     if (isHighLightLoaded) co_return;
     isHighLightLoaded = true;
     if (HighlightNewsViewer->NewsCount() > 0) {
+        // Highlights that arrive while the quit dialog or another popup is up wait for it.
+        while (Blocked()) co_await platform::NextFrame{};
         ShowNewsContent(true);
         OnNewsButtonClicked();
     }
@@ -251,7 +253,11 @@ void NewsController::DisplayNews() {
     StartRoutine(ShowRegular());
 }
 
-bool NewsController::Blocked() const { return _isTranslating || (quitMenu && quitMenu->alpha == 1.0f); }
+// Not while the panel slides, nor while the quit dialog shows at all (fading in or out) or
+// another popup holds the menu: the one that closes would hand the menu a stale state.
+bool NewsController::Blocked() const {
+    return _isTranslating || (quitMenu && quitMenu->alpha > 0) || (menu.mayOpen && !menu.mayOpen());
+}
 
 void NewsController::OnNewsButtonClicked() {
     if (Blocked() || !parentGameObject) return;
@@ -285,7 +291,9 @@ void NewsController::SlideOut(bool storeMarks, std::function<void()> after) {
         .Owner(*this)
         .OnComplete([this, after = std::move(after)] {
             parentGameObject->SetActive(false);
-            if (menu.setMenuState) menu.setMenuState(_lastState);
+            // Only the news state is handed back: a page opened meanwhile keeps its own.
+            if (menu.setMenuState && (!menu.menuState || menu.menuState() == menu.newsPopUpState))
+                menu.setMenuState(_lastState);
             SetButtonInteractable(true);
             _isTranslating = false;
             if (after) after();

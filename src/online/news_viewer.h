@@ -100,6 +100,8 @@ struct NewsMenuHooks {
     std::function<void(int)> setMenuState;
     std::function<void()> playSfxButton;
     std::function<void()> openShop;  // MainMenuManager.OnShopButtonClick
+    // No other popup of the menu is up or on its way (the news opens only then; unset: always).
+    std::function<bool()> mayOpen;
     int newsPopUpState = 5;          // MainMenuState::NewsPopUp
 };
 

@@ -31,6 +31,10 @@ void UseMainMenuForNews() {
     hooks.openShop = [] {
         if (MainMenuManager* menu = MainMenuManager::instance()) menu->OnShopButtonClick();
     };
+    hooks.mayOpen = [] {
+        MainMenuManager* menu = MainMenuManager::instance();
+        return menu && menu->isFreeForPopup();
+    };
     NewsController::menu = std::move(hooks);
 #endif
 }

@@ -58,7 +58,13 @@ void HintPanel::OnFirstFrame() { _gameControl.Reset(GameControl::instance()); }
 
 void HintPanel::OnFrame() {
     GameControl* control = _gameControl.get();
-    if (control && control->gameState() == GameState::HintMenu && platform::Input::BackKeyDown()) {
+    if (!control || control->gameState() != GameState::HintMenu) return;
+    // A level solved behind the open panel (a motion level) is over: nothing is sold for it.
+    const bool sellable = control->isLevelPlayable();
+    for (const auto* b : {&hintButton, &skippLevelButton})
+        if (platform::Button* button = b->get(); button && button->interactable != sellable)
+            button->SetInteractable(sellable);
+    if (platform::Input::BackKeyDown()) {
         control->OnPlaySFXButton();
         ClosePopUpMenu();
     }
@@ -67,7 +73,9 @@ void HintPanel::OnFrame() {
 void HintPanel::CallHintPanel(bool a) {
     GameControl* control = _gameControl.get();
     platform::Node* holder = _parentTransform.get();
-    if (!control || !holder || control->gameState() != GameState::InGame || isTranslating()) return;
+    if (!control || !holder || control->gameState() != GameState::InGame || isTranslating() ||
+        !control->isLevelPlayable())
+        return;
     isGoingToHint = a;
     control->SetGameState(GameState::HintMenu);
     SetTranslating(true);
@@ -106,6 +114,10 @@ void HintPanel::OnConfirmHintButtonClick() {
     if (!control || !level || control->gameState() != GameState::HintMenu) return;
     // A hint already bought (a second tap of the same press) is shown, not charged again.
     if (!level->isUsingHint()) {
+        if (!control->isLevelPlayable()) {
+            Log::Info("The level is over: no hint sold");
+            return;
+        }
         if (!PlayerData::CheckCoinStatus(SpendCoinType::Hint)) {
             SetText(notEnoughCoinString);
             return;
@@ -127,6 +139,10 @@ void HintPanel::OnSkipLevelButtonClick() {
     platform::Node* holder = _parentTransform.get();
     // Only from the open panel: a second tap while it slides out charges nothing.
     if (!control || !holder || control->gameState() != GameState::HintMenu || isTranslating()) return;
+    if (!control->isLevelPlayable()) {
+        Log::Info("The level is over: no skip sold");
+        return;
+    }
     if (!PlayerData::CheckCoinStatus(SpendCoinType::SkipLevel)) {
         SetText(notEnoughCoinString);
         return;
@@ -158,9 +174,13 @@ void HintPanel::ClosePopUpMenu() {
     Log::Info(node().name() + " Start!");
     Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
                    [this] {
-                       if (GameControl* c = _gameControl.get()) c->SetGameState(GameState::InGame);
                        SetTranslating(false);
-                       SetLevelButtons(true);
+                       // During a cleared level's win delay the buttons stay off until the
+                       // next level makes them live.
+                       if (GameControl* c = _gameControl.get()) {
+                           c->SetGameState(GameState::InGame);
+                           SetLevelButtons(c->isLevelPlayable());
+                       }
                        if (platform::Node* h = _parentTransform.get()) h->SetActive(false);
                    });
 }

@@ -54,7 +54,8 @@ void PauseMenuPopUp::ShowSettings() {
 void PauseMenuPopUp::CallPauseMenu() {
     GameControl* control = _gameControl.get();
     platform::Node* holder = _parentTransform.get();
-    if (!control || !holder || control->delay() > 0 || control->gameState() != GameState::InGame || isTranslating())
+    if (!control || !holder || control->delay() > 0 || control->gameState() != GameState::InGame || isTranslating() ||
+        !control->isLevelPlayable())
         return;
     if (platform::Button* setting = settingButton.get()) setting->SetInteractable(false);
     SetTranslating(true);

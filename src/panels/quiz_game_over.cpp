@@ -74,6 +74,8 @@ void QuizGameOver::OnFrame() {
     if (platform::Button* playOn = playOnButton.get()) {
         const bool offer = isOpen() && isFailedShown() && PlayerData::currentPlayerEnergy() > 0;
         if (playOn->node().activeSelf() != offer) playOn->node().SetActive(offer);
+        // The warning that leaving restarts the package stands where the play-on button goes.
+        if (platform::Node* note = restartNote.get(); note && note->activeSelf() == offer) note->SetActive(!offer);
     }
     GameControl* control = _gameControl.get();
     // Only over the level itself: a shop or energy popup open over the panel takes the key.
@@ -105,6 +107,7 @@ void QuizGameOver::DeactivateGameOver(bool a) {
     _isOpened = false;
     if (platform::Button* playOn = playOnButton.get()) playOn->node().SetActive(false);
     if (EnergyHandler* energy = _energyHandler.get()) energy->CheckLife();
+    if (GameControl* control = _gameControl.get()) control->ResumeAfterFailure();
     if (!GameControl::levelPackage.isClear())
         if (GameControl* control = _gameControl.get()) control->PlayMusic();
 }
@@ -156,6 +159,7 @@ void QuizGameOver::Register(platform::TypeRegistry& r) {
         .Field("watchVideoButton", &QuizGameOver::watchVideoButton)
         .Field("levelCompleteShareButton", &QuizGameOver::levelCompleteShareButton)
         .Field("playOnButton", &QuizGameOver::playOnButton)
+        .Field("restartNote", &QuizGameOver::restartNote)
         .Field("gameOverParticle", &QuizGameOver::gameOverParticle)
         .Operation("OnShareButtonClick", &QuizGameOver::OnShareButtonClick)
         .Operation("OnLevelCompleteShareButtonClick", &QuizGameOver::OnLevelCompleteShareButtonClick)

@@ -28,6 +28,8 @@ public:
     platform::Handle<platform::Button> buyMaxEnergyButton, watchVideoButton, levelCompleteShareButton;
     // Shown while the energy has grown back above 0 behind the open level-failed panel.
     platform::Handle<platform::Button> playOnButton;
+    // The line that says leaving restarts the package; it gives way to the play-on button.
+    platform::Handle<platform::Node> restartNote;
     platform::Handle<platform::Node> gameOverParticle;  // a ParticleRain
 
     // ---- LevelFailedPanel (and the base's flag)

@@ -82,7 +82,7 @@ void ShopManager::ClosePopUp() {
     if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
     auto done = [this] {
         if (GameControl* control = _gameControl.get()) {
-            if (platform::Button* pause = pauseButton.get()) pause->SetInteractable(true);
+            if (platform::Button* pause = pauseButton.get()) pause->SetInteractable(control->isLevelPlayable());
             else Log::Info("pause button is not exist");
             control->SetGameState(_lastState);
             control->SetScaledTime(true);

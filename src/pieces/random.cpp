@@ -1,22 +1,16 @@
 #include "pieces/random.h"
 
-#include <chrono>
-#include <random>
+#include "platform/core/random.h"
 
 namespace Orvex::Lumiray::Components {
 
 namespace {
-std::mt19937& Generator() {
-    static std::mt19937 g(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return g;
-}
+std::mt19937& Generator() { return platform::Random::Generator(platform::RandomStream::Pieces); }
 }  // namespace
 
-void PieceRandom::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void PieceRandom::Seed(std::uint32_t seed) { platform::Random::SeedStream(platform::RandomStream::Pieces, seed); }
 
-void PieceRandom::SeedFromClock() {
-    Generator().seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-}
+void PieceRandom::SeedFromClock() { platform::Random::SeedFromClock(); }
 
 double PieceRandom::Value() { return std::uniform_real_distribution<double>(0.0, 1.0)(Generator()); }
 

@@ -1,5 +1,5 @@
-// The generator behind every shuffle and random filler of the pieces and level types.
-// Seeded from the clock at start; tests seed it to get the same tiles on every run.
+// The draws of every shuffle and random filler of the pieces and level types, from the
+// pieces' stream of platform::Random; tests seed it to get the same tiles on every run.
 #pragma once
 
 #include <cstdint>

@@ -10,12 +10,14 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/store/settings.h"
 #include "play/level_load_notice.h"
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
 #include "play/widgets.h"
 #include "progress/game_services_link.h"
 #include "progress/player_data.h"
+#include "progress/stored_keys.h"
 
 namespace Orvex::Lumiray {
 
@@ -63,6 +65,8 @@ bool GameControl::isFailedPanelOpen() const {
     if (LevelFailedPanel* panel = failedPanel()) return panel->isOpen();
     return _failedPanelOpen;
 }
+
+bool GameControl::isLevelPlayable() const { return _currentGame && !_isGameClear && !isFailedPanelOpen(); }
 
 void GameControl::SetEnergyWasted(int v) {
     _energyWasted = v;
@@ -120,7 +124,25 @@ void GameControl::OnFirstFrame() {
     _bonusText.Reset(shareNode && shareNode->child(0) ? OnChild<platform::Text>(shareNode->child(0), 0) : nullptr);
     HideGroup(_levelCompleteGroup.get());
     HideGroup(_levelFailedGroup.get());
-    StartRoutine(CreateLevelRoutine());
+    ShowEnergyRestartNotice();
+    StartLevelCreation();
+}
+
+void GameControl::ShowEnergyRestartNotice() {
+    platform::SettingsStore& store = platform::Settings::Plain();
+    if (!store.HasKey(Data::StoredKeys::energyRestart)) return;
+    const bool thisPackage = store.GetInt(Data::StoredKeys::energyRestart) == levelPackageId + 1;
+    store.DeleteKey(Data::StoredKeys::energyRestart);
+    if (!thisPackage) return;
+    Log::Info("The last run of this package ran out of energy: it starts afresh");
+    if (LevelLoadNotice* notice = LevelLoadNotice::Find()) notice->Show(energyRestartText);
+    else Log::Warning("No level load notice in the scene");
+}
+
+void GameControl::ResumeAfterFailure() {
+    RestoreLevelButtons();
+    if (platform::Settings::Plain().HasKey(Data::StoredKeys::energyRestart))
+        platform::Settings::Plain().DeleteKey(Data::StoredKeys::energyRestart);
 }
 
 // ---------------------------------------------------------------- levels
@@ -128,6 +150,16 @@ void GameControl::OnFirstFrame() {
 void GameControl::SetLevelButtonsInteractable(bool interactable) {
     for (const auto* button : {&skipButton, &pauseButton, &hintButton, &shareButton})
         if (platform::Button* b = button->get()) b->SetInteractable(interactable);
+}
+
+void GameControl::StartLevelCreation() {
+    // Two routines would both replace the level: the second one skips the level after it.
+    if (_isCreatingLevel) {
+        Log::Warning("A level is already being created");
+        return;
+    }
+    _isCreatingLevel = true;
+    StartRoutine(CreateLevelRoutine());
 }
 
 platform::Routine GameControl::CreateLevelRoutine() {
@@ -171,7 +203,8 @@ platform::Routine GameControl::CreateLevelRoutine() {
         if (LevelLoadNotice* notice = LevelLoadNotice::Find()) notice->Show();
         else Log::Warning("No level load notice in the scene");
         levelNameList.erase(levelNameList.begin() + _currentLevel);
-        if (_currentLevel < static_cast<int>(levelNameList.size())) StartRoutine(CreateLevelRoutine());
+        _isCreatingLevel = false;
+        if (_currentLevel < static_cast<int>(levelNameList.size())) StartLevelCreation();
         else if (_currentLevel > 0) CompletePackage();  // every level that could be played is clear
         co_return;
     }
@@ -197,6 +230,7 @@ platform::Routine GameControl::CreateLevelRoutine() {
     }
 
     _isGameClear = false;
+    _isCreatingLevel = false;
 
     if (LevelFailedPanel* panel = failedPanel()) {
         Log::Info("Checking game control attributes.");
@@ -273,7 +307,7 @@ void GameControl::OnLevelClear() {
         if (fanfare) fanfare->PlayWinSound();
         if (winPanel) ShowGroup(winPanel->GetComponent<platform::UiGroup>());
         _levelCompleteDelay = winAnimationDuration;
-        StartRoutine(CreateLevelRoutine());
+        StartLevelCreation();
     } else {
         CompletePackage();
     }
@@ -367,6 +401,10 @@ void GameControl::GameOver() {
     StartRain(_gameOverParticle);
     if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
     _failedPanelOpen = true;
+    // Leaving now (or a kill) loses this run: the next entry starts at the first level and says why.
+    if (PlayerData::currentPlayerEnergy() <= 0 &&
+        platform::Settings::Plain().GetInt(Data::StoredKeys::energyRestart) != levelPackageId + 1)
+        platform::Settings::Plain().SetInt(Data::StoredKeys::energyRestart, levelPackageId + 1);
 }
 
 // ---------------------------------------------------------------- operations
@@ -414,6 +452,12 @@ void GameControl::OnShareButtonClick() {
 }
 
 void GameControl::SkipButtonLevelClick() {
+    // A cleared level has already moved _currentLevel on: a skip now would send the next
+    // level to the end unseen.
+    if (!isLevelPlayable()) {
+        Log::Info("The level is over: nothing to skip");
+        return;
+    }
     if (_currentLevel < 0 || _currentLevel >= static_cast<int>(levelNameList.size())) {
         Log::Warning("Nothing to skip: no level at this position");
         return;
@@ -424,7 +468,7 @@ void GameControl::SkipButtonLevelClick() {
     levelNameList.erase(at);
     levelNameList.push_back(name);
     _levelSkipped += 1;
-    StartRoutine(CreateLevelRoutine());
+    StartLevelCreation();
     std::string list;
     for (std::size_t i = 0; i < levelNameList.size(); ++i) list += platform::Format("{0} - {1}, \n", i, levelNameList[i]);
     Log::Info(list);
@@ -487,6 +531,7 @@ void GameControl::Register(platform::TypeRegistry& r) {
         .Field("_gameOverParticle", &GameControl::_gameOverParticle)
         .Field("_levelCompleteParticle", &GameControl::_levelCompleteParticle)
         .Field("wrongAnswerCue", &GameControl::wrongAnswerCue)
+        .Field("energyRestartText", &GameControl::energyRestartText)
         .Operation("OnLevelClear", &GameControl::OnLevelClear)
         .Operation("WrongAnswer", &GameControl::WrongAnswer)
         .Operation("GameOver", &GameControl::GameOver)

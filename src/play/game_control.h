@@ -74,6 +74,8 @@ public:
     std::string isFirstTime, isHasComplete, isAllComplete;
     platform::Handle<platform::Node> _gameOverParticle, _levelCompleteParticle;  // ParticleRain
     platform::Handle<platform::Node> wrongAnswerCue;  // carries the WrongAnswerEffect of a wrong move
+    // Shown when a package is entered again after its last run ended with no energy left.
+    std::string energyRestartText = "Paket diulang dari awal karena energimu habis.";
 
     // ---- properties
     GameState gameState() const { return _gameState; }
@@ -94,6 +96,15 @@ public:
     void OnEnergyPopupOpening() override { _gameState = GameState::EnergyMenu; }
     void OnEnergyPopupClosed() override { _gameState = GameState::InGame; }
     bool isGameClear() const { return _isGameClear; }
+    // The level on screen can still be played: it is neither cleared (waiting for the next
+    // one) nor failed. Hints, skips and the pause are sold and opened only then.
+    bool isLevelPlayable() const;
+    // The skip, pause, hint and share buttons follow isLevelPlayable (after a panel closes
+    // or the player plays on); a new level makes them live itself.
+    void RestoreLevelButtons() { SetLevelButtonsInteractable(isLevelPlayable()); }
+    // The player plays on in the same level after the level-failed panel (a share, a refill,
+    // energy grown back): the buttons come back and the run is no longer lost to energy.
+    void ResumeAfterFailure();
     // Whether the level-failed (or package-complete) panel is open.
     bool isFailedPanelOpen() const;
 
@@ -139,10 +150,14 @@ public:
 
 private:
     platform::Routine CreateLevelRoutine();
+    // Starts the level creation routine unless one is already on its way.
+    void StartLevelCreation();
     void SetLevelButtonsInteractable(bool interactable);
     void PackageAchievementCheck();
     void StartRain(const platform::Handle<platform::Node>& effect);
     void CompletePackage();
+    // The package starts afresh at every entry; after a run that ran out of energy it says so.
+    void ShowEnergyRestartNotice();
     LevelFailedPanel* failedPanel() const;
 
     static inline platform::Handle<GameControl> _instance;
@@ -150,6 +165,7 @@ private:
     int _currentLevel = 0;
     platform::Handle<LevelParent> _currentGame;
     bool _isGameClear = false;
+    bool _isCreatingLevel = false;  // a level creation routine is running
     bool _isPopUpTranslating = false;
     int _wrongAnswerCounter = 0;
     int _wrongAnswerThreshold = 2;

@@ -14,8 +14,10 @@ LevelLoadNotice* LevelLoadNotice::Find() {
 
 void LevelLoadNotice::OnCreate() { Hide(); }
 
-void LevelLoadNotice::Show() {
-    if (platform::Text* text = label.get()) text->SetText(message);
+void LevelLoadNotice::Show() { Show(message); }
+
+void LevelLoadNotice::Show(const std::string& value) {
+    if (platform::Text* text = label.get()) text->SetText(value);
     if (platform::UiGroup* group = banner.get()) {
         group->Show();
         // Seen, not touched: taps go through to the game below.
@@ -46,7 +48,7 @@ void LevelLoadNotice::Register(platform::TypeRegistry& r) {
         .Field("showSeconds", &LevelLoadNotice::showSeconds)
         .Field("banner", &LevelLoadNotice::banner)
         .Field("label", &LevelLoadNotice::label)
-        .Operation("Show", &LevelLoadNotice::Show)
+        .Operation("Show", static_cast<void (LevelLoadNotice::*)()>(&LevelLoadNotice::Show))
         .Operation("Hide", &LevelLoadNotice::Hide);
 }
 

@@ -29,6 +29,8 @@ public:
     void OnCreate() override;
     // Shows the banner; it hides itself after showSeconds (a second call restarts the time).
     void Show();
+    // The same banner with another text.
+    void Show(const std::string& text);
     void Hide();
     bool isShowing() const;
 

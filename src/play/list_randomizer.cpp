@@ -1,8 +1,7 @@
 #include "play/list_randomizer.h"
 
-#include <chrono>
-
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/registry.h"
 #include "play/game_control.h"
 
@@ -16,12 +15,9 @@ Data::LevelPackage& ListRandomizer::levelPackage() { return GameControl::levelPa
 void ListRandomizer::SetLevelPackage(const Data::LevelPackage& package) { GameControl::levelPackage = package; }
 
 std::mt19937 ListRandomizer::TimeSeededGenerator() {
-    // Time-seeded as the order should differ between plays; the counter keeps two buckets
-    // shuffled within the same clock tick from sharing a seed.
-    static unsigned counter = 0;
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::seed_seq seed{static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32), ++counter};
-    return std::mt19937(seed);
+    // Each shuffle gets a generator of its own, drawn from the level-order stream: the order
+    // differs between plays (the stream starts from the clock) unless --seed fixed it.
+    return std::mt19937(platform::Random::Generator(platform::RandomStream::LevelOrder)());
 }
 
 void ListRandomizer::PrintListOder(const std::vector<std::string>& list) {

@@ -25,6 +25,8 @@ inline constexpr const char* music = "lumiray music";                   // int, 
 inline constexpr const char* sfx = "lumiray sfx";                       // int, 1
 inline constexpr const char* aprilMop = "lumiray april mop";            // int, 0
 inline constexpr const char* newsPrefix = "tm_news_";                   // + page id: int, 0
+// 1 + list position of the package whose run ended with no energy (it starts afresh next time): int, 0
+inline constexpr const char* energyRestart = "lumiray energy restart";
 
 inline constexpr int defaultEnergy = 5;
 inline constexpr int defaultCoin = 500;

@@ -3,7 +3,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+
+#include "server/connection_pool.h"
 
 namespace Lumiray::Server {
 
@@ -16,15 +19,23 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// Code points of valid UTF-8 without control characters (new lines allowed), or -1.
+// Code points of valid UTF-8 without control characters (new lines allowed), or -1. Only the
+// shortest form of each code point is valid: overlong forms (C0 AF for "/"), surrogates and
+// anything past U+10FFFF are refused, as a UTF-8 decoder downstream would mis-read them.
 long CountText(const std::string& text) {
     long count = 0;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
         if (length == 0 || i + length > text.size()) return -1;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return -1;
+        std::uint32_t point = length == 1 ? c : c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return -1;
+            point = (point << 6) | (next & 0x3F);
+        }
+        static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return -1;
         if (length == 1 && (c < 0x20 || c == 0x7F) && c != '\n' && c != '\t') return -1;
         i += length;
         ++count;
@@ -118,6 +129,8 @@ bool DevServer::Bind(std::string& error) {
     _http->set_read_timeout(std::chrono::seconds(5));
     _http->set_write_timeout(std::chrono::seconds(5));
     _http->set_keep_alive_max_count(1000);
+    _http->set_keep_alive_timeout(kKeepAliveSeconds);
+    _http->new_task_queue = [] { return new ConnectionPool(kMaxConnections); };
     _http->set_tcp_nodelay(true);  // small answers go out at once, not after a delayed ACK
     if (_options.port == 0) {
         _port = _http->bind_to_any_port(_options.host);
@@ -138,7 +151,7 @@ bool DevServer::Bind(std::string& error) {
 void DevServer::Routes() {
     httplib::Server& s = *_http;
     s.Get("/health", [this](const httplib::Request&, httplib::Response& res) {
-        Json(res, nlohmann::json{{"status", "ok"}, {"questions", _questions->Describe()}}.dump());
+        Json(res, nlohmann::json{{"status", "ok"}, {"questions", _questions->Kind()}}.dump());
     });
     s.Get("/version/lumiray.xml", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(_content->versionFile(), "application/xml; charset=utf-8");

@@ -51,6 +51,9 @@ public:
     static constexpr std::size_t kMaxBody = 64 * 1024;
     static constexpr std::size_t kMaxName = 60;    // characters
     static constexpr std::size_t kMaxIdea = 1000;  // characters
+    // Connections served at once, each on a thread of its own; more wait for a free one.
+    static constexpr std::size_t kMaxConnections = 512;
+    static constexpr int kKeepAliveSeconds = 5;
 
     explicit DevServer(DevServerOptions options);
     ~DevServer();

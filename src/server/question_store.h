@@ -30,6 +30,8 @@ public:
     // True once the question is stored (its Id set).
     virtual bool Save(QuestionModel& question) = 0;
     virtual std::string Describe() const = 0;
+    // What kind of store, without where it is: safe to show to clients.
+    virtual std::string Kind() const = 0;
 };
 
 // Appends one JSON object per line to <data dir>/questions.jsonl; ids count on from the
@@ -39,6 +41,7 @@ public:
     explicit JsonLinesQuestionStore(std::filesystem::path file);
     bool Save(QuestionModel& question) override;
     std::string Describe() const override { return "file " + _file.string(); }
+    std::string Kind() const override { return "file"; }
     const std::filesystem::path& file() const { return _file; }
 
 private:
@@ -53,6 +56,7 @@ class DatabaseQuestionStore : public QuestionStore {
 public:
     bool Save(QuestionModel& question) override;
     std::string Describe() const override { return "database table question_tbl"; }
+    std::string Kind() const override { return "database"; }
     static constexpr const char* kTable = "question_tbl";
 };
 

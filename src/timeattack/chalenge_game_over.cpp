@@ -77,6 +77,7 @@ void ChalengeGameOver::CallGameOverPanel() {
         group->SetBlocksInput(true);
     }
     _isOpened = true;
+    _choiceTaken = false;
     platform::Text* bubble = bubbleText.get();
     if (_canTryAgain) {
         if (bubble) bubble->SetText(continueText);
@@ -96,8 +97,15 @@ void ChalengeGameOver::CallGameOverPanel() {
 void ChalengeGameOver::OnConfirmButtonClick() {
     // One continue per run: only the open offer can be paid.
     if (!_isOpened || !_isOfferShown || !PlayerData::CheckCoinStatus(SpendCoinType::RetryChalengeMode)) return;
+    if (!TakeChoice()) return;
     PlayerData::UseCoin(SpendCoinType::RetryChalengeMode);
     ContinueTheGame();
+}
+
+bool ChalengeGameOver::TakeChoice() {
+    if (!_isOpened || _choiceTaken) return false;
+    _choiceTaken = true;
+    return true;
 }
 
 void ChalengeGameOver::ContinueTheGame() {
@@ -115,7 +123,7 @@ void ChalengeGameOver::ContinueTheGame() {
 void ChalengeGameOver::OnFrame() {
     const platform::UiGroup* group = _canvas.get();
     if (!group || !group->blocksInput || !group->interactable) return;
-    if (!platform::Input::BackKeyDown()) return;
+    if (!platform::Input::BackKeyDown() || !TakeChoice()) return;
     if (TimeAttackControl* control = _control ? _control.get() : TimeAttackControl::instance())
         control->OnMainMenuButtonClicked();
 }

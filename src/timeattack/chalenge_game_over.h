@@ -58,6 +58,9 @@ public:
     void CallGameOverPanel();
     // The pay-and-continue button: takes the price and continues, or does nothing.
     void OnConfirmButtonClick();
+    // The open panel's choice (continue, end, the back key) is made once per opening: two
+    // fingers in one frame get the first of them. False when made already or not open.
+    bool TakeChoice();
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -74,6 +77,7 @@ private:
 
     bool _canTryAgain = true;
     bool _isOfferShown = false;  // the continue offer is what the open panel shows
+    bool _choiceTaken = false;   // this opening's choice is made
     platform::Handle<TimeAttackControl> _control;
     platform::Handle<HeartHandler> _heart;
 };

@@ -16,6 +16,7 @@
 #include "platform/store/settings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
 #include "progress/game_services_link.h"
@@ -64,11 +65,21 @@ void TimeAttackControl::OnCreate() {
     _gameOver.Reset(gameOverPanel ? gameOverPanel->GetComponent<ChalengeGameOver>() : nullptr);
     if (!_gameOver) Log::Warning("Time Attack: the game-over panel has no ChalengeGameOver");
     _gamePanelAnimator.Reset(gamePanelRect ? gamePanelRect->GetComponent<platform::Animator>() : nullptr);
+    if (Node* panel = gamePanelRect.get()) {
+        platform::UiGroup* group = panel->GetComponent<platform::UiGroup>();
+        _levelInput.Reset(group ? group : panel->AddComponent<platform::UiGroup>());
+    }
+}
+
+void TimeAttackControl::SetIsPopUp(bool popUp) {
+    _isPopUp = popUp;
+    // The panel slides in over the level: a tap that lands on the level meanwhile is not a move.
+    if (platform::UiGroup* group = _levelInput.get()) group->SetBlocksInput(!popUp);
 }
 
 void TimeAttackControl::OnFirstFrame() {
     _currentLevelIndex = 0;
-    _currentTimer = countdownLength();
+    StartCountdown();
     _totalLevelCompleted = 0;
     _gameHasEnded = false;
     _scoreRecorded = false;
@@ -76,7 +87,6 @@ void TimeAttackControl::OnFirstFrame() {
     if (platform::Text* notice = increaseSpeedText.get())
         notice->SetText(platform::Format("Hebat !!\nSpeed bertambah {0} % ", std::lround(_modifierDeltaTime * 100)));
     if (platform::Text* score = scoreText.get()) score->SetText("0");
-    SetTimerText(_currentTimer);
 
     if (ChalengeGameOver* panel = gameOver(); panel && panel->blockRaycast()) panel->SetBlockRaycast(false);
 
@@ -223,42 +233,37 @@ void TimeAttackControl::OnFrame() {
 
 // ---------------------------------------------------------------- timer bar
 
+// The bar and the seconds both come from _currentTimer: whatever freezes the countdown (the
+// speed-up notice, the pause) freezes the bar with it.
+static void TimerBarWidth(Node& bar, float left, float length) {
+    const float part = length > 0 ? std::clamp(left / length, 0.0f, 1.0f) : 0.0f;
+    const platform::Vec2 size{TimeAttackControl::barTarget * (1 - part), 0};
+    if (bar.sizeDelta() != size) bar.SetSizeDelta(size);
+}
+
+void TimeAttackControl::StartCountdown() {
+    _currentTimer = countdownLength();
+    _timerLength = _currentTimer;
+    SetTimerText(_currentTimer);
+    TimerMove();
+}
+
 void TimeAttackControl::TimerMove() {
-    if (_isTweening) return;
-    Node* bar = timerBar.get();
-    if (!bar) return;
-    _isTweening = true;
-    bar->SetSizeDelta({0, 0});
-    platform::Tweens::Size(*bar, {barTarget, 0}, countdownLength())
-        .Ease(platform::Ease::Linear)
-        .Owner(*this)
-        .OnComplete([this] { _isTweening = false; });
+    if (Node* bar = timerBar.get()) TimerBarWidth(*bar, _currentTimer, _timerLength);
 }
 
 void TimeAttackControl::TimerReset() {
-    _currentTimer = countdownLength();
-    SetTimerText(_currentTimer);
-    if (Node* bar = timerBar.get()) {
-        platform::Tweens::Kill(*bar);
-        bar->SetSizeDelta({0, 0});
-        platform::Tweens::Size(*bar, {resetBarTarget, 0}, countdownLength()).Ease(platform::Ease::Linear).Owner(*this);
-    }
-    _isTweening = true;
+    StartCountdown();
     Log::Info("Timer has been Reset");
 }
 
-void TimeAttackControl::TimerStop() {
-    if (Node* bar = timerBar.get()) platform::Tweens::Kill(*bar);
-    _isTweening = false;
-}
+// The bar has no animation of its own to stop, pause or resume: these redraw it from the
+// countdown, which the callers freeze or refill.
+void TimeAttackControl::TimerStop() { TimerMove(); }
 
-void TimeAttackControl::PauseTimerBar() {
-    if (Node* bar = timerBar.get()) platform::Tweens::Pause(*bar);
-}
+void TimeAttackControl::PauseTimerBar() { TimerMove(); }
 
-void TimeAttackControl::ContinueTimerBar() {
-    if (Node* bar = timerBar.get()) platform::Tweens::Resume(*bar);
-}
+void TimeAttackControl::ContinueTimerBar() { TimerMove(); }
 
 // ---------------------------------------------------------------- a clear
 
@@ -279,8 +284,7 @@ void TimeAttackControl::OnLevelClear() {
     _totalLevelCompleted += 1;
     if (platform::Text* score = scoreText.get()) score->SetText(std::to_string(totalScore()));
     _isGameClear = false;
-    _currentTimer = countdownLength();
-    SetTimerText(_currentTimer);
+    StartCountdown();
 
     if (CampaignSound* sound = SceneLinks::sound(); sound && !sound->isPlayingBGMusic()) sound->PlayChannel();
 }
@@ -390,6 +394,11 @@ void TimeAttackControl::TryAgain() {
 }
 
 void TimeAttackControl::OnEndGameButtonClicked() {
+    // The end is one of the game-over panel's choices: not after a continue in the same frame.
+    if (ChalengeGameOver* panel = gameOver(); panel && !panel->TakeChoice()) {
+        Log::Info("The game-over panel's choice is already made");
+        return;
+    }
     if (!_scoreRecorded) {
         _scoreRecorded = true;
         if (platform::Settings::Plain().GetInt(Data::StoredKeys::logIn) != 1) {

@@ -19,6 +19,7 @@
 
 namespace platform {
 class Text;
+class UiGroup;
 class Animator;
 class SkeletonView;
 }  // namespace platform
@@ -40,9 +41,8 @@ public:
     static constexpr float maximumTimer = 15.0f;
     static constexpr float speedNoticeSeconds = 1.15f;
     static constexpr int pointsPerLevel = 100;
-    // The bar's width offset at the end of a countdown (after a reset: resetBarTarget).
+    // The bar's width offset at the end of a countdown; it shrinks with the countdown itself.
     static constexpr float barTarget = -275;
-    static constexpr float resetBarTarget = -265;
 
     // ---- process-wide
     // The pool of the next run; set from the menu's hand-over (or the default pool) when the
@@ -73,7 +73,9 @@ public:
     bool hasEnded() const { return _gameHasEnded; }
     void SetHasEnded(bool ended) { _gameHasEnded = ended; }
     bool isPopUp() const { return _isPopUp; }
-    void SetIsPopUp(bool popUp) { _isPopUp = popUp; }
+    // The pause is up from its button press on: the countdown freezes and the level takes
+    // no taps until the panel is out again.
+    void SetIsPopUp(bool popUp);
     bool isRandomizingLevel() const { return _isRandomizingLevel; }
     float currentTimer() const { return _currentTimer; }
     float modifierDeltaTime() const { return _modifierDeltaTime; }
@@ -120,13 +122,14 @@ private:
     void OnBoomAnimationComplete();
     void TimerMove();
     void SetTimerText(float seconds);
+    // A full countdown for the level now on screen.
+    void StartCountdown();
     ChalengeGameOver* gameOver() const;
 
     static inline platform::Handle<TimeAttackControl> _instance;
 
     float _modifierDeltaTime = 0.15f;
     int _currentLevelIndex = 0;
-    bool _isTweening = false;
     bool _isGameClear = false;
     bool _isRandomizingLevel = false;
     bool _isPopUp = false;
@@ -134,12 +137,14 @@ private:
     bool _scoreRecorded = false;
     std::string _lastLevelName;
     float _currentTimer = 0;
+    float _timerLength = 0;  // the countdown the current level started with (the bar's full width)
     platform::ProtectedBool _gameHasEnded{false};
     platform::ProtectedInt _totalLevelCompleted{-1};
     platform::Handle<LevelParent> _currentLevel;
     std::vector<std::string> _levelNameList;
     platform::Handle<ChalengeGameOver> _gameOver;
     platform::Handle<platform::Animator> _gamePanelAnimator;
+    platform::Handle<platform::UiGroup> _levelInput;  // on gamePanelRect: off while paused
     int _shownSeconds = -1;
 };
 

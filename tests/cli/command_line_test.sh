@@ -47,5 +47,20 @@ expect 0 '1 passed, 0 failed' -- "${d[@]}" --headless --script "$work/good.scrip
 expect 0 'Ran scene "Game Scene" headless for 5 frames' -- "${d[@]}" --headless --scene "Game Scene" --quit-after-frames 5
 expect 0 ' passed, 0 failed' -- check-layouts --assets "$assets"
 
+# The level order a seeded run logs when the package starts (the block before "Checking game control").
+order() {
+    local dir="$work/seed-$1-$2"
+    rm -rf "$dir"
+    timeout 60 "$game" --assets "$assets" --data-dir "$dir" --headless --seed "$1" --scene "Game Scene" --package 1 \
+        --quit-after-frames 5 >/dev/null 2>&1
+    awk '/^Progress saved/ {block = ""; next} /^Checking game control/ {print block; exit} {block = block $0 "|"}' \
+        "$dir/lumiray.log"
+}
+first=$(order 1 a) second=$(order 1 b) other=$(order 2 a)
+if [[ -z "$first" || "$first" != "$second" || "$first" == "$other" ]]; then
+    echo "FAILED: --seed 1 twice gave '$first' and '$second'; --seed 2 gave '$other'"
+    failures=$((failures + 1))
+fi
+
 echo "$failures failed"
 [[ $failures -eq 0 ]]

@@ -112,6 +112,41 @@ TEST_F(MainMenuTest, AMissingGameSceneLeavesTheMenuUsableAndTakesNoEnergy) {
     EXPECT_EQ(menu()->menuState(), MainMenuState::MainMenu);
 }
 
+// The dialog's half-second fade-out after "Tidak" lets the pages open; the fade's end leaves
+// the state they set.
+TEST_F(MainMenuTest, APageOpenedWhileTheQuitDialogFadesOutKeepsItsState) {
+    OpenMenu();
+    const auto openAndClose = [&] {
+        host->Advance(1);
+        Back();
+        host->Advance(1);
+        ASSERT_EQ(menu()->menuState(), MainMenuState::QuitPopUp);
+        Tap("Canvas/Quit Holder/Quit Dialog/No Button");
+        host->Advance(0.2);
+    };
+    openAndClose();
+    Tap("Canvas/Front Page/Play Button");
+    host->Advance(1);
+    EXPECT_EQ(menu()->menuState(), MainMenuState::LevelSelect);
+    EXPECT_FALSE(Active("Canvas/Quit Holder"));
+    Back();  // the package list goes back to the front page
+    EXPECT_EQ(menu()->menuState(), MainMenuState::MainMenu);
+    EXPECT_TRUE(Active("Canvas/Front Page"));
+
+    // The shop opened in the fade: the back key closes it, then the front page asks to quit.
+    openAndClose();
+    Tap("Canvas/Front Page/Shop Button");
+    host->Advance(1);
+    EXPECT_EQ(menu()->menuState(), MainMenuState::ShopMenu);
+    Back();
+    host->Advance(1);
+    EXPECT_EQ(menu()->menuState(), MainMenuState::MainMenu);
+    EXPECT_FALSE(Active("Canvas/Quit Holder"));
+    host->Advance(1);
+    Back();
+    EXPECT_EQ(menu()->menuState(), MainMenuState::QuitPopUp);
+}
+
 TEST_F(MainMenuTest, TheBackKeyGoesPanelThenFrontPageThenQuitDialogThenQuits) {
     OpenMenu();
     Tap("Canvas/Front Page/Shop Button");

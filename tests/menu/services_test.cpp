@@ -133,11 +133,29 @@ TEST_F(ServicesTest, TheAprilFoolNoticeShowsOnceOnTheFirstOfApril) {
     ASSERT_TRUE(AprilFoolPopUp::isNeedToCall);
     OpenMenu();
     EXPECT_TRUE(Active("Canvas/April Fool"));
-    // Closed before it fades: not remembered.
+    // Closed before it fades: its timer ends with it, nothing is remembered, and it stays
+    // away for the rest of this run.
+    host->Advance(1);
     Tap("Canvas/April Fool/Card/Close Button");
     EXPECT_FALSE(Active("Canvas/April Fool"));
+    platform::LogCapture log;
+    host->Advance(3 + 1.25 + 1);
     EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray april mop", 0), 0);
+    EXPECT_FALSE(log.Contains("Canvas Group is null!"));
+    engine().LoadSceneNow("Main Menu");
+    host->Frame();
+    EXPECT_FALSE(Active("Canvas/April Fool"));
 
+    // The next start on the day shows it again, and letting it fade out remembers it.
+    AprilFoolPopUp::CheckDate();
+    engine().LoadSceneNow("Main Menu");
+    host->Frame();
+    EXPECT_TRUE(Active("Canvas/April Fool"));
+    // Leaving the menu while it shows takes its timer along.
+    AddScene("Elsewhere");
+    engine().LoadSceneNow("Elsewhere");
+    host->Advance(3 + 1.25 + 0.5);
+    EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray april mop", 0), 0);
     engine().LoadSceneNow("Main Menu");
     host->Frame();
     EXPECT_TRUE(Active("Canvas/April Fool"));

@@ -108,6 +108,44 @@ TEST_F(LevelPanelsTest, TheSkipMovesTheLevelToTheEndOnceAndIsRefusedOnTheLast) {
     EXPECT_EQ(CurrentLevelName(), "Lompat A");
 }
 
+// A motion level can be solved while the hint panel covers it; its piece reports as the
+// fixture's "Benar" button does when pressed from behind the panel.
+TEST_F(LevelPanelsTest, ALevelSolvedBehindTheHintPanelSellsNoSkipOrHintAndIsReplacedOnce) {
+    const std::string right = LevelPath("Lompat A") + "/Right";
+    const std::vector<std::string> order{"Lompat A", "Lompat B", "Lompat C", "Lompat D"};
+    for (const bool hint : {false, true}) {
+        SCOPED_TRACE(hint ? "hint face" : "skip face");
+        Restart(2);
+        OpenHint(hint);
+        Find(right)->GetComponent<platform::Button>()->Press();
+        host->Frame();
+        ASSERT_TRUE(control()->isGameClear());
+        EXPECT_FALSE(Interactable(hint ? kBuyHint : kSkipLevel));
+        PressTwiceInOneFrame(hint ? kBuyHint : kSkipLevel);  // through the button as a finger would
+        control()->SkipButtonLevelClick();                  // and past it
+        EXPECT_EQ(PlayerData::playerCoin(), 500);
+        EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray Lompat A hint"), 0);
+        EXPECT_EQ(GameControl::levelNameList, order);
+
+        // Closing the panel in the win delay leaves the level's buttons off.
+        Back();
+        WaitSlide();
+        EXPECT_EQ(state(), GameState::InGame);
+        for (const char* button :
+             {"Canvas/Bottom Bar/Hint Button", "Canvas/Bottom Bar/Skip Button", "Canvas/HUD/Pause Button"})
+            EXPECT_FALSE(Interactable(button)) << button;
+        Back();  // nor does the back key pause a cleared level
+        EXPECT_EQ(state(), GameState::InGame);
+
+        host->Advance(4);
+        EXPECT_EQ(CurrentLevelName(), "Lompat B");
+        EXPECT_EQ(TextOf(kCounter), "2/4");
+        EXPECT_EQ(Find("Canvas/Game Panel")->childCount(), 1u);  // one level, made once
+        EXPECT_TRUE(Interactable("Canvas/HUD/Pause Button"));
+        EXPECT_TRUE(Interactable("Canvas/Bottom Bar/Skip Button"));
+    }
+}
+
 TEST_F(LevelPanelsTest, OnePanelSlidesAtATimeAndTheBackKeyWaitsForTheSlide) {
     StartScene(1);
     Tap("Canvas/Bottom Bar/Hint Button");
@@ -235,6 +273,54 @@ TEST_F(LevelPanelsTest, ARestartAtZeroEnergyOpensTheFailedPanelAtOnceAndWrongMov
     Back();  // the back key leaves to the menu's front page
     EXPECT_TRUE(MenuRequested(log));
     EXPECT_FALSE(SceneLinks::isGoingToLevelSelect);
+}
+
+// Every entry starts a package at its first level: a run lost to energy says so on the
+// failed panel, and the next entry of that package says why it starts afresh.
+TEST_F(LevelPanelsTest, ARunLostToEnergyWarnsThatThePackageStartsAfreshAndTheNextEntrySaysWhy) {
+    const std::string note = std::string(kFailedCard) + "/Restart Note";
+    const std::string notice = "Canvas/Level Load Notice/Banner";
+    StartScene(1);
+    Tap(LevelPath("Uji Satu") + "/Right");
+    host->Advance(4.2);
+    ASSERT_EQ(TextOf(kCounter), "2/3");
+    WrongUntilEnergy(0);
+    ASSERT_TRUE(GroupShown(kFailed));
+    EXPECT_TRUE(Active(note));
+    EXPECT_EQ(TextOf(note), "Kalau kamu ke menu sekarang, paket ini diulang dari awal.");
+    // Energy grown back: the play-on button takes the note's place.
+    host->Advance(5 * 60 + 1);
+    EXPECT_TRUE(Active(std::string(kFailedCard) + "/Play On Button"));
+    EXPECT_FALSE(Active(note));
+    PlayerData::LostOne();
+    host->Frame();
+    EXPECT_TRUE(Active(note));
+
+    // Back in the package (after a restart of the app, energy bought meanwhile).
+    PlayerData::AddEnergy(5);
+    Restart(1);
+    EXPECT_EQ(TextOf(kCounter), "1/3");
+    EXPECT_TRUE(Active(notice));
+    EXPECT_EQ(TextOf(notice + "/Text"), "Paket diulang dari awal karena energimu habis.");
+    host->Advance(3);
+    EXPECT_FALSE(Active(notice));
+    Restart(1);  // said once
+    EXPECT_FALSE(Active(notice));
+
+    // A run saved by a share, then left: no such notice.
+    WrongUntilEnergy(0);
+    Tap(std::string(kFailedCard) + "/Share Button");
+    host->Frames(2);
+    ASSERT_EQ(PlayerData::currentPlayerEnergy(), 1);
+    Restart(1);
+    EXPECT_FALSE(Active(notice));
+    // Nor in another package than the one the energy ran out in.
+    WrongUntilEnergy(0);
+    PlayerData::AddEnergy(5);
+    Restart(2);
+    EXPECT_FALSE(Active(notice));
+    Restart(1);
+    EXPECT_FALSE(Active(notice));
 }
 
 TEST_F(LevelPanelsTest, ThePackageCompletePanelSharesForTheBonusAndReturnsToThePackageList) {

@@ -21,6 +21,7 @@ constexpr const char* kSeconds = "Canvas/HUD/Timer Bar/Seconds";
 constexpr const char* kContinue = "Canvas/Game Over Panel/Card/Try Again/Continue Button";
 constexpr const char* kEndOffer = "Canvas/Game Over Panel/Card/Try Again/End Button";
 constexpr const char* kEndFinal = "Canvas/Game Over Panel/Card/Game Over/End Button";
+constexpr const char* kBarFill = "Canvas/HUD/Timer Bar/Track/Fill";
 
 }  // namespace
 
@@ -423,6 +424,84 @@ TEST_F(TimeAttackTest, ThePausePanelFreezesTheCountdownAndIgnoresRequestsWhileSl
     EXPECT_TRUE(Find("Canvas/HUD/Pause Button")->GetComponent<platform::Button>()->interactable);
     host->Advance(1);
     EXPECT_LT(control()->currentTimer(), frozen - 0.9f);
+}
+
+// The bar's width offset is the share of the countdown already gone, of the level's full
+// countdown (the number shows what is left).
+::testing::AssertionResult BarShowsTheCountdown(platform::Node* bar, float left, float full) {
+    const float expected = TimeAttackControl::barTarget * (1 - std::clamp(left / full, 0.0f, 1.0f));
+    if (bar && std::abs(bar->sizeDelta().x - expected) < 0.5f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "bar " << (bar ? bar->sizeDelta().x : 0) << ", countdown " << left << " of "
+                                         << full << " wants " << expected;
+}
+
+TEST_F(TimeAttackTest, TheBarAndTheSecondsFollowOneCountdownThroughNoticeAndPause) {
+    StartScene();
+    platform::Node* bar = Find(kBarFill);
+    ASSERT_NE(bar, nullptr);
+    host->Advance(1.5);
+    EXPECT_TRUE(BarShowsTheCountdown(bar, control()->currentTimer(), 5));
+    TimeOut();  // the countdown refills after the explosion
+    host->Advance(0.7);
+    EXPECT_TRUE(BarShowsTheCountdown(bar, control()->currentTimer(), 5));
+
+    // The batch's last clear, then the pause while the speed-up notice shows.
+    while (control()->currentLevelIndex() < 4) ClearLevel();
+    Tap(LevelPath("Right"));
+    ASSERT_TRUE(Active(kNotice));
+    Tap("Canvas/HUD/Pause Button");
+    host->Advance(3);
+    EXPECT_FALSE(Active(kNotice));
+    EXPECT_NEAR(control()->currentTimer(), 4.25, 1e-4);
+    EXPECT_TRUE(BarShowsTheCountdown(bar, 4.25f, 4.25f)) << "frozen with the countdown";
+    EXPECT_EQ(TextOf(kSeconds), "4");
+    Tap("Canvas/Pause Panel/Pause/Card/Resume Button");
+    host->Advance(0.6 + 2);
+    EXPECT_LT(control()->currentTimer(), 2.3);  // running again
+    EXPECT_TRUE(BarShowsTheCountdown(bar, control()->currentTimer(), 4.25f));
+}
+
+TEST_F(TimeAttackTest, ATapOnTheLevelWhileThePauseSlidesInIsNoMove) {
+    StartScene();
+    WrongMove();
+    WrongMove();
+    host->Advance(1);
+    ASSERT_EQ(hearts()->totalHeart(), 1);
+    Tap("Canvas/HUD/Pause Button");
+    ASSERT_TRUE(pause()->isTranslating());
+    WrongMove();  // the panel is not over the level yet
+    Tap(LevelPath("Right"));
+    host->Advance(1);
+    EXPECT_EQ(hearts()->totalHeart(), 1);
+    EXPECT_FALSE(control()->hasEnded());
+    EXPECT_EQ(control()->totalScore(), 0);
+
+    Tap("Canvas/Pause Panel/Pause/Card/Resume Button");
+    host->Advance(0.6);
+    ClearLevel();  // the level takes taps again
+    EXPECT_EQ(control()->totalScore(), 100);
+}
+
+// Two fingers on the offer's two buttons, both presses delivered in one frame: one choice
+// is taken, never both.
+TEST_F(TimeAttackTest, EndAndContinueInOneFrameTakeOneChoice) {
+    for (const bool endFirst : {true, false}) {
+        SCOPED_TRACE(endFirst ? "end first" : "continue first");
+        StartScene();
+        LoseAllHearts();
+        ASSERT_TRUE(gameOver()->isOpen());
+        LogCapture log;
+        // Both presses land before the frame ends (the scene load the end asks for comes after).
+        for (const char* button : {endFirst ? kEndOffer : kContinue, endFirst ? kContinue : kEndOffer})
+            Find(button)->GetComponent<platform::Button>()->Press();
+        host->Frame();
+        const bool paid = PlayerData::playerCoin() == 400;
+        EXPECT_NE(paid, LeftForTheMenu(log)) << "coins " << PlayerData::playerCoin();
+        EXPECT_EQ(paid, !endFirst);
+        Settings::Protected().SetInt("lumiray coin", 500);
+        PlayerData::ResetProcessState();
+        PlayerData::InitPlayerData();
+    }
 }
 
 TEST_F(TimeAttackTest, HeartsNeverGoBelowZeroAndOnlyTheLastLossRunsTheCompletion) {

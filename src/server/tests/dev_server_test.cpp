@@ -11,7 +11,13 @@
 #include "server/tests/schema.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <fstream>
@@ -117,6 +123,7 @@ TEST_F(DevServerTest, ServesTheShippedContentAtItsOwnAddress) {
     auto health = http.Get(base + "/health");
     EXPECT_EQ(health.status, 200);
     EXPECT_EQ(nlohmann::json::parse(health.body).value("status", ""), "ok");
+    EXPECT_EQ(health.body.find(_folder.path().string()), std::string::npos) << "no server paths to clients: " << health.body;
 
     auto version = http.Get(base + "/version/lumiray.xml");
     EXPECT_EQ(version.status, 200);
@@ -216,4 +223,36 @@ TEST_F(DevServerTest, KeepsQuestionsAndRequestsInMariaDb) {
     ASSERT_TRUE(players);
     ASSERT_EQ(players->rows.size(), 2u);
     EXPECT_EQ(Text(players->rows[0][0]).size(), 64u);
+}
+
+// Clients that trickle their headers in, one line a second, each keep a connection busy; the
+// server must go on answering everyone else while hundreds of them hang on.
+TEST_F(DevServerTest, KeepsAnsweringWhileHundredsOfClientsSendTheirHeadersSlowly) {
+    auto server = Start();
+    constexpr int kSlow = 300;
+    std::vector<int> slow;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < kSlow; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << "client " << i;
+        const std::string start = "GET /health HTTP/1.1\r\nHost: x\r\n";
+        ASSERT_EQ(::send(fd, start.data(), start.size(), MSG_NOSIGNAL), static_cast<ssize_t>(start.size()));
+        slow.push_back(fd);
+    }
+    httplib::Client probe("127.0.0.1", server->port());
+    probe.set_connection_timeout(2);
+    probe.set_read_timeout(2);
+    int answered = 0;
+    for (int second = 0; second < 7; ++second) {
+        for (int fd : slow) ::send(fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+        auto health = probe.Get("/health");
+        answered += health && health->status == 200;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    for (int fd : slow) ::close(fd);
+    EXPECT_EQ(answered, 7);
 }

@@ -32,6 +32,13 @@ TEST(QuestionForm, FieldsAreCheckedAndTrimmed) {
         {kForm, "name=a&idea=x&category=1&category=2", 400},    // given twice
         {kForm, "name=a%00b&idea=x&category=1", 400},           // control character
         {kForm, "name=a%C3&idea=x&category=1", 400},            // broken UTF-8
+        {kForm, "name=a%C0%AFb&idea=x&category=1", 400},        // overlong "/"
+        {kForm, "name=a%E0%80%AFb&idea=x&category=1", 400},     // overlong "/" in three bytes
+        {kForm, "name=a%F0%80%80%AFb&idea=x&category=1", 400},  // overlong "/" in four bytes
+        {kForm, "name=a%ED%A0%80b&idea=x&category=1", 400},     // a surrogate half
+        {kForm, "name=a%F4%90%80%80b&idea=x&category=1", 400},  // past U+10FFFF
+        {kForm, "name=a%FF%FE%80&idea=x&category=1", 400},
+        {kForm, "name=%C3%A9%E2%82%AC%F4%8F%BF%BF&idea=x&category=1", 200},  // é, €, U+10FFFF
     };
     for (const auto& c : cases) {
         auto check = CheckQuestionForm(c.contentType, c.body, 8);

@@ -29,6 +29,14 @@ float FloatOf(const platform::db::Value& v) {
     return 0;
 }
 
+// A key column read as a whole number: the integer itself, or the digits of its text form.
+std::int64_t IntegerOf(const platform::db::Value& v) {
+    if (auto* i = std::get_if<std::int64_t>(&v)) return *i;
+    if (auto* s = std::get_if<std::string>(&v)) return std::strtoll(s->c_str(), nullptr, 10);
+    if (auto* d = std::get_if<double>(&v)) return static_cast<std::int64_t>(std::llround(*d));
+    return 0;
+}
+
 std::string TextOf(const platform::db::Value& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
@@ -168,7 +176,7 @@ void MySQLCS::UpdateEntries() {
         cmd.Set("?ID", d.ID).Set("?Name", d.Name).Set("?levelname", d.levelname).Set("?objectType", d.objectType);
         cmd.Set("?posx", double{d.posx}).Set("?posy", double{d.posy}).Set("?posz", double{d.posz});
         cmd.Set("?tranx", double{d.tranx}).Set("?trany", double{d.trany}).Set("?tranz", double{d.tranz});
-        cmd.Set("?UID", std::int64_t{d.UID});
+        cmd.Set("?UID", d.UID);
         platform::db::Error error;
         if (!con->Execute(cmd, &error)) {
             platform::Log::Info(error.message + " (" + std::to_string(error.number) + ")");
@@ -198,7 +206,7 @@ void MySQLCS::ReadEntries() {
     };
     for (const auto& row : rows->rows) {
         data d;
-        d.UID = static_cast<int>(FloatOf(at(row, uid)));
+        d.UID = IntegerOf(at(row, uid));
         d.ID = TextOf(at(row, id));
         d.Name = TextOf(at(row, name));
         d.levelname = TextOf(at(row, level));

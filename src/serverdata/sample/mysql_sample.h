@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ namespace Orvex::Lumiray {
 class MySQLCS : public platform::Component {
 public:
     struct data {
-        int UID = 0;
+        std::int64_t UID = 0;  // the row key, read whole (a float would round keys past 2^24)
         std::string ID, Name, levelname, objectType;
         float posx = 0, posy = 0, posz = 0;
         float tranx = 0, trany = 0, tranz = 0;  // the rotation quaternion's x, y, z

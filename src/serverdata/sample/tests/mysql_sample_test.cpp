@@ -84,6 +84,21 @@ TEST_F(MySqlSampleTest, SavingTwiceKeepsOneRowPerTaggedObjectAndLoadReadsThemBac
     EXPECT_EQ(sample.ConnectionState(), "Closed");  // every operation closes after itself
 }
 
+// Keys past 2^24 are not whole in a float: 16777217 must not come back as 16777216.
+TEST_F(MySqlSampleTest, RowKeysAreReadWhole) {
+    ASSERT_TRUE(db->admin().Execute(platform::db::Command(
+        "INSERT INTO `savable_objects` (`UID`, `ID`, `Name`, `levelname`, `objectType`, `posx`, `posy`, `posz`,"
+        " `tranx`, `trany`, `tranz`) VALUES (16777217, 'Star_1', 'Star', 'MySQL Sample', 'Star', 1, 2, 3, 0, 0, 0),"
+        " (2147483647, 'Coin_2', 'Coin', 'MySQL Sample', 'Coin', 4, 5, 6, 0, 0, 0)")));
+    MySQLCS& sample = Open(db->ConnectionString());
+    sample.OnLoadButton();
+    ASSERT_EQ(sample.gameItems().size(), 2u);
+    EXPECT_EQ(sample.gameItems()[0].UID, 16777217);
+    EXPECT_EQ(sample.gameItems()[1].UID, 2147483647);
+    EXPECT_TRUE(log.Contains("UID: 16777217"));
+    EXPECT_FALSE(log.Contains("UID: 16777216"));
+}
+
 TEST_F(MySqlSampleTest, ANameThatIsSqlStaysAValueAndNoDatabaseIsOnlyALogLine) {
     MySQLCS& sample = Open("Socket=/nonexistent/socket;Database=x;User ID=nobody;Password=nothing");
     EXPECT_FALSE(log.Contains("Connection State: Open"));
