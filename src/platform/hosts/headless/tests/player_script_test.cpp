@@ -94,7 +94,7 @@ expect-active "Canvas/Front"
 expect-inactive "Canvas/Hidden"
 )");
     EXPECT_EQ(r.failed, 0) << (r.failures.empty() ? "" : r.failures.front());
-    EXPECT_EQ(r.passed, 10);
+    EXPECT_EQ(r.passed, 11);
 }
 
 TEST_F(PlayerScriptTest, FailingScriptReportsEachFailureWithItsLine) {
