@@ -34,7 +34,7 @@ def note(name, value, pos, node_id, active=False):
 # ---- LongPressButton: a fingerprint reader reads only a finger held on it.
 name = "Contoh Sidik Jari"
 example(name, lv(name, "LevelParent", {}, [
-    emoji("Brankas", "\U0001F510", (0, 330), (300, 300), 230, raycast=False),
+    emoji("Gembok", "\U0001F510", (0, 330), (300, 300), 230, raycast=False),
     emoji("Pemindai", "\U0001F446", (0, -20), (340, 340), 200, card="Sprites/panel-inset", extra=[
         {"type": "LongPressButton", "id": "pemindai", "fields": {
             "parent": {"ref": "game"}, "holdSeconds": 1.2, "progress": {"ref": "isi"},
@@ -47,7 +47,7 @@ example(name, lv(name, "LevelParent", {}, [
                                                       "raycastTarget": False}}]}]},
     note("Gagal", "Sidik jari tidak terbaca.", (0, -320), "gagal"),
     mm.decoy("Bongkar", "Bongkar paksa", (0, -500), "pemindai"),
-], "Buka brankasnya pakai sidik jarimu.", "Pemindai sidik jari butuh waktu. Jangan cuma diketuk.", "Normal"),
+], "Buka gembok ini pakai sidik jarimu.", "Pemindai sidik jari butuh waktu. Jangan cuma diketuk.", "Normal"),
     ['tap %s' % at(name, "Pemindai"), 'wait 0.5', 'expect-active %s' % at(name, "Gagal"), 'expect-no-log "Wrong Move"',
      'long-press %s 1.5' % at(name, "Pemindai")],
     ['tap %s' % at(name, "Bongkar")])
@@ -97,7 +97,7 @@ example(name, lv(name, "LevelParent", {}, [
         {"type": "TwoFingerTurn", "id": "jam", "fields": {
             "parent": {"ref": "game"}, "target": {"ref": "jarum"}, "targetAngle": -90, "tolerance": 12}}],
      "children": numbers + [
-        {"name": "Jarum", "id": "jarum", "rect": dict(m.rect((0, 0), (28, 200)), pivot=[0.5, 0]), "components": [
+        {"name": "Jarum", "id": "jarum", "rect": dict(m.rect((0, 0), (28, 170)), pivot=[0.5, 0]), "components": [
             {"type": "Image", "fields": {"color": INK, "raycastTarget": False}}]}]},
     mm.decoy("Baterai", "Ganti baterai", (0, -420), "jam", style="secondary"),
 ], "Jamnya berhenti di pukul 12. Setel ke pukul 3!", "Jarumnya bisa diputar, asal pakai dua jari.", "Normal"),
