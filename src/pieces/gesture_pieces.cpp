@@ -74,15 +74,19 @@ void LongPressButton::OnLongPress(const GestureEvent& e) {
     if (_answered) return;
     const double hold = std::max(static_cast<double>(holdSeconds), platform::kLongPressSeconds);
     switch (e.phase) {
-        case GesturePhase::Began:
-            RaiseViewActive();
-            [[fallthrough]];
+        case GesturePhase::Began: RaiseViewActive(); [[fallthrough]];
         case GesturePhase::Changed:
-            SetProgress(static_cast<float>(e.duration / hold));
+        case GesturePhase::Ended:
             // Frame times are sums of float steps; a hold of 1.5 s may come to 1.4999999 s.
-            if (e.duration >= hold - 1e-4) Answer("Long press held: " + node().name(), OnHoldDone);
+            if (e.duration >= hold - 1e-4) {
+                SetProgress(1);
+                Answer("Long press held: " + node().name(), OnHoldDone);
+            } else if (e.phase == GesturePhase::Ended) {
+                ShortPress(e.duration);
+            } else {
+                SetProgress(static_cast<float>(e.duration / hold));
+            }
             break;
-        case GesturePhase::Ended: ShortPress(e.duration); break;
         case GesturePhase::Cancelled: SetProgress(0); break;
     }
 }
