@@ -6,7 +6,9 @@
 
 #include "pieces/gesture_pieces.h"
 #include "platform/hosts/headless/player_script.h"
+#include "platform/input/input.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "play/sensor_hint.h"
 
 using namespace Orvex::Lumiray;
@@ -180,6 +182,33 @@ TEST_F(GesturePieceTest, FlickObjectFliesOnlyWhenFlickedFastTheRightWay) {
     EXPECT_EQ(successes, 1);
     EXPECT_GT(plane->position().y, home.y + 1500);
     EXPECT_GT(plane->position().x, home.x + 400);
+}
+
+TEST_F(GesturePieceTest, TheSensorHintNamesTheMouseStandInsOnlyWithoutATouchScreen) {
+    platform::Node* hint = Load(R"({"root": {"name": "Sensor Hint", "components": [{"type": "UiGroup"},
+        {"type": "SensorHint", "fields": {"hintText": {"ref": "t"}, "showDuration": 1}}],
+        "children": [{"name": "Text", "components": [{"type": "Text", "id": "t"}]}]}})");
+    host.Frame();
+    // With a touch screen nothing is said; without one, once.
+    platform::Input::SetHasTouchScreen(true);
+    Level("LevelParent", "", Card("Jam", R"({"type": "TwoFingerTurn", "fields": {"parent": {"ref": "game"}}})"));
+    host.Frames(2);
+    EXPECT_FALSE(log.Contains("Sensor hint:"));
+    root->DestroyNow();
+    platform::Input::SetHasTouchScreen(false);
+    for (int level = 0; level < 2; ++level) {
+        Level("LevelParent", "", Card("Daun", R"({"type": "PinchScale", "fields": {"parent": {"ref": "game"}}})"));
+        host.Frames(2);
+        root->DestroyNow();
+    }
+    EXPECT_EQ(log.Count("Sensor hint: Tanpa layar sentuh?"), 1);
+    EXPECT_NE(hint->Find("Text")->GetComponent<platform::Text>()->text().find("Klik kanan"), std::string::npos);
+    // The one-finger pieces need no stand-in.
+    SensorHint::ResetShown();
+    log.Clear();
+    Level("LevelParent", "", Card("Tombol", R"({"type": "LongPressButton", "fields": {"parent": {"ref": "game"}}})"));
+    host.Frames(2);
+    EXPECT_FALSE(log.Contains("Sensor hint:"));
 }
 
 }  // namespace
