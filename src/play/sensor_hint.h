@@ -39,7 +39,7 @@ public:
     std::string tiltMessage = "Tanpa sensor? Tekan 1-6 untuk memiringkan ponsel, 0 untuk tegak lagi.";
     std::string shakeMessage = "Tanpa sensor? Tekan S atau goyangkan mouse cepat untuk mengguncang.";
     std::string touchMessage =
-        "Tanpa layar sentuh? Klik kanan = dua jari, roda mouse = cubit atau rentangkan, Shift + roda = putar.";
+        "Tanpa layar sentuh? Klik kanan = dua jari, roda mouse = cubit, Shift + roda = putar.";
     float showDuration = 4;
 
     void OnFirstFrame() override;
