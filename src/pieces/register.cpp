@@ -2,6 +2,7 @@
 
 #include "pieces/component_object.h"
 #include "pieces/drag_pieces.h"
+#include "pieces/gesture_pieces.h"
 #include "pieces/letter_tiles.h"
 #include "pieces/motion_pieces.h"
 #include "pieces/responders.h"
@@ -40,6 +41,7 @@ void RegisterPieceTypes() {
     Components::View::RegisterViewTypes(r);
     Components::RegisterDragPieceTypes(r);
     Components::RegisterMotionPieceTypes(r);
+    Components::RegisterGesturePieceTypes(r);
 }
 
 }  // namespace Orvex::Lumiray

@@ -26,7 +26,7 @@ std::deque<PendingNeed>& Pending() {
     return pending;
 }
 
-bool g_shown[2] = {false, false};
+bool g_shown[3] = {false, false, false};
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void SensorDemand::Clear() { Pending().clear(); }
 
 // ---------------------------------------------------------------- SensorHint
 
-void SensorHint::ResetShown() { g_shown[0] = g_shown[1] = false; }
+void SensorHint::ResetShown() { g_shown[0] = g_shown[1] = g_shown[2] = false; }
 
 void SensorHint::SetAlpha(float a) {
     if (platform::UiGroup* g = node().GetComponent<platform::UiGroup>()) g->SetAlpha(a);
@@ -74,11 +74,11 @@ void SensorHint::OnFirstFrame() {
 void SensorHint::OnFrame() {
     SensorNeed need;
     while (SensorDemand::Take(need)) {
-        if (platform::Input::hasAccelerometer()) continue;
+        if (need == SensorNeed::Touch ? platform::Input::hasTouchScreen() : platform::Input::hasAccelerometer()) continue;
         bool& shown = g_shown[static_cast<int>(need)];
         if (shown) continue;
         shown = true;
-        Show(need == SensorNeed::Tilt ? tiltMessage : shakeMessage);
+        Show(need == SensorNeed::Tilt ? tiltMessage : need == SensorNeed::Shake ? shakeMessage : touchMessage);
     }
     if (_shownFor < 0) return;
     _shownFor += platform::Time::unscaledDeltaTime();
@@ -105,6 +105,7 @@ void SensorHint::Register(platform::TypeRegistry& r) {
         .Field("hintText", &SensorHint::hintText)
         .Field("tiltMessage", &SensorHint::tiltMessage)
         .Field("shakeMessage", &SensorHint::shakeMessage)
+        .Field("touchMessage", &SensorHint::touchMessage)
         .Field("showDuration", &SensorHint::showDuration);
 }
 

@@ -21,7 +21,8 @@ class UiGroup;
 
 namespace Orvex::Lumiray {
 
-enum class SensorNeed { Tilt = 0, Shake = 1 };
+// Touch: two fingers, on a host without a touch screen (the mouse stands in for them).
+enum class SensorNeed { Tilt = 0, Shake = 1, Touch = 2 };
 
 class SensorDemand {
 public:
@@ -37,6 +38,8 @@ public:
     platform::Handle<platform::Text> hintText;
     std::string tiltMessage = "Tanpa sensor? Tekan 1-6 untuk memiringkan ponsel, 0 untuk tegak lagi.";
     std::string shakeMessage = "Tanpa sensor? Tekan S atau goyangkan mouse cepat untuk mengguncang.";
+    std::string touchMessage =
+        "Tanpa layar sentuh? Klik kanan = dua jari, roda mouse = cubit, Shift + roda = putar.";
     float showDuration = 4;
 
     void OnFirstFrame() override;

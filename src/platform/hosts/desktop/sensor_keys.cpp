@@ -59,6 +59,12 @@ std::string SensorKeys::OverlayText() const {
 std::string DesktopKeyHelp() {
     return "Keys in the window (a laptop has no accelerometer, so keys stand in for it):\n"
            "  mouse or touch        finger (click, drag)\n"
+           "  hold the left button  long press\n"
+           "  double click          double tap\n"
+           "  fast drag, let go     flick (released while still moving)\n"
+           "  right button          two fingers either side of the pointer (right click: two-finger tap)\n"
+           "  mouse wheel           spread (up) or pinch (down) two fingers about the pointer\n"
+           "  Shift + wheel         turn two fingers (up: counter-clockwise)\n"
            "  Escape                the phone's back key (Backspace too, outside text fields)\n"
            "  1 / 2                 hold the phone upright / upside down\n"
            "  3 / 4                 tilt the phone right / left\n"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/hosts/desktop/desktop_host.h"
+#include "platform/input/gesture.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer.h"
 #include "platform/render/render_module.h"
@@ -187,6 +188,60 @@ TEST(DesktopHost, RunsAWindowWithMouseKeysPauseAndCapture) {
     EXPECT_EQ(p[2], 0);
     SDL_FreeSurface(png);
     std::filesystem::remove(shot);
+}
+
+// A full-screen target that records the two-finger gestures reaching it.
+class GestureRecorder : public Graphic, public TwoFingerTapHandler, public PinchHandler, public TurnHandler {
+public:
+    std::vector<std::string>* said = nullptr;
+    float* scale = nullptr;
+    void OnTwoFingerTap(const GestureEvent&) override { said->push_back("two-finger tap"); }
+    void OnPinch(const GestureEvent& e) override {
+        if (e.phase == GesturePhase::Ended) said->push_back("pinch"), *scale = e.scale;
+    }
+    void OnTurn(const GestureEvent& e) override {
+        if (e.phase == GesturePhase::Ended) said->push_back("turn");
+    }
+    void Draw(DrawContext& c, float alpha) override { c.FillRect(node().localToWorld(), node().rect(), Color{0, 0, 1, alpha}); }
+};
+
+SDL_Event Wheel(int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
+TEST(DesktopHost, RightClickAndWheelStandInForTwoFingers) {
+    std::vector<std::string> said;
+    float scale = 0;
+    bool touchScreen = true;
+    DesktopOptions options;
+    options.softwareRenderer = true;
+    options.maxFrames = 60;
+    options.afterFrame = [&](Engine&, int frame) {
+        if (frame == 1) touchScreen = Input::hasTouchScreen();
+        if (frame == 2) {
+            SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, 270, 480), up = Mouse(SDL_MOUSEBUTTONUP, 270, 480);
+            down.button.button = up.button.button = SDL_BUTTON_RIGHT;
+            Push(down);
+            Push(up);
+        }
+        if (frame >= 10 && frame < 13) Push(Wheel(1));
+    };
+    int code = RunDesktop(options, {}, [&](Engine& engine) {
+        Node* n = engine.sceneRoot().CreateChild("Target");
+        n->SetAnchors({0, 0}, {1, 1});
+        n->SetSizeDelta({0, 0});
+        auto* r = n->AddComponent<GestureRecorder>();
+        r->said = &said;
+        r->scale = &scale;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(touchScreen);  // the dummy video driver has none
+    EXPECT_EQ(said, (std::vector<std::string>{"two-finger tap", "pinch"}));
+    EXPECT_NEAR(scale, 1.15f * 1.15f * 1.15f, 1e-3);
 }
 
 }  // namespace
