@@ -294,6 +294,13 @@ void HangmanGames::OnFirstFrame() {
         showedAnswer.clear();
     }
     RebuildWordTexts();
+    // Letters the authored pattern already shows count as tried.
+    _triedLetters.clear();
+    for (char c : showedAnswer)
+        if (c != '_' && c != ' ' && std::find(_triedLetters.begin(), _triedLetters.end(), c) == _triedLetters.end()) {
+            _triedLetters.push_back(UpperCase(std::string(1, c))[0]);
+            GreyOutKey(_triedLetters.back());
+        }
     Log::Info(std::string(_answerInAlphabet.begin(), _answerInAlphabet.end()));
     _timeElapsed = 0;
     _energyWasted = 0;
@@ -336,10 +343,30 @@ void HangmanGames::Wrong() {
     FailedHandler.Raise();
 }
 
+void HangmanGames::GreyOutKey(char letter) {
+    // The letter keys are the level's buttons named after their letter ("E", "S", …).
+    const std::string name(1, letter);
+    std::vector<platform::Node*> stack{&node()};
+    while (!stack.empty()) {
+        platform::Node* n = stack.back();
+        stack.pop_back();
+        if (platform::EqualIgnoringCase(n->name(), name))
+            if (auto* b = n->GetComponent<platform::Button>()) b->SetInteractable(false);
+        for (const auto& child : n->children()) stack.push_back(child.get());
+    }
+}
+
 void HangmanGames::InputAnswer(std::string inputtedAnswer) {
-    // Guessing a revealed letter again is wrong.
-    if (showedAnswer.find(inputtedAnswer) != std::string::npos) return Wrong();
+    if (inputtedAnswer.empty()) return;
     const char c = inputtedAnswer[0];
+    // A letter already tried (found or not) is greyed out and costs nothing again.
+    const char key = UpperCase(std::string(1, c))[0];
+    if (std::find(_triedLetters.begin(), _triedLetters.end(), key) != _triedLetters.end()) {
+        Log::Info(platform::Format("Letter {0} was already tried.", std::string(1, key)));
+        return;
+    }
+    _triedLetters.push_back(key);
+    GreyOutKey(key);
     if (std::find(_answerInAlphabet.begin(), _answerInAlphabet.end(), c) == _answerInAlphabet.end()) return Wrong();
     _safeAnswer = true;
     std::string pattern = showedAnswer;

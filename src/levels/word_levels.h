@@ -102,13 +102,18 @@ public:
 
     const std::vector<char>& answerInAlphabet() const { return _answerInAlphabet; }
     const std::vector<platform::Handle<platform::Text>>& textwordList() const { return _textwordList; }
+    // The letters guessed so far, upper-cased, in guess order.
+    const std::vector<char>& triedLetters() const { return _triedLetters; }
 
     static void Register(platform::TypeRegistry& r);
 
 private:
     void RebuildWordTexts();
     void Wrong();
+    // Switches off the letter's key (a button of the level named after the letter).
+    void GreyOutKey(char letter);
     std::string _answer;
+    std::vector<char> _triedLetters;
     platform::Color _defaultColor = platform::Color::Black();
     std::vector<char> _answerInAlphabet;
     std::vector<platform::Handle<platform::Text>> _textwordList;

@@ -214,8 +214,10 @@ TEST_F(WordLevelsTest, HangmanRevealsWordsAsTheirLettersAreFound) {
     Level("HangmanGames", R"(, "_answer": "TAHU TEMPE", "answerText": {"ref": "word"})",
           R"({"name": "Words", "components": [{"type": "VerticalLayoutGroup"}], "children": [
                {"name": "Word", "components": [{"type": "Text", "id": "word", "fields": {"color": "#3a2e5c"}}]},
-               {"name": "After"}]})");
+               {"name": "After"}]},
+             {"name": "X", "components": [{"type": "Image"}, {"type": "Button"}]})");
     auto* game = static_cast<HangmanGames*>(level);
+    auto* keyX = root->Find("X")->GetComponent<platform::Button>();
     EXPECT_TRUE(log.Contains("Total words: 2"));
     ASSERT_EQ(game->textwordList().size(), 2u);
     auto* first = game->textwordList()[0].get();
@@ -235,7 +237,9 @@ TEST_F(WordLevelsTest, HangmanRevealsWordsAsTheirLettersAreFound) {
         std::string pattern;
     };
     const std::vector<Guess> guesses = {
-        {"T", false, "T___ T____"}, {"T", true, "T___ T____"}, {"X", true, "T___ T____"}, {"t", true, "T___ T____"},
+        // A letter already tried, found or not (in either case), costs nothing again.
+        {"T", false, "T___ T____"}, {"T", false, "T___ T____"}, {"X", true, "T___ T____"}, {"X", false, "T___ T____"},
+        {"t", false, "T___ T____"},
         {"A", false, "TA__ T____"}, {"H", false, "TAH_ T____"}, {"U", false, "TAHU T____"}, {"E", false, "TAHU TE__E"},
         {"M", false, "TAHU TEM_E"},
     };
@@ -246,15 +250,16 @@ TEST_F(WordLevelsTest, HangmanRevealsWordsAsTheirLettersAreFound) {
         EXPECT_EQ(wrongs - before, g.wrong ? 1 : 0);
         EXPECT_EQ(game->showedAnswer, g.pattern);
     }
+    EXPECT_FALSE(keyX->interactable) << "a tried letter's key is greyed out";
     EXPECT_EQ(first->text(), "T  A  H  U");
     EXPECT_EQ(second->text(), "T  E  M  _  E");
     EXPECT_EQ(first->color, (platform::Color{0x3a / 255.f, 0x2e / 255.f, 0x5c / 255.f, 1}));
     game->InputAnswer('P');
     EXPECT_EQ(successes, 0);
     // Letters tapped while the full word waits for its success cost nothing.
-    game->InputAnswer("X");
+    game->InputAnswer("Z");
     game->InputAnswer("T");
-    EXPECT_EQ(wrongs, 3);
+    EXPECT_EQ(wrongs, 1);
     Advance(1.8);
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(level->isClear());

@@ -1,0 +1,78 @@
+// Fair play in the campaign's levels, played through the input path in the headless
+// "Game Scene" with the level as its package's only level: a move the player did not make
+// never costs energy, a right move is never refused, and nothing wins by itself.
+#include "level_harness.h"
+
+#include <sstream>
+
+#include "platform/core/resources.h"
+#include "platform/hosts/headless/player_script.h"
+#include "platform/ui/text.h"
+#include "play/game_control.h"
+#include "progress/player_data.h"
+
+using namespace Orvex::Lumiray;
+
+namespace level_tests {
+namespace {
+
+struct Played {
+    platform::ScriptResult result;
+    std::string output;
+    int energy = 0;
+};
+
+// Plays a script on one campaign level (its own one-level package list).
+Played PlayLevel(const std::string& package, const std::string& level, const std::string& source) {
+    Played p;
+    TempData data;
+    ReloadCampaignState();
+    std::string error;
+    if (!StartPackage(1, error, "Levels/" + package + "/" + level + ".package")) {
+        p.result = {0, 1, {error}};
+        p.output = error;
+        return p;
+    }
+    platform::HeadlessHost host(AddModules);
+    platform::ScriptHooks hooks;
+    hooks.textOf = [](platform::Node& n) -> std::optional<std::string> {
+        if (auto* t = n.GetComponent<platform::Text>()) return t->text();
+        return std::nullopt;
+    };
+    platform::PlayerScriptRunner runner(host, hooks);
+    std::ostringstream out;
+    p.result = runner.RunSource("scene \"Game Scene\"\nwait 0.5\n" + source, out);
+    p.output = out.str();
+    p.energy = Data::PlayerData::currentPlayerEnergy();
+    return p;
+}
+
+class FairPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEverything();
+        Components::PieceRandom::Seed(5);
+        platform::Layouts::ClearCache();
+        GameControl::levelFolder = "Levels";
+    }
+};
+
+#define EXPECT_PLAYED(p) EXPECT_EQ((p).result.failed, 0) << (p).output
+
+TEST_F(FairPlayTest, AHangmanLetterTriedOnceIsGreyedAndCostsNothingAgain) {
+    const std::string keys = "tap \"Canvas/Game Panel/Es Teh/Huruf/";
+    // K is not in ES TEH: one wrong move, then its key is switched off; E found, then off too.
+    Played p = PlayLevel("Paket 1", "Es Teh",
+                         keys + "K\"\n" + keys + "K\"\n" + keys + "E\"\n" + keys + "E\"\n");
+    EXPECT_PLAYED(p);
+    EXPECT_EQ(p.energy, 4);
+    // The same, read from the keys: a finished word still clears, with no more energy lost.
+    p = PlayLevel("Paket 1", "Es Teh",
+                  keys + "E\"\n" + keys + "S\"\n" + keys + "S\"\n" + keys + "T\"\n" + keys + "H\"\n" +
+                      "wait 2.2\nexpect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
+    EXPECT_PLAYED(p);
+    EXPECT_EQ(p.energy, 5);
+}
+
+}  // namespace
+}  // namespace level_tests
