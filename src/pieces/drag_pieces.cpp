@@ -146,8 +146,10 @@ void DragAndDropObject::OnEndDrag(const platform::PointerEvent& e) {
     } else {
         const bool hiddenFound = !lvl || lvl->hiddenAnswerChecked;
         const int dropped = counter ? counter->droppedObjectCounter() : 0;
-        const int targets = lvl ? lvl->targetCount() : 0;
-        const bool allowed = hiddenFound || dropped < targets - 1;
+        const int toWin = counter ? counter->dropsToWin() : (lvl ? lvl->targetCount() : 0);
+        // Before the hidden answer is found every drop but the winning one is allowed, so the
+        // count never reaches the win too early (a level that could then never be won).
+        const bool allowed = (hiddenFound || _counted || dropped < toWin - 1) && (!counter || counter->AcceptsDrop(this));
         if (!allowed) {
             ReportWrong();
             SnapBack();

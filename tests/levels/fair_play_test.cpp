@@ -74,5 +74,15 @@ TEST_F(FairPlayTest, AHangmanLetterTriedOnceIsGreyedAndCostsNothingAgain) {
     EXPECT_EQ(p.energy, 5);
 }
 
+TEST_F(FairPlayTest, AWrongItemBouncesBackAndDoesNotCountTowardsTheWin) {
+    const std::string at = "\"Canvas/Game Panel/Tas Sekolah/";
+    Played p = PlayLevel("Paket 1", "Tas Sekolah",
+                         "drag " + at + "Boneka\" to " + at + "Tas\"\nexpect-log \"Wrong Move\"\nexpect-active " + at +
+                             "Boneka\"\ndrag " + at + "Buku\" to " + at + "Tas\"\nexpect-no-log \"Level Clear\"\ndrag " + at +
+                             "Pensil\" to " + at + "Tas\"\nwait 0.5\nexpect-log \"Level Clear\"\n");
+    EXPECT_PLAYED(p);
+    EXPECT_EQ(p.energy, 4);
+}
+
 }  // namespace
 }  // namespace level_tests
