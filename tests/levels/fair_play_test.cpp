@@ -23,12 +23,16 @@ struct Played {
 };
 
 // Plays a script on one campaign level (its own one-level package list).
-Played PlayLevel(const std::string& package, const std::string& level, const std::string& source) {
+// `before`: lines run before the scene loads (how the phone is held when the level begins).
+Played PlayLevel(const std::string& package, const std::string& level, const std::string& source,
+                 const std::string& before = "") {
     Played p;
     TempData data;
     ReloadCampaignState();
     std::string error;
-    if (!StartPackage(1, error, "Levels/" + package + "/" + level + ".package")) {
+    // The list holds one package per campaign package, Paket N at position N.
+    const int number = std::stoi(package.substr(package.find(' ') + 1));
+    if (!StartPackage(number, error, "Levels/" + package + "/" + level + ".package")) {
         p.result = {0, 1, {error}};
         p.output = error;
         return p;
@@ -41,7 +45,7 @@ Played PlayLevel(const std::string& package, const std::string& level, const std
     };
     platform::PlayerScriptRunner runner(host, hooks);
     std::ostringstream out;
-    p.result = runner.RunSource("scene \"Game Scene\"\nwait 0.5\n" + source, out);
+    p.result = runner.RunSource(before + "scene \"Game Scene\"\nwait 0.5\n" + source, out);
     p.output = out.str();
     p.energy = Data::PlayerData::currentPlayerEnergy();
     return p;
@@ -82,6 +86,33 @@ TEST_F(FairPlayTest, AWrongItemBouncesBackAndDoesNotCountTowardsTheWin) {
                              "Pensil\" to " + at + "Tas\"\nwait 0.5\nexpect-log \"Level Clear\"\n");
     EXPECT_PLAYED(p);
     EXPECT_EQ(p.energy, 4);
+}
+
+TEST_F(FairPlayTest, APaintingLeaning30DegreesIsStraightenedBy30Degrees) {
+    Played p = PlayLevel("Paket 1", "Lukisan Miring", "tilt 0.42 -0.906 0\nwait 1\nexpect-no-log \"Level Clear\"\n"
+                                                      "tilt 0.5 -0.866 0\nwait 0.5\nexpect-log \"Level Clear\"\n");
+    EXPECT_PLAYED(p);
+}
+
+TEST_F(FairPlayTest, AnAttitudeLevelWaitsForThePlayerToTurnThePhone) {
+    struct Case {
+        const char* package;
+        const char* level;
+        const char* reading;
+    };
+    for (const Case& c : {Case{"Paket 4", "Berjemur", "0 0 -1"}, Case{"Paket 3", "Kelelawar", "0 1 0"},
+                          Case{"Paket 4", "Kelereng", "1 0 0"}}) {
+        SCOPED_TRACE(c.level);
+        const std::string hold = std::string("tilt ") + c.reading + "\n";
+        // Lying (or hanging) that way from the start: nothing happens by itself...
+        Played p = PlayLevel(c.package, c.level,
+                             "wait 3\nexpect-no-log \"Level Clear\"\ntilt 0 -1 0\nwait 0.5\n" + hold +
+                                 "wait 2\nexpect-log \"Level Clear\"\n",
+                             hold);
+        // ...until the player turns the phone away and back.
+        EXPECT_PLAYED(p);
+        EXPECT_EQ(p.energy, 5);
+    }
 }
 
 }  // namespace

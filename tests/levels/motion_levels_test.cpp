@@ -166,6 +166,92 @@ TEST_F(MotionTest, HoldingTheAttitudeReportsUntilTheLevelIsClear) {
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(MotionTest, AnEarlyAttitudeCostsOneMovePerDeliberateTurn) {
+    // The hidden answer is not found: reaching the attitude is a wrong move, once per turn.
+    Level("LevelParent", R"(, "hiddenAnswerChecked": false)",
+          Node("Sensor", R"({"type": "RotatePhone", "fields": {"parent": {"ref": "game"}, "tiltType": "Telentang"}})"));
+    Hold({0, -1, 0}, 0.2);
+    Hold({0, 0, -1}, 0.2);  // ten physics steps face up
+    EXPECT_EQ(wrongs, 1);
+    // Lifted and laid down again at once: the cooldown holds the second report back a little.
+    Hold({0, -1, 0}, 0.1);
+    Hold({0, 0, -1}, 0.3);
+    EXPECT_EQ(wrongs, 1);
+    Hold({0, 0, -1}, 1);
+    EXPECT_EQ(wrongs, 2);
+    Hold({0, 0, -1}, 2);  // staying there costs nothing more
+    EXPECT_EQ(wrongs, 2);
+    level->OnHiddenAnswerFound();
+    Hold({0, -1, 0}, 0.2);
+    Hold({0, 0, -1}, 1.2);
+    EXPECT_TRUE(level->isClear());
+    EXPECT_EQ(wrongs, 2);
+}
+
+TEST_F(MotionTest, NoAttitudeLevelClearsFromTheAttitudeItBeganIn) {
+    struct Case {
+        const char* piece;
+        const char* tilt;
+        Vec3 reading;
+    };
+    for (const Case& c : {Case{"RotatePhone", "Telentang", {0, 0, -1}}, Case{"PhoneTilting", "BerdiriTerbalik", {0, 1, 0}},
+                          Case{"PhoneTilting", "MiringKanan", {1, 0, 0}}}) {
+        SCOPED_TRACE(std::string(c.piece) + " " + c.tilt);
+        successes = 0;
+        // The phone already lies that way when the level begins.
+        Input::FeedAcceleration(c.reading);
+        host.Frames(2);
+        Level("LevelParent", "", Node("Sensor", std::string(R"({"type": ")") + c.piece +
+                                                    R"(", "fields": {"parent": {"ref": "game"}, "tiltType": ")" + c.tilt + R"("}})"));
+        Hold(c.reading, 2);
+        EXPECT_FALSE(level->isClear());
+        Hold({0, -1, 0}, 0.3);  // turned away and back: now it counts
+        Hold(c.reading, 0.3);
+        EXPECT_TRUE(level->isClear());
+        root->DestroyNow();
+        Input::FeedAcceleration({0, -1, 0});
+        host.Frames(2);
+    }
+}
+
+TEST_F(MotionTest, ASideTiltAsLargeAsTheLeanReachesIt) {
+    struct Case {
+        float degrees;
+        bool reaches;
+    };
+    for (const Case& c : {Case{30, true}, Case{29.5f, true}, Case{25, false}, Case{90, true}, Case{-30, false}}) {
+        SCOPED_TRACE(c.degrees);
+        Level("LevelParent", "", Node("Sensor", R"({"type": "PhoneTilting", "fields": {"parent": {"ref": "game"},
+            "tiltType": "MiringKanan", "minTiltAngle": 30}})"));
+        const float r = c.degrees / 57.29578f;
+        Hold({0, -1, 0}, 0.2);
+        Hold({std::sin(r), -std::cos(r), 0}, 0.3);
+        EXPECT_EQ(level->isClear(), c.reaches);
+        root->DestroyNow();
+        Input::FeedAcceleration({0, -1, 0});
+        host.Frames(2);
+    }
+    // Without the angle, 30° is inside the upright band (x = 0.5): the bands alone would refuse it.
+    EXPECT_EQ(ClassifyTilt({0.5f, -0.866f, 0}, TiltType::Berdiri), TiltType::Berdiri);
+}
+
+TEST_F(MotionTest, NothingRollsByItselfFromTheWayThePhoneLayAtTheStart) {
+    // Already tilted right when the level begins: the marbles wait until the phone is moved.
+    Input::FeedAcceleration({0.4f, -0.9f, 0});
+    host.Frames(2);
+    Level("LevelParent", "",
+          Node("A", R"({"type": "Image"})", {-400, 0}, "a") + "," + Node("Wall", R"({"type": "Image"})", {300, 0}, "wall") + "," +
+              Node("Sensor", R"({"type": "AcceleroMultipleObjects", "fields": {"parent": {"ref": "game"}, "positionLimit": {"ref": "wall"},
+                  "objectList": [{"ref": "a"}], "moveType": "Horizontal", "acceleroLimit": 100, "speedMove": 600}})"));
+    const float x0 = N("Level/A")->position().x;
+    Hold({0.4f, -0.9f, 0}, 2);
+    EXPECT_EQ(N("Level/A")->position().x, x0);
+    Hold({1, 0, 0}, 0.5);
+    EXPECT_GT(N("Level/A")->position().x, x0 + 100);
+    Input::FeedAcceleration({0, -1, 0});
+    host.Frames(2);
+}
+
 TEST_F(MotionTest, AHiddenObjectSlidesOnlyWhileTheAttitudeHolds) {
     Input::FeedAcceleration({0, 0, -1});
     host.Frame();

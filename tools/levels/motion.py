@@ -127,12 +127,14 @@ def shake_level(name, instruction, hint, difficulty, picture, shakes, decoy_capt
     return lay, solve, wrong
 
 
-def attitude_level(name, instruction, hint, difficulty, kind, tilt_type, reading, pictures, decoy_caption):
+def attitude_level(name, instruction, hint, difficulty, kind, tilt_type, reading, pictures, decoy_caption,
+                   sensor_fields=None):
     """PhoneTilting (waits for an attitude, then wins once) or RotatePhone (wins while the phone
-    is held so): the phone itself is the answer."""
+    is held so): the phone itself is the answer. `sensor_fields`: more fields of the sensor
+    (PhoneTilting's minTiltAngle: the lean that a side tilt must reach)."""
     kids = list(pictures) + [
-        {"name": "Sensor", "components": [{"type": kind, "id": "sensor", "fields": {
-            "parent": {"ref": "game"}, "tiltType": tilt_type}}]},
+        {"name": "Sensor", "components": [{"type": kind, "id": "sensor", "fields": dict({
+            "parent": {"ref": "game"}, "tiltType": tilt_type}, **(sensor_fields or {}))}]},
         decoy("Godaan", decoy_caption, (0, -380), "sensor")]
     lay = level(name, "LevelParent", {}, kids, instruction, hint, difficulty)
     # Back upright once won, so that the next level starts with the phone held normally.
