@@ -6,6 +6,7 @@
 #include "pieces/transform_view.h"
 #include "pieces/views/views.h"
 #include "platform/core/engine.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
@@ -298,6 +299,32 @@ void HiddenObject::Register(platform::TypeRegistry& r) {
 void Gesture::OnCreate() {
     ComponentObject::OnCreate();
     _hasShake = false;
+    if (maxShakeCounter < 1) {
+        Log::Warning(platform::Format("Gesture {0}: maxShakeCounter {1} is below 1; using 5", node().name(), maxShakeCounter));
+        maxShakeCounter = 5;
+    }
+}
+
+void Gesture::SetShakeCounter(int v) {
+    if (v < 0) {
+        Log::Warning(platform::Format("Gesture {0}: shakeCounter {1} is below 0; using 0", node().name(), v));
+        v = 0;
+    }
+    _shakeCounter = v;
+}
+
+void Gesture::Wobble() {
+    platform::Node* n = wobble.get();
+    if (!n) return;
+    // Around the rest angle of the first wobble, so quick shakes never leave it turned.
+    if (!_hasWobbleRest) {
+        _hasWobbleRest = true;
+        _wobbleRest = n->rotation();
+    }
+    const float rest = _wobbleRest;
+    platform::Tweens::Value(*this, 0, 1, 0.45f, [h = platform::Handle<platform::Node>(n), rest](float t) {
+        if (platform::Node* node = h.get()) node->SetRotation(rest + 9.f * std::sin(t * 12.566f) * (1.f - t));
+    });
 }
 
 void Gesture::OnFirstFrame() {
@@ -323,6 +350,7 @@ void Gesture::Shake() {
         _hasShake = true;
         _lastShakeTime = static_cast<float>(platform::Time::realtimeSinceStartup());
         RaiseViewActive();
+        Wobble();
     }
 }
 
@@ -346,6 +374,7 @@ void Gesture::Register(platform::TypeRegistry& r) {
         .Property("shakeCounter", &Gesture::shakeCounter, &Gesture::SetShakeCounter)
         .Field("onShakeEventStart", &Gesture::onShakeEventStart)
         .Field("shakeEventResult", &Gesture::shakeEventResult)
+        .Field("wobble", &Gesture::wobble)
         .Operation("ShakeIt", &Gesture::ShakeIt);
 }
 

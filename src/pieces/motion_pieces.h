@@ -167,9 +167,12 @@ public:
     platform::Vec3 _deltaAcceleration{0, 0, 0};
     platform::Callbacks onShakeEventStart;
     platform::Callbacks shakeEventResult;
+    // Optional: an object that wobbles on every counted shake, so each shake shows.
+    platform::Handle<platform::Node> wobble;
 
     int shakeCounter() const { return _shakeCounter; }
-    void SetShakeCounter(int v) { _shakeCounter = v; }
+    // A layout value below 0 is refused (logged; 0 is used).
+    void SetShakeCounter(int v);
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -180,6 +183,11 @@ public:
 
 protected:
     void Shake();
+
+private:
+    void Wobble();
+    bool _hasWobbleRest = false;
+    float _wobbleRest = 0;
 };
 
 void RegisterMotionPieceTypes(platform::TypeRegistry& r);

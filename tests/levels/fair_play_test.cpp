@@ -115,5 +115,12 @@ TEST_F(FairPlayTest, AnAttitudeLevelWaitsForThePlayerToTurnThePhone) {
     }
 }
 
+TEST_F(FairPlayTest, TheShakeThatDropsTheThirdCoconutWins) {
+    Played p = PlayLevel("Paket 1", "Kelapa Jatuh",
+                         "shake\nwait 0.8\nshake\nwait 0.8\nexpect-no-log \"Level Clear\"\nshake\nwait 2\n"
+                         "expect-log \"Level Clear\"\n");
+    EXPECT_PLAYED(p);
+}
+
 }  // namespace
 }  // namespace level_tests

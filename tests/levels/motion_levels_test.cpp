@@ -364,23 +364,54 @@ protected:
     }
 };
 
-TEST_F(SequenceShakeTest, EachShakeDropsTheNextTargetToOneLine) {
+TEST_F(SequenceShakeTest, EachShakeDropsTheNextTargetAndTheLastDropWins) {
     Build(5);
     auto* detector = root->GetComponent<Gesture>();
     for (int i = 0; i < 3; ++i) {
-        ShakeTimes(1);
+        Jerk();  // about 0.13 s of frames
+        if (i < 2) Advance(0.8);
+        else Advance(0.6);
         EXPECT_EQ(detector->shakeCounter(), i + 1);
         for (int j = 0; j < 3; ++j) {
             const float y = N("Level/Fruit " + std::to_string(j))->anchoredPosition().y;
             EXPECT_NEAR(y, j <= i ? 500 - 300 : 500 - 50 * j, 0.5) << "shake " << i + 1 << " fruit " << j;
         }
     }
-    EXPECT_EQ(successes, 0);  // the moves report nothing in this level
-    Jerk();  // about 0.13 s of frames
-    Advance(1.5);
+    // The third shake dropped the last one: it wins after the delay, with no fourth shake.
     EXPECT_EQ(successes, 0);
-    Advance(0.2);
+    Advance(1.2);
     EXPECT_EQ(successes, 1);
+    ShakeTimes(2);
+    EXPECT_EQ(log.Count("Level Clear"), 1);
+}
+
+TEST_F(SequenceShakeTest, ABadShakeCountInTheLayoutIsRefused) {
+    Build(5);
+    auto* detector = root->GetComponent<Gesture>();
+    detector->SetShakeCounter(-3);
+    EXPECT_EQ(detector->shakeCounter(), 0);
+    EXPECT_TRUE(log.Contains("shakeCounter -3 is below 0; using 0"));
+    ShakeTimes(1);
+    EXPECT_NEAR(N("Level/Fruit 0")->anchoredPosition().y, 200, 0.5);
+}
+
+TEST_F(MotionTest, EveryCountedShakeWobblesItsObject) {
+    Level("LevelParent", "",
+          Node("Tree", R"({"type": "Image"})", {0, 0}, "tree") + "," +
+              Node("Shaker", R"({"type": "Gesture", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": 9, "wobble": {"ref": "tree"}, "shakeCounter": -2}})"));
+    EXPECT_TRUE(log.Contains("shakeCounter -2 is below 0; using 0"));
+    platform::Node* tree = N("Level/Tree");
+    for (int i = 0; i < 3; ++i) {
+        for (int k = 0; k < platform::kShakeFrames; ++k) {
+            Input::FeedAcceleration(platform::ShakeReading(k));
+            host.Frame();
+        }
+        Input::FeedAcceleration({0, -1, 0});
+        host.Frames(3);
+        EXPECT_GT(std::fabs(tree->rotation()), 1.f) << "shake " << i + 1;
+        Advance(0.8);
+        EXPECT_NEAR(tree->rotation(), 0, 1e-3);  // back at rest before the next one
+    }
 }
 
 TEST_F(SequenceShakeTest, WithAsManyShakesAsTargetsTheLastShakeWinsAtOnce) {

@@ -194,9 +194,10 @@ def swipe_level(name, instruction, hint, difficulty, under, thing, decoy_caption
 
 
 def falling_level(name, instruction, hint, difficulty, holder, things, decoy_caption, drop=560):
-    """SequenceShakeManager: each shake drops the next of `things` (a MoveObject each); the
-    last to land wins. The shake detector sits on the level's own object."""
-    kids = [emoji(holder[0], holder[1], holder[2], holder[3])]
+    """SequenceShakeManager: each shake wobbles the holder and drops the next of `things` (a
+    MoveObject each); the shake that drops the last one wins. The shake detector sits on the
+    level's own object."""
+    kids = [emoji(holder[0], holder[1], holder[2], holder[3], node_id="holder")]
     for i, (n, ch, p) in enumerate(things):
         kids.append(emoji(n, ch, p, 160, extra=[
             {"type": "ComponentObject", "id": "t%d" % i, "fields": {"parent": {"ref": "game"}}},
@@ -205,9 +206,9 @@ def falling_level(name, instruction, hint, difficulty, holder, things, decoy_cap
     lay = level(name, "SequenceShakeManager", {
         "isFixedDistance": True, "dropTo": drop, "speed": 0.8, "moveType": "Vertical", "moveToType": "Y_Minus",
         "targetList": [{"ref": "t%d" % i} for i in range(len(things))]}, kids, instruction, hint, difficulty)
-    lay["root"]["components"].append({"type": "Gesture", "fields": {"parent": {"ref": "game"},
+    lay["root"]["components"].append({"type": "Gesture", "fields": {"parent": {"ref": "game"}, "wobble": {"ref": "holder"},
                                                                      "maxShakeCounter": len(things) + 2}})
-    solve = ['shake', 'wait 0.8'] * (len(things) + 1) + ['wait 2']
+    solve = ['shake', 'wait 0.8'] * len(things) + ['wait 2']
     wrong = ['tap %s' % at(name, "Godaan")]
     return lay, solve, wrong
 
