@@ -209,6 +209,12 @@ public:
     void MoveThisObject(bool isBackAreaTapped);
 
     static void Register(platform::TypeRegistry& r);
+
+private:
+    // Where the object rests at its current check point.
+    platform::Vec3 RestPosition() const;
+    bool _dashing = false;
+    float _facingScale = 1;
 };
 
 // Once its button is clicked, its own object is tagged "Drop Area".

@@ -463,5 +463,38 @@ TEST_F(DragTest, CheckpointsStepForwardAndExitWithSuccess) {
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(DragTest, QuickTapsNeverLeaveTheMoverBetweenItsCheckpoints) {
+    Level("LevelParent", "",
+          Box("Car", {-300, 0}, "", R"({"type": "MoveToPoints", "fields": {"parent": {"ref": "game"}, "speed": 0.4,
+              "checkPointList": [0, 100, 200], "moveType": "Horizontal", "frontArea": {"ref": "front"}, "backArea": {"ref": "back"}}})") +
+              "," + Box("Front", {0, 0}, "", "", "front") + "," + Box("Back", {0, 0}, "", "", "back"));
+    auto* car = N("Level/Car")->GetComponent<MoveToPoints>();
+    const float x0 = N("Level/Car")->position().x;
+    // Two quick front taps at the start: it bumps and comes back to its place, not 60 px off.
+    car->MoveThisObject(false);
+    Advance(0.05);
+    car->MoveThisObject(false);
+    Advance(1);
+    EXPECT_NEAR(N("Level/Car")->position().x, x0, 0.5);
+    // Forward, and back again before the move ends: it rests on a check point.
+    car->MoveThisObject(true);
+    Advance(0.05);
+    car->MoveThisObject(false);
+    Advance(1);
+    EXPECT_NEAR(N("Level/Car")->position().x, x0, 0.5);
+    EXPECT_NEAR(std::fabs(N("Level/Car")->localScale().x), 1, 1e-3);  // a cut-short turn does not shrink it
+    car->MoveThisObject(true);
+    Advance(0.05);
+    car->MoveThisObject(true);
+    Advance(1);
+    EXPECT_NEAR(N("Level/Car")->position().x, x0 + 200, 0.5);
+    // The dash to the goal is one success, however often it is tapped meanwhile.
+    car->MoveThisObject(true);
+    Advance(0.05);
+    car->MoveThisObject(true);
+    Advance(1);
+    EXPECT_EQ(successes, 1);
+}
+
 }  // namespace
 }  // namespace level_tests
