@@ -401,10 +401,17 @@ bool TebakGambar::Matches(std::string_view answer, std::string_view key) {
     return platform::EqualIgnoringCase(WithoutSpaces(answer), WithoutSpaces(key));
 }
 
+bool TebakGambar::Accepts(std::string_view answer) const {
+    if (Matches(answer, _kunciJawaban)) return true;
+    for (const auto& other : acceptedAnswers)
+        if (!WithoutSpaces(other).empty() && Matches(answer, other)) return true;
+    return false;
+}
+
 void TebakGambar::CheckAnswer(std::string answer) {
     const std::string key = WithoutSpaces(_kunciJawaban);
     Log::Info(platform::Format("answer: {0}, kunci jawaban: {1}", answer, key));
-    if (Matches(answer, _kunciJawaban)) ResultHandler.Raise();
+    if (Accepts(answer)) ResultHandler.Raise();
     else FailedHandler.Raise();
 }
 
@@ -412,6 +419,7 @@ void TebakGambar::Register(platform::TypeRegistry& r) {
     r.Type<TebakGambar, LevelParent>("TebakGambar")
         .Field("keyboard", &TebakGambar::keyboard)
         .Field("_kunciJawaban", &TebakGambar::_kunciJawaban)
+        .Field("acceptedAnswers", &TebakGambar::acceptedAnswers)
         .Operation("CheckAnswer", &TebakGambar::CheckAnswer);
 }
 

@@ -122,5 +122,20 @@ TEST_F(FairPlayTest, TheShakeThatDropsTheThirdCoconutWins) {
     EXPECT_PLAYED(p);
 }
 
+TEST_F(FairPlayTest, ATextAnswerTakesTheWordPlayersUseAndTheirSpaces) {
+    auto typed = [](const std::string& word) {
+        std::string lines;
+        for (char c : word)
+            lines += "tap \"Canvas/Game Panel/Paling Besar/Papan Ketik/Tombol/" + (c == ' ' ? std::string("Spasi") : std::string(1, c)) +
+                     "\"\n";
+        return lines + "tap \"Canvas/Game Panel/Paling Besar/Papan Ketik/Kirim\"\n";
+    };
+    for (const char* word : {"KEYBOARD", "PAPAN KETIK"}) {
+        SCOPED_TRACE(word);
+        Played p = PlayLevel("Paket 3", "Paling Besar", typed(word) + "expect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
+        EXPECT_PLAYED(p);
+    }
+}
+
 }  // namespace
 }  // namespace level_tests

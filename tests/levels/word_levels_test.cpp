@@ -275,6 +275,24 @@ TEST_F(WordLevelsTest, PictureGuessIgnoresSpacesAndCase) {
         EXPECT_EQ(TebakGambar::Matches(c.answer, "Kereta Api"), c.matches) << c.answer;
 }
 
+TEST_F(WordLevelsTest, APictureGuessTakesTheWordsPlayersUse) {
+    Level("TebakGambar", R"(, "_kunciJawaban": "papan ketik", "acceptedAnswers": ["KEYBOARD", "kibor", " "])", "");
+    auto* game = static_cast<TebakGambar*>(level);
+    struct Case {
+        const char* answer;
+        bool right;
+    };
+    for (const Case& c : std::vector<Case>{{"PAPAN KETIK", true}, {"PAPANKETIK", true}, {"keyboard", true}, {"KEY BOARD", true},
+                                           {"KIBOR", true}, {"", false}, {" ", false}, {"GAJAH", false}}) {
+        EXPECT_EQ(game->Accepts(c.answer), c.right) << c.answer;
+    }
+    game->CheckAnswer("GAJAH");
+    game->CheckAnswer("Keyboard");
+    EXPECT_EQ(wrongs, 1);
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(level->isClear());
+}
+
 TEST_F(WordLevelsTest, KeyboardTypesUpToItsLimitAndSubmitsToTheLevel) {
     Level("TebakGambar", R"(, "_kunciJawaban": "Kereta Api", "keyboard": {"ref": "kb"})",
           R"({"name": "Typed", "components": [{"type": "Text", "id": "typed"}]},
