@@ -459,7 +459,7 @@ TEST_F(MotionTest, AShakeWhileTheLevelIsGoingAwayIsHarmless) {
 
 // ---------------------------------------------------------------- sensor hint
 
-TEST_F(MotionTest, TheSensorHintShowsOncePerKindOnlyWithoutASensor) {
+TEST_F(MotionTest, TheSensorHintWaitsThenTellsWhatEveryKeyDoesOncePerRun) {
     platform::Node* hint = Load(R"({"root": {"name": "Sensor Hint", "components": [{"type": "UiGroup"},
         {"type": "SensorHint", "fields": {"hintText": {"ref": "t"}, "showDuration": 1}}],
         "children": [{"name": "Text", "components": [{"type": "Text", "id": "t"}]}]}})");
@@ -467,27 +467,50 @@ TEST_F(MotionTest, TheSensorHintShowsOncePerKindOnlyWithoutASensor) {
     auto* group = hint->GetComponent<platform::UiGroup>();
     EXPECT_EQ(group->alpha, 0);
     EXPECT_FALSE(group->blocksInput);
+    // A level cleared within the first seconds never hears of the keys.
     Level("LevelParent", "", Node("Tree", R"({"type": "Gesture", "fields": {"parent": {"ref": "game"}}})"));
-    host.Frames(2);
-    EXPECT_TRUE(log.Contains("Sensor hint: Tanpa sensor? Tekan S"));
-    EXPECT_NE(hint->Find("Text")->GetComponent<platform::Text>()->text().find("Tekan S"), std::string::npos);
+    Advance(5);
+    root->DestroyNow();
+    Advance(5);
+    EXPECT_FALSE(log.Contains("Sensor hint:"));
+    // The player has had eight seconds: then, and only then.
+    Level("LevelParent", "", Node("Tree", R"({"type": "Gesture", "fields": {"parent": {"ref": "game"}}})"));
+    Advance(7.5);
+    EXPECT_FALSE(log.Contains("Sensor hint:"));
+    Advance(0.6);
+    const std::string shown = hint->Find("Text")->GetComponent<platform::Text>()->text();
+    EXPECT_TRUE(log.Contains("Sensor hint: Main di komputer?"));
+    // Every key, in plain words: it does not single out the shake this level wants.
+    for (const char* words : {"Tombol 1-6", "terbalik", "telentang", "0: tegak lagi", "S: guncang"})
+        EXPECT_NE(shown.find(words), std::string::npos) << words;
+    for (const char* developer : {"Sensor:", "BerdiriTerbalik", "(0, 1, 0)"}) EXPECT_EQ(shown.find(developer), std::string::npos);
     Advance(0.3);
     EXPECT_NEAR(group->alpha, 1, 1e-3);
     Advance(1.5);
     EXPECT_NEAR(group->alpha, 0, 1e-3);
     root->DestroyNow();
     log.Clear();
-    // A second shake level: told already.
-    Level("LevelParent", "", Node("Tree", R"({"type": "Gesture", "fields": {"parent": {"ref": "game"}}})"));
-    host.Frames(2);
+    // A tilt level after it: told already.
+    Level("LevelParent", "", Node("Ball", R"({"type": "RotatePhone", "fields": {"parent": {"ref": "game"}}})"));
+    Advance(9);
     EXPECT_FALSE(log.Contains("Sensor hint:"));
     root->DestroyNow();
-    // A host with the sensor never shows it.
+}
+
+TEST_F(MotionTest, NoSensorHintForAPlayerWhoFoundTheKeysOrHasTheSensor) {
+    Load(R"({"root": {"name": "Sensor Hint", "components": [{"type": "UiGroup"},
+        {"type": "SensorHint", "fields": {"hintText": {"ref": "t"}}}],
+        "children": [{"name": "Text", "components": [{"type": "Text", "id": "t"}]}]}})");
+    host.Frame();
     Input::SetHasAccelerometer(true);
     Level("LevelParent", "", Node("Ball", R"({"type": "RotatePhone", "fields": {"parent": {"ref": "game"}}})"));
-    host.Frames(2);
-    EXPECT_FALSE(log.Contains("Sensor hint:"));
+    Advance(9);
+    root->DestroyNow();
     Input::SetHasAccelerometer(false);
+    Level("LevelParent", "", Node("Ball", R"({"type": "RotatePhone", "fields": {"parent": {"ref": "game"}}})"));
+    Hold({0, 0, -1}, 2);  // a sensor key pressed while thinking
+    Hold({0, -1, 0}, 8);
+    EXPECT_FALSE(log.Contains("Sensor hint:"));
 }
 
 }  // namespace
