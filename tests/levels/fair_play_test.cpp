@@ -137,5 +137,30 @@ TEST_F(FairPlayTest, ATextAnswerTakesTheWordPlayersUseAndTheirSpaces) {
     }
 }
 
+TEST_F(FairPlayTest, TheSafeOpensWithTheRightCodeWheneverItIsTyped) {
+    const std::string keys = "tap \"Canvas/Game Panel/Brankas/Kalkulator/Papan/";
+    Played p = PlayLevel("Paket 2", "Brankas", keys + "Tombol 8\"\n" + keys + "OK\"\nexpect-log \"Level Clear\"\n");
+    EXPECT_PLAYED(p);
+    EXPECT_EQ(p.energy, 5);
+}
+
+TEST_F(FairPlayTest, TheCloudCanBeDraggedOffTheSun) {
+    std::string taps;
+    for (int i = 0; i < 8; ++i) taps += "tap \"Canvas/Game Panel/Matahari Sembunyi/Matahari\"\n";
+    Played p = PlayLevel("Paket 4", "Matahari Sembunyi",
+                         "drag-by \"Canvas/Game Panel/Matahari Sembunyi/Awan\" -380 -620\n" + taps +
+                             "expect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
+    EXPECT_PLAYED(p);
+}
+
+TEST_F(FairPlayTest, TheSunMeltsTheIceAndATapMakesItWholeAgain) {
+    const std::string at = "\"Canvas/Game Panel/Koin dalam Es/";
+    Played p = PlayLevel("Paket 2", "Koin dalam Es",
+                         "wait 4\ntap " + at + "Es\"\nexpect-log \"Wrong Move\"\nwait 4\nexpect-inactive " + at +
+                             "Koin\"\nwait 2.5\nexpect-active " + at + "Koin\"\ntap " + at + "Koin\"\nexpect-log \"Level Clear\"\n");
+    EXPECT_PLAYED(p);
+    EXPECT_EQ(p.energy, 4);
+}
+
 }  // namespace
 }  // namespace level_tests
