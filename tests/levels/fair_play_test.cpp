@@ -162,5 +162,15 @@ TEST_F(FairPlayTest, TheSunMeltsTheIceAndATapMakesItWholeAgain) {
     EXPECT_EQ(p.energy, 4);
 }
 
+TEST_F(FairPlayTest, ChallengeLetterTilesAddLettersInTapOrderLikeTheCampaign) {
+    // The challenge's letter level, played through the level scene as the campaign plays it.
+    const std::string g = "\"Canvas/Game Panel/Kilat Api/";
+    Played p = PlayLevel("Tantangan/Paket 1", "Kilat Api",
+                         "tap " + g + "Grid/A button\"\ntap " + g + "Grid/P button\"\nexpect-text " + g + "Jawaban/Teks\" \"AP\"\n"
+                         "tap " + g + "Grid/A button\"\nexpect-text " + g + "Jawaban/Teks\" \"P\"\n"
+                         "tap " + g + "Grid/A button\"\ntap " + g + "Grid/I button\"\nexpect-text " + g + "Jawaban/Teks\" \"PAI\"\n");
+    EXPECT_PLAYED(p);
+}
+
 }  // namespace
 }  // namespace level_tests

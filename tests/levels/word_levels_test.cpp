@@ -98,15 +98,24 @@ TEST_F(WordLevelsTest, JumbleWordsTypesTakesBackAndConfirms) {
     }
     // The first tile keeps the answer's first letter as written; the others are upper case.
     EXPECT_EQ(answer->text(), "kUC");
+    // A chosen tile shows it: tinted and a little smaller; the others are as they were.
+    EXPECT_TRUE(tile('U')->marked());
+    EXPECT_FLOAT_EQ(tile('U')->node().localScale().x, JumbleButton::kSelectedScale);
+    EXPECT_FALSE(tile('I')->marked());
+    EXPECT_FLOAT_EQ(tile('I')->node().localScale().x, 1);
     Click(tile('U'));  // a letter from the middle comes back out
     EXPECT_EQ(answer->text(), "kC");
+    EXPECT_FALSE(tile('U')->marked());
+    EXPECT_FLOAT_EQ(tile('U')->node().localScale().x, 1);
     game->OnAnswerTextClick();
     EXPECT_EQ(answer->text(), "k");
     EXPECT_EQ(tile('C')->state, ButtonState::Idle);
+    EXPECT_FALSE(tile('C')->marked());
     game->OnConfirmAnswerButtonClick();  // wrong: everything typed is cleared
     EXPECT_EQ(wrongs, 2);
     EXPECT_EQ(answer->text(), "");
     EXPECT_EQ(tile('K')->state, ButtonState::Idle);
+    EXPECT_FLOAT_EQ(tile('K')->node().localScale().x, 1);
     Click(tile('K'));
     Click(tile('K'));
     EXPECT_EQ(answer->text(), "");
