@@ -73,7 +73,8 @@ TEST_F(FairPlayTest, AHangmanLetterTriedOnceIsGreyedAndCostsNothingAgain) {
     // The same, read from the keys: a finished word still clears, with no more energy lost.
     p = PlayLevel("Paket 1", "Es Teh",
                   keys + "E\"\n" + keys + "S\"\n" + keys + "S\"\n" + keys + "T\"\n" + keys + "H\"\n" +
-                      "wait 2.2\nexpect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
+                      "wait 0.3\nexpect-active \"Canvas/Game Panel/Es Teh/Solved Tick\"\n"
+                      "wait 1.9\nexpect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
     EXPECT_PLAYED(p);
     EXPECT_EQ(p.energy, 5);
 }
@@ -116,9 +117,11 @@ TEST_F(FairPlayTest, AnAttitudeLevelWaitsForThePlayerToTurnThePhone) {
 }
 
 TEST_F(FairPlayTest, TheShakeThatDropsTheThirdCoconutWins) {
+    // The tick shows at the solving shake; the clear follows once the coconut has landed.
     Played p = PlayLevel("Paket 1", "Kelapa Jatuh",
-                         "shake\nwait 0.8\nshake\nwait 0.8\nexpect-no-log \"Level Clear\"\nshake\nwait 2\n"
-                         "expect-log \"Level Clear\"\n");
+                         "shake\nwait 0.8\nshake\nwait 0.8\nexpect-no-log \"Level Clear\"\nshake\nwait 0.3\n"
+                         "expect-active \"Canvas/Game Panel/Kelapa Jatuh/Solved Tick\"\nexpect-no-log \"Level Clear\"\n"
+                         "wait 1.7\nexpect-log \"Level Clear\"\n");
     EXPECT_PLAYED(p);
 }
 
