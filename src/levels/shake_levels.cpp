@@ -1,5 +1,7 @@
 #include "levels/shake_levels.h"
 
+#include <cmath>
+
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
@@ -55,6 +57,15 @@ void SequenceShakeManager::FindTargets() {
 
 void SequenceShakeManager::OnFirstFrame() {
     SequenceManager::OnFirstFrame();
+    // Layout values a move cannot use: logged, and the defaults taken.
+    if (!(speed >= 0) || !std::isfinite(speed)) {
+        Log::Warning(platform::Format("Level {0}: speed {1} is not a duration; using 2", levelName, speed));
+        speed = 2;
+    }
+    if (!std::isfinite(dropTo)) {
+        Log::Warning(platform::Format("Level {0}: dropTo is not a number; using 300", levelName));
+        dropTo = 300;
+    }
     FindTargets();
     Gesture* g = _gesture.get();
     if (g) g->onShakeEventStart.Add(this, &SequenceShakeManager::SequenceAction);

@@ -344,7 +344,7 @@ TEST_F(MotionTest, ShakeManagerMakesEveryTargetRespond) {
 
 class SequenceShakeTest : public MotionTest {
 protected:
-    void Build(int maxShakes) {
+    void Build(int maxShakes, const std::string& speed = "0.5") {
         std::string kids;
         for (int i = 0; i < 3; ++i) {
             const std::string n = std::to_string(i);
@@ -354,7 +354,7 @@ protected:
                          {-300.f + 300.f * static_cast<float>(i), 500.f - 50.f * static_cast<float>(i)}) + ",";
         }
         root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"}, "components": [
-            {"type": "SequenceShakeManager", "id": "game", "fields": {"levelName": "Uji", "dropTo": 300, "speed": 0.5,
+            {"type": "SequenceShakeManager", "id": "game", "fields": {"levelName": "Uji", "dropTo": 300, "speed": )" + speed + R"(,
              "moveType": "Vertical", "moveToType": "Y_Minus", "targetList": [{"ref": "f0"}, {"ref": "f1"}, {"ref": "f2"}]}},
             {"type": "Gesture", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": )" + std::to_string(maxShakes) + R"(}}],
             "children": [)" + kids + R"({"name": "Pad"}]}})");
@@ -386,12 +386,14 @@ TEST_F(SequenceShakeTest, EachShakeDropsTheNextTargetAndTheLastDropWins) {
 }
 
 TEST_F(SequenceShakeTest, ABadShakeCountInTheLayoutIsRefused) {
-    Build(5);
+    Build(5, "-1");
+    EXPECT_TRUE(log.Contains("Level Uji: speed -1 is not a duration; using 2"));
     auto* detector = root->GetComponent<Gesture>();
     detector->SetShakeCounter(-3);
     EXPECT_EQ(detector->shakeCounter(), 0);
     EXPECT_TRUE(log.Contains("shakeCounter -3 is below 0; using 0"));
     ShakeTimes(1);
+    Advance(1.5);
     EXPECT_NEAR(N("Level/Fruit 0")->anchoredPosition().y, 200, 0.5);
 }
 
