@@ -40,8 +40,8 @@ class SensorHint : public platform::Component {
 public:
     platform::Handle<platform::Text> hintText;
     std::string message =
-        "Main di komputer? Tombol 1-6 memegang ponselmu tegak, terbalik, miring kanan, miring kiri, telentang "
-        "atau tengkurap. 0: tegak lagi. S: guncang.";
+        "Main di komputer? Tombol 1-6 menggerakkan ponselmu: tegak, terbalik, miring kanan, miring kiri, "
+        "telentang, tengkurap. Tombol 0: tegak lagi. Tombol S: guncang.";
     float showDelay = 8;
     float showDuration = 6;
 
