@@ -39,7 +39,14 @@ void DragAndDropManager::OnCreate() {
         }
         _objectList.emplace_back(piece);
     }
-    if (_totalObject <= 0) _totalObject = static_cast<int>(_objectList.size());
+    const int pieces = static_cast<int>(_objectList.size());
+    if (_totalObject <= 0) _totalObject = pieces;
+    if (_totalObject > pieces) {
+        // More drops than pieces could never be made: the level would never be won.
+        Log::Warning(platform::Format("Level {0}: totalObject {1} is more than its {2} pieces; using {2}", levelName,
+                                      _totalObject, pieces));
+        _totalObject = pieces;
+    }
 }
 
 bool DragAndDropManager::HasDeclared() {

@@ -170,7 +170,8 @@ TEST_F(DragTest, TheManagerCountsToItsTotal) {
         int total;
         int dropsToWin;
     };
-    for (const Case c : {Case{0, 3}, Case{2, 2}}) {
+    // A total above the piece count could never be reached: the piece count is used.
+    for (const Case c : {Case{0, 3}, Case{2, 2}, Case{5, 3}}) {
         SCOPED_TRACE(c.total);
         successes = 0;
         Level("DragAndDropManager", R"(, "totalObject": )" + std::to_string(c.total) + R"(, "targetList": [{"ref": "a"}, {"ref": "b"}, {"ref": "c"}])",
@@ -183,6 +184,7 @@ TEST_F(DragTest, TheManagerCountsToItsTotal) {
         }
         // A drop after the win (the third, with a total of 2) reports nothing more.
         EXPECT_EQ(wrongs, 0);
+        EXPECT_EQ(log.Contains("totalObject 5 is more than its 3 pieces; using 3"), c.total == 5);
         root->DestroyNow();
     }
 }
