@@ -294,6 +294,13 @@ void HangmanGames::OnFirstFrame() {
         showedAnswer.clear();
     }
     RebuildWordTexts();
+    // Letters the authored pattern already shows count as tried.
+    _triedLetters.clear();
+    for (char c : showedAnswer)
+        if (c != '_' && c != ' ' && std::find(_triedLetters.begin(), _triedLetters.end(), c) == _triedLetters.end()) {
+            _triedLetters.push_back(UpperCase(std::string(1, c))[0]);
+            GreyOutKey(_triedLetters.back());
+        }
     Log::Info(std::string(_answerInAlphabet.begin(), _answerInAlphabet.end()));
     _timeElapsed = 0;
     _energyWasted = 0;
@@ -336,10 +343,30 @@ void HangmanGames::Wrong() {
     FailedHandler.Raise();
 }
 
+void HangmanGames::GreyOutKey(char letter) {
+    // The letter keys are the level's buttons named after their letter ("E", "S", …).
+    const std::string name(1, letter);
+    std::vector<platform::Node*> stack{&node()};
+    while (!stack.empty()) {
+        platform::Node* n = stack.back();
+        stack.pop_back();
+        if (platform::EqualIgnoringCase(n->name(), name))
+            if (auto* b = n->GetComponent<platform::Button>()) b->SetInteractable(false);
+        for (const auto& child : n->children()) stack.push_back(child.get());
+    }
+}
+
 void HangmanGames::InputAnswer(std::string inputtedAnswer) {
-    // Guessing a revealed letter again is wrong.
-    if (showedAnswer.find(inputtedAnswer) != std::string::npos) return Wrong();
+    if (inputtedAnswer.empty()) return;
     const char c = inputtedAnswer[0];
+    // A letter already tried (found or not) is greyed out and costs nothing again.
+    const char key = UpperCase(std::string(1, c))[0];
+    if (std::find(_triedLetters.begin(), _triedLetters.end(), key) != _triedLetters.end()) {
+        Log::Info(platform::Format("Letter {0} was already tried.", std::string(1, key)));
+        return;
+    }
+    _triedLetters.push_back(key);
+    GreyOutKey(key);
     if (std::find(_answerInAlphabet.begin(), _answerInAlphabet.end(), c) == _answerInAlphabet.end()) return Wrong();
     _safeAnswer = true;
     std::string pattern = showedAnswer;
@@ -374,10 +401,17 @@ bool TebakGambar::Matches(std::string_view answer, std::string_view key) {
     return platform::EqualIgnoringCase(WithoutSpaces(answer), WithoutSpaces(key));
 }
 
+bool TebakGambar::Accepts(std::string_view answer) const {
+    if (Matches(answer, _kunciJawaban)) return true;
+    for (const auto& other : acceptedAnswers)
+        if (!WithoutSpaces(other).empty() && Matches(answer, other)) return true;
+    return false;
+}
+
 void TebakGambar::CheckAnswer(std::string answer) {
     const std::string key = WithoutSpaces(_kunciJawaban);
     Log::Info(platform::Format("answer: {0}, kunci jawaban: {1}", answer, key));
-    if (Matches(answer, _kunciJawaban)) ResultHandler.Raise();
+    if (Accepts(answer)) ResultHandler.Raise();
     else FailedHandler.Raise();
 }
 
@@ -385,6 +419,7 @@ void TebakGambar::Register(platform::TypeRegistry& r) {
     r.Type<TebakGambar, LevelParent>("TebakGambar")
         .Field("keyboard", &TebakGambar::keyboard)
         .Field("_kunciJawaban", &TebakGambar::_kunciJawaban)
+        .Field("acceptedAnswers", &TebakGambar::acceptedAnswers)
         .Operation("CheckAnswer", &TebakGambar::CheckAnswer);
 }
 

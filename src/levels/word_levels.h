@@ -8,7 +8,7 @@
 //   MultiJumbleWords  each panel's letters, one space   _answerWord      equal after upper-casing
 //   HangmanGames      one letter per guess              each letter      exact character match
 //   TebakGambar       the keyboard's text               _kunciJawaban    spaces removed, then
-//                                                                        equal after lower-casing
+//                                                     or acceptedAnswers equal after lower-casing
 #pragma once
 
 #include <string>
@@ -102,13 +102,18 @@ public:
 
     const std::vector<char>& answerInAlphabet() const { return _answerInAlphabet; }
     const std::vector<platform::Handle<platform::Text>>& textwordList() const { return _textwordList; }
+    // The letters guessed so far, upper-cased, in guess order.
+    const std::vector<char>& triedLetters() const { return _triedLetters; }
 
     static void Register(platform::TypeRegistry& r);
 
 private:
     void RebuildWordTexts();
     void Wrong();
+    // Switches off the letter's key (a button of the level named after the letter).
+    void GreyOutKey(char letter);
     std::string _answer;
+    std::vector<char> _triedLetters;
     platform::Color _defaultColor = platform::Color::Black();
     std::vector<char> _answerInAlphabet;
     std::vector<platform::Handle<platform::Text>> _textwordList;
@@ -122,8 +127,13 @@ class TebakGambar : public LevelParent {
 public:
     platform::Handle<Keyboard::VirtualKeyboard> keyboard;
     std::string _kunciJawaban;
+    // Other words players use for the same thing ("KEYBOARD" for "PAPAN KETIK"), compared
+    // the same way.
+    std::vector<std::string> acceptedAnswers;
 
     void CheckAnswer(std::string answer);
+    // The answer matches the key or one of the accepted words.
+    bool Accepts(std::string_view answer) const;
 
     // The comparison: spaces removed from both, then equal after lower-casing.
     static bool Matches(std::string_view answer, std::string_view key);
