@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "play/level_hud.h"
 #include "play/puzzle_level.h"
 #include "progress/player_data.h"
 
@@ -68,6 +69,7 @@ void HintPanel::CallHintPanel(bool a) {
     GameControl* control = _gameControl.get();
     platform::Node* holder = _parentTransform.get();
     if (!control || !holder || control->gameState() != GameState::InGame || isTranslating()) return;
+    if (LevelHud::Answer(a ? HudControl::Hint : HudControl::Skip)) return;  // the level answers the button itself
     isGoingToHint = a;
     control->SetGameState(GameState::HintMenu);
     SetTranslating(true);

@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
+#include "play/level_hud.h"
 
 namespace Orvex::Lumiray {
 
@@ -56,6 +57,7 @@ void PauseMenuPopUp::CallPauseMenu() {
     platform::Node* holder = _parentTransform.get();
     if (!control || !holder || control->delay() > 0 || control->gameState() != GameState::InGame || isTranslating())
         return;
+    if (LevelHud::Answer(HudControl::Pause)) return;  // the level makes pausing part of its puzzle
     if (platform::Button* setting = settingButton.get()) setting->SetInteractable(false);
     SetTranslating(true);
     holder->SetActive(true);

@@ -1,6 +1,7 @@
 #include "pieces/register.h"
 
 #include "pieces/component_object.h"
+#include "pieces/device_pieces.h"
 #include "pieces/drag_pieces.h"
 #include "pieces/letter_tiles.h"
 #include "pieces/motion_pieces.h"
@@ -40,6 +41,7 @@ void RegisterPieceTypes() {
     Components::View::RegisterViewTypes(r);
     Components::RegisterDragPieceTypes(r);
     Components::RegisterMotionPieceTypes(r);
+    Components::RegisterDevicePieceTypes(r);
 }
 
 }  // namespace Orvex::Lumiray
