@@ -99,33 +99,33 @@ void FakeLevelClear::OnLevelResult() {
 }
 
 void FakeLevelClear::OnDestroy() {
-    if (Node* copy = _copy.get()) copy->Destroy();
-    _copy.Reset();
+    // The level goes (a skip, the scene's end): what it lent the panel goes with it.
+    for (const auto& lifted : _lifted)
+        if (Node* n = lifted.node.get()) n->Destroy();
+    _lifted.clear();
+    HideFake();
 }
 
 void FakeLevelClear::ShowFake() {
     LevelParent* l = level();
     if (isShowing() || (l && l->isClear())) return;
     GameControl* control = GameControl::instance();
-    Node* source = panel ? panel.get() : (control ? control->winPanel.get() : nullptr);
-    platform::Engine* eng = engine();
-    if (!source || !eng) {
-        Log::Warning("Fake level clear of " + node().name() + " has no panel to copy");
+    Node* shown = panel ? panel.get() : (control ? control->winPanel.get() : nullptr);
+    if (!shown) {
+        Log::Warning("Fake level clear of " + node().name() + " has no panel to show");
         return;
     }
-    Node* copy = eng->Instantiate(*source, source->parent());
-    copy->SetName("Fake " + source->name());
-    copy->SetSiblingIndex(source->siblingIndex() + 1);
-    copy->SetActive(true);
-    if (auto* group = copy->GetComponent<platform::UiGroup>()) group->Show();
-    _copy.Reset(copy);
+    // The scene's own win panel, shown as a clear shows it (its animation starts over).
+    if (auto* group = shown->GetComponent<platform::UiGroup>()) group->Show();
+    else shown->SetActive(true);
+    _copy.Reset(shown);
 
     _lifted.clear();
     for (const auto& h : shownWith) {
         Node* n = h.get();
         if (!n || !n->parent()) continue;
         _lifted.push_back({h, Handle<Node>(n->parent()), n->siblingIndex(), n->activeSelf()});
-        n->SetParentKeepWorld(copy);
+        n->SetParentKeepWorld(shown);
         n->SetActive(true);
     }
 
@@ -142,6 +142,7 @@ void FakeLevelClear::ShowFake() {
                 _greyed.emplace_back(button);
             }
 
+    Log::Info("Fake level clear shown");
     RaiseViewActive();
     OnFakeShown.Raise();
     const int show = ++_shows;
@@ -164,11 +165,11 @@ void FakeLevelClear::PutBack() {
 }
 
 void FakeLevelClear::HideFake() {
-    Node* copy = _copy.get();
-    if (!copy) return;
+    Node* shown = _copy.get();
+    if (!shown) return;
     PutBack();
-    copy->SetActive(false);
-    copy->Destroy();
+    if (auto* group = shown->GetComponent<platform::UiGroup>()) group->Hide();
+    else shown->SetActive(false);
     _copy.Reset();
     LevelParent* l = level();
     // A real clear keeps them grey: the level controller greys them for its own clear.

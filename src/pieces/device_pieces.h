@@ -56,12 +56,12 @@ public:
     static void Register(platform::TypeRegistry& r);
 };
 
-// A convincing fake of the level clear: ShowFake puts a copy of the scene's win panel (or of
-// `panel`) where the real one shows, plays the clear's coin sound and fanfare and greys the
-// level buttons as a clear does, but the level stays uncleared and nothing is stored. The
-// nodes of shownWith (a "Lanjut" button, the real answer peeking out) are lifted onto the
-// copy while it shows. It goes after `duration` seconds (0: only by HideFake), or at once
-// when the level is really cleared.
+// A convincing fake of the level clear: ShowFake shows the scene's own win panel (or
+// `panel`), plays the clear's coin sound and fanfare and greys the level buttons as a clear
+// does, but the level stays uncleared, no next level comes and nothing is stored. The nodes
+// of shownWith (a "Lanjut" button, the real answer peeking out) are lifted onto the panel
+// while it shows. It goes after `duration` seconds (0: only by HideFake), or at once when the
+// level is really cleared (the controller then shows the panel for the real clear).
 class FakeLevelClear : public ComponentObject {
 public:
     float duration = 4;
@@ -77,7 +77,7 @@ public:
     void ShowFake();
     void HideFake();
     bool isShowing() const { return static_cast<bool>(_copy); }
-    platform::Node* fakePanel() const { return _copy.get(); }
+    platform::Node* fakePanel() const { return _copy.get(); }  // the panel while it shows
 
     static void Register(platform::TypeRegistry& r);
 
