@@ -123,8 +123,9 @@ example(name, level(name, "LevelParent", {}, [
     off(button("Tombol Asli", (0, -100), size=(600, 220), style="secondary", caption="Menang beneran",
                font=56, node_id="asli", on_click=[call("fake", "ReportSuccess")])),
 ], "Tekan tombolnya, lalu kamu menang!", "Ucapan selamat yang terlalu cepat patut dicurigai.", "Hard"),
-    ['tap %s' % at(name, "Tombol"), 'wait 0.5', 'expect-visible "Hebat!"',
-     'expect-no-log "Level Clear"', 'wait 3', 'expect-active %s' % at(name, "Tombol Asli"),
+    ['tap %s' % at(name, "Tombol"), 'wait 0.5', 'expect-active "Canvas/Win Panel"',
+     'expect-no-log "Level Clear"', 'wait 3', 'expect-inactive "Canvas/Win Panel"',
+     'expect-active %s' % at(name, "Tombol Asli"),
      'tap %s' % at(name, "Tombol Asli")],
     ['tap %s' % at(name, "Tombol"), 'wait 0.5', 'tap "Canvas/Win Panel/Lanjut"'])
 
