@@ -92,9 +92,8 @@ bool TypedKeys::Tap(Node& key) {
     return true;
 }
 
-void TypedKeys::Deliver(const std::function<Node*(char)>& keyFor, Node* backspace, Node* enter) {
-    // Backspace deletes while the delete control is there for a finger (not under a panel).
-    if (backspace && Reach(*backspace)) Input::HoldTypedKeys();
+void TypedKeys::Deliver(const std::function<Node*(char)>& keyFor, Node* backspace, Node* enter, Node* probe) {
+    if (Node* there = backspace ? backspace : probe; there && Reach(*there)) Input::HoldTypedKeys();
     const std::string letters = Letters();
     for (char c : letters)
         if (Node* key = keyFor(c)) Tap(*key);

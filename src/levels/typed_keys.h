@@ -31,10 +31,12 @@ public:
     static platform::Node* Reach(platform::Node& key);
     // Presses this frame's typed keys. keyFor names the key of a letter (null: none; asked
     // again for every letter, after the previous one was pressed); backspace and enter are the
-    // delete and send controls (null: the key does nothing here). While a delete control
-    // exists, Backspace edits instead of acting as the back key.
+    // delete and send controls (null: the key does nothing here). While the keyboard is there
+    // for a finger (its delete control, else `probe`, one of its keys, is not under a panel),
+    // the keys are its text: Backspace edits instead of acting as the back key, and the
+    // desktop's sensor keys stay quiet.
     static void Deliver(const std::function<platform::Node*(char)>& keyFor, platform::Node* backspace,
-                        platform::Node* enter);
+                        platform::Node* enter, platform::Node* probe = nullptr);
     // The first active button under root whose click calls the operation op of target.
     static platform::Node* ButtonCalling(const platform::Node& root, const platform::Object* target, std::string_view op);
     // The first active button under root whose caption (a text on it or on a child) is the
@@ -47,6 +49,7 @@ public:
 struct TypedControls {
     platform::Handle<platform::Node> backspace;
     platform::Handle<platform::Node> enter;
+    platform::Handle<platform::Node> probe;  // a key, for a keyboard without a delete control
     bool found = false;
 };
 

@@ -337,8 +337,13 @@ void HangmanGames::OnFirstFrame() {
 void HangmanGames::OnFrame() {
     LevelParent::OnFrame();
     if (isClear()) return;
+    if (!_typed.found && !_answer.empty()) {
+        _typed.found = true;
+        _typed.probe.Reset(Keyboard::TypedKeys::ButtonShowing(node(), _answer[0]));
+    }
     Keyboard::TypedKeys::Deliver(
-        [this](char c) { return c == ' ' ? nullptr : Keyboard::TypedKeys::ButtonShowing(node(), c); }, nullptr, nullptr);
+        [this](char c) { return c == ' ' ? nullptr : Keyboard::TypedKeys::ButtonShowing(node(), c); }, nullptr, nullptr,
+        _typed.probe.get());
 }
 
 void HangmanGames::RebuildWordTexts() {

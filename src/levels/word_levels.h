@@ -122,6 +122,7 @@ private:
     platform::Color _defaultColor = platform::Color::Black();
     std::vector<char> _answerInAlphabet;
     std::vector<platform::Handle<platform::Text>> _textwordList;
+    Keyboard::TypedControls _typed;
 };
 
 namespace Keyboard {
