@@ -99,11 +99,12 @@ void FakeLevelClear::OnLevelResult() {
 }
 
 void FakeLevelClear::OnDestroy() {
-    // The level goes (a skip, the scene's end): what it lent the panel goes with it.
+    // The level goes (the scene ends): what it lent the panel goes with it, and the panel is
+    // hidden without raising the level's bindings.
     for (const auto& lifted : _lifted)
         if (Node* n = lifted.node.get()) n->Destroy();
     _lifted.clear();
-    HideFake();
+    Hide(false);
 }
 
 void FakeLevelClear::ShowFake() {
@@ -118,7 +119,7 @@ void FakeLevelClear::ShowFake() {
     // The scene's own win panel, shown as a clear shows it (its animation starts over).
     if (auto* group = shown->GetComponent<platform::UiGroup>()) group->Show();
     else shown->SetActive(true);
-    _copy.Reset(shown);
+    _shown.Reset(shown);
 
     _lifted.clear();
     for (const auto& h : shownWith) {
@@ -164,19 +165,22 @@ void FakeLevelClear::PutBack() {
     _lifted.clear();
 }
 
-void FakeLevelClear::HideFake() {
-    Node* shown = _copy.get();
+void FakeLevelClear::HideFake() { Hide(true); }
+
+void FakeLevelClear::Hide(bool notify) {
+    Node* shown = _shown.get();
     if (!shown) return;
     PutBack();
     if (auto* group = shown->GetComponent<platform::UiGroup>()) group->Hide();
     else shown->SetActive(false);
-    _copy.Reset();
+    _shown.Reset();
     LevelParent* l = level();
     // A real clear keeps them grey: the level controller greys them for its own clear.
     if (!l || !l->isClear())
         for (const auto& h : _greyed)
             if (platform::Button* button = h.get()) button->SetInteractable(true);
     _greyed.clear();
+    if (!notify) return;
     RaiseViewEnd();
     OnFakeHidden.Raise();
 }

@@ -76,8 +76,8 @@ public:
 
     void ShowFake();
     void HideFake();
-    bool isShowing() const { return static_cast<bool>(_copy); }
-    platform::Node* fakePanel() const { return _copy.get(); }  // the panel while it shows
+    bool isShowing() const { return static_cast<bool>(_shown); }
+    platform::Node* fakePanel() const { return _shown.get(); }  // the panel while it shows
 
     static void Register(platform::TypeRegistry& r);
 
@@ -89,8 +89,9 @@ private:
         bool active = true;
     };
     void PutBack();
+    void Hide(bool notify);
     void OnLevelResult();
-    platform::Handle<platform::Node> _copy;
+    platform::Handle<platform::Node> _shown;
     std::vector<Lifted> _lifted;
     std::vector<platform::Handle<platform::Button>> _greyed;
     int _shows = 0;
