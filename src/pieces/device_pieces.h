@@ -61,8 +61,10 @@ public:
 // does, but the level stays uncleared, no next level comes and nothing is stored. The nodes
 // of shownWith (a "Lanjut" button, the real answer peeking out) are lifted onto the panel
 // while it shows. It goes after `duration` seconds (0: only by HideFake), or at once when the
-// level is really cleared (the controller then shows the panel for the real clear).
-class FakeLevelClear : public ComponentObject {
+// level is really cleared (the controller then shows the panel for the real clear). While it
+// shows it claims the pause control, so the pause button and the back key do nothing, as
+// during a real clear.
+class FakeLevelClear : public ComponentObject, public HudClaim {
 public:
     float duration = 4;
     platform::Handle<platform::Node> panel;
@@ -76,6 +78,9 @@ public:
 
     void ShowFake();
     void HideFake();
+    HudControl claimedControl() const override { return isShowing() ? HudControl::Pause : HudControl::None; }
+    bool OnHudUsed() override { return false; }
+
     bool isShowing() const { return static_cast<bool>(_shown); }
     platform::Node* fakePanel() const { return _shown.get(); }  // the panel while it shows
 

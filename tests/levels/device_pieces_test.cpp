@@ -192,6 +192,9 @@ TEST_F(DeviceSceneTest, FakeClearLooksLikeTheRealOneAndStoresNothing) {
     EXPECT_EQ(PlayerData::currentPlayerLevel(), storedLevel);
     EXPECT_EQ(PlayerData::playerCoin(), 500);
     EXPECT_EQ(control()->currentLevelIndex(), 0);
+    // As during a clear, the back key opens no pause panel over it.
+    Run("back\nwait 0.5\n");
+    EXPECT_EQ(control()->gameState(), GameState::InGame);
 
     // It goes by itself; the level is still there and playable.
     Run("wait 3\nexpect-inactive \"Canvas/Win Panel\"\nexpect-inactive " + At("Lanjut") +
