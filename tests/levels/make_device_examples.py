@@ -98,10 +98,10 @@ name = "Contoh Petunjuk"
 example(name, level(name, "LevelParent", {}, [
     holder("Bisikan", piece("HudTarget", "hud", control="Hint", answer="None",
                             OnHudUse=[call("bisik", "SetActive", True)])),
-    bubble("Bisikan Teks", "Psst... yang benar yang paling kecil.", (0, 480), "bisik"),
+    bubble("Bisikan Teks", "Psst... yang benar yang paling kecil.", (0, 300), "bisik"),
     emoji("Bintang Besar", "\u2B50", (-220, -60), 360, on_click=wrong_on("hud")),
     emoji("Bintang Kecil", "\u2B50", (300, -240), 140, on_click=[call("hud", "ReportSuccess")]),
-], "Satu bintang ini yang benar. Tanya petunjuk saja, kali ini gratis!", "Yang benar yang paling kecil.",
+], "Cuma satu bintang yang benar. Tanya petunjuk saja, kali ini gratis!", "Yang benar yang paling kecil.",
     "Normal"),
     ['tap "Canvas/Bottom Bar/Hint Button"', 'expect-active %s' % at(name, "Bisikan Teks"),
      'expect-text "%s/Coins/Coin Text" "500"' % HUD, 'tap %s' % at(name, "Bintang Kecil")],
