@@ -294,7 +294,9 @@ TEST_F(DeviceSceneTest, TodaysNameFollowsThePhonesDate) {
         Run("clock \"" + date + "\"\nwait 0.2\n");
         const std::string shown = ClockAnswer::DayName(platform::Clock::Now().dayOfWeek());
         Run("tap " + At("Hari/" + shown) + "\nexpect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
-        if (platform::Clock::LocalOffsetSeconds() == 0) EXPECT_EQ(shown, day);
+        if (platform::Clock::LocalOffsetSeconds() == 0) {
+            EXPECT_EQ(shown, day);
+        }
     }
 }
 
