@@ -66,6 +66,10 @@ protected:
 
     // Runs script lines; every expectation in them must hold.
     void Run(const std::string& lines) {
+        if (!runner) {
+            ADD_FAILURE() << "no game is running";
+            return;
+        }
         std::ostringstream out;
         platform::ScriptResult r = runner->RunSource(lines, out);
         EXPECT_EQ(r.failed, 0) << lines << "\n" << out.str();
@@ -89,7 +93,7 @@ protected:
 // ---------------------------------------------------------------- the HUD
 
 TEST_F(DeviceSceneTest, CoinDraggedToTheCatIsPaidWithoutSpendingACoin) {
-    Start("Contoh Koin Kucing");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Koin Kucing"));
     ASSERT_EQ(PlayerData::playerCoin(), 500);
     // Let go beside the cat: the coin flies home, nothing is paid and nothing is wrong.
     Run("drag-by \"Canvas/HUD/Coins\" -700 -300\nwait 0.5\n");
@@ -105,13 +109,13 @@ TEST_F(DeviceSceneTest, CoinDraggedToTheCatIsPaidWithoutSpendingACoin) {
 }
 
 TEST_F(DeviceSceneTest, ClaimedPauseAnswersInsteadOfOpeningThePausePanel) {
-    Start("Contoh Jeda");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Jeda"));
     Run("tap \"Canvas/HUD/Pause Button\"\nwait 1\nexpect-log \"Level Clear\"\n");
     EXPECT_EQ(control()->gameState(), GameState::InGame);
 }
 
 TEST_F(DeviceSceneTest, ClaimedHintShowsTheLevelsOwnMessageForFree) {
-    Start("Contoh Petunjuk");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Petunjuk"));
     Run("tap \"Canvas/Bottom Bar/Hint Button\"\nwait 1\nexpect-active " + At("Bisikan Teks") + "\n");
     EXPECT_EQ(control()->gameState(), GameState::InGame) << "the hint panel stays shut";
     EXPECT_EQ(PlayerData::playerCoin(), 500);
@@ -120,7 +124,7 @@ TEST_F(DeviceSceneTest, ClaimedHintShowsTheLevelsOwnMessageForFree) {
 }
 
 TEST_F(DeviceSceneTest, LevelCounterTakesTapsOnlyWhileALevelClaimsIt) {
-    Start("Contoh Angka Level");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Angka Level"));
     auto* pill = Find("Canvas/HUD/Level Counter")->GetComponent<platform::Image>();
     EXPECT_TRUE(pill->raycastTarget);
     Run("tap \"Canvas/HUD/Level Counter\"\nexpect-log \"Level Clear\"\n");
@@ -128,7 +132,7 @@ TEST_F(DeviceSceneTest, LevelCounterTakesTapsOnlyWhileALevelClaimsIt) {
     // A level that claims nothing: the pill lets taps through to the level, as before.
     runner.reset();
     host.reset();
-    Start("Contoh Ketuk");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Ketuk"));
     EXPECT_FALSE(LevelHud::IsClaimed(HudControl::LevelCounter));
     platform::Image* counter = Find("Canvas/HUD/Level Counter")->GetComponent<platform::Image>();
     EXPECT_FALSE(counter->raycastTarget);
@@ -160,7 +164,7 @@ TEST_F(DeviceSceneTest, EveryHudControlCanBeClaimed) {
         host.reset();
         fresh.reset();
         fresh.emplace();  // every case on new progress
-        Start("Contoh Ketuk");
+        ASSERT_NO_FATAL_FAILURE(Start("Contoh Ketuk"));
         auto* piece = level()->node().AddComponent<HudTarget>();
         piece->parent.Reset(level());
         piece->control = c.control;
@@ -183,7 +187,7 @@ TEST_F(DeviceSceneTest, EveryHudControlCanBeClaimed) {
 // ---------------------------------------------------------------- the fake clear
 
 TEST_F(DeviceSceneTest, FakeClearLooksLikeTheRealOneAndStoresNothing) {
-    Start("Contoh Menang Palsu");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Menang Palsu"));
     const int storedLevel = PlayerData::currentPlayerLevel();
     Run("tap " + At("Tombol") + "\nwait 0.5\nexpect-active \"Canvas/Win Panel\"\nexpect-active \"Canvas/Win Panel/Lanjut\"\n");
     EXPECT_FALSE(level()->isClear());
@@ -205,7 +209,7 @@ TEST_F(DeviceSceneTest, FakeClearLooksLikeTheRealOneAndStoresNothing) {
 }
 
 TEST_F(DeviceSceneTest, RealClearWhileTheFakeShowsTakesThePanelOver) {
-    Start("Contoh Menang Palsu");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Menang Palsu"));
     auto* fake = PieceOfLevel<Components::FakeLevelClear>();
     ASSERT_NE(fake, nullptr);
     Run("tap " + At("Tombol") + "\nwait 0.5\n");
@@ -221,7 +225,7 @@ TEST_F(DeviceSceneTest, RealClearWhileTheFakeShowsTakesThePanelOver) {
 // ---------------------------------------------------------------- rules after the first move
 
 TEST_F(DeviceSceneTest, FirstMovePlaysUnderTheFirstRulesThenTheRulesChange) {
-    Start("Contoh Aturan Baru");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Aturan Baru"));
     auto* rules = PieceOfLevel<Components::RuleSwitch>();
     ASSERT_NE(rules, nullptr);
     EXPECT_FALSE(Find("Canvas/Game Panel/" + name + "/Bulan")->activeSelf());
@@ -290,7 +294,7 @@ TEST_F(DeviceSceneTest, TodaysNameFollowsThePhonesDate) {
         SCOPED_TRACE(day);
         runner.reset();
         host.reset();
-        Start("Contoh Hari Ini");
+        ASSERT_NO_FATAL_FAILURE(Start("Contoh Hari Ini"));
         Run("clock \"" + date + "\"\nwait 0.2\n");
         const std::string shown = ClockAnswer::DayName(platform::Clock::Now().dayOfWeek());
         Run("tap " + At("Hari/" + shown) + "\nexpect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
@@ -301,7 +305,7 @@ TEST_F(DeviceSceneTest, TodaysNameFollowsThePhonesDate) {
 }
 
 TEST_F(DeviceSceneTest, WaitingForTheNextMinuteClearsOnlyWhenItComes) {
-    Start("Contoh Jam");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Jam"));
     Run("clock \"2026-03-02 09:00:30\"\nwait 20\nexpect-no-log \"Level Clear\"\n");
     EXPECT_EQ(Find("Canvas/Game Panel/" + name + "/Layar")->GetComponent<platform::Text>()->text().size(), 5u);
     Run("wait 11\nexpect-log \"The clock moved on\"\nexpect-log \"Level Clear\"\n");
@@ -310,7 +314,7 @@ TEST_F(DeviceSceneTest, WaitingForTheNextMinuteClearsOnlyWhenItComes) {
 // ---------------------------------------------------------------- the app switch
 
 TEST_F(DeviceSceneTest, LeavingTheGameLongEnoughClearsTheLevel) {
-    Start("Contoh Pindah Aplikasi");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Pindah Aplikasi"));
     auto* away = PieceOfLevel<AppSwitch>();
     ASSERT_NE(away, nullptr);
     int returns = 0;
@@ -329,7 +333,7 @@ TEST_F(DeviceSceneTest, LeavingTheGameLongEnoughClearsTheLevel) {
 // ---------------------------------------------------------------- typed letters
 
 TEST_F(DeviceSceneTest, TypedLettersAndKeysWorkThePictureKeyboard) {
-    Start("Contoh Ketik");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Ketik"));
     auto* keyboard = PieceOfLevel<Keyboard::VirtualKeyboard>();
     ASSERT_NE(keyboard, nullptr);
     Run("type \"ku-c1ng\"\n");  // what has no key types nothing
@@ -342,7 +346,7 @@ TEST_F(DeviceSceneTest, TypedLettersAndKeysWorkThePictureKeyboard) {
 }
 
 TEST_F(DeviceSceneTest, KeysUnderAPanelTakeNoTypedLetters) {
-    Start("Contoh Ketik");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Ketik"));
     auto* keyboard = PieceOfLevel<Keyboard::VirtualKeyboard>();
     ASSERT_NE(keyboard, nullptr);
     Run("tap \"Canvas/Bottom Bar/Hint Button\"\nwait 1.5\n");
@@ -358,14 +362,14 @@ TEST_F(DeviceSceneTest, KeysUnderAPanelTakeNoTypedLetters) {
 }
 
 TEST_F(DeviceSceneTest, TypedLettersPressTheLetterKeysOfAGuessingLevel) {
-    Start("Contoh Tebak Huruf");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Tebak Huruf"));
     Run("type \"tahu\"\nexpect-no-log \"Wrong Move\"\n");
     Run("type \"x\"\nexpect-log \"Wrong Move\"\n");
     Run("type \"emp\"\nwait 2\nexpect-log \"Level Clear\"\n");
 }
 
 TEST_F(DeviceSceneTest, TypedLettersPickFreeTilesOfAJumble) {
-    Start("Contoh Acak Kata");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Acak Kata"));
     Run("type \"kucinx\"\nkey backspace\n");  // X is a filler tile: taken, then given back
     auto* jumble = dynamic_cast<JumbleWords*>(level());
     ASSERT_NE(jumble, nullptr);
@@ -374,7 +378,7 @@ TEST_F(DeviceSceneTest, TypedLettersPickFreeTilesOfAJumble) {
 }
 
 TEST_F(DeviceSceneTest, TypedLettersFillBothPanelsOfATwoWordJumble) {
-    Start("Contoh Dua Kata");
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Dua Kata"));
     Run("type \"buah jeruk\"\nexpect-text " + At("Jawaban/Teks") + " \"BUAH JERUK\"\nkey enter\nexpect-log \"Level Clear\"\n");
 }
 
