@@ -99,8 +99,21 @@ TEST_F(DeviceSceneTest, CoinDraggedToTheCatIsPaidWithoutSpendingACoin) {
     Run("drag-by \"Canvas/HUD/Coins\" -700 -300\nwait 0.5\n");
     EXPECT_FALSE(Find("Canvas/Game Panel/" + name + "/Ikan")->activeSelf());
     EXPECT_EQ(Find("Canvas/Dragged Coin"), nullptr) << "the coin that flew back is gone";
-    // On the cat: the first of the two coins the fish costs.
-    Run("drag \"Canvas/HUD/Coins\" to " + At("Kucing") + "\nexpect-active " + At("Ikan") + "\n");
+    // On the cat, by hand: a coin follows the finger from the counter and is taken there, the
+    // first of the two the fish costs.
+    const platform::Vec2 from = Find("Canvas/HUD/Coins")->worldCenter();
+    const platform::Vec2 to = Find("Canvas/Game Panel/" + name + "/Kucing")->worldCenter();
+    platform::Input::FeedPointerDown(from);
+    for (int i = 1; i <= 8; ++i) {
+        platform::Input::FeedPointerMove(from + (to - from) * (static_cast<float>(i) / 8));
+        host->Frame();
+    }
+    platform::Node* coin = Find("Canvas/Dragged Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_LT((coin->worldCenter() - to).Length(), 2.f);
+    platform::Input::FeedPointerUp(to);
+    host->Frames(2);
+    EXPECT_TRUE(Find("Canvas/Game Panel/" + name + "/Ikan")->activeSelf());
     EXPECT_EQ(PlayerData::playerCoin(), 500);
     EXPECT_FALSE(level()->isClear());
     Run("drag \"Canvas/HUD/Coins\" to " + At("Kucing") + "\nexpect-log \"Level Clear\"\n");
