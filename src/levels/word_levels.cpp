@@ -1,6 +1,7 @@
 #include "levels/word_levels.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/core/ascii.h"
 #include "platform/core/engine.h"
@@ -78,6 +79,35 @@ void JumbleWords::OnCreate() {
         _buttonList.emplace_back(tile);
     }
     if (grid) Components::ShuffleChildren(*grid);
+}
+
+namespace {
+
+// The first free tile of a letter under root, in screen order.
+platform::Node* FreeTile(const platform::Node& root, char letter) {
+    for (JumbleButton* tile : root.GetComponentsInChildren<JumbleButton>())
+        if (tile->isActiveAndEnabled() && tile->state == ButtonState::Idle && tile->alphabetChar() == letter)
+            return tile->nodePtr();
+    return nullptr;
+}
+
+// Typed keys for a tile level: the answer field deletes, the confirm button sends.
+void DeliverToTiles(LevelParent& level, Keyboard::TypedControls& typed, std::string_view confirm) {
+    if (level.isClear()) return;
+    platform::Node& root = level.node();
+    if (!typed.found) {
+        typed.found = true;
+        typed.backspace.Reset(Keyboard::TypedKeys::ButtonCalling(root, &level, "OnAnswerTextClick"));
+        typed.enter.Reset(Keyboard::TypedKeys::ButtonCalling(root, &level, confirm));
+    }
+    Keyboard::TypedKeys::Deliver([&](char c) { return FreeTile(root, c); }, typed.backspace.get(), typed.enter.get());
+}
+
+}  // namespace
+
+void JumbleWords::OnFrame() {
+    LevelParent::OnFrame();
+    DeliverToTiles(*this, _typed, "OnConfirmAnswerButtonClick");
 }
 
 void JumbleWords::ShowAnswer() { SetText(answerWordText, _inputtedAnswer); }
@@ -181,6 +211,11 @@ void MultiJumbleWords::MakePanel(const std::string& word, int rows, std::size_t 
     if (index < colorPanelList.size())
         if (auto* img = copy->GetComponent<platform::Image>()) img->SetColor(colorPanelList[index]);
     targetList.emplace_back(panel);
+}
+
+void MultiJumbleWords::OnFrame() {
+    LevelParent::OnFrame();
+    DeliverToTiles(*this, _typed, "OnConfirmAnswer");
 }
 
 std::vector<JumbleComponent*> MultiJumbleWords::panels() const {
@@ -304,6 +339,18 @@ void HangmanGames::OnFirstFrame() {
     Log::Info(std::string(_answerInAlphabet.begin(), _answerInAlphabet.end()));
     _timeElapsed = 0;
     _energyWasted = 0;
+}
+
+void HangmanGames::OnFrame() {
+    LevelParent::OnFrame();
+    if (isClear()) return;
+    if (!_typed.found && !_answer.empty()) {
+        _typed.found = true;
+        _typed.probe.Reset(Keyboard::TypedKeys::ButtonShowing(node(), _answer[0]));
+    }
+    Keyboard::TypedKeys::Deliver(
+        [this](char c) { return c == ' ' ? nullptr : Keyboard::TypedKeys::ButtonShowing(node(), c); }, nullptr, nullptr,
+        _typed.probe.get());
 }
 
 void HangmanGames::RebuildWordTexts() {
@@ -439,6 +486,21 @@ void VirtualKeyboard::OnFirstFrame() {
     if (platform::Button* b = resetAnswer.get()) b->onClick.Add(this, &VirtualKeyboard::ResetAnswer);
     if (platform::Button* b = submitButton.get()) b->onClick.Add(this, &VirtualKeyboard::OnSubmitButtonClick);
     if (parent) StartRoutine(Cursor());
+}
+
+void VirtualKeyboard::OnFrame() {
+    TebakGambar* level = parent.get();
+    if (level && level->isClear()) return;
+    const platform::Node& root = level ? level->node() : node();
+    auto keyFor = [&](char c) -> platform::Node* {
+        for (AlphabetKeyboard* key : root.GetComponentsInChildren<AlphabetKeyboard>())
+            if (key->keyboardManager.get() == this && key->isActiveAndEnabled() &&
+                std::toupper(static_cast<unsigned char>(key->alphabetChar)) == static_cast<unsigned char>(c))
+                return key->nodePtr();
+        return nullptr;
+    };
+    Keyboard::TypedKeys::Deliver(keyFor, backSpace ? backSpace->nodePtr() : nullptr,
+                                 submitButton ? submitButton->nodePtr() : nullptr);
 }
 
 platform::Routine VirtualKeyboard::Cursor() {

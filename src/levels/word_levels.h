@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/typed_keys.h"
 #include "pieces/letter_tiles.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -42,6 +43,9 @@ public:
     platform::Handle<Components::JumbleButton> alphabetButton;
 
     void OnCreate() override;
+    // Typed letters press the first free tile of the letter; Backspace and Enter the answer
+    // field and the confirm button.
+    void OnFrame() override;
 
     void OnConfirmAnswerButtonClick();
     void OnAnswerTextClick();
@@ -59,6 +63,7 @@ private:
     std::vector<platform::Handle<Components::JumbleButton>> _lastPressedButton;
     std::string _inputtedAnswer;
     platform::Handle<platform::GridLayoutGroup> _gridLayout;
+    Keyboard::TypedControls _typed;
 };
 
 class MultiJumbleWords : public LevelParent, public Components::JumbleLevel {
@@ -71,6 +76,8 @@ public:
     std::string _answerInput;
 
     void OnFirstFrame() override;
+    // Typed keys as in JumbleWords.
+    void OnFrame() override;
 
     void OnConfirmAnswer();
     void OnAnswerTextClick();
@@ -85,6 +92,7 @@ public:
 private:
     void MakePanel(const std::string& word, int rows, std::size_t index);
     std::vector<platform::Handle<Components::JumbleButton>> _lastPressedButton;
+    Keyboard::TypedControls _typed;
 };
 
 class HangmanGames : public LevelParent {
@@ -97,6 +105,8 @@ public:
     void SetAnswer(std::string a) { _answer = std::move(a); }
 
     void OnFirstFrame() override;
+    // A typed letter presses the letter key that shows it.
+    void OnFrame() override;
     void InputAnswer(std::string inputtedAnswer);
     void InputAnswer(char inputtedAnswer) { InputAnswer(std::string(1, inputtedAnswer)); }
 
@@ -117,6 +127,7 @@ private:
     platform::Color _defaultColor = platform::Color::Black();
     std::vector<char> _answerInAlphabet;
     std::vector<platform::Handle<platform::Text>> _textwordList;
+    Keyboard::TypedControls _typed;
 };
 
 namespace Keyboard {
@@ -156,6 +167,8 @@ public:
     platform::Handle<platform::Button> backSpace, resetAnswer, submitButton;
 
     void OnFirstFrame() override;
+    // Typed letters press this keyboard's keys; Backspace and Enter its delete and send.
+    void OnFrame() override;
 
     void AddAlphabetAnswer(char alph);
     void AddAlphabetAnswer(std::string alph);

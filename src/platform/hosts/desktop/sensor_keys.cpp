@@ -63,6 +63,8 @@ std::string DesktopKeyHelp() {
            "  mouse wheel           spread (up) or pinch (down) two fingers about the pointer\n"
            "  Shift + wheel         turn two fingers (up: counter-clockwise)\n"
            "  Escape                the phone's back key (Backspace too, outside text fields)\n"
+           "  letters, Enter        type on a level's on-screen letter keyboard (Backspace deletes)\n"
+           "  another window        leaving the game for another app (focus lost, or minimised)\n"
            "  1 / 2                 hold the phone upright / upside down\n"
            "  3 / 4                 tilt the phone right / left\n"
            "  5 / 6                 lay the phone face up / face down\n"
