@@ -153,7 +153,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
          active=False),
     text("Sruput", "Sruuup! Enak!", (0, -140), (600, 100), font=56, node_id="slurp", active=False),
 ], "Mie ayamnya sudah datang. Makan pakai sumpit, ya!",
-    "Sumpit itu sepasang. Tanganmu juga bisa jadi sepasang.", "Normal"),
+    "Sumpit itu sepasang. Jarimu juga bisa jadi sepasang.", "Normal"),
     [tap(at(n, "Mangkuk")), "wait 0.6", "expect-active %s" % at(n, "Colek"), 'expect-no-log "Wrong Move"',
      "two-finger-tap %s" % at(n, "Mangkuk")],
     [tap(at(n, "Sendok"))]))
