@@ -54,16 +54,21 @@ add(n, "Easy", swipe_level(n, "Ada lalat hinggap di kuemu. Usir dia!", "Lalat ti
                            "Easy", ("Kue", "🍰"), ("Lalat", "🪰", (60, 200)), "Tepuk lalatnya",
                            decoy_pic=("Koran", "🗞️", (300, -400))))
 
-# SequenceButtonsManager: the rule changes after the first press (the smallest first, then
-# the rest from the biggest); the changed line states the whole rule, so it holds after a reset.
+# SequenceButtonsManager with a RuleSwitch: after the first press the instruction changes (and
+# pulses): the smallest first, then the rest from the biggest down. The changed line states the
+# whole rule, so it holds after a wrong press starts the order again.
 n = "Angka Terkecil"
 add(n, "VeryHard", sequence_level(n, "Tekan angkanya, mulai dari yang paling kecil!",
                                   "Soalnya tidak selalu sama. Baca lagi setelah setiap tekan.", "VeryHard",
                                   [("Kartu 1", "8", (-220, 260)), ("Kartu 2", "3", (220, 260)),
                                    ("Kartu 3", "6", (-220, -60)), ("Kartu 4", "1", (220, -60))],
                                   ["Kartu 4", "Kartu 1", "Kartu 3", "Kartu 2"], size=(360, 260), font=120,
-                                  style="secondary",
-                                  changed="Ganti aturan! Yang terkecil dulu, lalu sisanya dari yang terbesar."))
+                                  style="secondary", vanish_text=False, extra=[
+                                      {"name": "Aturan", "rect": rect((0, 0), (10, 10)), "components": [
+                                          piece("RuleSwitch", "rules", newInstruction=(
+                                              "Ganti aturan! Yang terkecil dulu, lalu sisanya dari yang terbesar."))]}]))
+LEVELS[-1][3].insert(1, 'expect-text %s "Ganti aturan! Yang terkecil dulu, lalu sisanya dari yang terbesar."'
+                     % at(n, "Instruction"))
 
 # PhoneTilting: straighten the painting by turning the phone.
 n = "Lukisan Miring"
