@@ -1,6 +1,7 @@
 #include "pieces/register.h"
 
 #include "pieces/component_object.h"
+#include "pieces/device_pieces.h"
 #include "pieces/drag_pieces.h"
 #include "pieces/gesture_pieces.h"
 #include "pieces/letter_tiles.h"
@@ -42,6 +43,7 @@ void RegisterPieceTypes() {
     Components::RegisterDragPieceTypes(r);
     Components::RegisterMotionPieceTypes(r);
     Components::RegisterGesturePieceTypes(r);
+    Components::RegisterDevicePieceTypes(r);
 }
 
 }  // namespace Orvex::Lumiray

@@ -186,7 +186,7 @@ TEST_F(GesturePieceTest, FlickObjectFliesOnlyWhenFlickedFastTheRightWay) {
 
 TEST_F(GesturePieceTest, TheSensorHintNamesTheMouseStandInsOnlyWithoutATouchScreen) {
     platform::Node* hint = Load(R"({"root": {"name": "Sensor Hint", "components": [{"type": "UiGroup"},
-        {"type": "SensorHint", "fields": {"hintText": {"ref": "t"}, "showDuration": 1}}],
+        {"type": "SensorHint", "fields": {"hintText": {"ref": "t"}, "showDelay": 0, "showDuration": 1}}],
         "children": [{"name": "Text", "components": [{"type": "Text", "id": "t"}]}]}})");
     host.Frame();
     // With a touch screen nothing is said; without one, once.

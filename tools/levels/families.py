@@ -10,7 +10,6 @@ FAMILIES = {
     "Lalat Nakal": ("swipe away", "flick-the-fly-do-not-swat"),
     "Angka Terkecil": ("rules change after the first move", "smallest-first-then-from-the-biggest"),
     "Lukisan Miring": ("tilt the phone", "tilt-the-phone-to-straighten-the-painting"),
-    "Tombol Angka": ("count", "count-the-keys-of-the-calculator"),
     "Jam Dinding": ("the real clock", "stopped-wall-clock-read-the-phone-time"),
     "Tas Sekolah": ("long press", "hold-to-lift-the-heavy-bag"),
     "Langit Malam": ("pinch", "spread-the-sky-to-see-who-waves"),

@@ -1,6 +1,6 @@
 """Paket 2: read the words, look past the obvious."""
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
-from kinds import (engine_has, tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
 from motion import stored_drop_level, drop_level, shake_level, attitude_level, drive_level, slide_level
@@ -15,27 +15,23 @@ def add(name, difficulty, built):
 # HudTarget: the car's battery is flat; the energy bolts of the HUD are the only charge on
 # screen: a tap on them starts the engine. Turning the key of a flat battery is the wrong move.
 n = "Mobil Mogok"
-if engine_has("HudTarget"):
-    add(n, "Normal", (level(n, "LevelParent", {}, [
-        emoji("Mobil", "🚗", (0, 170), 420),
-        emoji("Aki", "🪫", (250, 390), 150),
-        text("Bunyi", "Brrrmm!", (-200, 400), (420, 110), font=64, node_id="vroom", active=False),
-        {"name": "Setrum", "rect": rect((0, 0), (10, 10)), "components": [
-            piece("HudTarget", "jump", control="Energy", answer="Success",
-                  OnHudUse=[call("vroom", "SetActive", True), call("flat", "SetActive", False)])]},
-        emoji("Kunci", "🔑", (0, -330), 220, on_click=[call("key", "ReportWrong"), call("turnKey", "Rotate")],
-              extra=[piece(piece_id="key"), {"type": "RotateObject", "id": "turnKey",
-                                              "fields": {"angle": 40, "speed": 0.2}}]),
-    ], "Mobilnya mogok, akinya soak. Hidupkan mesinnya!",
-        "Mobil ini cuma butuh sedikit setrum. Di layar ini ada yang penuh setrum, lho.", "Normal"),
-        ['tap "Canvas/HUD/Energy HUD"', "wait 0.3", 'expect-active %s' % at(n, "Bunyi")],
-        [tap(at(n, "Kunci"))]))
-    for node in LEVELS[-1][2]["root"]["children"]:
-        if node["name"] == "Aki":
-            node["id"] = "flat"
-else:
-    add(n, "Normal", drive_level(n, "Mobilnya mogok di jalan. Bawa ke bengkel!", "Mobil mogok tidak bisa jalan sendiri. Dari mana biasanya orang membantunya?",
-                                 "Normal", ("Mobil", "🚗"), ("Bengkel", "🔧"), "Dorong", "Tarik"))
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    emoji("Mobil", "🚗", (0, 170), 420),
+    emoji("Aki", "🪫", (250, 390), 150),
+    text("Bunyi", "Brrrmm!", (-200, 400), (420, 110), font=64, node_id="vroom", active=False),
+    {"name": "Setrum", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("HudTarget", "jump", control="Energy", answer="Success",
+              OnHudUse=[call("vroom", "SetActive", True), call("flat", "SetActive", False)])]},
+    emoji("Kunci", "🔑", (0, -330), 220, on_click=[call("key", "ReportWrong"), call("turnKey", "Rotate")],
+          extra=[piece(piece_id="key"), {"type": "RotateObject", "id": "turnKey",
+                                          "fields": {"angle": 40, "speed": 0.2}}]),
+], "Mobilnya mogok, akinya soak. Hidupkan mesinnya!",
+    "Mobil ini cuma butuh sedikit setrum. Di layar ini ada yang penuh setrum, lho.", "Normal"),
+    ['tap "Canvas/HUD/Energy HUD"', "wait 0.3", 'expect-active %s' % at(n, "Bunyi")],
+    [tap(at(n, "Kunci"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Aki":
+        node["id"] = "flat"
 
 # StoredDragAndDrop: the shark is a fish, the dolphin is not.
 n = "Akuarium"
@@ -66,11 +62,13 @@ add(n, "Easy", (level(n, "DontTouchMe", {"timer": 7}, [
 ], "Ayo lomba tatap-tatapan!", "Dalam lomba tatap, yang menang adalah yang paling tahan.", "Easy"),
     ["wait 8"], [tap(at(n, "Layar"))]))
 
-# WaitingComponent: the ice melts by itself.
+# WaitingComponent: the sun melts the ice; it shrinks as the wait goes by, and a tap on it
+# (a wrong move) makes it whole again.
 n = "Koin dalam Es"
 add(n, "Normal", (level(n, "LevelParent", {}, [
     {"name": "Matahari", "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "wait", duration=6, isNeedToResetTimer=True,
+        piece("WaitingComponent", "wait", duration=6, isNeedToResetTimer=True, progressTarget={"ref": "ice"},
+              progressScale=0.45,
               WhenTimeUpEvent=[call("coin", "SetActive", True), call("ice", "SetActive", False),
                                call("water", "SetActive", True)])]},
     emoji("Es", "🧊", (0, 120), 400, node_id="ice", on_click=[call("wait", "ReportWrong")]),
@@ -104,7 +102,9 @@ add(n, "Hard", number_level(n, "Ada berapa huruf A di kalimat ini?",
 n = "Brankas"
 add(n, "VeryHard", calculator_level(n, "Buka brankasnya! Kodenya disembunyikan pemiliknya.",
                                     "Pemilik brankas suka menaruh barang di bawah tanaman. Lalu hitung baik-baik.",
-                                    "VeryHard", "8", "4", hidden=True, hidden_solve=[tap(at("Brankas", "Pot"))],
+                                    # The right code opens it whenever it is typed; the note
+                                    # under the pot is how a player finds it.
+                                    "VeryHard", "8", "4", hidden_solve=[tap(at("Brankas", "Pot"))],
                                     pos=(0, -150), extra=[
                                         emoji("Brankas Besi", "🔒", (-300, 420), 180),
                                         text("Catatan", "Kode = jumlah kaki 🐔🐔🐈", pos=(190, 440), size=(560, 120),
@@ -168,10 +168,10 @@ TWISTS = {
     "Akuarium": "slide the cloth off the tank first; the shark is a fish, the dolphin is not: it stays out of the aquarium",
     "Gerbong Lepas": "tilt the phone to the right: the track slopes and the carriages roll to the station by themselves",
     "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
-    "Koin dalam Es": "the ice cannot be broken by tapping; it melts by itself",
+    "Koin dalam Es": "the ice cannot be broken by tapping; the sun melts it while you wait (a tap makes it whole again)",
     "Urutan Pelangi": "press the cards by the colour of their ink in rainbow order; each word names another colour",
     "Huruf A": "count the letter A in the instruction sentence itself: 7",
-    "Brankas": "hidden answer: the code is under the plant pot, and it is a sum of legs (2 + 2 + 4)",
+    "Brankas": "the code is on a note under the plant pot, and it is a sum of legs (2 + 2 + 4)",
     "Lawan Kata": "the opposite of the word \"lawan\" itself is \"kawan\"",
     "Alat Tulis": "the pencil lies on the ruler from 3 to 10: it is 7 cm, not 10",
     "Makan Kucing": "two of the four cats are a reflection in the mirror: 2 fish",

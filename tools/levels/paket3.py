@@ -1,6 +1,6 @@
 """Paket 3: morning to evening, a step further from the obvious."""
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
-from kinds import (engine_has, tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
 from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, piggy_level
@@ -31,32 +31,25 @@ add(n, "Hard", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref"
 
 # HudTarget: the remote is lost; the game's own pause button pauses the film.
 n = "Remot TV"
-if engine_has("HudTarget"):
-    add(n, "Normal", (level(n, "LevelParent", {}, [
-        emoji("TV", "📺", (0, 200), 520, on_click=[call("tv", "ReportWrong"), call("oldTv", "SetActive", True)],
-              extra=[piece(piece_id="tv")]),
-        emoji("Film", "🦖", (-40, 200), 200, node_id="film"),
-        text("Jeda", "⏸", (-40, 200), (240, 240), font=170, bold=False, node_id="paused", active=False),
-        text("TV Jadul", "TV jadul ini tidak punya tombol jeda.", (0, -80), (960, 90), font=44, bold=False,
-             node_id="oldTv", active=False),
-        {"name": "Jeda Film", "rect": rect((0, 0), (10, 10)), "components": [
-            piece("HudTarget", "pause", control="Pause", answer="Success",
-                  OnHudUse=[call("paused", "SetActive", True)])]},
-        emoji("Sofa", "🛋️", (-230, -300), 260),
-        emoji("Toilet", "🚽", (300, -300), 200),
-    ], "Remotnya hilang! Jeda filmnya, kamu kebelet ke kamar mandi.",
-        "Tombol jeda tidak harus ada di remot. Lihat sekeliling layarmu.", "Normal"),
-        ['tap "Canvas/HUD/Pause Button"', "wait 0.3", "expect-active %s" % at(n, "Jeda")],
-        [tap(at(n, "TV"))]))
-    for node in LEVELS[-1][2]["root"]["children"]:
-        if node["name"] == "Film":
-            node["components"][0]["fields"]["raycastTarget"] = False
-else:
-    add(n, "Normal", tool_then_steps(n, "Ayo nonton kartun di saluran 7!", "Remotnya kok diam saja? Coba periksa baterainya.",
-                                     "Normal", ("Remot", "🎛️"), ("Baterai", "🔋"),
-                                     "Remotnya hidup! Nyalakan TV, lalu pilih saluran 7.",
-                                     ["Nyalakan TV", "Saluran 7"], ["Saluran 3", "Saluran 5"], shown=[2, 1, 3, 0],
-                                     follower=("Baterai Kedua", "🔋", 170)))
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    emoji("TV", "📺", (0, 200), 520, on_click=[call("tv", "ReportWrong"), call("oldTv", "SetActive", True)],
+          extra=[piece(piece_id="tv")]),
+    emoji("Film", "🦖", (-40, 200), 200, node_id="film"),
+    text("Jeda", "⏸", (-40, 200), (240, 240), font=170, bold=False, node_id="paused", active=False),
+    text("TV Jadul", "TV jadul ini tidak punya tombol jeda.", (0, -80), (960, 90), font=44, bold=False,
+         node_id="oldTv", active=False),
+    {"name": "Jeda Film", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("HudTarget", "pause", control="Pause", answer="Success",
+              OnHudUse=[call("paused", "SetActive", True)])]},
+    emoji("Sofa", "🛋️", (-230, -300), 260),
+    emoji("Toilet", "🚽", (300, -300), 200),
+], "Remotnya hilang! Jeda filmnya, kamu kebelet ke kamar mandi.",
+    "Tombol jeda tidak harus ada di remot. Lihat sekeliling layarmu.", "Normal"),
+    ['tap "Canvas/HUD/Pause Button"', "wait 0.3", "expect-active %s" % at(n, "Jeda")],
+    [tap(at(n, "TV"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Film":
+        node["components"][0]["fields"]["raycastTarget"] = False
 
 # PhoneTilting: bats sleep upside down.
 n = "Kelelawar"
@@ -68,58 +61,45 @@ add(n, "Hard", attitude_level(n, "Kelelawar ini tidak bisa tidur. Bantu dia!", "
 # DoubleTapButton: the meowing box is knocked on twice ("tok tok") and the kitten comes out;
 # a single knock only sounds; knocking on the silent box is a wrong move.
 n = "Kardus"
-if engine_has("DoubleTapButton"):
-    add(n, "Easy", (level(n, "LevelParent", {}, [
-        emoji("Kardus 1", "📦", (-230, 150), 360, hit=True, extra=[
-            piece("DoubleTapButton", "box1", OnSingleTap=[call("tok", "SetActive", True)],
-                  OnDoubleTapEvent=[call("kitten", "SetActive", True), call("tok", "SetActive", False)])]),
-        emoji("Kardus 2", "📦", (230, 150), 360, hit=True, extra=[
-            piece("DoubleTapButton", "box2", willClearLevel=False, OnSingleTap=[call("tok", "SetActive", True)],
-                  OnDoubleTapEvent=[call("box2", "ReportWrong")])]),
-        text("Meong", "Meong?", (-230, 400), (300, 90), font=52),
-        text("Tok", "Tok!", (0, -120), (300, 90), font=52, node_id="tok", active=False),
-        emoji("Anak Kucing", "🐱", (-230, -140), 240, node_id="kitten", active=False),
-    ], "Ada yang mengeong di dalam kardus. Panggil dia keluar!",
-        "Kalau bertamu, pintunya diketuk dengan sopan: tok-tok.", "Easy"),
-        [tap(at(n, "Kardus 1")), "wait 0.6", "expect-active %s" % at(n, "Tok"), 'expect-no-log "Wrong Move"',
-         "double-tap %s" % at(n, "Kardus 1")],
-        ["double-tap %s" % at(n, "Kardus 2")]))
-    for node in LEVELS[-1][2]["root"]["children"]:
-        if node["name"] in ("Meong", "Tok", "Anak Kucing"):
-            node["components"][0]["fields"]["raycastTarget"] = False
-else:
-    n = "Kardus"
-    add(n, "Easy", push_level(n, "Ada yang mengeong di balik kardus. Siapa, ya?", "Kardusnya ringan, tidak perlu ditendang.", "Easy",
-                              ("Kotak", None, 520, 520, "📦", 400), ("Anak Kucing", "🐱"), "Tendang kardusnya"))
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    emoji("Kardus 1", "📦", (-230, 150), 360, hit=True, extra=[
+        piece("DoubleTapButton", "box1", OnSingleTap=[call("tok", "SetActive", True)],
+              OnDoubleTapEvent=[call("kitten", "SetActive", True), call("tok", "SetActive", False)])]),
+    emoji("Kardus 2", "📦", (230, 150), 360, hit=True, extra=[
+        piece("DoubleTapButton", "box2", willClearLevel=False, OnSingleTap=[call("tok", "SetActive", True)],
+              OnDoubleTapEvent=[call("box2", "ReportWrong")])]),
+    text("Meong", "Meong?", (-230, 400), (300, 90), font=52),
+    text("Tok", "Tok!", (0, -120), (300, 90), font=52, node_id="tok", active=False),
+    emoji("Anak Kucing", "🐱", (-230, -140), 240, node_id="kitten", active=False),
+], "Ada yang mengeong di dalam kardus. Panggil dia keluar!",
+    "Kalau bertamu, pintunya diketuk dengan sopan: tok-tok.", "Easy"),
+    [tap(at(n, "Kardus 1")), "wait 0.6", "expect-active %s" % at(n, "Tok"), 'expect-no-log "Wrong Move"',
+     "double-tap %s" % at(n, "Kardus 1")],
+    ["double-tap %s" % at(n, "Kardus 2")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] in ("Meong", "Tok", "Anak Kucing"):
+        node["components"][0]["fields"]["raycastTarget"] = False
 
 # FlickObject: the wet goldfish slips out of a slow drag; flicked up it lands in its bowl.
 n = "Ikan Kabur"
-if engine_has("FlickObject"):
-    from motion import backdrop
-    add(n, "Normal", (level(n, "LevelParent", {}, [
-        backdrop(),
-        emoji("Akuarium", "🫙", (0, 400), 260),
-        text("Licin", "Licin! Ikannya meleset dari tanganmu.", (0, 150), (940, 100), font=46, node_id="slip",
-             active=False),
-        emoji("Ikan Mas", "🐠", (0, -330), 240, hit=True, extra=[
-            piece("FlickObject", "fish", direction="Y_Plus", OnSlowDrag=[call("slip", "SetActive", True)],
-                  OnWrongFlick=[call("fish", "ReportWrong")], OnFlickEvent=[call("splash", "SetActive", True)])]),
-        text("Byur", "Byur! 💦", (0, 560), (400, 90), font=52, node_id="splash", active=False),
-    ], "Ikan mas koki lompat keluar dari toplesnya! Kembalikan dia!",
-        "Ikan basah itu licin, jadi jangan dipegang lama-lama.", "Normal"),
-        ["drag-by %s 0 300" % at(n, "Ikan Mas"), "wait 0.6", "expect-active %s" % at(n, "Licin"),
-         'expect-no-log "Wrong Move"', "flick %s 0 600" % at(n, "Ikan Mas")],
-        ["flick %s 0 -300" % at(n, "Ikan Mas")]))
-    for node in LEVELS[-1][2]["root"]["children"]:
-        if node["name"] == "Akuarium":
-            node["components"][0]["fields"]["raycastTarget"] = False
-else:
-    n = "Ikan Kabur"
-    add(n, "Normal", hidden_level(n, "Ikan mas koki lompat keluar dari akuarium! Tangkap dia.",
-                                  "Ikannya lari ke kiri, keluar layar. Kalau layarnya miring, ke mana dia meluncur?", "Normal",
-                                  ("Ikan Mas", "🐠", (0, 80)), "MiringKanan", "1 0 0",
-                                  [emoji("Akuarium", "🫙", (0, 400), 220), text("Jejak", "⬅️ 💦 💦", (-180, 220), (520, 120), 64)],
-                                  [("Jaring", "🥅", (-280, -360)), ("Kucing", "🐈", (280, -360))]))
+from motion import backdrop
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    backdrop(),
+    emoji("Akuarium", "🫙", (0, 400), 260),
+    text("Licin", "Licin! Ikannya meleset dari tanganmu.", (0, 150), (940, 100), font=46, node_id="slip",
+         active=False),
+    emoji("Ikan Mas", "🐠", (0, -330), 240, hit=True, extra=[
+        piece("FlickObject", "fish", direction="Y_Plus", OnSlowDrag=[call("slip", "SetActive", True)],
+              OnWrongFlick=[call("fish", "ReportWrong")], OnFlickEvent=[call("splash", "SetActive", True)])]),
+    text("Byur", "Byur! 💦", (0, 560), (400, 90), font=52, node_id="splash", active=False),
+], "Ikan mas koki lompat keluar dari toplesnya! Kembalikan dia!",
+    "Ikan basah itu licin, jadi jangan dipegang lama-lama.", "Normal"),
+    ["drag-by %s 0 300" % at(n, "Ikan Mas"), "wait 0.6", "expect-active %s" % at(n, "Licin"),
+     'expect-no-log "Wrong Move"', "flick %s 0 600" % at(n, "Ikan Mas")],
+    ["flick %s 0 -300" % at(n, "Ikan Mas")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Akuarium":
+        node["components"][0]["fields"]["raycastTarget"] = False
 
 # VanishingSwipeObject: the dust sits on the screen itself.
 n = "Layar Berdebu"
@@ -162,31 +142,24 @@ add(n, "Normal", shake_level(n, "Gulanya belum larut. Aduk tehnya!", "Tidak ada 
 # TwoFingerTap: chopsticks are two: the noodles are taken with two fingers at once; one finger
 # only pokes, the spoon is not what was asked for.
 n = "Mie Ayam"
-if engine_has("TwoFingerTap"):
-    add(n, "Normal", (level(n, "LevelParent", {}, [
-        emoji("Mangkuk", "🍜", (0, 170), 460, hit=True, extra=[
-            piece("TwoFingerTap", "bowl", OnSingleTap=[call("poke", "SetActive", True)],
-                  OnTwoFingerTapEvent=[call("slurp", "SetActive", True), call("poke", "SetActive", False)])]),
-        emoji("Sumpit", "🥢", (300, 420), 200),
-        emoji("Sendok", "🥄", (-300, -330), 200, on_click=[call("spoon", "ReportWrong")],
-              extra=[piece(piece_id="spoon")]),
-        text("Colek", "Cuma dicolek satu jari? Sumpitnya kan dua.", (0, -140), (960, 100), font=44, node_id="poke",
-             active=False),
-        text("Sruput", "Sruuup! Enak!", (0, -140), (600, 100), font=56, node_id="slurp", active=False),
-    ], "Mie ayamnya sudah datang. Makan pakai sumpit, ya!",
-        "Sumpit itu sepasang. Tanganmu juga bisa jadi sepasang.", "Normal"),
-        [tap(at(n, "Mangkuk")), "wait 0.6", "expect-active %s" % at(n, "Colek"), 'expect-no-log "Wrong Move"',
-         "two-finger-tap %s" % at(n, "Mangkuk")],
-        [tap(at(n, "Sendok"))]))
-    for node in LEVELS[-1][2]["root"]["children"]:
-        if node["name"] == "Sumpit":
-            node["components"][0]["fields"]["raycastTarget"] = False
-else:
-    n = "Mie Ayam"
-    add(n, "Normal", hangman_level(n, "Tebak makanan ini huruf demi huruf!", "Lihat gambarnya: mangkuk, lalu isinya.",
-                                   "Normal", "MIE AYAM", "MSIOEAKY", "K",
-                                   extra=[emoji("Makanan", "🍜", (-100, 450), 200), emoji("Isi", "🐔", (100, 450), 200)],
-                                   columns=4))
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    emoji("Mangkuk", "🍜", (0, 170), 460, hit=True, extra=[
+        piece("TwoFingerTap", "bowl", OnSingleTap=[call("poke", "SetActive", True)],
+              OnTwoFingerTapEvent=[call("slurp", "SetActive", True), call("poke", "SetActive", False)])]),
+    emoji("Sumpit", "🥢", (300, 420), 200),
+    emoji("Sendok", "🥄", (-300, -330), 200, on_click=[call("spoon", "ReportWrong")],
+          extra=[piece(piece_id="spoon")]),
+    text("Colek", "Cuma dicolek satu jari? Sumpitnya kan dua.", (0, -140), (960, 100), font=44, node_id="poke",
+         active=False),
+    text("Sruput", "Sruuup! Enak!", (0, -140), (600, 100), font=56, node_id="slurp", active=False),
+], "Mie ayamnya sudah datang. Makan pakai sumpit, ya!",
+    "Sumpit itu sepasang. Jarimu juga bisa jadi sepasang.", "Normal"),
+    [tap(at(n, "Mangkuk")), "wait 0.6", "expect-active %s" % at(n, "Colek"), 'expect-no-log "Wrong Move"',
+     "two-finger-tap %s" % at(n, "Mangkuk")],
+    [tap(at(n, "Sendok"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Sumpit":
+        node["components"][0]["fields"]["raycastTarget"] = False
 
 # TebakGambar: the biggest thing on the screen is the keyboard itself.
 n = "Paling Besar"
@@ -194,7 +167,8 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
                                  "Gajah memang besar, tapi di layar ini ada yang jauh lebih lebar. Kamu sedang memakainya.",
                                  "VeryHard", "papan ketik",
                                  [emoji("Semut", "🐜", (-260, 400), 160), emoji("Gajah", "🐘", (0, 400), 160),
-                                  emoji("Tikus", "🐭", (260, 400), 160)], "GAJAH"))
+                                  emoji("Tikus", "🐭", (260, 400), 160)], "GAJAH",
+                                 accepted=["KEYBOARD", "KIBOR", "PAPAN TIK", "PAPAN KETIKAN"]))
 
 TWISTS = {
     "Ayam Jago": "the rooster wakes when the sun is up: tap the sun, not the rooster",

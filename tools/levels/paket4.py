@@ -1,6 +1,6 @@
 """Paket 4: the last stretch; the answer often hides where nobody looks."""
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
-from kinds import (engine_has, tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
 from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, slide_level, drive_level
@@ -24,14 +24,15 @@ add(n, "VeryHard", (level(n, "TapGame", {"tapCounterLimit": 8, "targetList": [{"
     emoji("Matahari", "☀️", (120, 260), 300, on_click=[call("sun", "CounterClick"), call("count", "AddCounter", 1)], extra=[
         piece("CounterButton", "sun", maxCounter=0),
         {"type": "ScaleObject", "fields": {"scale": 1.25, "rescaleX": True, "rescaleY": True, "speed": 0.3}}]),
+    # The cloud is dragged off the sun (or tapped aside).
     emoji("Awan", "☁️", (120, 240), 460, on_click=[call("cloudMove", "WhenActive")], extra=[
-        piece(piece_id="cloud"), {"type": "SwitchPosition", "id": "cloudMove",
-                                  "fields": {"positionList": [[120, 240], [-260, -420]]}}]),
+        {"type": "DragObject", "id": "cloud", "fields": {"parent": {"ref": "game"}, "dragType": "Free"}},
+        {"type": "SwitchPosition", "id": "cloudMove", "fields": {"positionList": [[120, 240], [-260, -420]]}}]),
     emoji("Bulan", "🌙", (-300, -60), 220, on_click=[call("moon", "ReportWrong"), call("moon", "RaiseViewActive")],
           extra=[piece(piece_id="moon"), wiggle("mw")]),
 ], "Ketuk matahari sebanyak jumlah hurufnya!", "Mataharinya malu, dia bersembunyi. Lalu hitung huruf namanya.",
     "VeryHard"),
-    [tap(at(n, "Awan"))] + [tap(at(n, "Matahari"))] * 8, [tap(at(n, "Bulan"))]))
+    ['drag-by %s -380 -620' % at(n, "Awan")] + [tap(at(n, "Matahari"))] * 8, [tap(at(n, "Bulan"))]))
 
 # TapItAll: the red give-up button is red too.
 n = "Serba Merah"
@@ -68,36 +69,18 @@ for node in LEVELS[-1][2]["root"]["children"]:
 
 # AppSwitch: a watched pie never cools; leave the game for a while and it has.
 n = "Kue Panas"
-if engine_has("AppSwitch"):
-    add(n, "Easy", (level(n, "LevelParent", {}, [
-        emoji("Kue", "🥧", (0, 60), 380, on_click=[call("pie", "ReportWrong")], extra=[piece(piece_id="pie")]),
-        emoji("Uap", "♨️", (0, 330), 160),
-        {"name": "Keluar Sebentar", "rect": rect((0, 0), (10, 10)), "components": [
-            piece("AppSwitch", "away", answer="Success", minSecondsAway=3),
-            piece("WaitingComponent", "moan", duration=4, isNeedToResetTimer=False,
-                  WhenTimeUpEvent=[call("pieTalk", "SetActive", True)])]},
-        text("Kata Kue", "Kalau dipelototi terus, aku nggak bisa dingin!", (0, -260), (940, 150), font=48,
-             node_id="pieTalk", active=False),
-    ], "Kuenya baru keluar dari oven. Biarkan dingin dulu!",
-        "Kue yang ditunggui terus tidak akan dingin. Tinggalkan dia sebentar, sungguhan.", "Easy"),
-        ["wait 1", "time-away 10", "wait 0.3"], [tap(at(n, "Kue"))]))
-else:
-    n = "Kue Panas"
-    add(n, "Easy", (level(n, "DontTouchMe", {"timer": 8}, [
-        {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
-         "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                        {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("hot", "ChangeText")]}},
-                        {"type": "RandomClick", "fields": {"lightRingClone": {"ref": "ring"}, "animationScale": 3, "animationDuration": 1}}]},
-        {"name": "Cetakan Cincin", "active": False, "children": [
-            picture("Cincin", "Sprites/page-dot-on", (0, 0), (120, 120), node_id="ring")]},
-        emoji("Kue", "🥧", (0, 60), 380),
-        emoji("Uap", "♨️", (0, 330), 160, extra=[
-            {"type": "SwitchText", "id": "hot", "fields": {"parent": {"ref": "game"}, "defaultString": "♨️",
-                                                           "switchedString": "🔥"}}]),
-        button("Makan", (0, -420), size=(520, 176), style="danger", caption="Makan sekarang", on_click=[call("game", "OnClick")]),
-    ], "Kuenya baru keluar dari oven. Masih panas sekali!", "Kue panas bikin lidah melepuh. Biarkan dingin dulu.",
-        "Easy"),
-        ["wait 9"], [tap(at(n, "Makan"))]))
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    emoji("Kue", "🥧", (0, 60), 380, on_click=[call("pie", "ReportWrong")], extra=[piece(piece_id="pie")]),
+    emoji("Uap", "♨️", (0, 330), 160),
+    {"name": "Keluar Sebentar", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("AppSwitch", "away", answer="Success", minSecondsAway=3),
+        piece("WaitingComponent", "moan", duration=4, isNeedToResetTimer=False,
+              WhenTimeUpEvent=[call("pieTalk", "SetActive", True)])]},
+    text("Kata Kue", "Kalau dipelototi terus, aku nggak bisa dingin!", (0, -260), (940, 150), font=48,
+         node_id="pieTalk", active=False),
+], "Kuenya baru keluar dari oven. Biarkan dingin dulu!",
+    "Kue yang ditunggui terus tidak akan dingin. Tinggalkan dia sebentar, sungguhan.", "Easy"),
+    ["wait 1", "time-away 10", "wait 0.3"], [tap(at(n, "Kue"))]))
 
 # LevelParent: the stars come out at dusk, but the first star of the day is the sun.
 n = "Bintang Pertama"
@@ -143,27 +126,20 @@ add(n, "Hard", slide_level(n, "Masukkan semua kelereng ke dalam lubang!", "Keler
 # TwoFingerTurn: a snow globe snows once it is turned over; turned with two fingers to 180
 # degrees it snows. Putting it in the freezer is the wrong move.
 n = "Bola Salju"
-if engine_has("TwoFingerTurn"):
-    add(n, "Normal", (level(n, "LevelParent", {}, [
-        {"name": "Bola Kaca", "rect": rect((0, 180), (460, 520)), "components": [
-            {"type": "Image", "fields": {"color": "#ffffff00"}},
-            piece("TwoFingerTurn", "globe", target={"ref": "globeImg"}, targetAngle=180, tolerance=25,
-                  OnReachAngle=[call("snow", "SetActive", True)])], "children": [
-            picture("Gambar Bola", "Sprites/bola-salju", (0, 0), (460, 520), node_id="globeImg")]},
-        text("Salju", "❄️ ❄️ ❄️", (0, -180), (700, 140), font=96, bold=False, node_id="snow", active=False),
-        emoji("Es Batu", "🧊", (300, -380), 180, on_click=[call("globe", "ReportWrong")]),
-    ], "Buat salju turun di dalam bola kaca!",
-        "Bola salju biasanya dibalik dulu, baru saljunya turun.", "Normal"),
-        ["turn %s 180" % at(n, "Bola Kaca")], [tap(at(n, "Es Batu"))]))
-    for node in LEVELS[-1][2]["root"]["children"]:
-        if node["name"] == "Bola Kaca":
-            node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
-else:
-    n = "Bola Salju"
-    add(n, "Normal", falling_level(n, "Buat salju turun di dalam bola kaca!", "Bola salju harus digoyang dulu supaya saljunya turun.",
-                                   "Normal", ("Bola Kaca", "🔮", (0, 160), 560),
-                                   [("Salju 1", "❄️", (-150, 330)), ("Salju 2", "❄️", (0, 380)), ("Salju 3", "❄️", (150, 330))],
-                                   "Tiup bolanya", drop=300))
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    {"name": "Bola Kaca", "rect": rect((0, 180), (460, 520)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("TwoFingerTurn", "globe", target={"ref": "globeImg"}, targetAngle=180, tolerance=25,
+              OnReachAngle=[call("snow", "SetActive", True)])], "children": [
+        picture("Gambar Bola", "Sprites/bola-salju", (0, 0), (460, 520), node_id="globeImg")]},
+    text("Salju", "❄️ ❄️ ❄️", (0, -180), (700, 140), font=96, bold=False, node_id="snow", active=False),
+    emoji("Es Batu", "🧊", (300, -380), 180, on_click=[call("globe", "ReportWrong")]),
+], "Buat salju turun di dalam bola kaca!",
+    "Bola salju biasanya dibalik dulu, baru saljunya turun.", "Normal"),
+    ["turn %s 180" % at(n, "Bola Kaca")], [tap(at(n, "Es Batu"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Bola Kaca":
+        node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
 
 # MultipleChoice: the huge shadow on the curtain is only the cat sitting by the lamp.
 n = "Tirai Jendela"
@@ -175,31 +151,27 @@ add(n, "Easy", choice_level(n, "Ada bayangan besar di balik tirai! Siapa itu?",
 # HudTarget (CoinDrag): the salt is finished; a coin dragged out of the coin counter to the
 # stall buys some (the balance is not touched).
 n = "Kurang Asin"
-if engine_has("HudTarget"):
-    add(n, "Normal", (level(n, "LevelParent", {}, [
-        emoji("Sup", "🍲", (-260, 330), 240),
-        picture("Tempat Garam", "Sprites/garam-kosong", (-260, 80), (170, 246),
-                on_click=[call("empty", "ReportWrong"), call("shakeIt", "Rotate")],
-                extra=[piece(piece_id="empty"), {"type": "RotateObject", "id": "shakeIt",
-                                                  "fields": {"angle": 25, "speed": 0.15}}]),
-        text("Kosong", "kosong", (-260, -80), (300, 70), font=40, bold=False),
-        {"name": "Warung", "id": "stall", "rect": rect((250, 170), (420, 520)), "components": [
-            {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
-            emoji("Bu Warung", "👩", (0, 80), 240),
-            emoji("Bungkus Garam", "🧂", (130, -60), 110),
-            text("Papan", "Garam: 1 koin", (0, -170), (380, 90), font=44)]},
-        emoji("Garam Baru", "🧂", (-80, 80), 150, node_id="bought", active=False),
-        {"name": "Bayar", "rect": rect((0, 0), (10, 10)), "components": [
-            piece("HudTarget", "pay", control="CoinDrag", answer="Success", dropTarget={"ref": "stall"},
-                  OnHudUse=[call("bought", "SetActive", True)])]},
-    ], "Supnya kurang asin, garamnya habis. Beli di warung!",
-        "Bu Warung cuma minta satu koin. Koinmu kan banyak.", "Normal"),
-        ['drag "Canvas/HUD/Coins" to %s' % at(n, "Warung"), "wait 0.3",
-         'expect-active %s' % at(n, "Garam Baru"), 'expect-no-log "spent coin"'],
-        [tap(at(n, "Tempat Garam"))]))
-else:
-    add(n, "Normal", shake_level(n, "Supnya kurang asin. Tambahkan garam!", "Garamnya tidak akan keluar sendiri dari tempatnya.",
-                                 "Normal", ("Garam", "🧂"), 4, "Tambah air"))
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    emoji("Sup", "🍲", (-260, 330), 240),
+    picture("Tempat Garam", "Sprites/garam-kosong", (-260, 80), (170, 246),
+            on_click=[call("empty", "ReportWrong"), call("shakeIt", "Rotate")],
+            extra=[piece(piece_id="empty"), {"type": "RotateObject", "id": "shakeIt",
+                                              "fields": {"angle": 25, "speed": 0.15}}]),
+    text("Kosong", "kosong", (-260, -80), (300, 70), font=40, bold=False),
+    {"name": "Warung", "id": "stall", "rect": rect((250, 170), (420, 520)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
+        emoji("Bu Warung", "👩", (0, 80), 240),
+        emoji("Bungkus Garam", "🧂", (130, -60), 110),
+        text("Papan", "Garam: 1 koin", (0, -170), (380, 90), font=44)]},
+    emoji("Garam Baru", "🧂", (-80, 80), 150, node_id="bought", active=False),
+    {"name": "Bayar", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("HudTarget", "pay", control="CoinDrag", answer="Success", dropTarget={"ref": "stall"},
+              OnHudUse=[call("bought", "SetActive", True)])]},
+], "Supnya kurang asin, garamnya habis. Beli di warung!",
+    "Bu Warung cuma minta satu koin. Koinmu kan banyak.", "Normal"),
+    ['drag "Canvas/HUD/Coins" to %s' % at(n, "Warung"), "wait 0.3",
+     'expect-active %s' % at(n, "Garam Baru"), 'expect-no-log "spent coin"'],
+    [tap(at(n, "Tempat Garam"))]))
 
 # RotatePhone: the phone lies face up to sunbathe.
 n = "Berjemur"
@@ -209,41 +181,41 @@ add(n, "Hard", attitude_level(n, "Ponselmu kedinginan. Ajak dia berjemur!", "Ora
                               "Selimuti ponselnya"))
 
 # FakeLevelClear: the egg fries and a level clear shows, but the stove still burns; "Lanjut"
-# on the fake costs a move, turning the fire off (a tap on it) is the real clear.
+# on the fake costs a move, turning the fire off (a tap on it) is the real clear. The egg is
+# an InteractedDrag: landing in the pan fries it without clearing the level.
 n = "Goreng Telur"
-if engine_has("FakeLevelClear"):
-    from motion import backdrop, draggable, drop_piece
-    pan = {"name": "Wajan", "tag": "Tujuan", "rect": rect((0, 230), (520, 316)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/wajan", "preserveAspect": True}}], "children": [
-        emoji("Telur Matang", "🍳", (-40, 10), 220, node_id="cooked", active=False)]}
-    add(n, "Hard", (level(n, "DragAndDropManager", {
-        "totalObject": 2, "targetList": [{"ref": "item"}],
-        "OnObjectDrop": [call("cooked", "SetActive", True), call("fireDecor", "SetActive", False),
-                         call("fireLive", "SetActive", True), call("fakeClear", "ShowFake")]}, [
-        backdrop(),
-        emoji("Api", "🔥", (-40, 20), 200, node_id="fireDecor"),
-        emoji("Api Kompor", "🔥", (-40, 20), 200, node_id="fireLive", active=False,
-              on_click=[call("game", "DroppingObject"), call("fireLive", "SetActive", False)]),
-        pan,
-        draggable("Telur", "🥚", (-300, -420), drop_piece("item", "Tujuan"), 220),
-        button("Lanjut", (0, -640), size=(440, 160), caption="Lanjut", node_id="next", active=False,
-               on_click=[call("fakeClear", "ReportWrong"), call("fakeClear", "HideFake")]),
-        {"name": "Selesai Palsu", "rect": rect((0, 0), (10, 10)), "components": [
-            piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[{"ref": "fireLive"}, {"ref": "next"}],
-                  OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])]},
-    ], "Masak telur ceplok untuk sarapan!",
-        "Sebelum meninggalkan dapur, periksa lagi kompornya.", "Hard"),
-        ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'expect-no-log "Level Clear"',
-         'tap "Canvas/Win Panel/Api Kompor"'],
-        ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'tap "Canvas/Win Panel/Lanjut"']))
-else:
-    add(n, "Hard", tool_then_steps(n, "Masak telur ceplok untuk sarapan!", "Tanpa wajan, telurnya mau digoreng di mana? Lalu pikirkan urutannya.",
-                                   "Hard", ("Kompor", "🔥"), ("Wajan", "🍳"),
-                                   "Wajannya siap. Sekarang masak telurnya!",
-                                   ["Nyalakan api", "Tuang minyak", "Pecahkan telur", "Angkat telurnya"], shown=[2, 0, 3, 1]))
+from motion import backdrop
+pan = {"name": "Wajan", "tag": "Wajan", "rect": rect((0, 230), (520, 316)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/wajan", "preserveAspect": True}}], "children": [
+    emoji("Telur Matang", "🍳", (-40, 10), 220, node_id="cooked", active=False)]}
+egg = emoji("Telur", "🥚", (-300, -420), 220, node_id="egg", hit=True, extra=[
+    {"type": "InteractedDrag", "fields": {
+        "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Wajan", "dropAreaGameObject": {"ref": "pan"},
+        "OnConditionMet": [call("egg", "SetActive", False), call("cooked", "SetActive", True),
+                           call("fireDecor", "SetActive", False), call("fireLive", "SetActive", True),
+                           call("fakeClear", "ShowFake")]}}])
+pan["id"] = "pan"
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    backdrop(),
+    emoji("Api", "🔥", (-40, 20), 200, node_id="fireDecor"),
+    emoji("Api Kompor", "🔥", (-40, 20), 200, node_id="fireLive", active=False,
+          on_click=[call("stove", "ReportSuccess"), call("fireLive", "SetActive", False)],
+          extra=[piece(piece_id="stove")]),
+    pan,
+    egg,
+    button("Lanjut", (0, -640), size=(440, 160), caption="Lanjut", node_id="next", active=False,
+           on_click=[call("fakeClear", "ReportWrong"), call("fakeClear", "HideFake")]),
+    {"name": "Selesai Palsu", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[{"ref": "fireLive"}, {"ref": "next"}],
+              OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])]},
+], "Masak telur ceplok untuk sarapan!",
+    "Sebelum meninggalkan dapur, periksa lagi kompornya.", "Hard"),
+    ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'expect-no-log "Level Clear"',
+     'tap "Canvas/Win Panel/Api Kompor"'],
+    ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'tap "Canvas/Win Panel/Lanjut"']))
 
 TWISTS = {
-    "Matahari Sembunyi": "the sun hides behind the cloud (move it first), then tap it once per letter of MATAHARI: 8",
+    "Matahari Sembunyi": "the sun hides behind the cloud (drag it away first), then tap it once per letter of MATAHARI: 8",
     "Serba Merah": "the red Menyerah (give up) button is red too",
     "Kambing Ngambek": "the goat cannot be dragged; drag the grass into the pen and it follows",
     "Kue Panas": "a watched pie never cools: leave the game (switch apps) for a few seconds and it has; eating it is wrong",

@@ -59,6 +59,7 @@ struct InputState {
     bool hasAccel = false;
     bool textInput = false;
     bool textFocus = false;
+    bool typedKeysHeld = false;
     bool wentDown = false;
     Handle<Node> downTarget;
     PointerState pointer;
@@ -136,6 +137,8 @@ void Input::StopTextInput() { S().textInput = false; }
 bool Input::textInputActive() { return S().textInput; }
 void Input::SetTextFocus(bool focused) { S().textFocus = focused; }
 bool Input::textFocus() { return S().textFocus; }
+void Input::HoldTypedKeys() { S().typedKeysHeld = true; }
+bool Input::keysAreText() { return S().textFocus || S().typedKeysHeld; }
 bool Input::pointerHeld() { return S().pointer.held; }
 Vec2 Input::pointerPosition() { return S().pointer.position; }
 bool Input::pointerWentDown() { return S().wentDown; }
@@ -187,7 +190,7 @@ void InputModule::BeginFrame(Engine&) {
         bool isBack = e.kind == RawKind::Back;
         if (e.kind == RawKind::Backspace) {
             // Back when it goes down with no input field focused; the release follows the press.
-            isBack = e.down ? !s.textFocus : s.backspaceHeld;
+            isBack = e.down ? !(s.textFocus || s.typedKeysHeld) : s.backspaceHeld;
         }
         if (isBack) {
             if (keyChanged) break;
@@ -212,6 +215,7 @@ void InputModule::BeginFrame(Engine&) {
         }
         s.queue.pop_front();
     }
+    s.typedKeysHeld = false;
 }
 
 Node* InputModule::HitTest(Engine& engine, Vec2 point, const Node* ignore) {

@@ -33,6 +33,12 @@ public:
     // An input field has focus: Backspace then edits text instead of acting as back.
     static void SetTextFocus(bool focused);
     static bool textFocus();
+    // An on-screen letter keyboard takes the typed keys: Backspace edits (as in a text field)
+    // instead of acting as the back key. Called every frame while it listens; it lapses after
+    // the next frame's input step.
+    static void HoldTypedKeys();
+    // Keys go to text: an input field has focus or a letter keyboard holds the typed keys.
+    static bool keysAreText();
     static bool pointerHeld();
     static Vec2 pointerPosition();
     // A pointer went down this frame, and the topmost hit node under it (null: nothing).

@@ -315,10 +315,10 @@ void DesktopRun::HandleEvent(const SDL_Event& e) {
             } else if (key == SDLK_BACKSPACE) {
                 // Held in a text field it repeats as edits; outside one it is the back key.
                 if (!down) Input::FeedBackspace(false);
-                else if (!e.key.repeat || Input::textFocus()) Input::FeedBackspace(true);
+                else if (!e.key.repeat || Input::keysAreText()) Input::FeedBackspace(true);
             } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
                 if (down) Input::FeedEnter();
-            } else if (down && !e.key.repeat && !Input::textFocus() && !_sensor && key >= 0 && key < 128) {
+            } else if (down && !e.key.repeat && !Input::keysAreText() && !_sensor && key >= 0 && key < 128) {
                 _keys.Press(static_cast<char>(key));
             }
             break;

@@ -243,6 +243,26 @@ TEST_F(InputTest, BackKeyGoesDownAndUpInSeparateFramesFromEitherKey) {
     EXPECT_FALSE(Input::BackKeyUp());
 }
 
+TEST_F(InputTest, HeldTypedKeysMakeBackspaceAnEditUntilTheHoldLapses) {
+    // A letter keyboard holds the keys in the frame before the press: an edit, not back.
+    Input::HoldTypedKeys();
+    EXPECT_TRUE(Input::keysAreText());
+    Input::FeedBackspace(true);
+    Input::FeedBackspace(false);
+    host.Frame();
+    EXPECT_FALSE(Input::BackKeyDown());
+    EXPECT_EQ(Input::backspaceCount(), 1);
+    // Not held again: the hold has lapsed with that frame's input step.
+    EXPECT_FALSE(Input::keysAreText());
+    Input::FeedBackspace(true);
+    host.Frame();
+    EXPECT_TRUE(Input::BackKeyDown());
+    EXPECT_EQ(Input::backspaceCount(), 0);
+    Input::FeedBackspace(false);
+    host.Frame();
+    EXPECT_TRUE(Input::BackKeyUp());
+}
+
 }  // namespace
 
 // ---- several fingers and the gestures they make

@@ -26,8 +26,9 @@ TEST(SensorKeys, NumberKeysHoldTheSixAttitudes) {
         const char* overlay;
     };
     const Case cases[] = {
-        {'2', {0, 1, 0}, "BerdiriTerbalik"}, {'3', {1, 0, 0}, "MiringKanan"}, {'4', {-1, 0, 0}, "MiringKiri"},
-        {'5', {0, 0, -1}, "Telentang"},      {'6', {0, 0, 1}, "Tengkurap"},   {'1', {0, -1, 0}, ""},
+        {'2', {0, 1, 0}, "Ponselmu terbalik (tombol 0: tegak lagi)"}, {'3', {1, 0, 0}, "Ponselmu miring ke kanan"},
+        {'4', {-1, 0, 0}, "Ponselmu miring ke kiri"}, {'5', {0, 0, -1}, "Ponselmu telentang"},
+        {'6', {0, 0, 1}, "Ponselmu tengkurap"},        {'1', {0, -1, 0}, ""},
         {'0', {0, -1, 0}, ""},
     };
     SensorKeys keys;
@@ -40,8 +41,10 @@ TEST(SensorKeys, NumberKeysHoldTheSixAttitudes) {
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(*r, c.reading);
         EXPECT_FALSE(keys.Next().has_value());
+        // Plain words, no developer names or numbers.
         if (*c.overlay) EXPECT_NE(keys.OverlayText().find(c.overlay), std::string::npos) << keys.OverlayText();
         else EXPECT_EQ(keys.OverlayText(), "");
+        EXPECT_EQ(keys.OverlayText().find_first_of("(0123456789,"), keys.OverlayText().find("(tombol 0"));
     }
     EXPECT_FALSE(keys.Press('x'));
     EXPECT_FALSE(keys.Press('7'));
