@@ -6,6 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
+#include "play/scene_links.h"
 
 namespace Orvex::Lumiray {
 
@@ -48,6 +49,14 @@ void LevelParent::OnFrame() { _timeElapsed += platform::Time::deltaTime(); }
 void LevelParent::OnFailed() {
     _energyWasted += 1;
     Log::Info("Wrong Move");
+}
+
+void LevelParent::OnCorrectMove() {
+    if (_isClear || _wrongMovesHeld) return;
+    const std::uint64_t frame = platform::Time::frameCount() + 1;
+    if (frame == _correctMoveFrame) return;
+    _correctMoveFrame = frame;
+    if (CampaignSound* sound = SceneLinks::sound()) sound->CorrectMoveSound();
 }
 
 void LevelParent::OnObjectiveComplete() {
@@ -154,7 +163,8 @@ void LevelParent::Register(platform::TypeRegistry& r) {
         .Operation("DelayedResultHandler", &LevelParent::DelayedResultHandler)
         .Operation("SwitchToDelayedComplete", &LevelParent::SwitchToDelayedComplete)
         .Operation("DelayedOnObjectiveComplete", &LevelParent::DelayedOnObjectiveComplete)
-        .Operation("OnHiddenAnswerFound", &LevelParent::OnHiddenAnswerFound);
+        .Operation("OnHiddenAnswerFound", &LevelParent::OnHiddenAnswerFound)
+        .Operation("OnCorrectMove", &LevelParent::OnCorrectMove);
     if (_registerTargetList) _registerTargetList(r);
 }
 

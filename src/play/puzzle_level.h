@@ -106,6 +106,10 @@ public:
     // wrong moves its pieces still raise reach nobody: FailedHandler's entries are set aside
     // and given back only if that success does not clear the level.
     bool wrongMovesHeld() const { return _wrongMovesHeld; }
+    // A correct step that leaves the level unsolved (a counted tap, the next button of a
+    // sequence, a right letter, a piece on its place): a soft sound, at most once a frame,
+    // never once the level is clear. Also bound from layouts.
+    void OnCorrectMove();
     // Bound from layouts: the hidden condition of the level is met.
     void OnHiddenAnswerFound() { hiddenAnswerChecked = true; }
     // True when one of action's entries equals eventHandler.
@@ -135,6 +139,7 @@ private:
     void HoldWrongMoves();
     void ReleaseWrongMoves();
     bool _wrongMovesHeld = false;
+    std::uint64_t _correctMoveFrame = 0;
     platform::Callbacks _heldFailedHandler;
     std::size_t _heldPlaceholders = 0;
     static inline std::function<void(platform::TypeRegistry&)> _registerTargetList;
