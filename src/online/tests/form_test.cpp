@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 
 #include <nlohmann/json.hpp>
@@ -132,6 +133,47 @@ TEST_F(FormTest, ARefusalAFaultOrNoServerIsAFailureAndKeepsTheTexts) {
         EXPECT_EQ(form().categoryId(), -1);
         host->Advance(2.6);
     }
+}
+
+// The canvas rectangle a node covers (its corners mapped to the canvas).
+struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+Box BoxOf(const platform::Node& n) {
+    const platform::LocalRect r = n.rect();
+    const platform::Vec2 a = n.localToWorld().Apply(r.min()), b = n.localToWorld().Apply(r.max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+TEST_F(FormTest, ALongIdeaStaysInItsBoxAndTheNoticeCoversNoControl) {
+    Open();
+    platform::Node* ideaBox = Find("Canvas/Form/Idea Input");
+    platform::Node* ideaText = Find("Canvas/Form/Idea Input/Text");
+    auto* text = ideaText->GetComponent<platform::Text>();
+    ASSERT_TRUE(text->bestFit);
+    EXPECT_TRUE(BoxOf(*ideaText).Inside(BoxOf(*ideaBox)));
+    EXPECT_FALSE(BoxOf(*ideaBox).Overlaps(BoxOf(*Find("Canvas/Form/Category Label"))));
+    EXPECT_FALSE(BoxOf(*ideaBox).Overlaps(BoxOf(*Find("Canvas/Form/Categories"))));
+
+    // The longest idea the field takes fits its box at the smallest size the text shrinks to.
+    const int limit = form().ideaInput->characterLimit;
+    ASSERT_GT(limit, 0);
+    std::string longest;
+    while (static_cast<int>(longest.size()) + 6 <= limit) longest += "batu, ";
+    form().ideaInput->SetText(longest);
+    const int size = text->fontSize;
+    text->fontSize = text->bestFitMinSize;
+    EXPECT_LE(text->PreferredSize(ideaText->size().x).y, ideaText->size().y) << limit << " characters";
+    text->fontSize = size;
+
+    // The notice shows over the form's heading, never over something to tap or type in.
+    const Box notice = BoxOf(*Find("Canvas/Notice"));
+    std::vector<std::string> controls = {"Canvas/Form/Submit Button", "Canvas/Form/Name Input", "Canvas/Form/Idea Input",
+                                         "Canvas/HUD/Back Button"};
+    for (int i = 1; i <= 8; ++i) controls.push_back("Canvas/Form/Categories/Kategori " + std::to_string(i));
+    for (const auto& path : controls) EXPECT_FALSE(notice.Overlaps(BoxOf(*Find(path)))) << path;
 }
 
 TEST_F(FormTest, TheBackKeyLeavesOnlyWhileNoPopupIsOpen) {
