@@ -2,6 +2,7 @@
 // that refuse or fail.
 #include "online_fixture.h"
 #include "platform/net/tests/test_server.h"
+#include "platform/testing/canvas_box.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout_group.h"
@@ -135,17 +136,7 @@ TEST_F(FormTest, ARefusalAFaultOrNoServerIsAFailureAndKeepsTheTexts) {
     }
 }
 
-// The canvas rectangle a node covers (its corners mapped to the canvas).
-struct Box {
-    float x0, y0, x1, y1;
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    bool Inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
-};
-Box BoxOf(const platform::Node& n) {
-    const platform::LocalRect r = n.rect();
-    const platform::Vec2 a = n.localToWorld().Apply(r.min()), b = n.localToWorld().Apply(r.max());
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
+using platform::testing::BoxOf;
 
 TEST_F(FormTest, ALongIdeaStaysInItsBoxAndTheNoticeCoversNoControl) {
     Open();
@@ -169,7 +160,7 @@ TEST_F(FormTest, ALongIdeaStaysInItsBoxAndTheNoticeCoversNoControl) {
     text->fontSize = size;
 
     // The notice shows over the form's heading, never over something to tap or type in.
-    const Box notice = BoxOf(*Find("Canvas/Notice"));
+    const platform::testing::CanvasBox notice = BoxOf(*Find("Canvas/Notice"));
     std::vector<std::string> controls = {"Canvas/Form/Submit Button", "Canvas/Form/Name Input", "Canvas/Form/Idea Input",
                                          "Canvas/HUD/Back Button"};
     for (int i = 1; i <= 8; ++i) controls.push_back("Canvas/Form/Categories/Kategori " + std::to_string(i));
