@@ -2,6 +2,7 @@
 // level-failed panel (share, refill, the coin shop, playing on), the package-complete panel,
 // and the rules that hold across them (one slide at a time, one charge per tap).
 #include "panels/quiz_game_over.h"
+#include "platform/testing/canvas_box.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {
@@ -106,6 +107,46 @@ TEST_F(LevelPanelsTest, TheSkipMovesTheLevelToTheEndOnceAndIsRefusedOnTheLast) {
     EXPECT_FALSE(Active(kSkipLevel));
     EXPECT_EQ(PlayerData::playerCoin(), 400);
     EXPECT_EQ(CurrentLevelName(), "Lompat A");
+}
+
+TEST_F(LevelPanelsTest, TheShareButtonDimsWithHintAndSkipUnderTheHintAndPausePanels) {
+    const std::vector<std::string> playButtons = {"Canvas/Bottom Bar/Hint Button", "Canvas/Bottom Bar/Share Button",
+                                                  "Canvas/Bottom Bar/Skip Button"};
+    StartScene(1);
+    for (const auto& b : playButtons) EXPECT_TRUE(Interactable(b)) << b;
+    OpenHint(true);
+    for (const auto& b : playButtons) EXPECT_FALSE(Interactable(b)) << b << " under the hint panel";
+    Back();
+    WaitSlide();
+    for (const auto& b : playButtons) EXPECT_TRUE(Interactable(b)) << b << " after the hint panel";
+
+    Tap("Canvas/HUD/Pause Button");
+    WaitSlide();
+    ASSERT_EQ(state(), GameState::PauseMenu);
+    for (const auto& b : playButtons) EXPECT_FALSE(Interactable(b)) << b << " under the pause panel";
+    Tap("Canvas/Pause Panel/Pause/Card/Resume Button");
+    WaitSlide();
+    for (const auto& b : playButtons) EXPECT_TRUE(Interactable(b)) << b << " after the pause panel";
+}
+
+// The mascots that pop up after a wrong move (the giggle of every level, the avatar of
+// levels that ask for it, at the end of its slide) leave every control of the screen free.
+TEST_F(LevelPanelsTest, TheMascotsOfAWrongMoveCoverNoControl) {
+    using platform::testing::BoxOf;
+    using platform::testing::CanvasBox;
+    StartScene(1);
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    host->Advance(0.4);
+    const CanvasBox giggle = BoxOf(*Find("Canvas/Wrong Cue/Giggle Mascot"));
+    CanvasBox avatar = BoxOf(*Find("Canvas/Lumiray Avatar"));
+    const float slide = Find("Canvas/Lumiray Avatar/Finish")->worldCenter().x - Find("Canvas/Lumiray Avatar")->worldCenter().x;
+    avatar.x0 += slide;
+    avatar.x1 += slide;
+    for (const char* control : {"Canvas/Bottom Bar/Hint Button", "Canvas/Bottom Bar/Share Button",
+                                "Canvas/Bottom Bar/Skip Button", "Canvas/HUD/Pause Button", kAddEnergy}) {
+        EXPECT_FALSE(giggle.Overlaps(BoxOf(*Find(control)))) << control;
+        EXPECT_FALSE(avatar.Overlaps(BoxOf(*Find(control)))) << control;
+    }
 }
 
 TEST_F(LevelPanelsTest, OnePanelSlidesAtATimeAndTheBackKeyWaitsForTheSlide) {
