@@ -124,7 +124,7 @@ private:
 class LeaderboardPanel : public platform::Component {
 public:
     platform::Handle<platform::Text> scoresText;
-    std::string emptyText = "Belum ada skor. Main Tantangan dulu yuk!";
+    std::string emptyText = "Belum ada skor. Main Tantangan dulu, yuk!";
 
     bool isOpen() const;
     void Open(const std::vector<platform::LeaderboardEntry>& entries);
