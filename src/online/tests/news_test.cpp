@@ -270,7 +270,13 @@ TEST_F(NewsTest, WithNoServerTheMenuIsSimplyOffline) {
     Build();
     ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
     host->Advance(2);
-    EXPECT_TRUE(log->Contains("WWW Error: "));
+    // Both requests fail; each line names its own address, so no line reads as a repeat.
+    std::vector<std::string> errors;
+    for (const auto& line : log->Lines())
+        if (line.text.rfind("WWW Error: ", 0) == 0) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0], errors[1]);
+    EXPECT_EQ(log->Count("/news-server/lumiray/index.html)"), 1);
     EXPECT_TRUE(log->Contains("Done loading news request...\nNews Name: News Requests"));
     EXPECT_FALSE(highlights().IsLoaded());
     EXPECT_FALSE(ButtonUsable());
