@@ -202,6 +202,14 @@ TEST_F(LevelPanelsTest, LevelFailedShareGivesOneEnergyAndThePlayGoesOn) {
     ASSERT_TRUE(GroupShown(kFailed));
     ASSERT_TRUE(failed()->isOpen());
     EXPECT_FALSE(Active(std::string(kFailedCard) + "/Play On Button"));
+    {
+        // The bonus sits on the button's face beside "Bagikan", not below the button.
+        using platform::testing::BoxOf;
+        const std::string share = std::string(kFailedCard) + "/Share Button";
+        EXPECT_TRUE(BoxOf(*Find(share + "/Bonus Badge/Text")).Inside(BoxOf(*Find(share))));
+        EXPECT_TRUE(BoxOf(*Find(share + "/Bonus Badge")).Inside(BoxOf(*Find(share))));
+        EXPECT_FALSE(BoxOf(*Find(share + "/Bonus Badge/Text")).Overlaps(BoxOf(*Find(share + "/Label"))));
+    }
     PressTwiceInOneFrame(std::string(kFailedCard) + "/Share Button");
     host->Frames(2);
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 1);
@@ -288,6 +296,7 @@ TEST_F(LevelPanelsTest, ThePackageCompletePanelSharesForTheBonusAndReturnsToTheP
     EXPECT_EQ(PlayerData::playerCoin(), 600);
     const std::string share = std::string(kComplete) + "/Card/Share Button";
     EXPECT_EQ(TextOf(share + "/Bonus Badge/Text"), "+50");  // full energy: coins
+    EXPECT_TRUE(platform::testing::BoxOf(*Find(share + "/Bonus Badge/Text")).Inside(platform::testing::BoxOf(*Find(share))));
     PressTwiceInOneFrame(share);
     host->Frames(2);
     EXPECT_EQ(PlayerData::playerCoin(), 650);
