@@ -340,20 +340,20 @@ add(n, "Hard", number_level(n, "Lomba lari! Kamu menyalip pelari kedua. Kamu jua
 n = "Upacara Bendera"
 flag_parts = lambda: [box("Merah", (0, 32), (220, 64), "#e02424"), box("Putih", (0, -32), (220, 64), CHALK)]
 pole = [box("Tiang", (-120, 120), (28, 940), "#8d9aaa"),
-        box("Tali", (-60, 150), (8, 880), "#9a6a1e"),
+        box("Tali", (-60, 130), (8, 920), "#9a6a1e"),
         emoji("Katrol", "⚙️", (-100, 600), 90),
-        {"name": "Bendera Atas", "id": "flagTop", "active": False, "rect": rect((20, 520), (220, 128)),
+        {"name": "Bendera Atas", "id": "flagTop", "active": False, "rect": rect((60, 500), (220, 128)),
          "components": [{"type": "Image", "fields": {"color": "#8d9aaa", "raycastTarget": False}}],
          "children": flag_parts()},
         emoji("Peserta", "🧑‍🎓", (-380, -420), 200), emoji("Peserta Dua", "🧒", (-380, -180), 170),
-        say("Hormat", "\"Kepada Sang Merah Putih... hormaaat, grak!\"", (200, -160), "salute", width=600, font=40)]
+        say("Hormat", "\"Kepada Sang Merah Putih... hormaaat, grak!\"", (230, 200), "salute", width=560, font=40)]
 kids = [backdrop()] + pole + [
-    {"name": "Bawah", "tag": "Tarikan", "rect": rect((200, -470), (520, 360)), "components": [
+    {"name": "Bawah", "tag": "Tarikan", "rect": rect((-60, -610), (420, 240)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}}]},
-    {"name": "Bendera", "id": "flagLow", "rect": rect((20, -240), (220, 128)), "components": [
+    {"name": "Bendera", "id": "flagLow", "rect": rect((60, -170), (220, 128)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         drop_piece("flag", "Puncak", willClearLevel=False)], "children": flag_parts()},
-    draggable("Ujung Tali", "🪢", (-60, -300), drop_piece("rope", "Tarikan"), 200)]
+    draggable("Ujung Tali", "🪢", (-60, -380), drop_piece("rope", "Tarikan"), 180)]
 add(n, "Hard", (level(n, "DragAndDropManager", {
     "totalObject": 1, "targetList": [{"ref": "rope"}],
     "OnObjectDrop": [call("flagLow", "SetActive", False), call("flagTop", "SetActive", True),
