@@ -97,7 +97,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
               OnFlickEvent=[call("wake", "ChangeText"), call("woke", "SetActive", True),
                             call("far", "SetActive", False), call("slid", "SetActive", False)])]),
     emoji("Meja", "📓", (-300, -420), 170),
-], "Temanmu di bangku sebelah ketiduran. Bangunkan dia diam-diam!",
+], "Teman sebangkumu ketiduran. Bangunkan dia diam-diam!",
     "Dia terlalu jauh untuk dicolek. Tapi ada sesuatu di mejamu yang bisa sampai ke sana.", "Normal"),
     [tap(at(n, "Teman")), "wait 0.3", "expect-active %s" % at(n, "Kejauhan"), 'expect-no-log "Wrong Move"',
      "flick %s 400 0" % at(n, "Kertas"), "expect-active %s" % at(n, "Bangun")],
@@ -148,16 +148,16 @@ for node in LEVELS[-1][2]["root"]["children"]:
 n = "Jam Kosong"
 add(n, "Easy", hangman_level(n, "Tebak pelajaran yang paling disukai semua murid!",
                              "Pelajaran ini tidak ada di buku, dan gurunya tidak pernah datang.", "Easy",
-                             "JAM KOSONG", "JAMKOSNGIEURTB", "E", columns=7, word_y=200, keys_y=-330,
+                             "JAM KOSONG", "JAMKOSNGIEURTB", "E", columns=6, word_y=200, keys_y=-330,
                              extra=[emoji("Jam", "🕐", (-150, 430), 200), emoji("Kursi Guru", "🪑", (150, 430), 200)]))
 
 # LongPressButton: an answer sheet read by machine wants its bubble blackened in full; a tap
 # leaves a dot the scanner cannot read. Holding a wrong answer is a wrong move.
 n = "Lembar Jawaban"
-sheet = [{"name": "Kertas", "rect": rect((0, 120), (860, 900)), "components": [
+sheet = [{"name": "Kertas", "rect": rect((0, 100), (860, 840)), "components": [
     {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}], "children": [
-    text("Soal", "1.  5 + 5 = ...", (0, 340), (760, 100), font=60),
-    text("Keterangan", "Lembar Jawaban Komputer", (0, 420), (760, 70), font=40, bold=False)]}]
+    text("Soal", "1.  5 + 5 = ...", (0, 310), (760, 100), font=60),
+    text("Keterangan", "Lembar Jawaban Komputer", (0, 390), (760, 60), font=36, bold=False)]}]
 for i, (letter, value, right) in enumerate((("A", "9", False), ("B", "10", True), ("C", "11", False))):
     y = 220 - i * 210
     sheet.append(text("Pilihan %s" % letter, "%s.   %s" % (letter, value), (-160, y), (300, 120), font=60,
@@ -282,7 +282,7 @@ add(n, "Easy", drop_level(n, "Anjing tetangga menggigit buku PR-mu. Ambil kembal
                           on_drop=[call("book", "SetActive", False), call("saved", "SetActive", True)]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Anjing":
-        node["children"].append(still(emoji("Buku PR", "📕", (-170, 20), 150, node_id="book")))
+        node["children"].append(still(emoji("Buku PR", "📕", (170, -40), 150, node_id="book")))
 LEVELS[-1][2]["root"]["children"].append(
     say("PR Selamat", "PR-mu selamat! Anjingnya asyik dengan tulangnya.", (0, -120), "saved"))
 
@@ -327,8 +327,7 @@ runners = [box("Lintasan", (0, 260), (1080, 260), "#ff9a8a"),
            box("Garis 1", (0, 320), (1080, 8), CHALK), box("Garis 2", (0, 200), (1080, 8), CHALK),
            box("Finis", (440, 260), (24, 260), INK),
            emoji("Pelari Depan", "🏃", (230, 280), 170), emoji("Pelari Kedua", "🏃‍♀️", (20, 280), 170),
-           emoji("Kamu Lari", "🏃‍♂️", (-150, 280), 170), text("Kamu", "kamu", (-150, 150), (200, 70), font=40),
-           emoji("Piala", "🏆", (0, 470), 150)]
+           emoji("Kamu Lari", "🏃‍♂️", (-150, 280), 170), text("Kamu", "kamu", (-150, 150), (200, 70), font=40)]
 for r in runners[4:7]:
     r["rect"]["scale"] = [-1, 1]  # running towards the finish on the right
 add(n, "Hard", number_level(n, "Lomba lari! Kamu menyalip pelari kedua. Kamu juara berapa?",
@@ -339,11 +338,10 @@ add(n, "Hard", number_level(n, "Lomba lari! Kamu menyalip pelari kedua. Kamu jua
 # up by hand is the wrong move.
 n = "Upacara Bendera"
 flag_parts = lambda: [box("Merah", (0, 32), (220, 64), "#e02424"), box("Putih", (0, -32), (220, 64), CHALK)]
-pole = [box("Tiang", (-120, 120), (28, 940), "#8d9aaa"),
-        box("Tali", (-60, 130), (8, 920), "#9a6a1e"),
-        emoji("Katrol", "⚙️", (-100, 600), 90),
-        {"name": "Bendera Atas", "id": "flagTop", "active": False, "rect": rect((60, 500), (220, 128)),
-         "components": [{"type": "Image", "fields": {"color": "#8d9aaa", "raycastTarget": False}}],
+pole = [box("Tiang", (-120, 60), (28, 860), "#8d9aaa"),
+        box("Tali", (-60, 80), (8, 760), "#9a6a1e"),
+        emoji("Katrol", "⚙️", (-90, 470), 90),
+        {"name": "Bendera Atas", "id": "flagTop", "active": False, "rect": rect((60, 380), (220, 128)),
          "children": flag_parts()},
         emoji("Peserta", "🧑‍🎓", (-380, -420), 200), emoji("Peserta Dua", "🧒", (-380, -180), 170),
         say("Hormat", "\"Kepada Sang Merah Putih... hormaaat, grak!\"", (230, 200), "salute", width=560, font=40)]
@@ -381,6 +379,10 @@ add(n, "Normal", (level(n, "DontTouchMe", {"timer": 8}, [
                                                         "switchedString": "😖"}}])),
     still(emoji("Lalat", "🪰", (40, 200), 110)),
     still(text("Aba-aba", "\"Mengheningkan cipta... mulai!\"", (0, -190), (960, 100), font=46, bold=False)),
+    still(text("Geli", "Lalatnya geli... tahan, tahan...", (0, -300), (960, 100), font=46, node_id="itch", active=False)),
+    {"name": "Sebentar", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "itchy", duration=3.5, isNeedToResetTimer=False,
+              WhenTimeUpEvent=[call("itch", "SetActive", True)])]},
     {"name": "Bendera Tiang", "rect": rect((-380, 430), (150, 96)), "children": [
         box("Merah", (0, 24), (150, 48), "#e02424"), box("Putih", (0, -24), (150, 48), CHALK)]},
 ], "Upacara bendera: saatnya mengheningkan cipta.",
@@ -389,7 +391,7 @@ add(n, "Normal", (level(n, "DontTouchMe", {"timer": 8}, [
 
 # Calculator: upside down, 5 0 7 0 8 reads BOLOS (the digits' order turns round too).
 n = "Bolos"
-add(n, "VeryHard", calculator_level(n, "Ketik angka yang kalau kalkulatornya dibalik terbaca BOLOS!",
+add(n, "VeryHard", calculator_level(n, "Kalau kalkulatornya dibalik, angka apa yang terbaca BOLOS?",
                                     "Putar kalkulatornya di kepalamu. Angka mana yang mirip huruf B, O, L, dan S?",
                                     "VeryHard", "50708", "80705", pos=(0, -170),
                                     extra=[emoji("Kabur", "🏃", (-120, 430), 170), emoji("Gerbang", "🏫", (120, 430), 170)]))
