@@ -70,7 +70,7 @@ desks = [emoji("Bu Guru", "👩‍🏫", (0, 440), 200)]
 for i, (ch, x) in enumerate((("🧒", -360), ("🪑", -120), ("👧", 120), ("🪑", 360))):
     desks.append(emoji("Bangku %d" % (i + 1), ch, (x, 230), 170))
 desks.append(emoji("Bangku 5", "🪑", (0, 60), 150))
-add(n, "Normal", number_level(n, "\"Yang tidak masuk, angkat tangan!\" Ada berapa tangan?",
+add(n, "Normal", number_level(n, "\"Yang tidak masuk, angkat tangan!\" Berapa tangan terangkat?",
                               "Pikirkan lagi: siapa saja yang bisa mendengar Bu Guru di kelas?", "Normal", 0,
                               hi=10, start=1, extra=desks, field_y=-200, wrong_value=3))
 
@@ -226,20 +226,20 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
     {"name": "Monitor", "rect": rect((0, 200), (940, 640)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#56aef8", "raycastTarget": False}}]},
     folder("Folder Tugas", -220, "tugas", True),
-    folder("Folder Game", 220, "game2", False),
+    folder("Folder Gim", 220, "game2", False),
     text("Nama Tugas", "TUGAS", (-220, 0), (300, 80), font=48, color=INK),
-    text("Nama Game", "GAME", (220, 0), (300, 80), font=48, color=INK),
+    text("Nama Gim", "GIM", (220, 0), (300, 80), font=48, color=INK),
     emoji("Mouse", "🖱️", (300, -320), 170),
     say("Terpilih", "Foldernya terpilih... tapi belum terbuka.", (0, -130), "picked"),
     say("Terbuka", "📂 Terbuka! Tugasmu siap dikumpulkan.", (0, -130), "opened"),
-    say("Ketahuan Main", "Hayo, main game di jam pelajaran!", (0, -130), "caughtGame"),
+    say("Ketahuan Main", "Hayo, main gim waktu pelajaran!", (0, -130), "caughtGame"),
 ], "Lab komputer! Buka folder TUGAS untuk dikumpulkan.",
-    "Komputer di lab ini pakai mouse. Ingat cara membuka folder dengan mouse.", "Easy"),
+    "Komputer di lab ini tidak pakai layar sentuh. Ingat cara membuka folder di komputer.", "Easy"),
     [tap(at(n, "Folder Tugas")), "wait 0.6", "expect-active %s" % at(n, "Terpilih"), 'expect-no-log "Wrong Move"',
      "double-tap %s" % at(n, "Folder Tugas")],
-    ["double-tap %s" % at(n, "Folder Game")]))
+    ["double-tap %s" % at(n, "Folder Gim")]))
 for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] in ("Mouse", "Nama Tugas", "Nama Game"):
+    if node["name"] in ("Mouse", "Nama Tugas", "Nama Gim"):
         still(node)
 
 # WaitingComponent: the canteen serves in turn; the others leave one by one, then it is yours.
@@ -413,7 +413,7 @@ TWISTS = {
     "Jam Kosong": "the favourite lesson without a teacher: JAM KOSONG (clock + empty chair)",
     "Lembar Jawaban": "the answer-sheet bubble must be blackened in full: hold it; a tap is only a dot",
     "Foto Kelas": "pinch the camera's view smaller until all five fit, then press the shutter",
-    "Lab Komputer": "a single click only selects the folder; double-tap opens it; the games folder is wrong",
+    "Lab Komputer": "a single click only selects the folder; double-tap opens it; the games (GIM) folder is wrong",
     "Antre Kantin": "wait while the queue is served; taking the bakso before your turn is cutting in",
     "PR Digigit Anjing": "the dog trades the homework for a bone; the broom is wrong",
     "Perpustakaan": "the librarian's SSSTTT is the loudest noise: silence her too",
