@@ -66,11 +66,11 @@ LEVELS[-1][4][:] = [tap(at(n, "Kanan, Bang!"))]  # the wrong move: the school's 
 
 # PlusMinusNumber: those who are absent do not hear the call, so no hand goes up.
 n = "Tidak Hadir"
-desks = [emoji("Bu Guru", "👩‍🏫", (0, 440), 200)]
+desks = [emoji("Bu Guru", "👩‍🏫", (0, 420), 190)]
 for i, (ch, x) in enumerate((("🧒", -360), ("🪑", -120), ("👧", 120), ("🪑", 360))):
     desks.append(emoji("Bangku %d" % (i + 1), ch, (x, 230), 170))
 desks.append(emoji("Bangku 5", "🪑", (0, 60), 150))
-add(n, "Normal", number_level(n, "\"Yang tidak masuk, angkat tangan!\" Berapa tangan terangkat?",
+add(n, "Normal", number_level(n, "\"Yang absen, angkat tangan!\" Berapa tangan yang terangkat?",
                               "Pikirkan lagi: siapa saja yang bisa mendengar Bu Guru di kelas?", "Normal", 0,
                               hi=10, start=1, extra=desks, field_y=-200, wrong_value=3))
 
@@ -346,7 +346,7 @@ pole = [box("Tiang", (-120, 60), (28, 860), "#8d9aaa"),
         emoji("Peserta", "🧑‍🎓", (-380, -420), 200), emoji("Peserta Dua", "🧒", (-380, -180), 170),
         say("Hormat", "\"Kepada Sang Merah Putih... hormaaat, grak!\"", (230, 200), "salute", width=560, font=40)]
 kids = [backdrop()] + pole + [
-    {"name": "Bawah", "tag": "Tarikan", "rect": rect((-60, -610), (420, 240)), "components": [
+    {"name": "Halaman Upacara", "tag": "Tarikan", "rect": rect((-60, -610), (420, 240)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}}]},
     {"name": "Bendera", "id": "flagLow", "rect": rect((60, -170), (220, 128)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
@@ -358,7 +358,7 @@ add(n, "Hard", (level(n, "DragAndDropManager", {
                      call("salute", "SetActive", True)]}, kids,
     "Upacara dimulai! Naikkan bendera Merah Putih.",
     "Petugas bendera tidak memanjat tiang. Lihat apa yang terikat pada benderanya.", "Hard"),
-    ["drag %s to %s" % (at(n, "Ujung Tali"), at(n, "Bawah")), "expect-active %s" % at(n, "Bendera Atas")],
+    ["drag %s to %s" % (at(n, "Ujung Tali"), at(n, "Halaman Upacara")), "expect-active %s" % at(n, "Bendera Atas")],
     ["drag-by %s 0 700" % at(n, "Bendera")]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] in ("Katrol", "Peserta", "Peserta Dua"):
