@@ -1,7 +1,7 @@
 """Paket 5: a school day — the angkot there, the flag ceremony, the classroom, homework, the
 computer lab, the canteen at break time, exams, the library, the report card."""
 from families import FAMILIES
-from layout_kit import INK, PAPER, rect, call, text, emoji, picture, piece, level, at
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
 from kinds import tap, vanish, choice_level, sequence_level, number_level, calculator_level, hangman_level, picture_level
 from motion import backdrop, draggable, drop_piece, drop_level, piggy_level
 
@@ -55,7 +55,7 @@ add(n, "Easy", choice_level(n, "Kenapa Budi bawa tangga ke sekolah?",
 n = "Angkot"
 road = [box("Jalan", (0, 400), (1080, 150), "#8d9aaa"),
         box("Marka", (0, 400), (900, 12), CHALK),
-        emoji("Angkot Hijau", "🚐", (-200, 420), 220),
+        emoji("Angkot", "🚐", (-200, 420), 220),
         emoji("Sekolah", "🏫", (340, 440), 180),
         text("Sebelah Kanan", "sekolahmu", (340, 310), (360, 70), font=40, bold=False)]
 add(n, "Easy", choice_level(n, "Sekolahmu di kanan jalan. Bilang apa supaya angkotnya berhenti?",
@@ -290,7 +290,7 @@ LEVELS[-1][2]["root"]["children"].append(
 # The pupil reading quietly is a wrong tap.
 n = "Perpustakaan"
 noisy = [("Ponsel Bunyi", "📱", (-300, 330), "Kring! Kring!"), ("Ngobrol", "🗣️", (300, 330), "Bla bla bla..."),
-         ("Makan Keripik", "😋", (-300, -40), "Kriuk! Kriuk!"), ("Penjaga", "👵", (300, -40), "SSSSTTT!!!")]
+         ("Makan Berondong", "🍿", (-300, -40), "Kres! Kres!"), ("Penjaga", "👵", (300, -40), "SSSSTTT!!!")]
 kids = [text("Papan Aturan", "📚 DILARANG BERISIK", (0, 500), (800, 80), font=44)]
 for i, (nm, ch, p, noise) in enumerate(noisy):
     kids.append(emoji(nm, ch, p, 220, on_click=[call("game", "TapButton", i), call("hush%d" % i, "Vanish")],
@@ -321,18 +321,27 @@ add(n, "Normal", sequence_level(n, "Pelajaran Bahasa: urutkan kata-kata ini sesu
                                 size=(400, 190), font=64))
 LEVELS[-1][4][:] = [tap(at(n, "Kata 1"))]  # the wrong move: counting
 
-# PlusMinusNumber: overtaking the runner in second place puts you second, not first.
-n = "Juara Berapa"
-runners = [box("Lintasan", (0, 260), (1080, 260), "#ff9a8a"),
-           box("Garis 1", (0, 320), (1080, 8), CHALK), box("Garis 2", (0, 200), (1080, 8), CHALK),
-           box("Finis", (440, 260), (24, 260), INK),
-           emoji("Pelari Depan", "🏃", (230, 280), 170), emoji("Pelari Kedua", "🏃‍♀️", (20, 280), 170),
-           emoji("Kamu Lari", "🏃‍♂️", (-150, 280), 170), text("Kamu", "kamu", (-150, 150), (200, 70), font=40)]
-for r in runners[4:7]:
-    r["rect"]["scale"] = [-1, 1]  # running towards the finish on the right
-add(n, "Hard", number_level(n, "Lomba lari! Kamu menyalip pelari kedua. Kamu juara berapa?",
-                            "Bayangkan kamu sudah menyalipnya: siapa yang masih di depanmu?", "Hard", 2, hi=10,
-                            extra=runners, field_y=-200, wrong_value=1))
+# ClockAnswer: tomorrow's timetable depends on the phone's own date. Each day's row answers
+# for the day before it (the row of Selasa is right on a Monday).
+n = "Jadwal Besok"
+days = [("Senin", "Upacara, Matematika"), ("Selasa", "IPA, Bahasa Indonesia"), ("Rabu", "Olahraga, IPS"),
+        ("Kamis", "Matematika, Seni Budaya"), ("Jumat", "Pramuka, Agama"), ("Sabtu", "Bahasa Inggris, Prakarya"),
+        ("Minggu", "Libur!")]
+rows = [text("Judul Jadwal", "JADWAL PELAJARAN", (0, 470), (900, 80), font=48)]
+for i, (day, lessons) in enumerate(days):
+    rows.append(button(day, (0, 370 - i * 140), size=(920, 124), style="secondary", caption="%s: %s" % (day, lessons),
+                       font=40, on_click=[call("day", "Answer", days[i - 1][0])]))
+rows.append({"name": "Kalender Ponsel", "rect": rect((0, 0), (10, 10)), "components": [
+    piece("ClockAnswer", "day", reading="DayOfWeek")]})
+rows.append(emoji("Tas", "🎒", (-330, -620), 130))
+add(n, "Hard", (level(n, "LevelParent", {}, rows, "Siapkan buku untuk pelajaran besok! Ketuk jadwalnya.",
+                     "Di layar ini tidak ada kalender. Tapi ada benda yang selalu tahu hari ini hari apa.", "Hard"),
+                ['clock "2026-03-02 12:00:00"', tap(at(n, "Selasa"))],
+                ['clock "2026-03-02 12:00:00"', tap(at(n, "Senin"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Tas":
+        still(node)
+
 
 # DragAndDropManager: a flag goes up its pole when the rope is pulled down; carrying the flag
 # up by hand is the wrong move.
@@ -340,7 +349,6 @@ n = "Upacara Bendera"
 flag_parts = lambda: [box("Merah", (0, 32), (220, 64), "#e02424"), box("Putih", (0, -32), (220, 64), CHALK)]
 pole = [box("Tiang", (-120, 60), (28, 860), "#8d9aaa"),
         box("Tali", (-60, 80), (8, 760), "#9a6a1e"),
-        emoji("Katrol", "⚙️", (-90, 470), 90),
         {"name": "Bendera Atas", "id": "flagTop", "active": False, "rect": rect((60, 380), (220, 128)),
          "children": flag_parts()},
         emoji("Peserta", "🧑‍🎓", (-380, -420), 200), emoji("Peserta Dua", "🧒", (-380, -180), 170),
@@ -361,7 +369,7 @@ add(n, "Hard", (level(n, "DragAndDropManager", {
     ["drag %s to %s" % (at(n, "Ujung Tali"), at(n, "Halaman Upacara")), "expect-active %s" % at(n, "Bendera Atas")],
     ["drag-by %s 0 700" % at(n, "Bendera")]))
 for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] in ("Katrol", "Peserta", "Peserta Dua"):
+    if node["name"] in ("Peserta", "Peserta Dua"):
         still(node)
 
 # DontTouchMe: a moment of silence at the ceremony; swatting the fly on your nose breaks it.
@@ -419,7 +427,7 @@ TWISTS = {
     "Perpustakaan": "the librarian's SSSTTT is the loudest noise: silence her too",
     "Halaman PR": "pages 45 to 47 are three pages, not two",
     "Urut Abjad": "number words in alphabetical order, not counting order",
-    "Juara Berapa": "overtaking the second runner makes you second",
+    "Jadwal Besok": "tomorrow's timetable: the row of the day after the phone's own date (Selasa on a Monday)",
     "Upacara Bendera": "pull the rope down and the flag goes up; carrying the flag is wrong",
     "Hening Cipta": "a moment of silence: do nothing for 8 s, not even swat the fly",
     "Bolos": "upside-down calculator digits: 50708 reads BOLOS",
@@ -442,7 +450,7 @@ FAMILIES.update({
     "Perpustakaan": ("not what it seems", "the-librarians-shush-is-the-loudest"),
     "Halaman PR": ("count", "pages-45-to-47-are-three"),
     "Urut Abjad": ("instruction taken literally", "number-words-in-alphabetical-order"),
-    "Juara Berapa": ("trick question", "overtake-the-second-and-you-are-second"),
+    "Jadwal Besok": ("the real clock", "tomorrows-timetable-by-the-phones-date"),
     "Upacara Bendera": ("the cause, not the thing", "pull-the-rope-down-to-raise-the-flag"),
     "Hening Cipta": ("do nothing", "moment-of-silence-do-not-swat-the-fly"),
     "Bolos": ("wordplay", "upside-down-calculator-spells-bolos"),
@@ -451,4 +459,4 @@ FAMILIES.update({
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the phone itself).
-OUTSIDE = {"Angklung", "Antre Kantin", "Hening Cipta", "Tulis Namamu"}
+OUTSIDE = {"Angklung", "Antre Kantin", "Hening Cipta", "Tulis Namamu", "Jadwal Besok"}
