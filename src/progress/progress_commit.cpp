@@ -29,7 +29,7 @@ ProgressCommit::~ProgressCommit() {
     const std::string state = StateText();
     platform::Log::Info("Progress saving: " + state);
     _group.reset();
-    if (platform::Settings::Protected().HasUnsavedChanges()) {
+    if (platform::Settings::HasUnsavedChanges()) {
         platform::Log::Error("Progress not saved: " + state);
     } else {
         platform::Log::Info("Progress saved: " + state);

@@ -5,6 +5,7 @@
 
 #include "platform/core/data_dir.h"
 #include "platform/core/log.h"
+#include "platform/store/store_file.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {
@@ -137,8 +138,10 @@ TEST_F(SettingsTest, AGroupReachesEachFileInOneWriteWhenItEnds) {
 TEST_F(SettingsTest, AKeyThatCannotBeSavedHoldsProtectedWritesBackUntilItCan) {
     TempFolder folder;
     Settings::SetProtectedSecret("");
-    // A folder where the key file should be: the key cannot be written.
-    fs::create_directories(folder / "protected.key.tmp");
+    // The key file cannot be written (as on a full disk).
+    store_file::SetStepHook([](int, const fs::path& target) {
+        return target.filename() == "protected.key" ? store_file::StepFault::Fail : store_file::StepFault::None;
+    });
     LogCapture log;
     UseFolder(folder);
     Settings::Protected().SetInt("lumiray coin", 640);
@@ -147,7 +150,7 @@ TEST_F(SettingsTest, AKeyThatCannotBeSavedHoldsProtectedWritesBackUntilItCan) {
     EXPECT_FALSE(fs::exists(folder / "protected.json"));  // nothing sealed under a key kept nowhere
     EXPECT_EQ(Settings::Protected().GetInt("lumiray coin"), 640);
 
-    fs::remove(folder / "protected.key.tmp");
+    store_file::SetStepHook({});
     Settings::Protected().SetInt("lumiray energy", 4);  // the next write saves the key, then the store
     EXPECT_TRUE(log.Contains("is saved"));
     Settings::Reopen();
