@@ -40,15 +40,15 @@ Options:
                         Data/packages; Data/test-packages holds test levels)
   --seed N              seed the game's random source (shuffles, the challenge's
                         draws), so a headless run plays the same every time
-  --data-dir DIR        keep settings, the log and screenshots in DIR
+  --data-dir DIR        keep settings, the log and screenshots in DIR (one game at a
+                        time: a folder another game process uses is refused, the
+                        game says so and exits with 3)
   --assets DIR          read the game's assets from DIR
   --server-base URL     use URL (http://host:port) as the root of every server the
                         game talks to: version file, probe, news, more games, question
                         form, user data; also taken from LUMIRAY_SERVER_BASE
   --reset-progress      remove this game's stored progress and settings from the
                         data folder (asks nothing), then start afresh
-                        (a data folder another game process is using is refused:
-                        the game says so and exits with 3)
   --quit-after-frames N quit after N frames (drawn or not); headless without a
                         script: run N frames instead of 3 s
   --frame-times FILE    in the window: write one line per frame to FILE (wall time,
