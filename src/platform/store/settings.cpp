@@ -148,11 +148,7 @@ std::filesystem::path Settings::JournalFile() { return DataDir() / "settings.jou
 namespace {
 
 // What a killed writer may have left in the folder: temporary files and an unfinished commit.
-void TidyFolder() {
-    for (const auto& file : {Settings::PlainFile(), Settings::ProtectedFile(), InstallSecretFile(),
-                             Settings::JournalFile()})
-        store_file::RemoveStaleTemps(file);
-}
+void TidyFolder() { store_file::RemoveStaleTemps(DataDir()); }
 
 // Both stores, opened together and paired, once.
 SettingsState& Opened() {

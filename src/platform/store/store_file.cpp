@@ -240,12 +240,25 @@ bool RemoveDurably(const fs::path& file, std::string& error) {
     return SyncFolder(FolderOf(file), error);
 }
 
-void RemoveStaleTemps(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".tmp";
+namespace {
+// "<name>.tmp.<digits>.<digits>", as WriteAtomic names them.
+bool IsTempName(std::string_view name) {
+    const auto at = name.rfind(".tmp.");
+    if (at == std::string_view::npos || at == 0) return false;
+    std::string_view rest = name.substr(at + 5);
+    const auto dot = rest.find('.');
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dot != std::string_view::npos && digits(rest.substr(0, dot)) && digits(rest.substr(dot + 1));
+}
+}  // namespace
+
+void RemoveStaleTemps(const fs::path& folder) {
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(FolderOf(file), ec)) {
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
+        if (!IsTempName(name)) continue;
         std::error_code removeError;
         if (entry.is_regular_file(removeError) || entry.is_symlink(removeError)) fs::remove(entry.path(), removeError);
     }

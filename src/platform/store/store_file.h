@@ -41,9 +41,9 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view content, st
 // Removes file (missing is fine) and fsyncs its folder; a step like a rename (see below).
 bool RemoveDurably(const std::filesystem::path& file, std::string& error);
 
-// Removes the temporary files a killed writer left beside file (<file>.tmp...). Only for the
-// process that owns the folder: another one may be writing them.
-void RemoveStaleTemps(const std::filesystem::path& file);
+// Removes the temporary files killed writers left in folder (<name>.tmp.<pid>.<n>, of any
+// WriteAtomic). Only for the process that owns the folder: another one may be writing them.
+void RemoveStaleTemps(const std::filesystem::path& folder);
 
 // Fault injection for tests. Every rename or removal above that changes what a store file
 // holds is one numbered step (from 1, per process). Before each step the hook decides.

@@ -175,6 +175,20 @@ TEST_F(SettingsTest, AMissingKeyFileIsNamedInWords) {
     EXPECT_EQ(Settings::Protected().GetInt("lumiray coin", 500), 500);
 }
 
+TEST_F(SettingsTest, TemporaryFilesOfKilledWritersAreRemovedWhenTheStoresOpen) {
+    TempFolder folder;
+    for (const char* name : {"settings.json.tmp.4242.0", "protected.json.tmp.17.3", "scores.json.tmp.9.12",
+                             "notes.tmp.txt", "settings.json.tmp"})
+        testing::WriteBytes(folder / name, "left over");
+    UseFolder(folder);
+    Settings::Plain().SetInt("lumiray music", 0);
+    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp.4242.0"));
+    EXPECT_FALSE(fs::exists(folder / "protected.json.tmp.17.3"));
+    EXPECT_FALSE(fs::exists(folder / "scores.json.tmp.9.12"));
+    EXPECT_TRUE(fs::exists(folder / "notes.tmp.txt"));  // not a name the stores write
+    EXPECT_TRUE(fs::exists(folder / "settings.json.tmp"));
+}
+
 // ---- a purchase across both stores: coins in the protected one, the hint flag in the plain one
 
 constexpr const char* kHint = "lumiray Uji Satu hint";
