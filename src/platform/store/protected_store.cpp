@@ -134,9 +134,7 @@ void ProtectedStore::Open(std::filesystem::path file, std::string secret) {
                 _sealed.insert_or_assign(key, std::move(*resealed));
                 rewrite = true;
             } else {
-                Log::Warning(Format("Protected setting \"{0}\" in {1} failed its integrity check and is ignored", key,
-                                    _file.string()));
-                failed.insert(key);
+                failed.insert(key);  // said below, once the list has had its say
                 damaged = true;
             }
         }
@@ -162,6 +160,9 @@ void ProtectedStore::Open(std::filesystem::path file, std::string secret) {
                          _file.string()));
         rewrite = true;
     }
+    for (const auto& key : failed)
+        Log::Warning(Format("Protected setting \"{0}\" in {1} failed its integrity check and is ignored", key,
+                            _file.string()));
     _lost = std::move(failed);
     if (damaged) {
         _damagedOnDisk = true;
