@@ -242,7 +242,7 @@ TEST_F(PurchaseTest, AKillAtAnyStepLeavesTheCoinsAndTheHintTogether) {
         if (child == 0) {
             UseFolder(run);
             const int start = store_file::StepsTaken();
-            store_file::SetStepHook([&](int n, const fs::path&) {
+            store_file::SetStepHook([start, step](int n, const fs::path&) {
                 return n == start + step ? store_file::StepFault::Kill : store_file::StepFault::None;
             });
             BuyHint();
@@ -269,7 +269,7 @@ TEST_F(PurchaseTest, AFailedStepKeepsBothInMemoryAndTheNextWriteSavesThemTogethe
         Settings::Protected().SetInt("lumiray coin", 500);
         Settings::Plain().DeleteKey(kHint);
         const int start = store_file::StepsTaken();
-        store_file::SetStepHook([&](int n, const fs::path&) {
+        store_file::SetStepHook([start, step](int n, const fs::path&) {
             return n == start + step ? store_file::StepFault::Fail : store_file::StepFault::None;
         });
         LogCapture log;
@@ -285,6 +285,7 @@ TEST_F(PurchaseTest, AFailedStepKeepsBothInMemoryAndTheNextWriteSavesThemTogethe
         EXPECT_FALSE(Settings::HasUnsavedChanges());
         EXPECT_EQ(AfterRestart(_folder.path()), _after);
         Settings::Plain().SetInt("lumiray music", 1);
+        store_file::SetStepHook({});
     }
 }
 
