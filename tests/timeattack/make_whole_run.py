@@ -40,7 +40,7 @@ def current_level(lines):
 
 
 # A level that waiting solves: a run-out countdown cannot be played on it.
-WAIT_SOLVES = {"Kilat Diam"}
+WAIT_SOLVES = set()
 
 
 class Run:
