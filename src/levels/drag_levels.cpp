@@ -39,7 +39,14 @@ void DragAndDropManager::OnCreate() {
         }
         _objectList.emplace_back(piece);
     }
-    if (_totalObject <= 0) _totalObject = static_cast<int>(_objectList.size());
+    const int pieces = static_cast<int>(_objectList.size());
+    if (_totalObject <= 0) _totalObject = pieces;
+    if (_totalObject > pieces) {
+        // More drops than pieces could never be made: the level would never be won.
+        Log::Warning(platform::Format("Level {0}: totalObject {1} is more than its {2} pieces; using {2}", levelName,
+                                      _totalObject, pieces));
+        _totalObject = pieces;
+    }
 }
 
 bool DragAndDropManager::HasDeclared() {
@@ -52,8 +59,14 @@ void DragAndDropManager::DroppingObject() {
     _droppedObjectCounter += 1;
     // Exactly at the total: drops after it (a piece dropped during the win) report nothing.
     if (_droppedObjectCounter != _totalObject) return;
-    if (hiddenAnswerChecked) ResultHandler.Raise();
-    else FailedHandler.Raise();
+    if (hiddenAnswerChecked) {
+        ResultHandler.Raise();
+        return;
+    }
+    // The hidden answer is still missing: a wrong move, and the winning drop stays to be made,
+    // so the level can still be won once the answer is found.
+    _droppedObjectCounter -= 1;
+    FailedHandler.Raise();
 }
 
 void DragAndDropManager::Register(platform::TypeRegistry& r) {
@@ -76,12 +89,18 @@ void StoredDragAndDrop::OnFirstFrame() {
         if (platform::Text* t = h.get()) t->SetAlpha(0);
 }
 
-void StoredDragAndDrop::AddItToAnswer(DragAndDropObject* obj) {
-    if (!obj) return;
+platform::Text* StoredDragAndDrop::AnswerTextOf(DragAndDropObject* obj) const {
+    if (!obj) return nullptr;
     const std::string name = Lower(obj->node().name());
     platform::Text* match = nullptr;
     for (const auto& h : answertextList)
         if (platform::Text* t = h.get(); t && Lower(t->node().name()) == name) match = t;
+    return match;
+}
+
+void StoredDragAndDrop::AddItToAnswer(DragAndDropObject* obj) {
+    if (!obj) return;
+    platform::Text* match = AnswerTextOf(obj);
     if (!match) {
         FailedHandler.Raise();
         return;

@@ -38,6 +38,7 @@ public:
     int totalObject() const { return _totalObject; }
     void SetTotalObject(int v) { _totalObject = v; }
     int droppedObjectCounter() const override { return _droppedObjectCounter; }
+    int dropsToWin() const override { return _totalObject; }
     void SetDroppedObjectCounter(int v) { _droppedObjectCounter = v; }
 
     void OnCreate() override;
@@ -56,8 +57,13 @@ public:
 
     void OnFirstFrame() override;
     void AddItToAnswer(Components::DragAndDropObject* obj);
+    // Only an item named on the board goes in.
+    bool AcceptsDrop(Components::DragAndDropObject* piece) override { return AnswerTextOf(piece) != nullptr; }
 
     static void Register(platform::TypeRegistry& r);
+
+private:
+    platform::Text* AnswerTextOf(Components::DragAndDropObject* piece) const;
 };
 
 class DragAndSequence : public DragAndDropManager {

@@ -1,5 +1,7 @@
 #include "levels/shake_levels.h"
 
+#include <cmath>
+
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
@@ -55,6 +57,15 @@ void SequenceShakeManager::FindTargets() {
 
 void SequenceShakeManager::OnFirstFrame() {
     SequenceManager::OnFirstFrame();
+    // Layout values a move cannot use: logged, and the defaults taken.
+    if (!(speed >= 0) || !std::isfinite(speed)) {
+        Log::Warning(platform::Format("Level {0}: speed {1} is not a duration; using 2", levelName, speed));
+        speed = 2;
+    }
+    if (!std::isfinite(dropTo)) {
+        Log::Warning(platform::Format("Level {0}: dropTo is not a number; using 300", levelName));
+        dropTo = 300;
+    }
     FindTargets();
     Gesture* g = _gesture.get();
     if (g) g->onShakeEventStart.Add(this, &SequenceShakeManager::SequenceAction);
@@ -96,11 +107,19 @@ void SequenceShakeManager::OnFirstFrame() {
 
 void SequenceShakeManager::SequenceAction() {
     const int n = _gesture ? _gesture->shakeCounter() : 0;
-    if (n < static_cast<int>(targetList.size())) {
-        ComponentObject* piece = targetList[static_cast<std::size_t>(n)].get();
-        if (auto* view = piece ? piece->viewPtr() : nullptr) view->OnEndEvent.Raise();
+    const int count = static_cast<int>(targetList.size());
+    if (n < 0) {  // the detector refuses such a count; kept out of the list all the same
+        Log::Warning(platform::Format("Level {0}: shake count {1} is below 0", levelName, n));
         return;
     }
+    if (n < count) {
+        ComponentObject* piece = targetList[static_cast<std::size_t>(n)].get();
+        if (auto* view = piece ? piece->viewPtr() : nullptr) view->OnEndEvent.Raise();
+        // The shake that moves the last target is the one that wins (no extra shake after it).
+        if (n < count - 1) return;
+    }
+    // Cleared, or the success already on its way: a further shake adds nothing.
+    if (isClear() || wrongMovesHeld()) return;
     DelayedResultHandler();
 }
 

@@ -399,10 +399,25 @@ void CounterButton::Register(platform::TypeRegistry& r) {
 void WaitingComponent::OnFirstFrame() {
     if (isNeedToResetTimer)
         if (LevelParent* l = level()) l->FailedHandler.Add(this, &WaitingComponent::ResetTimer);
+    if (platform::Node* t = progressTarget.get()) {
+        _progressStart = t->localScale();
+        _hasProgressScale = true;
+    }
+}
+
+void WaitingComponent::ShowProgress() {
+    platform::Node* t = progressTarget.get();
+    if (!t || !_hasProgressScale) return;
+    const float f = duration > 0 ? std::clamp(_timer / duration, 0.f, 1.f) : 1.f;
+    const float k = 1.f + (progressScale - 1.f) * f;
+    t->SetLocalScale({_progressStart.x * k, _progressStart.y * k, _progressStart.z});
 }
 
 void WaitingComponent::OnPhysicsStep() {
-    if (_timer <= duration) _timer += platform::Time::fixedDeltaTime();
+    if (_timer <= duration) {
+        _timer += platform::Time::fixedDeltaTime();
+        ShowProgress();
+    }
     if (_timer > duration && !_raised) {
         _raised = true;
         WhenTimeUpEvent.Raise();
@@ -415,6 +430,8 @@ void WaitingComponent::Register(platform::TypeRegistry& r) {
         .Field("duration", &WaitingComponent::duration)
         .Field("WhenTimeUpEvent", &WaitingComponent::WhenTimeUpEvent)
         .Field("_timer", &WaitingComponent::_timer)
+        .Field("progressTarget", &WaitingComponent::progressTarget)
+        .Field("progressScale", &WaitingComponent::progressScale)
         .Operation("ResetTimer", &WaitingComponent::ResetTimer);
 }
 

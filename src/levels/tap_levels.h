@@ -143,6 +143,10 @@ public:
     float duration = 10;
     platform::Callbacks WhenTimeUpEvent;
     float _timer = 0;
+    // Optional: an object that shows the wait going by (ice melting in the sun): its scale
+    // goes from where the layout put it to progressScale times that, and back on a reset.
+    platform::Handle<platform::Node> progressTarget;
+    float progressScale = 0.5f;
 
     // Its own first-frame step: no start event for the view.
     void OnFirstFrame() override;
@@ -150,11 +154,15 @@ public:
     void ResetTimer() {
         _timer = 0;
         _raised = false;
+        ShowProgress();
     }
     bool isTimeUp() const { return _timer > duration; }
 
 private:
+    void ShowProgress();
     bool _raised = false;
+    bool _hasProgressScale = false;
+    platform::Vec3 _progressStart{1, 1, 1};
 
 public:
 

@@ -1,6 +1,7 @@
 #include "levels/word_levels.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/core/ascii.h"
 #include "platform/core/engine.h"
@@ -78,6 +79,35 @@ void JumbleWords::OnCreate() {
         _buttonList.emplace_back(tile);
     }
     if (grid) Components::ShuffleChildren(*grid);
+}
+
+namespace {
+
+// The first free tile of a letter under root, in screen order.
+platform::Node* FreeTile(const platform::Node& root, char letter) {
+    for (JumbleButton* tile : root.GetComponentsInChildren<JumbleButton>())
+        if (tile->isActiveAndEnabled() && tile->state == ButtonState::Idle && tile->alphabetChar() == letter)
+            return tile->nodePtr();
+    return nullptr;
+}
+
+// Typed keys for a tile level: the answer field deletes, the confirm button sends.
+void DeliverToTiles(LevelParent& level, Keyboard::TypedControls& typed, std::string_view confirm) {
+    if (level.isClear()) return;
+    platform::Node& root = level.node();
+    if (!typed.found) {
+        typed.found = true;
+        typed.backspace.Reset(Keyboard::TypedKeys::ButtonCalling(root, &level, "OnAnswerTextClick"));
+        typed.enter.Reset(Keyboard::TypedKeys::ButtonCalling(root, &level, confirm));
+    }
+    Keyboard::TypedKeys::Deliver([&](char c) { return FreeTile(root, c); }, typed.backspace.get(), typed.enter.get());
+}
+
+}  // namespace
+
+void JumbleWords::OnFrame() {
+    LevelParent::OnFrame();
+    DeliverToTiles(*this, _typed, "OnConfirmAnswerButtonClick");
 }
 
 void JumbleWords::ShowAnswer() { SetText(answerWordText, _inputtedAnswer); }
@@ -181,6 +211,11 @@ void MultiJumbleWords::MakePanel(const std::string& word, int rows, std::size_t 
     if (index < colorPanelList.size())
         if (auto* img = copy->GetComponent<platform::Image>()) img->SetColor(colorPanelList[index]);
     targetList.emplace_back(panel);
+}
+
+void MultiJumbleWords::OnFrame() {
+    LevelParent::OnFrame();
+    DeliverToTiles(*this, _typed, "OnConfirmAnswer");
 }
 
 std::vector<JumbleComponent*> MultiJumbleWords::panels() const {
@@ -294,9 +329,28 @@ void HangmanGames::OnFirstFrame() {
         showedAnswer.clear();
     }
     RebuildWordTexts();
+    // Letters the authored pattern already shows count as tried.
+    _triedLetters.clear();
+    for (char c : showedAnswer)
+        if (c != '_' && c != ' ' && std::find(_triedLetters.begin(), _triedLetters.end(), c) == _triedLetters.end()) {
+            _triedLetters.push_back(UpperCase(std::string(1, c))[0]);
+            GreyOutKey(_triedLetters.back());
+        }
     Log::Info(std::string(_answerInAlphabet.begin(), _answerInAlphabet.end()));
     _timeElapsed = 0;
     _energyWasted = 0;
+}
+
+void HangmanGames::OnFrame() {
+    LevelParent::OnFrame();
+    if (isClear()) return;
+    if (!_typed.found && !_answer.empty()) {
+        _typed.found = true;
+        _typed.probe.Reset(Keyboard::TypedKeys::ButtonShowing(node(), _answer[0]));
+    }
+    Keyboard::TypedKeys::Deliver(
+        [this](char c) { return c == ' ' ? nullptr : Keyboard::TypedKeys::ButtonShowing(node(), c); }, nullptr, nullptr,
+        _typed.probe.get());
 }
 
 void HangmanGames::RebuildWordTexts() {
@@ -336,10 +390,30 @@ void HangmanGames::Wrong() {
     FailedHandler.Raise();
 }
 
+void HangmanGames::GreyOutKey(char letter) {
+    // The letter keys are the level's buttons named after their letter ("E", "S", …).
+    const std::string name(1, letter);
+    std::vector<platform::Node*> stack{&node()};
+    while (!stack.empty()) {
+        platform::Node* n = stack.back();
+        stack.pop_back();
+        if (platform::EqualIgnoringCase(n->name(), name))
+            if (auto* b = n->GetComponent<platform::Button>()) b->SetInteractable(false);
+        for (const auto& child : n->children()) stack.push_back(child.get());
+    }
+}
+
 void HangmanGames::InputAnswer(std::string inputtedAnswer) {
-    // Guessing a revealed letter again is wrong.
-    if (showedAnswer.find(inputtedAnswer) != std::string::npos) return Wrong();
+    if (inputtedAnswer.empty()) return;
     const char c = inputtedAnswer[0];
+    // A letter already tried (found or not) is greyed out and costs nothing again.
+    const char key = UpperCase(std::string(1, c))[0];
+    if (std::find(_triedLetters.begin(), _triedLetters.end(), key) != _triedLetters.end()) {
+        Log::Info(platform::Format("Letter {0} was already tried.", std::string(1, key)));
+        return;
+    }
+    _triedLetters.push_back(key);
+    GreyOutKey(key);
     if (std::find(_answerInAlphabet.begin(), _answerInAlphabet.end(), c) == _answerInAlphabet.end()) return Wrong();
     _safeAnswer = true;
     std::string pattern = showedAnswer;
@@ -374,10 +448,17 @@ bool TebakGambar::Matches(std::string_view answer, std::string_view key) {
     return platform::EqualIgnoringCase(WithoutSpaces(answer), WithoutSpaces(key));
 }
 
+bool TebakGambar::Accepts(std::string_view answer) const {
+    if (Matches(answer, _kunciJawaban)) return true;
+    for (const auto& other : acceptedAnswers)
+        if (!WithoutSpaces(other).empty() && Matches(answer, other)) return true;
+    return false;
+}
+
 void TebakGambar::CheckAnswer(std::string answer) {
     const std::string key = WithoutSpaces(_kunciJawaban);
     Log::Info(platform::Format("answer: {0}, kunci jawaban: {1}", answer, key));
-    if (Matches(answer, _kunciJawaban)) ResultHandler.Raise();
+    if (Accepts(answer)) ResultHandler.Raise();
     else FailedHandler.Raise();
 }
 
@@ -385,6 +466,7 @@ void TebakGambar::Register(platform::TypeRegistry& r) {
     r.Type<TebakGambar, LevelParent>("TebakGambar")
         .Field("keyboard", &TebakGambar::keyboard)
         .Field("_kunciJawaban", &TebakGambar::_kunciJawaban)
+        .Field("acceptedAnswers", &TebakGambar::acceptedAnswers)
         .Operation("CheckAnswer", &TebakGambar::CheckAnswer);
 }
 
@@ -404,6 +486,21 @@ void VirtualKeyboard::OnFirstFrame() {
     if (platform::Button* b = resetAnswer.get()) b->onClick.Add(this, &VirtualKeyboard::ResetAnswer);
     if (platform::Button* b = submitButton.get()) b->onClick.Add(this, &VirtualKeyboard::OnSubmitButtonClick);
     if (parent) StartRoutine(Cursor());
+}
+
+void VirtualKeyboard::OnFrame() {
+    TebakGambar* level = parent.get();
+    if (level && level->isClear()) return;
+    const platform::Node& root = level ? level->node() : node();
+    auto keyFor = [&](char c) -> platform::Node* {
+        for (AlphabetKeyboard* key : root.GetComponentsInChildren<AlphabetKeyboard>())
+            if (key->keyboardManager.get() == this && key->isActiveAndEnabled() &&
+                std::toupper(static_cast<unsigned char>(key->alphabetChar)) == static_cast<unsigned char>(c))
+                return key->nodePtr();
+        return nullptr;
+    };
+    Keyboard::TypedKeys::Deliver(keyFor, backSpace ? backSpace->nodePtr() : nullptr,
+                                 submitButton ? submitButton->nodePtr() : nullptr);
 }
 
 platform::Routine VirtualKeyboard::Cursor() {

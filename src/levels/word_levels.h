@@ -8,13 +8,14 @@
 //   MultiJumbleWords  each panel's letters, one space   _answerWord      equal after upper-casing
 //   HangmanGames      one letter per guess              each letter      exact character match
 //   TebakGambar       the keyboard's text               _kunciJawaban    spaces removed, then
-//                                                                        equal after lower-casing
+//                                                     or acceptedAnswers equal after lower-casing
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "levels/typed_keys.h"
 #include "pieces/letter_tiles.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -42,6 +43,9 @@ public:
     platform::Handle<Components::JumbleButton> alphabetButton;
 
     void OnCreate() override;
+    // Typed letters press the first free tile of the letter; Backspace and Enter the answer
+    // field and the confirm button.
+    void OnFrame() override;
 
     void OnConfirmAnswerButtonClick();
     void OnAnswerTextClick();
@@ -59,6 +63,7 @@ private:
     std::vector<platform::Handle<Components::JumbleButton>> _lastPressedButton;
     std::string _inputtedAnswer;
     platform::Handle<platform::GridLayoutGroup> _gridLayout;
+    Keyboard::TypedControls _typed;
 };
 
 class MultiJumbleWords : public LevelParent, public Components::JumbleLevel {
@@ -71,6 +76,8 @@ public:
     std::string _answerInput;
 
     void OnFirstFrame() override;
+    // Typed keys as in JumbleWords.
+    void OnFrame() override;
 
     void OnConfirmAnswer();
     void OnAnswerTextClick();
@@ -85,6 +92,7 @@ public:
 private:
     void MakePanel(const std::string& word, int rows, std::size_t index);
     std::vector<platform::Handle<Components::JumbleButton>> _lastPressedButton;
+    Keyboard::TypedControls _typed;
 };
 
 class HangmanGames : public LevelParent {
@@ -97,21 +105,29 @@ public:
     void SetAnswer(std::string a) { _answer = std::move(a); }
 
     void OnFirstFrame() override;
+    // A typed letter presses the letter key that shows it.
+    void OnFrame() override;
     void InputAnswer(std::string inputtedAnswer);
     void InputAnswer(char inputtedAnswer) { InputAnswer(std::string(1, inputtedAnswer)); }
 
     const std::vector<char>& answerInAlphabet() const { return _answerInAlphabet; }
     const std::vector<platform::Handle<platform::Text>>& textwordList() const { return _textwordList; }
+    // The letters guessed so far, upper-cased, in guess order.
+    const std::vector<char>& triedLetters() const { return _triedLetters; }
 
     static void Register(platform::TypeRegistry& r);
 
 private:
     void RebuildWordTexts();
     void Wrong();
+    // Switches off the letter's key (a button of the level named after the letter).
+    void GreyOutKey(char letter);
     std::string _answer;
+    std::vector<char> _triedLetters;
     platform::Color _defaultColor = platform::Color::Black();
     std::vector<char> _answerInAlphabet;
     std::vector<platform::Handle<platform::Text>> _textwordList;
+    Keyboard::TypedControls _typed;
 };
 
 namespace Keyboard {
@@ -122,8 +138,13 @@ class TebakGambar : public LevelParent {
 public:
     platform::Handle<Keyboard::VirtualKeyboard> keyboard;
     std::string _kunciJawaban;
+    // Other words players use for the same thing ("KEYBOARD" for "PAPAN KETIK"), compared
+    // the same way.
+    std::vector<std::string> acceptedAnswers;
 
     void CheckAnswer(std::string answer);
+    // The answer matches the key or one of the accepted words.
+    bool Accepts(std::string_view answer) const;
 
     // The comparison: spaces removed from both, then equal after lower-casing.
     static bool Matches(std::string_view answer, std::string_view key);
@@ -146,6 +167,8 @@ public:
     platform::Handle<platform::Button> backSpace, resetAnswer, submitButton;
 
     void OnFirstFrame() override;
+    // Typed letters press this keyboard's keys; Backspace and Enter its delete and send.
+    void OnFrame() override;
 
     void AddAlphabetAnswer(char alph);
     void AddAlphabetAnswer(std::string alph);

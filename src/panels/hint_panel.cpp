@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "play/level_hud.h"
 #include "play/puzzle_level.h"
 #include "progress/player_data.h"
 
@@ -76,6 +77,7 @@ void HintPanel::CallHintPanel(bool a) {
     if (!control || !holder || control->gameState() != GameState::InGame || isTranslating() ||
         !control->isLevelPlayable())
         return;
+    if (LevelHud::Answer(a ? HudControl::Hint : HudControl::Skip)) return;  // the level answers the button itself
     isGoingToHint = a;
     control->SetGameState(GameState::HintMenu);
     SetTranslating(true);

@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
+#include "play/level_hud.h"
 
 namespace Orvex::Lumiray {
 
@@ -57,6 +58,7 @@ void PauseMenuPopUp::CallPauseMenu() {
     if (!control || !holder || control->delay() > 0 || control->gameState() != GameState::InGame || isTranslating() ||
         !control->isLevelPlayable())
         return;
+    if (LevelHud::Answer(HudControl::Pause)) return;  // the level makes pausing part of its puzzle
     if (platform::Button* setting = settingButton.get()) setting->SetInteractable(false);
     SetTranslating(true);
     holder->SetActive(true);

@@ -146,8 +146,10 @@ void DragAndDropObject::OnEndDrag(const platform::PointerEvent& e) {
     } else {
         const bool hiddenFound = !lvl || lvl->hiddenAnswerChecked;
         const int dropped = counter ? counter->droppedObjectCounter() : 0;
-        const int targets = lvl ? lvl->targetCount() : 0;
-        const bool allowed = hiddenFound || dropped < targets - 1;
+        const int toWin = counter ? counter->dropsToWin() : (lvl ? lvl->targetCount() : 0);
+        // Before the hidden answer is found every drop but the winning one is allowed, so the
+        // count never reaches the win too early (a level that could then never be won).
+        const bool allowed = (hiddenFound || _counted || dropped < toWin - 1) && (!counter || counter->AcceptsDrop(this));
         if (!allowed) {
             ReportWrong();
             SnapBack();
@@ -383,6 +385,8 @@ void VanishingSwipeObject::Register(platform::TypeRegistry& r) {
 
 void MoveToPoints::OnFirstFrame() {
     _initialPosition = XY(node().position());
+    // Its size, whichever way it faces (a turn cut short by a quick tap must not shrink it).
+    _facingScale = std::fabs(node().localScale().x) > 0 ? std::fabs(node().localScale().x) : 1.f;
     const bool axis = moveType == TranslateType::Horizontal || moveType == TranslateType::Vertical;
     if (axis && !checkPointList.empty() && _checkPointPositionList.empty()) {
         for (float offset : checkPointList)
@@ -400,16 +404,31 @@ void MoveToPoints::OnFrame() {
         if (area && area->position() != at) area->SetPosition(at);
 }
 
+Vec3 MoveToPoints::RestPosition() const {
+    const Vec2 p = _checkPointPositionList.empty() || _checkpointIndexCounter < 0
+                       ? _initialPosition
+                       : _checkPointPositionList[static_cast<std::size_t>(
+                             std::min<int>(_checkpointIndexCounter, static_cast<int>(_checkPointPositionList.size()) - 1))];
+    return {p.x, p.y, node().position().z};
+}
+
 void MoveToPoints::MoveThisObject(bool isBackAreaTapped) {
     platform::Node& n = node();
+    // Off to its goal: later taps change nothing.
+    if (_dashing) return;
+    // Every move starts from where the last one was to end, not from wherever a running move
+    // has got to: quick taps never leave the object between its check points.
+    platform::Tweens::Kill(n);
+    n.SetPosition(RestPosition());
     // Facing: the back area turns it to face forward, the front area turns it round.
     const Vec3 s = n.localScale();
-    const float sx = std::fabs(s.x) > 0 ? std::fabs(s.x) : 1.f;
+    const float sx = _facingScale;
     platform::Tweens::Scale(n, {isBackAreaTapped ? sx : -sx, s.y, s.z}, 0.15f).Owner(*this);
     _checkpointIndexCounter += isBackAreaTapped ? 1 : -1;
     const platform::Handle<MoveToPoints> self(this);
     if (_checkpointIndexCounter < 0) {
-        const Vec3 from = n.position();
+        _checkpointIndexCounter = 0;
+        const Vec3 from = RestPosition();
         platform::Tweens::MoveX(n, from.x - 50, speed * 0.65f)
             .Ease(platform::Ease::OutCirc)
             .Owner(*this)
@@ -419,8 +438,8 @@ void MoveToPoints::MoveThisObject(bool isBackAreaTapped) {
                     p->ReportWrong();
                 }
             });
-        _checkpointIndexCounter = 0;
     } else if (_checkpointIndexCounter > static_cast<int>(_checkPointPositionList.size()) - 1) {
+        _dashing = true;
         platform::Tweens::MoveX(n, n.position().x + 250, speed)
             .Ease(platform::Ease::OutCirc)
             .Snap()

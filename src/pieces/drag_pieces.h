@@ -42,6 +42,11 @@ public:
     virtual ~DropCounter() = default;
     virtual void DroppingObject() = 0;
     virtual int droppedObjectCounter() const = 0;
+    // The drops that win the level.
+    virtual int dropsToWin() const = 0;
+    // Whether a drop of the piece on its tag belongs there; a refused one bounces back as a
+    // wrong move and is not counted (so the player never learns a wrong rule).
+    virtual bool AcceptsDrop(DragAndDropObject* piece) { (void)piece; return true; }
     // Raises the level's OnObjectDrop with the piece.
     virtual void RaiseObjectDrop(DragAndDropObject* piece) = 0;
 };
@@ -204,6 +209,12 @@ public:
     void MoveThisObject(bool isBackAreaTapped);
 
     static void Register(platform::TypeRegistry& r);
+
+private:
+    // Where the object rests at its current check point.
+    platform::Vec3 RestPosition() const;
+    bool _dashing = false;
+    float _facingScale = 1;
 };
 
 // Once its button is clicked, its own object is tagged "Drop Area".

@@ -53,6 +53,19 @@ void JumbleButton::OnCreate() {
     buttonText();
 }
 
+void JumbleButton::Mark(bool selected) {
+    // A chosen tile is tinted and sits a little lower, like a key held down: plain to see
+    // whatever the tile's picture (a tint alone is faint on a light tile).
+    Tint(selected ? clickedColor : defaultColor);
+    platform::Node& n = node();
+    const platform::Vec3 s = n.localScale();
+    const float k = selected ? kSelectedScale : 1.f;
+    const float base = _marked ? s.x / kSelectedScale : s.x;
+    const float baseY = _marked ? s.y / kSelectedScale : s.y;
+    if (_marked != selected) n.SetLocalScale({base * k, baseY * k, s.z});
+    _marked = selected;
+}
+
 platform::Button* JumbleButton::button() {
     if (!_button) _button.Reset(node().GetComponent<platform::Button>());
     return _button.get();
@@ -86,11 +99,11 @@ void JumbleButton::Tint(const platform::Color& c) {
 void JumbleButton::Toggle() {
     switch (state) {
         case ButtonState::Idle:
-            Tint(clickedColor);
+            Mark(true);
             state = ButtonState::Clicked;
             break;
         case ButtonState::Clicked:
-            Tint(defaultColor);
+            Mark(false);
             state = ButtonState::Idle;
             break;
         default:
@@ -115,7 +128,7 @@ void JumbleButton::AddListener(JumbleCallback callback, char c) {
 
 void JumbleButton::ResetInput() {
     state = ButtonState::Idle;
-    Tint(defaultColor);
+    Mark(false);
 }
 
 void JumbleButton::Register(platform::TypeRegistry& r) {

@@ -43,9 +43,13 @@ class JumbleButton;
 using JumbleCallback = std::function<void(JumbleButton*, char)>;
 
 // One letter tile on a button object. A click toggles it between Idle and Clicked (tinting
-// it clickedColor or defaultColor), then calls the listeners attached with AddListener.
+// it clickedColor or defaultColor, and a chosen tile sits a little smaller), then calls the
+// listeners attached with AddListener. Every word level, in the campaign and the challenge,
+// adds a chosen tile's letter to the typed answer and takes it off when it is tapped again.
 class JumbleButton : public platform::Component {
 public:
+    static constexpr float kSelectedScale = 0.88f;
+
     ButtonState state = ButtonState::Idle;
     platform::Color defaultColor = platform::Color::White();
     platform::Color clickedColor{1, 0.85f, 0.4f, 1};
@@ -63,12 +67,16 @@ public:
 
     platform::Button* button();
     platform::Text* buttonText();
+    // Whether the tile shows its selection mark.
+    bool marked() const { return _marked; }
 
     static void Register(platform::TypeRegistry& r);
 
 private:
     void Toggle();
     void Tint(const platform::Color& c);
+    void Mark(bool selected);
+    bool _marked = false;
     std::string alphabetCharText() const { return _buttonChar ? std::string(1, _buttonChar) : std::string(); }
     void SetAlphabetCharText(std::string s) { SetAlphabetChar(s.empty() ? '\0' : s[0]); }
 

@@ -6,6 +6,7 @@
 #include "pieces/transform_view.h"
 #include "pieces/views/views.h"
 #include "platform/core/engine.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
@@ -42,10 +43,24 @@ void Accelerometer::OnFirstFrame() {
 
 void Accelerometer::ReadAcceleration() { _acceleration = SafeAcceleration(platform::Input::acceleration(), _acceleration); }
 
-void Accelerometer::OnPhysicsStep() {
+void Accelerometer::ReadAndTrack() {
     ReadAcceleration();
-    MoveTheObject();
     DetectPhoneTilt();
+    if (!_hasStart) {
+        _hasStart = true;
+        _startTilt = _phoneTilt;
+        _startReading = _acceleration;
+        return;
+    }
+    if (_phoneTilt != _startTilt) _leftStartTilt = true;
+    // About 17°: a deliberate turn, not the hand's tremble.
+    if ((_acceleration - _startReading).Length() >= 0.3f) _movedFromStart = true;
+}
+
+void Accelerometer::OnPhysicsStep() {
+    ReadAndTrack();
+    // Nothing rolls by itself from the way the phone lay when the level began.
+    if (_movedFromStart || _leftStartTilt) MoveTheObject();
 }
 
 Vec3 Accelerometer::Step() const { return _acceleration * (speedMove * platform::Time::fixedDeltaTime()); }
@@ -156,11 +171,28 @@ void PhoneTilting::OnCreate() {
     Accelerometer::OnCreate();
 }
 
+bool PhoneTilting::Reaches(Vec3 g) const {
+    const bool side = tiltType == TiltType::MiringKanan || tiltType == TiltType::MiringKiri;
+    if (!(minTiltAngle > 0) || !side) return ClassifyTilt(g, TiltType::None) == tiltType;
+    // The lean in the screen's plane, from upright; a phone lying nearly flat has none.
+    const float inPlane = std::sqrt(g.x * g.x + g.y * g.y);
+    if (inPlane < 0.5f) return false;
+    const float lean = std::atan2(g.x, -g.y) * 57.29578f;
+    const float wanted = std::min(minTiltAngle, 90.f) - 1.f;  // a degree of slack for the hand
+    return tiltType == TiltType::MiringKanan ? lean >= wanted : -lean >= wanted;
+}
+
 void PhoneTilting::OnPhysicsStep() {
-    ReadAcceleration();
-    if (isClear) return;
-    DetectPhoneTilt();
-    if (_phoneTilt == tiltType) {
+    if (isClear) {
+        ReadAcceleration();
+        return;
+    }
+    ReadAndTrack();
+    const bool reached = minTiltAngle > 0 ? Reaches(_acceleration) : _phoneTilt == tiltType;
+    // The attitude the level began in does not count: the player has to turn the phone away
+    // from it and back.
+    if (!reached) _armed = true;
+    if (reached && _armed) {
         isClear = true;
         OnResponseCall.Raise();
         return;
@@ -173,7 +205,8 @@ void PhoneTilting::Register(platform::TypeRegistry& r) {
     r.Type<PhoneTilting, Accelerometer>("PhoneTilting")
         .Field("target", &PhoneTilting::target)
         .Field("animationKey", &PhoneTilting::animationKey)
-        .Field("isClear", &PhoneTilting::isClear);
+        .Field("isClear", &PhoneTilting::isClear)
+        .Field("minTiltAngle", &PhoneTilting::minTiltAngle);
 }
 
 // ---------------------------------------------------------------- RotatePhone
@@ -181,12 +214,22 @@ void PhoneTilting::Register(platform::TypeRegistry& r) {
 void RotatePhone::OnPhysicsStep() {
     LevelParent* l = level();
     if (!l || l->isClear()) return;
-    ReadAcceleration();
-    DetectPhoneTilt();
-    if (_phoneTilt == tiltType) l->ResultHandler.Raise();
+    ReadAndTrack();
+    _sinceReport += platform::Time::fixedDeltaTime();
+    if (_phoneTilt != tiltType) {
+        _armed = true;
+        _reportedThisStay = false;
+        return;
+    }
+    if (!_armed || _reportedThisStay || _sinceReport < reportCooldown) return;
+    _reportedThisStay = true;
+    _sinceReport = 0;
+    l->ResultHandler.Raise();
 }
 
-void RotatePhone::Register(platform::TypeRegistry& r) { r.Type<RotatePhone, Accelerometer>("RotatePhone"); }
+void RotatePhone::Register(platform::TypeRegistry& r) {
+    r.Type<RotatePhone, Accelerometer>("RotatePhone").Field("reportCooldown", &RotatePhone::reportCooldown);
+}
 
 // ---------------------------------------------------------------- HiddenObject
 
@@ -256,6 +299,32 @@ void HiddenObject::Register(platform::TypeRegistry& r) {
 void Gesture::OnCreate() {
     ComponentObject::OnCreate();
     _hasShake = false;
+    if (maxShakeCounter < 1) {
+        Log::Warning(platform::Format("Gesture {0}: maxShakeCounter {1} is below 1; using 5", node().name(), maxShakeCounter));
+        maxShakeCounter = 5;
+    }
+}
+
+void Gesture::SetShakeCounter(int v) {
+    if (v < 0) {
+        Log::Warning(platform::Format("Gesture {0}: shakeCounter {1} is below 0; using 0", node().name(), v));
+        v = 0;
+    }
+    _shakeCounter = v;
+}
+
+void Gesture::Wobble() {
+    platform::Node* n = wobble.get();
+    if (!n) return;
+    // Around the rest angle of the first wobble, so quick shakes never leave it turned.
+    if (!_hasWobbleRest) {
+        _hasWobbleRest = true;
+        _wobbleRest = n->rotation();
+    }
+    const float rest = _wobbleRest;
+    platform::Tweens::Value(*this, 0, 1, 0.45f, [h = platform::Handle<platform::Node>(n), rest](float t) {
+        if (platform::Node* node = h.get()) node->SetRotation(rest + 9.f * std::sin(t * 12.566f) * (1.f - t));
+    });
 }
 
 void Gesture::OnFirstFrame() {
@@ -281,6 +350,7 @@ void Gesture::Shake() {
         _hasShake = true;
         _lastShakeTime = static_cast<float>(platform::Time::realtimeSinceStartup());
         RaiseViewActive();
+        Wobble();
     }
 }
 
@@ -304,6 +374,7 @@ void Gesture::Register(platform::TypeRegistry& r) {
         .Property("shakeCounter", &Gesture::shakeCounter, &Gesture::SetShakeCounter)
         .Field("onShakeEventStart", &Gesture::onShakeEventStart)
         .Field("shakeEventResult", &Gesture::shakeEventResult)
+        .Field("wobble", &Gesture::wobble)
         .Operation("ShakeIt", &Gesture::ShakeIt);
 }
 

@@ -49,13 +49,28 @@ public:
 
     static void Register(platform::TypeRegistry& r);
 
+    // How the phone was held when the level began (its first reading here), and whether the
+    // player has changed that since: a piece never answers the attitude the level began in.
+    TiltType startTilt() const { return _startTilt; }
+    bool leftStartTilt() const { return _leftStartTilt; }
+    bool movedFromStart() const { return _movedFromStart; }
+
 protected:
     void ReadAcceleration();
+    // Reads, classifies and follows the change from the start attitude.
+    void ReadAndTrack();
     // The movement of this physics step, per axis.
     platform::Vec3 Step() const;
     platform::Vec3 _initialPosition{0, 0, 0};
     platform::Vec3 _acceleration{0, -1, 0};
     platform::Vec3 _nextPosition{0, 0, 0};
+
+private:
+    bool _hasStart = false;
+    TiltType _startTilt = TiltType::None;
+    platform::Vec3 _startReading{0, -1, 0};
+    bool _leftStartTilt = false;
+    bool _movedFromStart = false;
 };
 
 class AcceleroMultipleObjects : public Accelerometer {
@@ -75,18 +90,37 @@ public:
     platform::Handle<ComponentObject> target;
     std::string animationKey;
     bool isClear = false;
+    // For a tilt to the side: the lean in degrees that reaches it (0: the attitude bands), so
+    // that a picture leaning 30° is set straight by a 30° tilt.
+    float minTiltAngle = 0;
+
+    // Whether a reading reaches the attitude (tiltType, or the side lean of minTiltAngle).
+    bool Reaches(platform::Vec3 g) const;
 
     void OnCreate() override;
     void OnPhysicsStep() override;
 
     static void Register(platform::TypeRegistry& r);
+
+private:
+    bool _armed = false;  // the phone has been out of the attitude since the level began
 };
 
+// Reports success on entering its attitude (never the attitude the level began in), once per
+// stay and at most once per reportCooldown seconds: a success the level turns into a wrong
+// move costs one energy per deliberate turn, not one per physics step.
 class RotatePhone : public Accelerometer {
 public:
+    float reportCooldown = 1;
+
     void OnPhysicsStep() override;
 
     static void Register(platform::TypeRegistry& r);
+
+private:
+    bool _armed = false;
+    bool _reportedThisStay = false;
+    float _sinceReport = 1e9f;
 };
 
 class HiddenObject : public ComponentObject {
@@ -133,9 +167,12 @@ public:
     platform::Vec3 _deltaAcceleration{0, 0, 0};
     platform::Callbacks onShakeEventStart;
     platform::Callbacks shakeEventResult;
+    // Optional: an object that wobbles on every counted shake, so each shake shows.
+    platform::Handle<platform::Node> wobble;
 
     int shakeCounter() const { return _shakeCounter; }
-    void SetShakeCounter(int v) { _shakeCounter = v; }
+    // A layout value below 0 is refused (logged; 0 is used).
+    void SetShakeCounter(int v);
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -146,6 +183,11 @@ public:
 
 protected:
     void Shake();
+
+private:
+    void Wobble();
+    bool _hasWobbleRest = false;
+    float _wobbleRest = 0;
 };
 
 void RegisterMotionPieceTypes(platform::TypeRegistry& r);

@@ -1,7 +1,9 @@
 #include "pieces/register.h"
 
 #include "pieces/component_object.h"
+#include "pieces/device_pieces.h"
 #include "pieces/drag_pieces.h"
+#include "pieces/gesture_pieces.h"
 #include "pieces/letter_tiles.h"
 #include "pieces/motion_pieces.h"
 #include "pieces/responders.h"
@@ -40,6 +42,8 @@ void RegisterPieceTypes() {
     Components::View::RegisterViewTypes(r);
     Components::RegisterDragPieceTypes(r);
     Components::RegisterMotionPieceTypes(r);
+    Components::RegisterGesturePieceTypes(r);
+    Components::RegisterDevicePieceTypes(r);
 }
 
 }  // namespace Orvex::Lumiray

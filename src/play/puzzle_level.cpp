@@ -1,10 +1,13 @@
 #include "play/puzzle_level.h"
 
+#include <algorithm>
+
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/store/settings.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace Orvex::Lumiray {
@@ -43,7 +46,36 @@ void LevelParent::OnFirstFrame() {
     _energyWasted = 0;
 }
 
-void LevelParent::OnFrame() { _timeElapsed += platform::Time::deltaTime(); }
+void LevelParent::OnFrame() {
+    _timeElapsed += platform::Time::deltaTime();
+    // The solved tick pops in over its first 0.2 s (a little past full size, then settles).
+    if (platform::Node* tick = _solvedTick.get(); tick && _solvedCueAge < 0.3f) {
+        _solvedCueAge += platform::Time::unscaledDeltaTime();
+        const float t = std::min(_solvedCueAge / 0.2f, 1.f);
+        const float s = t < 1 ? 0.4f + 0.75f * t : 1.f + 0.15f * std::max(0.f, 1.f - (_solvedCueAge - 0.2f) / 0.1f);
+        tick->SetLocalScale({s, s, 1});
+    }
+}
+
+void LevelParent::ShowSolvedCue() {
+    if (_solvedCueShown) return;
+    _solvedCueShown = true;
+    Log::Info("Solved: the level clears in a moment");
+    platform::Node* tick = node().CreateChild("Solved Tick");
+    // Above the level's pieces, in the middle of the play area; it takes no hits.
+    tick->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    tick->SetSizeDelta({220, 236});
+    tick->SetAnchoredPosition({0, -40});
+    tick->SetLocalScale({0.4f, 0.4f, 1});
+    auto* image = tick->AddComponent<platform::Image>();
+    image->SetSprite("Sprites/icon-ok");
+    image->preserveAspect = true;
+    image->SetRaycastTarget(false);
+    _solvedTick.Reset(tick);
+    _solvedCueAge = 0;
+    OnSolved.Raise();
+    if (solvedCue) solvedCue(*this);
+}
 
 void LevelParent::OnFailed() {
     _energyWasted += 1;
@@ -99,7 +131,10 @@ void LevelParent::DelayedResultHandler() {
     // The success is on its way: wrong moves until it lands are not the player's (a letter
     // tapped on a word already shown in full). A success that does not clear the level
     // (the hidden answer still unfound, or no objective handler on the list) gives them back.
-    if (hiddenAnswerChecked) HoldWrongMoves();
+    if (hiddenAnswerChecked) {
+        HoldWrongMoves();
+        ShowSolvedCue();
+    }
     Invoke([this] {
         CallResultHandler();
         if (!_isClear) ReleaseWrongMoves();
@@ -112,7 +147,10 @@ void LevelParent::SwitchToDelayedComplete() {
 }
 
 void LevelParent::DelayedOnObjectiveComplete() {
-    if (hiddenAnswerChecked) HoldWrongMoves();
+    if (hiddenAnswerChecked) {
+        HoldWrongMoves();
+        ShowSolvedCue();
+    }
     Invoke([this] {
         OnObjectiveComplete();
         if (!_isClear) ReleaseWrongMoves();
@@ -140,7 +178,8 @@ void LevelParent::Register(platform::TypeRegistry& r) {
         .Field("sourceName", &LevelParent::sourceName)
         .Field("_isClear", &LevelParent::_isClear)
         .Field("ResultHandler", &LevelParent::ResultHandler)
-        .Field("FailedHandler", &LevelParent::FailedHandler);
+        .Field("FailedHandler", &LevelParent::FailedHandler)
+        .Field("OnSolved", &LevelParent::OnSolved);
     b.Field("instructionText", &LevelParent::instructionText).Field("sourceText", &LevelParent::sourceText);
     b.Operation("OnFailed", &LevelParent::OnFailed)
         .Operation("OnObjectiveComplete", &LevelParent::OnObjectiveComplete)
@@ -154,7 +193,8 @@ void LevelParent::Register(platform::TypeRegistry& r) {
         .Operation("DelayedResultHandler", &LevelParent::DelayedResultHandler)
         .Operation("SwitchToDelayedComplete", &LevelParent::SwitchToDelayedComplete)
         .Operation("DelayedOnObjectiveComplete", &LevelParent::DelayedOnObjectiveComplete)
-        .Operation("OnHiddenAnswerFound", &LevelParent::OnHiddenAnswerFound);
+        .Operation("OnHiddenAnswerFound", &LevelParent::OnHiddenAnswerFound)
+        .Operation("ShowSolvedCue", &LevelParent::ShowSolvedCue);
     if (_registerTargetList) _registerTargetList(r);
 }
 

@@ -52,6 +52,10 @@ public:
     // ---- reporting: each list starts with one entry that does nothing
     platform::Callbacks ResultHandler;
     platform::Callbacks FailedHandler;
+    // Raised at the solving move of a level that clears after a delay (with the solved tick).
+    platform::Callbacks OnSolved;
+    // The scene's hook for the same moment (a sound, say); may be empty.
+    static inline std::function<void(LevelParent&)> solvedCue;
 
     // ---- properties
     bool isClear() const { return _isClear; }
@@ -106,6 +110,12 @@ public:
     // wrong moves its pieces still raise reach nobody: FailedHandler's entries are set aside
     // and given back only if that success does not clear the level.
     bool wrongMovesHeld() const { return _wrongMovesHeld; }
+    // The solving move's feedback: a delayed clear shows a tick at once (within the frame),
+    // raises OnSolved and calls solvedCue; once per level.
+    void ShowSolvedCue();
+    bool solvedCueShown() const { return _solvedCueShown; }
+    // The node of the tick, once shown (named "Solved Tick", a child of the level).
+    platform::Node* solvedTick() const { return _solvedTick.get(); }
     // Bound from layouts: the hidden condition of the level is met.
     void OnHiddenAnswerFound() { hiddenAnswerChecked = true; }
     // True when one of action's entries equals eventHandler.
@@ -133,6 +143,9 @@ protected:
 
 private:
     void HoldWrongMoves();
+    bool _solvedCueShown = false;
+    float _solvedCueAge = 0;
+    platform::Handle<platform::Node> _solvedTick;
     void ReleaseWrongMoves();
     bool _wrongMovesHeld = false;
     platform::Callbacks _heldFailedHandler;

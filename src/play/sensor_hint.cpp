@@ -26,7 +26,13 @@ std::deque<PendingNeed>& Pending() {
     return pending;
 }
 
+// Shown once per run: [0] the sensor keys, [1] the mouse's stand-ins for fingers.
 bool g_shown[2] = {false, false};
+
+bool Alive(const platform::Handle<platform::Component>& h) {
+    const platform::Component* c = h.get();
+    return c && !c->isDestroying() && c->node().activeInHierarchy();
+}
 
 }  // namespace
 
@@ -40,6 +46,11 @@ void SensorDemand::Need(SensorNeed need, platform::Component& piece) {
 }
 
 bool SensorDemand::Take(SensorNeed& need) {
+    platform::Handle<platform::Component> piece;
+    return Take(need, piece);
+}
+
+bool SensorDemand::Take(SensorNeed& need, platform::Handle<platform::Component>& piece) {
     auto& p = Pending();
     while (!p.empty()) {
         PendingNeed n = p.front();
@@ -47,6 +58,7 @@ bool SensorDemand::Take(SensorNeed& need) {
         platform::Component* c = n.piece.get();
         if (c && !c->isDestroying() && c->node().activeInHierarchy()) {
             need = n.need;
+            piece = n.piece;
             return true;
         }
     }
@@ -73,12 +85,38 @@ void SensorHint::OnFirstFrame() {
 
 void SensorHint::OnFrame() {
     SensorNeed need;
-    while (SensorDemand::Take(need)) {
-        if (platform::Input::hasAccelerometer()) continue;
-        bool& shown = g_shown[static_cast<int>(need)];
-        if (shown) continue;
-        shown = true;
-        Show(need == SensorNeed::Tilt ? tiltMessage : shakeMessage);
+    platform::Handle<platform::Component> piece;
+    // A level that needs the sensor (or two fingers): it waits here until the player has had
+    // time to think.
+    while (!Alive(_waitingPiece) && SensorDemand::Take(need, piece)) {
+        const bool touch = need == SensorNeed::Touch;
+        if ((touch ? platform::Input::hasTouchScreen() : platform::Input::hasAccelerometer()) || g_shown[touch]) continue;
+        _waitingPiece = piece;
+        _waitingForTouch = touch;
+        _waited = 0;
+        _hasStartReading = false;
+    }
+    if (Alive(_waitingPiece) && !g_shown[_waitingForTouch]) {
+        const platform::Vec3 g = platform::Input::acceleration();
+        if (!_hasStartReading) {
+            _hasStartReading = true;
+            _startReading = g;
+        }
+        _waited += platform::Time::deltaTime();
+        if (!_waitingForTouch && (g - _startReading).Length() >= 0.3f) {
+            // The player found the keys already: nothing to tell.
+            g_shown[0] = true;
+            _waitingPiece.Reset(nullptr);
+            _waited = -1;
+        } else if (_waited >= showDelay) {
+            g_shown[_waitingForTouch] = true;
+            _waitingPiece.Reset(nullptr);
+            _waited = -1;
+            Show(_waitingForTouch ? touchMessage : message);
+        }
+    } else if (!Alive(_waitingPiece)) {
+        _waitingPiece.Reset(nullptr);  // the level ended first
+        _waited = -1;
     }
     if (_shownFor < 0) return;
     _shownFor += platform::Time::unscaledDeltaTime();
@@ -93,9 +131,9 @@ void SensorHint::OnFrame() {
     SetAlpha(std::min(in, out));
 }
 
-void SensorHint::Show(const std::string& message) {
-    platform::Log::Info("Sensor hint: " + message);
-    if (platform::Text* t = hintText.get()) t->SetText(message);
+void SensorHint::Show(const std::string& text) {
+    platform::Log::Info("Sensor hint: " + text);
+    if (platform::Text* t = hintText.get()) t->SetText(text);
     _shownFor = 0;
     SetAlpha(0);
 }
@@ -103,8 +141,9 @@ void SensorHint::Show(const std::string& message) {
 void SensorHint::Register(platform::TypeRegistry& r) {
     r.Type<SensorHint>("SensorHint")
         .Field("hintText", &SensorHint::hintText)
-        .Field("tiltMessage", &SensorHint::tiltMessage)
-        .Field("shakeMessage", &SensorHint::shakeMessage)
+        .Field("message", &SensorHint::message)
+        .Field("touchMessage", &SensorHint::touchMessage)
+        .Field("showDelay", &SensorHint::showDelay)
         .Field("showDuration", &SensorHint::showDuration);
 }
 

@@ -134,21 +134,35 @@ TEST_F(DragTest, ADropActsByWhatLiesUnderThePiece) {
     }
 }
 
-TEST_F(DragTest, BeforeTheHiddenAnswerTheLastDropIsRefused) {
-    Level("DragAndDropManager", R"(, "hiddenAnswerChecked": false, "targetList": [{"ref": "a"}, {"ref": "b"}, {"ref": "c"}])",
-          Box("Fridge", {0, 400}, "Kulkas") + "," + Box("A", {-300, -400}, "", DropPiece("a")) + "," +
-              Box("B", {0, -400}, "", DropPiece("b")) + "," + Box("C", {300, -400}, "", DropPiece("c")));
-    DragTo("Level/A", "Level/Fridge");
-    DragTo("Level/B", "Level/Fridge");
-    EXPECT_EQ(wrongs, 0);
-    DragTo("Level/C", "Level/Fridge");
-    EXPECT_EQ(wrongs, 1);
-    EXPECT_TRUE(N("Level/C")->activeSelf());
-    // Found: the last drop completes the level.
-    level->OnHiddenAnswerFound();
-    DragTo("Level/C", "Level/Fridge");
-    EXPECT_EQ(successes, 1);
-    EXPECT_TRUE(level->isClear());
+TEST_F(DragTest, BeforeTheHiddenAnswerTheWinningDropIsRefused) {
+    // With the total at the piece count and below it: the count never reaches the total
+    // before the answer is found, so the level can always be won afterwards.
+    for (const char* total : {"0", "2"}) {
+        SCOPED_TRACE(total);
+        wrongs = successes = 0;
+        Level("DragAndDropManager", std::string(R"(, "hiddenAnswerChecked": false, "totalObject": )") + total +
+                                        R"(, "targetList": [{"ref": "a"}, {"ref": "b"}, {"ref": "c"}])",
+              Box("Fridge", {0, 400}, "Kulkas") + "," + Box("A", {-300, -400}, "", DropPiece("a")) + "," +
+                  Box("B", {0, -400}, "", DropPiece("b")) + "," + Box("C", {300, -400}, "", DropPiece("c")));
+        const bool small = std::string(total) == "2";
+        const char* last = small ? "Level/B" : "Level/C";
+        DragTo("Level/A", "Level/Fridge");
+        if (!small) DragTo("Level/B", "Level/Fridge");
+        EXPECT_EQ(wrongs, 0);
+        DragTo(last, "Level/Fridge");
+        EXPECT_EQ(wrongs, 1);
+        EXPECT_TRUE(N(last)->activeSelf());
+        if (small) {  // the third piece cannot push the count past the total either
+            DragTo("Level/C", "Level/Fridge");
+            EXPECT_EQ(wrongs, 2);
+        }
+        // Found: the winning drop completes the level.
+        level->OnHiddenAnswerFound();
+        DragTo(last, "Level/Fridge");
+        EXPECT_EQ(successes, 1);
+        EXPECT_TRUE(level->isClear());
+        root->DestroyNow();
+    }
 }
 
 TEST_F(DragTest, TheManagerCountsToItsTotal) {
@@ -156,7 +170,8 @@ TEST_F(DragTest, TheManagerCountsToItsTotal) {
         int total;
         int dropsToWin;
     };
-    for (const Case c : {Case{0, 3}, Case{2, 2}}) {
+    // A total above the piece count could never be reached: the piece count is used.
+    for (const Case c : {Case{0, 3}, Case{2, 2}, Case{5, 3}}) {
         SCOPED_TRACE(c.total);
         successes = 0;
         Level("DragAndDropManager", R"(, "totalObject": )" + std::to_string(c.total) + R"(, "targetList": [{"ref": "a"}, {"ref": "b"}, {"ref": "c"}])",
@@ -169,6 +184,7 @@ TEST_F(DragTest, TheManagerCountsToItsTotal) {
         }
         // A drop after the win (the third, with a total of 2) reports nothing more.
         EXPECT_EQ(wrongs, 0);
+        EXPECT_EQ(log.Contains("totalObject 5 is more than its 3 pieces; using 3"), c.total == 5);
         root->DestroyNow();
     }
 }
@@ -259,12 +275,12 @@ TEST_F(DragTest, TheFridgeTakesPiecesOnceItIsOpened) {
     EXPECT_EQ(successes, 1);
 }
 
-TEST_F(DragTest, StoredItemsShowTheirTextAndEveryDropCounts) {
+TEST_F(DragTest, StoredItemsShowTheirTextAndAWrongItemBouncesBack) {
     auto text = [](const std::string& name) {
         return R"({"name": ")" + name + R"(", "rect": {"pos": [0, 700]}, "components": [{"type": "Text", "fields": {"text": ")" + name +
                R"(", "color": "#1b2a4a"}}]})";
     };
-    Level("StoredDragAndDrop", R"(, "totalObject": 3, "rightColor": [0.25, 0.77, 0.39, 1], "answertextList": [{"ref": "t1"}, {"ref": "t2"}],
+    Level("StoredDragAndDrop", R"(, "totalObject": 2, "rightColor": [0.25, 0.77, 0.39, 1], "answertextList": [{"ref": "t1"}, {"ref": "t2"}],
                                "targetList": [{"ref": "a"}, {"ref": "b"}, {"ref": "c"}])",
           Box("Basket", {0, 300}, "Kulkas") + R"(, {"name": "Daftar", "children": [)" + text("Apel").insert(1, R"("id": "t1", )") +
               "," + text("Pisang").insert(1, R"("id": "t2", )") + "]}," + Box("apel", {-300, -400}, "", DropPiece("a")) + "," +
@@ -274,9 +290,13 @@ TEST_F(DragTest, StoredItemsShowTheirTextAndEveryDropCounts) {
     DragTo("Level/apel", "Level/Basket");
     EXPECT_EQ(apel->GetColor(), (platform::Color{0.25f, 0.77f, 0.39f, 1}));
     EXPECT_EQ(wrongs, 0);
+    // Not on the board: a wrong move, back where it was, and not counted towards the win.
+    const Vec2 stone = N("Level/Batu")->anchoredPosition();
     DragTo("Level/Batu", "Level/Basket");
     EXPECT_EQ(wrongs, 1);
-    EXPECT_FALSE(N("Level/Batu")->activeSelf());
+    EXPECT_TRUE(N("Level/Batu")->activeSelf());
+    EXPECT_EQ(N("Level/Batu")->anchoredPosition(), stone);
+    EXPECT_EQ(static_cast<DragAndDropManager*>(level)->droppedObjectCounter(), 1);
     DragTo("Level/Pisang", "Level/Basket");
     EXPECT_EQ(successes, 1);
 }
@@ -442,6 +462,39 @@ TEST_F(DragTest, CheckpointsStepForwardAndExitWithSuccess) {
     Advance(0.3);
     EXPECT_NEAR(N("Level/Car")->position().x, x0 + 450, 0.5);
     EXPECT_TRUE(log.Contains("Ngebut!"));
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(DragTest, QuickTapsNeverLeaveTheMoverBetweenItsCheckpoints) {
+    Level("LevelParent", "",
+          Box("Car", {-300, 0}, "", R"({"type": "MoveToPoints", "fields": {"parent": {"ref": "game"}, "speed": 0.4,
+              "checkPointList": [0, 100, 200], "moveType": "Horizontal", "frontArea": {"ref": "front"}, "backArea": {"ref": "back"}}})") +
+              "," + Box("Front", {0, 0}, "", "", "front") + "," + Box("Back", {0, 0}, "", "", "back"));
+    auto* car = N("Level/Car")->GetComponent<MoveToPoints>();
+    const float x0 = N("Level/Car")->position().x;
+    // Two quick front taps at the start: it bumps and comes back to its place, not 60 px off.
+    car->MoveThisObject(false);
+    Advance(0.05);
+    car->MoveThisObject(false);
+    Advance(1);
+    EXPECT_NEAR(N("Level/Car")->position().x, x0, 0.5);
+    // Forward, and back again before the move ends: it rests on a check point.
+    car->MoveThisObject(true);
+    Advance(0.05);
+    car->MoveThisObject(false);
+    Advance(1);
+    EXPECT_NEAR(N("Level/Car")->position().x, x0, 0.5);
+    EXPECT_NEAR(std::fabs(N("Level/Car")->localScale().x), 1, 1e-3);  // a cut-short turn does not shrink it
+    car->MoveThisObject(true);
+    Advance(0.05);
+    car->MoveThisObject(true);
+    Advance(1);
+    EXPECT_NEAR(N("Level/Car")->position().x, x0 + 200, 0.5);
+    // The dash to the goal is one success, however often it is tapped meanwhile.
+    car->MoveThisObject(true);
+    Advance(0.05);
+    car->MoveThisObject(true);
+    Advance(1);
     EXPECT_EQ(successes, 1);
 }
 

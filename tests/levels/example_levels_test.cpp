@@ -108,6 +108,25 @@ TEST_F(ExampleLevelsTest, EveryDragAndMotionTypeHasAnExample) {
     for (const auto& type : types) EXPECT_NE(all.find("\"" + type + "\""), std::string::npos) << type;
 }
 
+TEST_F(ExampleLevelsTest, EveryGesturePieceHasAnExample) {
+    const std::vector<std::string> types = {"LongPressButton", "DoubleTapButton", "TwoFingerTap", "PinchScale",
+                                            "TwoFingerTurn", "FlickObject"};
+    std::string all;
+    for (const auto& name : ExampleNames())
+        if (auto text = platform::ReadFile(ExampleDir() / (name + ".json"))) all += *text;
+    for (const auto& type : types) EXPECT_NE(all.find("\"" + type + "\""), std::string::npos) << type;
+}
+
+TEST_F(ExampleLevelsTest, EveryWholeDevicePieceHasAnExample) {
+    std::string all;
+    for (const auto& name : ExampleNames())
+        if (auto text = platform::ReadFile(ExampleDir() / (name + ".json"))) all += *text;
+    for (const char* type : {"HudTarget", "FakeLevelClear", "RuleSwitch", "ClockAnswer", "AppSwitch"})
+        EXPECT_NE(all.find(std::string("\"") + type + "\""), std::string::npos) << type;
+    for (const char* control : {"LevelCounter", "CoinDrag", "Pause", "Hint"})
+        EXPECT_NE(all.find(std::string("\"control\": \"") + control + "\""), std::string::npos) << control;
+}
+
 TEST_F(ExampleLevelsTest, SolvedAndFailedThroughTheirScripts) {
     const auto names = ExampleNames();
     ASSERT_GE(names.size(), 12u);

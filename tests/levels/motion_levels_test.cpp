@@ -166,6 +166,92 @@ TEST_F(MotionTest, HoldingTheAttitudeReportsUntilTheLevelIsClear) {
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(MotionTest, AnEarlyAttitudeCostsOneMovePerDeliberateTurn) {
+    // The hidden answer is not found: reaching the attitude is a wrong move, once per turn.
+    Level("LevelParent", R"(, "hiddenAnswerChecked": false)",
+          Node("Sensor", R"({"type": "RotatePhone", "fields": {"parent": {"ref": "game"}, "tiltType": "Telentang"}})"));
+    Hold({0, -1, 0}, 0.2);
+    Hold({0, 0, -1}, 0.2);  // ten physics steps face up
+    EXPECT_EQ(wrongs, 1);
+    // Lifted and laid down again at once: the cooldown holds the second report back a little.
+    Hold({0, -1, 0}, 0.1);
+    Hold({0, 0, -1}, 0.3);
+    EXPECT_EQ(wrongs, 1);
+    Hold({0, 0, -1}, 1);
+    EXPECT_EQ(wrongs, 2);
+    Hold({0, 0, -1}, 2);  // staying there costs nothing more
+    EXPECT_EQ(wrongs, 2);
+    level->OnHiddenAnswerFound();
+    Hold({0, -1, 0}, 0.2);
+    Hold({0, 0, -1}, 1.2);
+    EXPECT_TRUE(level->isClear());
+    EXPECT_EQ(wrongs, 2);
+}
+
+TEST_F(MotionTest, NoAttitudeLevelClearsFromTheAttitudeItBeganIn) {
+    struct Case {
+        const char* piece;
+        const char* tilt;
+        Vec3 reading;
+    };
+    for (const Case& c : {Case{"RotatePhone", "Telentang", {0, 0, -1}}, Case{"PhoneTilting", "BerdiriTerbalik", {0, 1, 0}},
+                          Case{"PhoneTilting", "MiringKanan", {1, 0, 0}}}) {
+        SCOPED_TRACE(std::string(c.piece) + " " + c.tilt);
+        successes = 0;
+        // The phone already lies that way when the level begins.
+        Input::FeedAcceleration(c.reading);
+        host.Frames(2);
+        Level("LevelParent", "", Node("Sensor", std::string(R"({"type": ")") + c.piece +
+                                                    R"(", "fields": {"parent": {"ref": "game"}, "tiltType": ")" + c.tilt + R"("}})"));
+        Hold(c.reading, 2);
+        EXPECT_FALSE(level->isClear());
+        Hold({0, -1, 0}, 0.3);  // turned away and back: now it counts
+        Hold(c.reading, 0.3);
+        EXPECT_TRUE(level->isClear());
+        root->DestroyNow();
+        Input::FeedAcceleration({0, -1, 0});
+        host.Frames(2);
+    }
+}
+
+TEST_F(MotionTest, ASideTiltAsLargeAsTheLeanReachesIt) {
+    struct Case {
+        float degrees;
+        bool reaches;
+    };
+    for (const Case& c : {Case{30, true}, Case{29.5f, true}, Case{25, false}, Case{90, true}, Case{-30, false}}) {
+        SCOPED_TRACE(c.degrees);
+        Level("LevelParent", "", Node("Sensor", R"({"type": "PhoneTilting", "fields": {"parent": {"ref": "game"},
+            "tiltType": "MiringKanan", "minTiltAngle": 30}})"));
+        const float r = c.degrees / 57.29578f;
+        Hold({0, -1, 0}, 0.2);
+        Hold({std::sin(r), -std::cos(r), 0}, 0.3);
+        EXPECT_EQ(level->isClear(), c.reaches);
+        root->DestroyNow();
+        Input::FeedAcceleration({0, -1, 0});
+        host.Frames(2);
+    }
+    // Without the angle, 30° is inside the upright band (x = 0.5): the bands alone would refuse it.
+    EXPECT_EQ(ClassifyTilt({0.5f, -0.866f, 0}, TiltType::Berdiri), TiltType::Berdiri);
+}
+
+TEST_F(MotionTest, NothingRollsByItselfFromTheWayThePhoneLayAtTheStart) {
+    // Already tilted right when the level begins: the marbles wait until the phone is moved.
+    Input::FeedAcceleration({0.4f, -0.9f, 0});
+    host.Frames(2);
+    Level("LevelParent", "",
+          Node("A", R"({"type": "Image"})", {-400, 0}, "a") + "," + Node("Wall", R"({"type": "Image"})", {300, 0}, "wall") + "," +
+              Node("Sensor", R"({"type": "AcceleroMultipleObjects", "fields": {"parent": {"ref": "game"}, "positionLimit": {"ref": "wall"},
+                  "objectList": [{"ref": "a"}], "moveType": "Horizontal", "acceleroLimit": 100, "speedMove": 600}})"));
+    const float x0 = N("Level/A")->position().x;
+    Hold({0.4f, -0.9f, 0}, 2);
+    EXPECT_EQ(N("Level/A")->position().x, x0);
+    Hold({1, 0, 0}, 0.5);
+    EXPECT_GT(N("Level/A")->position().x, x0 + 100);
+    Input::FeedAcceleration({0, -1, 0});
+    host.Frames(2);
+}
+
 TEST_F(MotionTest, AHiddenObjectSlidesOnlyWhileTheAttitudeHolds) {
     Input::FeedAcceleration({0, 0, -1});
     host.Frame();
@@ -258,7 +344,7 @@ TEST_F(MotionTest, ShakeManagerMakesEveryTargetRespond) {
 
 class SequenceShakeTest : public MotionTest {
 protected:
-    void Build(int maxShakes) {
+    void Build(int maxShakes, const std::string& speed = "0.5") {
         std::string kids;
         for (int i = 0; i < 3; ++i) {
             const std::string n = std::to_string(i);
@@ -268,7 +354,7 @@ protected:
                          {-300.f + 300.f * static_cast<float>(i), 500.f - 50.f * static_cast<float>(i)}) + ",";
         }
         root = Load(R"({"root": {"name": "Level", "rect": {"anchors": "stretch"}, "components": [
-            {"type": "SequenceShakeManager", "id": "game", "fields": {"levelName": "Uji", "dropTo": 300, "speed": 0.5,
+            {"type": "SequenceShakeManager", "id": "game", "fields": {"levelName": "Uji", "dropTo": 300, "speed": )" + speed + R"(,
              "moveType": "Vertical", "moveToType": "Y_Minus", "targetList": [{"ref": "f0"}, {"ref": "f1"}, {"ref": "f2"}]}},
             {"type": "Gesture", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": )" + std::to_string(maxShakes) + R"(}}],
             "children": [)" + kids + R"({"name": "Pad"}]}})");
@@ -278,23 +364,56 @@ protected:
     }
 };
 
-TEST_F(SequenceShakeTest, EachShakeDropsTheNextTargetToOneLine) {
+TEST_F(SequenceShakeTest, EachShakeDropsTheNextTargetAndTheLastDropWins) {
     Build(5);
     auto* detector = root->GetComponent<Gesture>();
     for (int i = 0; i < 3; ++i) {
-        ShakeTimes(1);
+        Jerk();  // about 0.13 s of frames
+        if (i < 2) Advance(0.8);
+        else Advance(0.6);
         EXPECT_EQ(detector->shakeCounter(), i + 1);
         for (int j = 0; j < 3; ++j) {
             const float y = N("Level/Fruit " + std::to_string(j))->anchoredPosition().y;
             EXPECT_NEAR(y, j <= i ? 500 - 300 : 500 - 50 * j, 0.5) << "shake " << i + 1 << " fruit " << j;
         }
     }
-    EXPECT_EQ(successes, 0);  // the moves report nothing in this level
-    Jerk();  // about 0.13 s of frames
-    Advance(1.5);
+    // The third shake dropped the last one: it wins after the delay, with no fourth shake.
     EXPECT_EQ(successes, 0);
-    Advance(0.2);
+    Advance(1.2);
     EXPECT_EQ(successes, 1);
+    ShakeTimes(2);
+    EXPECT_EQ(log.Count("Level Clear"), 1);
+}
+
+TEST_F(SequenceShakeTest, ABadShakeCountInTheLayoutIsRefused) {
+    Build(5, "-1");
+    EXPECT_TRUE(log.Contains("Level Uji: speed -1 is not a duration; using 2"));
+    auto* detector = root->GetComponent<Gesture>();
+    detector->SetShakeCounter(-3);
+    EXPECT_EQ(detector->shakeCounter(), 0);
+    EXPECT_TRUE(log.Contains("shakeCounter -3 is below 0; using 0"));
+    ShakeTimes(1);
+    Advance(1.5);
+    EXPECT_NEAR(N("Level/Fruit 0")->anchoredPosition().y, 200, 0.5);
+}
+
+TEST_F(MotionTest, EveryCountedShakeWobblesItsObject) {
+    Level("LevelParent", "",
+          Node("Tree", R"({"type": "Image"})", {0, 0}, "tree") + "," +
+              Node("Shaker", R"({"type": "Gesture", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": 9, "wobble": {"ref": "tree"}, "shakeCounter": -2}})"));
+    EXPECT_TRUE(log.Contains("shakeCounter -2 is below 0; using 0"));
+    platform::Node* tree = N("Level/Tree");
+    for (int i = 0; i < 3; ++i) {
+        for (int k = 0; k < platform::kShakeFrames; ++k) {
+            Input::FeedAcceleration(platform::ShakeReading(k));
+            host.Frame();
+        }
+        Input::FeedAcceleration({0, -1, 0});
+        host.Frames(3);
+        EXPECT_GT(std::fabs(tree->rotation()), 1.f) << "shake " << i + 1;
+        Advance(0.8);
+        EXPECT_NEAR(tree->rotation(), 0, 1e-3);  // back at rest before the next one
+    }
 }
 
 TEST_F(SequenceShakeTest, WithAsManyShakesAsTargetsTheLastShakeWinsAtOnce) {
@@ -342,7 +461,7 @@ TEST_F(MotionTest, AShakeWhileTheLevelIsGoingAwayIsHarmless) {
 
 // ---------------------------------------------------------------- sensor hint
 
-TEST_F(MotionTest, TheSensorHintShowsOncePerKindOnlyWithoutASensor) {
+TEST_F(MotionTest, TheSensorHintWaitsThenTellsWhatEveryKeyDoesOncePerRun) {
     platform::Node* hint = Load(R"({"root": {"name": "Sensor Hint", "components": [{"type": "UiGroup"},
         {"type": "SensorHint", "fields": {"hintText": {"ref": "t"}, "showDuration": 1}}],
         "children": [{"name": "Text", "components": [{"type": "Text", "id": "t"}]}]}})");
@@ -350,27 +469,50 @@ TEST_F(MotionTest, TheSensorHintShowsOncePerKindOnlyWithoutASensor) {
     auto* group = hint->GetComponent<platform::UiGroup>();
     EXPECT_EQ(group->alpha, 0);
     EXPECT_FALSE(group->blocksInput);
+    // A level cleared within the first seconds never hears of the keys.
     Level("LevelParent", "", Node("Tree", R"({"type": "Gesture", "fields": {"parent": {"ref": "game"}}})"));
-    host.Frames(2);
-    EXPECT_TRUE(log.Contains("Sensor hint: Tanpa sensor? Tekan S"));
-    EXPECT_NE(hint->Find("Text")->GetComponent<platform::Text>()->text().find("Tekan S"), std::string::npos);
+    Advance(5);
+    root->DestroyNow();
+    Advance(5);
+    EXPECT_FALSE(log.Contains("Sensor hint:"));
+    // The player has had eight seconds: then, and only then.
+    Level("LevelParent", "", Node("Tree", R"({"type": "Gesture", "fields": {"parent": {"ref": "game"}}})"));
+    Advance(7.5);
+    EXPECT_FALSE(log.Contains("Sensor hint:"));
+    Advance(0.6);
+    const std::string shown = hint->Find("Text")->GetComponent<platform::Text>()->text();
+    EXPECT_TRUE(log.Contains("Sensor hint: Main di komputer?"));
+    // Every key, in plain words: it does not single out the shake this level wants.
+    for (const char* words : {"Tombol 1-6", "terbalik", "telentang", "0: tegak lagi", "S: guncang"})
+        EXPECT_NE(shown.find(words), std::string::npos) << words;
+    for (const char* developer : {"Sensor:", "BerdiriTerbalik", "(0, 1, 0)"}) EXPECT_EQ(shown.find(developer), std::string::npos);
     Advance(0.3);
     EXPECT_NEAR(group->alpha, 1, 1e-3);
     Advance(1.5);
     EXPECT_NEAR(group->alpha, 0, 1e-3);
     root->DestroyNow();
     log.Clear();
-    // A second shake level: told already.
-    Level("LevelParent", "", Node("Tree", R"({"type": "Gesture", "fields": {"parent": {"ref": "game"}}})"));
-    host.Frames(2);
+    // A tilt level after it: told already.
+    Level("LevelParent", "", Node("Ball", R"({"type": "RotatePhone", "fields": {"parent": {"ref": "game"}}})"));
+    Advance(9);
     EXPECT_FALSE(log.Contains("Sensor hint:"));
     root->DestroyNow();
-    // A host with the sensor never shows it.
+}
+
+TEST_F(MotionTest, NoSensorHintForAPlayerWhoFoundTheKeysOrHasTheSensor) {
+    Load(R"({"root": {"name": "Sensor Hint", "components": [{"type": "UiGroup"},
+        {"type": "SensorHint", "fields": {"hintText": {"ref": "t"}}}],
+        "children": [{"name": "Text", "components": [{"type": "Text", "id": "t"}]}]}})");
+    host.Frame();
     Input::SetHasAccelerometer(true);
     Level("LevelParent", "", Node("Ball", R"({"type": "RotatePhone", "fields": {"parent": {"ref": "game"}}})"));
-    host.Frames(2);
-    EXPECT_FALSE(log.Contains("Sensor hint:"));
+    Advance(9);
+    root->DestroyNow();
     Input::SetHasAccelerometer(false);
+    Level("LevelParent", "", Node("Ball", R"({"type": "RotatePhone", "fields": {"parent": {"ref": "game"}}})"));
+    Hold({0, 0, -1}, 2);  // a sensor key pressed while thinking
+    Hold({0, -1, 0}, 8);
+    EXPECT_FALSE(log.Contains("Sensor hint:"));
 }
 
 }  // namespace

@@ -182,17 +182,24 @@ TEST_F(TapLevelsTest, DontTouchMeStandsStillWhileACampaignPanelIsOpen) {
 TEST_F(TapLevelsTest, WaitingComponentReportsOnceWhenTimeIsUpAndRestartsOnAWrongMove) {
     Level("LevelParent", "",
           R"({"name": "Sun", "components": [{"type": "WaitingComponent", "id": "sun", "fields": {"parent": {"ref": "game"},
-               "duration": 1, "isNeedToResetTimer": true, "WhenTimeUpEvent": [{"target": "game", "op": "CallResultHandler"}]}}]})");
+               "duration": 1, "isNeedToResetTimer": true, "progressTarget": {"ref": "ice"}, "progressScale": 0.5,
+               "WhenTimeUpEvent": [{"target": "game", "op": "CallResultHandler"}]}}]},
+             {"name": "Ice", "id": "ice", "rect": {"scale": 2}})");
     auto* sun = root->Find("Sun")->GetComponent<WaitingComponent>();
+    platform::Node* ice = root->Find("Ice");
     Advance(0.6);
-    sun->ReportWrong();  // a wrong move starts the wait over
+    // The wait shows: the ice has shrunk by about 60 % of the way to half its size.
+    EXPECT_NEAR(ice->localScale().x, 2 * (1 - 0.5f * 0.6f), 0.05);
+    sun->ReportWrong();  // a wrong move starts the wait over, and the ice is whole again
     EXPECT_EQ(wrongs, 1);
+    EXPECT_FLOAT_EQ(ice->localScale().x, 2);
     Advance(0.9);
     EXPECT_EQ(successes, 0);
     Advance(0.2);
     EXPECT_EQ(successes, 1);
     Advance(1);
     EXPECT_EQ(successes, 1);  // reported once, not on every later step
+    EXPECT_FLOAT_EQ(ice->localScale().x, 1);
     EXPECT_FALSE(log.Contains("Clear?"));
 }
 

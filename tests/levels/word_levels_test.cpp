@@ -98,15 +98,24 @@ TEST_F(WordLevelsTest, JumbleWordsTypesTakesBackAndConfirms) {
     }
     // The first tile keeps the answer's first letter as written; the others are upper case.
     EXPECT_EQ(answer->text(), "kUC");
+    // A chosen tile shows it: tinted and a little smaller; the others are as they were.
+    EXPECT_TRUE(tile('U')->marked());
+    EXPECT_FLOAT_EQ(tile('U')->node().localScale().x, JumbleButton::kSelectedScale);
+    EXPECT_FALSE(tile('I')->marked());
+    EXPECT_FLOAT_EQ(tile('I')->node().localScale().x, 1);
     Click(tile('U'));  // a letter from the middle comes back out
     EXPECT_EQ(answer->text(), "kC");
+    EXPECT_FALSE(tile('U')->marked());
+    EXPECT_FLOAT_EQ(tile('U')->node().localScale().x, 1);
     game->OnAnswerTextClick();
     EXPECT_EQ(answer->text(), "k");
     EXPECT_EQ(tile('C')->state, ButtonState::Idle);
+    EXPECT_FALSE(tile('C')->marked());
     game->OnConfirmAnswerButtonClick();  // wrong: everything typed is cleared
     EXPECT_EQ(wrongs, 2);
     EXPECT_EQ(answer->text(), "");
     EXPECT_EQ(tile('K')->state, ButtonState::Idle);
+    EXPECT_FLOAT_EQ(tile('K')->node().localScale().x, 1);
     Click(tile('K'));
     Click(tile('K'));
     EXPECT_EQ(answer->text(), "");
@@ -214,8 +223,10 @@ TEST_F(WordLevelsTest, HangmanRevealsWordsAsTheirLettersAreFound) {
     Level("HangmanGames", R"(, "_answer": "TAHU TEMPE", "answerText": {"ref": "word"})",
           R"({"name": "Words", "components": [{"type": "VerticalLayoutGroup"}], "children": [
                {"name": "Word", "components": [{"type": "Text", "id": "word", "fields": {"color": "#3a2e5c"}}]},
-               {"name": "After"}]})");
+               {"name": "After"}]},
+             {"name": "X", "components": [{"type": "Image"}, {"type": "Button"}]})");
     auto* game = static_cast<HangmanGames*>(level);
+    auto* keyX = root->Find("X")->GetComponent<platform::Button>();
     EXPECT_TRUE(log.Contains("Total words: 2"));
     ASSERT_EQ(game->textwordList().size(), 2u);
     auto* first = game->textwordList()[0].get();
@@ -235,7 +246,9 @@ TEST_F(WordLevelsTest, HangmanRevealsWordsAsTheirLettersAreFound) {
         std::string pattern;
     };
     const std::vector<Guess> guesses = {
-        {"T", false, "T___ T____"}, {"T", true, "T___ T____"}, {"X", true, "T___ T____"}, {"t", true, "T___ T____"},
+        // A letter already tried, found or not (in either case), costs nothing again.
+        {"T", false, "T___ T____"}, {"T", false, "T___ T____"}, {"X", true, "T___ T____"}, {"X", false, "T___ T____"},
+        {"t", false, "T___ T____"},
         {"A", false, "TA__ T____"}, {"H", false, "TAH_ T____"}, {"U", false, "TAHU T____"}, {"E", false, "TAHU TE__E"},
         {"M", false, "TAHU TEM_E"},
     };
@@ -246,15 +259,16 @@ TEST_F(WordLevelsTest, HangmanRevealsWordsAsTheirLettersAreFound) {
         EXPECT_EQ(wrongs - before, g.wrong ? 1 : 0);
         EXPECT_EQ(game->showedAnswer, g.pattern);
     }
+    EXPECT_FALSE(keyX->interactable) << "a tried letter's key is greyed out";
     EXPECT_EQ(first->text(), "T  A  H  U");
     EXPECT_EQ(second->text(), "T  E  M  _  E");
     EXPECT_EQ(first->color, (platform::Color{0x3a / 255.f, 0x2e / 255.f, 0x5c / 255.f, 1}));
     game->InputAnswer('P');
     EXPECT_EQ(successes, 0);
     // Letters tapped while the full word waits for its success cost nothing.
-    game->InputAnswer("X");
+    game->InputAnswer("Z");
     game->InputAnswer("T");
-    EXPECT_EQ(wrongs, 3);
+    EXPECT_EQ(wrongs, 1);
     Advance(1.8);
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(level->isClear());
@@ -268,6 +282,24 @@ TEST_F(WordLevelsTest, PictureGuessIgnoresSpacesAndCase) {
     for (const Case& c : std::vector<Case>{{"KERETAAPI", true}, {"kereta api", true}, {"K E R E T A A P I", true},
                                            {"KERETA", false}, {"", false}, {"kereta apii", false}})
         EXPECT_EQ(TebakGambar::Matches(c.answer, "Kereta Api"), c.matches) << c.answer;
+}
+
+TEST_F(WordLevelsTest, APictureGuessTakesTheWordsPlayersUse) {
+    Level("TebakGambar", R"(, "_kunciJawaban": "papan ketik", "acceptedAnswers": ["KEYBOARD", "kibor", " "])", "");
+    auto* game = static_cast<TebakGambar*>(level);
+    struct Case {
+        const char* answer;
+        bool right;
+    };
+    for (const Case& c : std::vector<Case>{{"PAPAN KETIK", true}, {"PAPANKETIK", true}, {"keyboard", true}, {"KEY BOARD", true},
+                                           {"KIBOR", true}, {"", false}, {" ", false}, {"GAJAH", false}}) {
+        EXPECT_EQ(game->Accepts(c.answer), c.right) << c.answer;
+    }
+    game->CheckAnswer("GAJAH");
+    game->CheckAnswer("Keyboard");
+    EXPECT_EQ(wrongs, 1);
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(level->isClear());
 }
 
 TEST_F(WordLevelsTest, KeyboardTypesUpToItsLimitAndSubmitsToTheLevel) {

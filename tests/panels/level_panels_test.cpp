@@ -66,6 +66,27 @@ TEST_F(LevelPanelsTest, AHintForExactlyHundredCoinsIsShownAndStaysBought) {
     EXPECT_EQ(PlayerData::playerCoin(), 0);
 }
 
+TEST_F(LevelPanelsTest, TheHintTextWrapsInsideItsCard) {
+    // The card's picture is white from 40 units inside its edges.
+    auto box = [this](const char* path) {
+        platform::Node* n = Find(path);
+        const auto r = n->rect();
+        return std::pair{n->localToWorld().Apply({r.x, r.y}), n->localToWorld().Apply({r.x + r.width, r.y + r.height})};
+    };
+    SetCoins(200);
+    StartScene(1);
+    OpenHint(true);
+    for (bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "offered");
+        if (bought) Tap(kBuyHint);
+        const auto [cardMin, cardMax] = box("Canvas/Hint Panel/Hint/Card");
+        const auto [textMin, textMax] = box(kHintText);
+        EXPECT_GE(textMin.x, cardMin.x + 40);
+        EXPECT_LE(textMax.x, cardMax.x - 40);
+        EXPECT_TRUE(Find(kHintText)->GetComponent<platform::Text>()->wrap);
+    }
+}
+
 TEST_F(LevelPanelsTest, WithoutCoinsTheHintAndTheSkipChargeNothing) {
     SetCoins(99);
     StartScene(2);

@@ -219,14 +219,17 @@ def hangman_level(name, instruction, hint, difficulty, answer, letters, wrong_le
 
 
 def picture_level(name, question, hint, difficulty, answer, pictures, wrong_word, words=None, hidden=False,
-                  hidden_solve=None):
-    """TebakGambar: pictures above the shared keyboard; type the answer and send."""
+                  hidden_solve=None, accepted=None):
+    """TebakGambar: pictures above the shared keyboard; type the answer (a space with the
+    space key) and send. `accepted`: other words players use for the answer."""
     fields = {"_kunciJawaban": answer, "keyboard": {"ref": "kbd/kb"}}
+    if accepted:
+        fields["acceptedAnswers"] = list(accepted)
     if hidden:
         fields["hiddenAnswerChecked"] = False
     lay = level(name, "TebakGambar", fields, pictures + [keyboard_instance()], question, hint, difficulty,
                 words=words)
-    keys = lambda w: [tap(at(name, "Papan Ketik/Tombol/" + c)) for c in w.upper() if c != " "]
+    keys = lambda w: [tap(at(name, "Papan Ketik/Tombol/" + ("Spasi" if c == " " else c))) for c in w.upper()]
     solve = (hidden_solve or []) + keys(answer) + [tap(at(name, "Papan Ketik/Kirim"))]
     wrong = keys(wrong_word) + [tap(at(name, "Papan Ketik/Kirim"))]
     return lay, solve, wrong

@@ -127,12 +127,14 @@ def shake_level(name, instruction, hint, difficulty, picture, shakes, decoy_capt
     return lay, solve, wrong
 
 
-def attitude_level(name, instruction, hint, difficulty, kind, tilt_type, reading, pictures, decoy_caption):
+def attitude_level(name, instruction, hint, difficulty, kind, tilt_type, reading, pictures, decoy_caption,
+                   sensor_fields=None):
     """PhoneTilting (waits for an attitude, then wins once) or RotatePhone (wins while the phone
-    is held so): the phone itself is the answer."""
+    is held so): the phone itself is the answer. `sensor_fields`: more fields of the sensor
+    (PhoneTilting's minTiltAngle: the lean that a side tilt must reach)."""
     kids = list(pictures) + [
-        {"name": "Sensor", "components": [{"type": kind, "id": "sensor", "fields": {
-            "parent": {"ref": "game"}, "tiltType": tilt_type}}]},
+        {"name": "Sensor", "components": [{"type": kind, "id": "sensor", "fields": dict({
+            "parent": {"ref": "game"}, "tiltType": tilt_type}, **(sensor_fields or {}))}]},
         decoy("Godaan", decoy_caption, (0, -380), "sensor")]
     lay = level(name, "LevelParent", {}, kids, instruction, hint, difficulty)
     # Back upright once won, so that the next level starts with the phone held normally.
@@ -192,9 +194,10 @@ def swipe_level(name, instruction, hint, difficulty, under, thing, decoy_caption
 
 
 def falling_level(name, instruction, hint, difficulty, holder, things, decoy_caption, drop=560):
-    """SequenceShakeManager: each shake drops the next of `things` (a MoveObject each); the
-    last to land wins. The shake detector sits on the level's own object."""
-    kids = [emoji(holder[0], holder[1], holder[2], holder[3])]
+    """SequenceShakeManager: each shake wobbles the holder and drops the next of `things` (a
+    MoveObject each); the shake that drops the last one wins. The shake detector sits on the
+    level's own object."""
+    kids = [emoji(holder[0], holder[1], holder[2], holder[3], node_id="holder")]
     for i, (n, ch, p) in enumerate(things):
         kids.append(emoji(n, ch, p, 160, extra=[
             {"type": "ComponentObject", "id": "t%d" % i, "fields": {"parent": {"ref": "game"}}},
@@ -203,9 +206,9 @@ def falling_level(name, instruction, hint, difficulty, holder, things, decoy_cap
     lay = level(name, "SequenceShakeManager", {
         "isFixedDistance": True, "dropTo": drop, "speed": 0.8, "moveType": "Vertical", "moveToType": "Y_Minus",
         "targetList": [{"ref": "t%d" % i} for i in range(len(things))]}, kids, instruction, hint, difficulty)
-    lay["root"]["components"].append({"type": "Gesture", "fields": {"parent": {"ref": "game"},
+    lay["root"]["components"].append({"type": "Gesture", "fields": {"parent": {"ref": "game"}, "wobble": {"ref": "holder"},
                                                                      "maxShakeCounter": len(things) + 2}})
-    solve = ['shake', 'wait 0.8'] * (len(things) + 1) + ['wait 2']
+    solve = ['shake', 'wait 0.8'] * len(things) + ['wait 2']
     wrong = ['tap %s' % at(name, "Godaan")]
     return lay, solve, wrong
 

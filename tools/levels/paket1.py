@@ -73,10 +73,11 @@ for node in LEVELS[-1][2]["root"]["children"]:
 n = "Lukisan Miring"
 painting = emoji("Lukisan", "🖼️", (0, 140), 440)
 painting["rect"]["rotation"] = 30
+# A tilt as large as the lean (30°: x = sin 30°) sets it straight.
 add(n, "Hard", attitude_level(n, "Lukisannya miring. Luruskan!", "Lukisannya dipaku mati. Tapi yang memegang layarnya kan kamu.",
-                              "Hard", "PhoneTilting", "MiringKanan", "1 0 0",
+                              "Hard", "PhoneTilting", "MiringKanan", "0.5 -0.866 0",
                               [painting, text("Paku", "Dipaku mati!", (0, -230), (600, 100), 48)],
-                              "Cabut pakunya"))
+                              "Cabut pakunya", sensor_fields={"minTiltAngle": 30}))
 
 # Calculator: count the keys of the calculator itself.
 n = "Tombol Angka"

@@ -47,11 +47,13 @@ add(n, "Easy", (level(n, "DontTouchMe", {"timer": 7}, [
 ], "Ayo lomba tatap-tatapan!", "Dalam lomba tatap, yang menang adalah yang paling tahan.", "Easy"),
     ["wait 8"], [tap(at(n, "Kedip"))]))
 
-# WaitingComponent: the ice melts by itself.
+# WaitingComponent: the sun melts the ice; it shrinks as the wait goes by, and a tap on it
+# (a wrong move) makes it whole again.
 n = "Koin dalam Es"
 add(n, "Normal", (level(n, "LevelParent", {}, [
     {"name": "Matahari", "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "wait", duration=6, isNeedToResetTimer=True,
+        piece("WaitingComponent", "wait", duration=6, isNeedToResetTimer=True, progressTarget={"ref": "ice"},
+              progressScale=0.45,
               WhenTimeUpEvent=[call("coin", "SetActive", True), call("ice", "SetActive", False),
                                call("water", "SetActive", True)])]},
     emoji("Es", "🧊", (0, 120), 400, node_id="ice", on_click=[call("wait", "ReportWrong")]),
@@ -82,7 +84,9 @@ add(n, "Hard", number_level(n, "Ada berapa huruf A di kalimat ini?",
 n = "Brankas"
 add(n, "VeryHard", calculator_level(n, "Buka brankasnya! Kodenya disembunyikan pemiliknya.",
                                     "Pemilik brankas suka menaruh barang di bawah tanaman. Lalu hitung baik-baik.",
-                                    "VeryHard", "8", "4", hidden=True, hidden_solve=[tap(at("Brankas", "Pot"))],
+                                    # The right code opens it whenever it is typed; the note
+                                    # under the pot is how a player finds it.
+                                    "VeryHard", "8", "4", hidden_solve=[tap(at("Brankas", "Pot"))],
                                     pos=(0, -150), extra=[
                                         emoji("Brankas Besi", "🔒", (-300, 420), 180),
                                         text("Catatan", "Kode = jumlah kaki 🐔🐔🐈", pos=(190, 440), size=(560, 120),
@@ -147,10 +151,10 @@ TWISTS = {
     "Akuarium": "slide the cloth off the tank first; the shark is a fish, the dolphin is not: it stays out of the aquarium",
     "Gerbong Lepas": "tilt the phone to the right: the track slopes and the carriages roll to the station by themselves",
     "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
-    "Koin dalam Es": "the ice cannot be broken by tapping; it melts by itself",
+    "Koin dalam Es": "the ice cannot be broken by tapping; the sun melts it while you wait (a tap makes it whole again)",
     "Urutan Pelangi": "the rainbow's order (me-ji-ku-hi-bi-ni-u), and the instruction vanishes after the first press",
     "Huruf A": "count the letter A in the instruction sentence itself: 7",
-    "Brankas": "hidden answer: the code is under the plant pot, and it is a sum of legs (2 + 2 + 4)",
+    "Brankas": "the code is on a note under the plant pot, and it is a sum of legs (2 + 2 + 4)",
     "Lawan Malam": "the opposite of the word in the instruction",
     "Alat Tulis": "a riddle in two words: a wooden pencil",
     "Makan Kucing": "the fish is behind the sliding cupboard door: slide it aside first; the carrot is no cat food",

@@ -99,7 +99,8 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
                                  "Gajah memang besar, tapi di layar ini ada yang jauh lebih lebar. Kamu sedang memakainya.",
                                  "VeryHard", "papan ketik",
                                  [emoji("Semut", "🐜", (-260, 400), 160), emoji("Gajah", "🐘", (0, 400), 160),
-                                  emoji("Tikus", "🐭", (260, 400), 160)], "GAJAH"))
+                                  emoji("Tikus", "🐭", (260, 400), 160)], "GAJAH",
+                                 accepted=["KEYBOARD", "KIBOR", "PAPAN TIK", "PAPAN KETIKAN"]))
 
 TWISTS = {
     "Ayam Jago": "the rooster wakes when the sun is up: tap the sun, not the rooster",

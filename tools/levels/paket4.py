@@ -24,14 +24,15 @@ add(n, "VeryHard", (level(n, "TapGame", {"tapCounterLimit": 8, "targetList": [{"
     emoji("Matahari", "☀️", (120, 260), 300, on_click=[call("sun", "CounterClick"), call("count", "AddCounter", 1)], extra=[
         piece("CounterButton", "sun", maxCounter=0),
         {"type": "ScaleObject", "fields": {"scale": 1.25, "rescaleX": True, "rescaleY": True, "speed": 0.3}}]),
+    # The cloud is dragged off the sun (or tapped aside).
     emoji("Awan", "☁️", (120, 240), 460, on_click=[call("cloudMove", "WhenActive")], extra=[
-        piece(piece_id="cloud"), {"type": "SwitchPosition", "id": "cloudMove",
-                                  "fields": {"positionList": [[120, 240], [-260, -420]]}}]),
+        {"type": "DragObject", "id": "cloud", "fields": {"parent": {"ref": "game"}, "dragType": "Free"}},
+        {"type": "SwitchPosition", "id": "cloudMove", "fields": {"positionList": [[120, 240], [-260, -420]]}}]),
     emoji("Bulan", "🌙", (-300, -60), 220, on_click=[call("moon", "ReportWrong"), call("moon", "RaiseViewActive")],
           extra=[piece(piece_id="moon"), wiggle("mw")]),
 ], "Ketuk matahari sebanyak jumlah hurufnya!", "Mataharinya malu, dia bersembunyi. Lalu hitung huruf namanya.",
     "VeryHard"),
-    [tap(at(n, "Awan"))] + [tap(at(n, "Matahari"))] * 8, [tap(at(n, "Bulan"))]))
+    ['drag-by %s -380 -620' % at(n, "Awan")] + [tap(at(n, "Matahari"))] * 8, [tap(at(n, "Bulan"))]))
 
 # TapItAll: the red give-up button is red too.
 n = "Serba Merah"
@@ -133,7 +134,7 @@ add(n, "Hard", tool_then_steps(n, "Masak telur ceplok untuk sarapan!", "Tanpa wa
                                ["Nyalakan api", "Tuang minyak", "Pecahkan telur", "Angkat telurnya"], shown=[2, 0, 3, 1]))
 
 TWISTS = {
-    "Matahari Sembunyi": "the sun hides behind the cloud (move it first), then tap it once per letter of MATAHARI: 8",
+    "Matahari Sembunyi": "the sun hides behind the cloud (drag it away first), then tap it once per letter of MATAHARI: 8",
     "Serba Merah": "the red Menyerah (give up) button is red too",
     "Kambing Ngambek": "a stubborn goat backs away when pulled: push it from behind three times",
     "Kue Panas": "do nothing for 8 s while the pie cools; eating it now is wrong",

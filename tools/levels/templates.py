@@ -9,16 +9,22 @@ ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 
 
 def keyboard():
-    """Templates/Papan Ketik: the typed answer, the keys A–Z in alphabetical rows of seven and
-    the delete, clear and send buttons, 870 units tall; the level overrides the keyboard's
+    """Templates/Papan Ketik: the typed answer, the keys A–Z in alphabetical rows of seven, a
+    space key ("Spasi": answers are compared without spaces, but players type them) and the
+    delete, clear and send buttons, 870 units tall; the level overrides the keyboard's
     `parent` (its TebakGambar)."""
-    rows = (len(ALPHABET) + KEY_COLUMNS - 1) // KEY_COLUMNS
+    rows = (len(ALPHABET) + 1 + KEY_COLUMNS - 1) // KEY_COLUMNS
     keys_height = rows * KEY + (rows - 1) * KEY_GAP
     keys = [{"name": c, "rect": rect((0, 0), (KEY, KEY)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/key"}},
         {"type": "AlphabetKeyboard", "fields": {"keyboardManager": {"ref": "kb"}, "defaultSprite": "Sprites/key",
                                                 "pressedSprite": "Sprites/key-pressed"}}],
              "children": [label(c, 56, INK)]} for c in ALPHABET]
+    keys.append({"name": "Spasi", "rect": rect((0, 0), (KEY, KEY)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/key"}},
+        {"type": "AlphabetKeyboard", "fields": {"alphabetChar": " ", "keyboardManager": {"ref": "kb"},
+                                                "defaultSprite": "Sprites/key", "pressedSprite": "Sprites/key-pressed"}}],
+        "children": [label("spasi", 30, INK)]})
     return {"root": {
         "name": "Papan Ketik", "rect": rect((0, -199), (1080, 870)),
         "comment": "Instance it with an override of the VirtualKeyboard's parent (the level's TebakGambar).",

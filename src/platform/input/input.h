@@ -1,11 +1,13 @@
 // Input: the per-frame view of the devices the game polls (back key, accelerometer, typed
-// text) and the feed through which hosts and player scripts deliver raw input. Pointer
-// events go to nodes through the InputModule (see pointer.h).
+// text, the fingers down) and the feed through which hosts and player scripts deliver raw
+// input. Pointer events go to nodes through the InputModule (see pointer.h), and so do the
+// gestures the fingers make (gesture.h).
 #pragma once
 
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
@@ -31,14 +33,34 @@ public:
     // An input field has focus: Backspace then edits text instead of acting as back.
     static void SetTextFocus(bool focused);
     static bool textFocus();
+    // An on-screen letter keyboard takes the typed keys: Backspace edits (as in a text field)
+    // instead of acting as the back key. Called every frame while it listens; it lapses after
+    // the next frame's input step.
+    static void HoldTypedKeys();
+    // Keys go to text: an input field has focus or a letter keyboard holds the typed keys.
+    static bool keysAreText();
     static bool pointerHeld();
     static Vec2 pointerPosition();
     // A pointer went down this frame, and the topmost hit node under it (null: nothing).
     // Controls that hold focus use it to notice a press elsewhere.
     static bool pointerWentDown();
     static Node* pointerDownTarget();
+    // Every finger down now (the mouse's button is finger 0), oldest first.
+    struct Touch {
+        int id = 0;
+        Vec2 position;
+        Vec2 pressPosition;
+        double pressTime = 0;  // unscaled game time of its down
+    };
+    static const std::vector<Touch>& touches();
+    // Whether the device has a touch screen: without one, the level scene says which mouse
+    // actions stand in for two fingers.
+    static bool hasTouchScreen();
+    static void SetHasTouchScreen(bool has);
 
     // ---- what hosts and scripts feed (applied at the next frame's input step, in order)
+    // pointerId tells fingers apart (any small number; the mouse is 0). Downs and ups of one
+    // finger are spread one per frame; different fingers may go down or up in one frame.
     static void FeedPointerDown(Vec2 canvasPosition, int pointerId = 0);
     static void FeedPointerMove(Vec2 canvasPosition, int pointerId = 0);
     static void FeedPointerUp(Vec2 canvasPosition, int pointerId = 0);
@@ -63,7 +85,8 @@ constexpr float kDragThreshold = 10.f;
 constexpr int kShakeFrames = 6;
 constexpr Vec3 ShakeReading(int frame) { return frame % 2 == 0 ? Vec3{0.3f, 2.2f, 0.2f} : Vec3{-0.3f, 1.9f, -0.2f}; }
 
-// Reads the fed input at the start of each frame and delivers pointer events to nodes.
+// Reads the fed input at the start of each frame and delivers pointer events and gestures
+// to nodes.
 class InputModule : public EngineModule {
 public:
     void BeginFrame(Engine& engine) override;

@@ -1,7 +1,8 @@
 // Pointer events: what a node's components receive from a finger or the mouse.
 // The input module delivers each event to the topmost node that accepts hits under the
 // pointer and from there to the nearest handler up its parent chain; a drag stays with
-// the node where it began. One pointer at a time: while one is held, others are ignored.
+// the node where it began. One pointer at a time: while one is held, other fingers send no
+// pointer events (they take part in gestures, gesture.h, and are listed in Input::touches).
 #pragma once
 
 #include "platform/core/math.h"

@@ -127,6 +127,43 @@ TEST_F(LevelParentTest, DelayedResultHandlerReportsAfterTheClearDelay) {
     EXPECT_EQ(controller.seen, (std::vector<std::string>{"clear"}));
 }
 
+TEST_F(LevelParentTest, ADelayedClearShowsItsSolvingMoveAtOnce) {
+    struct Case {
+        const char* name;
+        bool hiddenFound;
+        std::function<void(LevelParent&)> succeed;
+        bool cue;
+    };
+    const std::vector<Case> cases = {
+        {"delayed success", true, [](LevelParent& l) { l.DelayedResultHandler(); }, true},
+        {"delayed objective", true, [](LevelParent& l) { l.DelayedOnObjectiveComplete(); }, true},
+        {"cleared at once: the win panel is the feedback", true, [](LevelParent& l) { l.ResultHandler.Raise(); }, false},
+        {"hidden answer not found: no promise of a clear", false, [](LevelParent& l) { l.DelayedResultHandler(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelParent* level = Make("LevelParent", {{"hiddenAnswerChecked", c.hiddenFound}});
+        int solved = 0, hooked = 0;
+        level->OnSolved.Add([&] { ++solved; });
+        LevelParent::solvedCue = [&](LevelParent&) { ++hooked; };
+        c.succeed(*level);
+        c.succeed(*level);  // a second report shows nothing more
+        host.Advance(0.25);
+        EXPECT_EQ(solved, c.cue ? 1 : 0);
+        EXPECT_EQ(hooked, c.cue ? 1 : 0);
+        platform::Node* tick = level->node().Find("Solved Tick");
+        EXPECT_EQ(tick != nullptr, c.cue);
+        if (tick) {
+            EXPECT_TRUE(tick->activeInHierarchy());
+            EXPECT_GE(tick->localScale().x, 1.f);  // popped in within the quarter second
+            host.Advance(0.2);
+            EXPECT_FLOAT_EQ(tick->localScale().x, 1.f);
+        }
+        LevelParent::solvedCue = nullptr;
+        level->node().DestroyNow();
+    }
+}
+
 TEST_F(LevelParentTest, SwitchToDelayedCompleteClearsLaterThanTheControllerLooks) {
     LevelParent* level = Make("LevelParent", platform::Json::object());
     level->SwitchToDelayedComplete();

@@ -14,6 +14,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/hosts/desktop/mouse_gestures.h"
 #include "platform/hosts/desktop/mouse_shake.h"
 #include "platform/input/input.h"
 #include "platform/render/render_module.h"
@@ -85,6 +86,11 @@ private:
     void SetPaused(bool focusLost, bool minimized);
     void FeedSensor();
     void DrawOverlay(SdlDrawContext& context);
+    void Feed(const std::vector<MouseGestures::Feed>& feeds);
+    Vec2 MousePosition() const;
+    // The pointer id of a touch-screen finger (the smallest free one when it goes down);
+    // -1 when it is not down.
+    int FingerSlot(SDL_FingerID finger, bool goingDown);
 
     DesktopOptions _options;
     SDL_Window* _window = nullptr;
@@ -94,12 +100,13 @@ private:
     WindowRenderModule* _render = nullptr;
     SensorKeys _keys;
     MouseShake _mouseShake;
+    MouseGestures _mouseGestures;
     std::string _overlay;
     bool _quit = false;
     bool _focusLost = false, _minimized = false, _paused = false;
     bool _mouseDown = false;
-    bool _fingerDown = false;
-    SDL_FingerID _finger = 0;
+    bool _fingerDown = false;  // some touch-screen finger is down
+    std::vector<SDL_FingerID> _fingers;  // by pointer id; -1: free
     bool _initedSensor = false;
     std::FILE* _frameTimes = nullptr;
 };
@@ -176,7 +183,36 @@ void DesktopRun::SetPaused(bool focusLost, bool minimized) {
     bool paused = _focusLost || _minimized;
     if (paused == _paused) return;
     _paused = paused;
+    if (paused) Feed(_mouseGestures.Release());
     _engine->SendAppPause(paused);
+}
+
+void DesktopRun::Feed(const std::vector<MouseGestures::Feed>& feeds) {
+    for (const MouseGestures::Feed& f : feeds) {
+        if (f.kind == MouseGestures::Feed::Down) Input::FeedPointerDown(f.at, f.id);
+        else if (f.kind == MouseGestures::Feed::Move) Input::FeedPointerMove(f.at, f.id);
+        else Input::FeedPointerUp(f.at, f.id);
+    }
+}
+
+Vec2 DesktopRun::MousePosition() const {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    return WindowToCanvas(static_cast<float>(x), static_cast<float>(y));
+}
+
+int DesktopRun::FingerSlot(SDL_FingerID finger, bool goingDown) {
+    for (std::size_t i = 0; i < _fingers.size(); ++i)
+        if (_fingers[i] == finger) return static_cast<int>(i);
+    if (!goingDown) return -1;
+    for (std::size_t i = 0; i < _fingers.size(); ++i)
+        if (_fingers[i] == -1) {
+            _fingers[i] = finger;
+            return static_cast<int>(i);
+        }
+    if (_fingers.size() >= 10) return -1;
+    _fingers.push_back(finger);
+    return static_cast<int>(_fingers.size() - 1);
 }
 
 void DesktopRun::HandleEvent(const SDL_Event& e) {
@@ -202,7 +238,14 @@ void DesktopRun::HandleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || _fingerDown) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || _fingerDown) break;
+            if (e.button.button == SDL_BUTTON_RIGHT && !_mouseDown) {
+                Feed(_mouseGestures.RightDown(WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            // The wheel's or the right button's two fingers lift before the one finger comes.
+            Feed(_mouseGestures.Release());
             _mouseDown = true;
             Input::FeedPointerDown(WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             if (!_sensor) {
@@ -212,6 +255,10 @@ void DesktopRun::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || _fingerDown) break;
+            if (_mouseGestures.active() && !_mouseDown) {
+                Feed(_mouseGestures.RightMove(WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+                break;
+            }
             Input::FeedPointerMove(WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             // Without a sensor, a fast back-and-forth drag on empty space shakes the phone.
             if (_mouseDown && !_sensor &&
@@ -219,31 +266,44 @@ void DesktopRun::HandleEvent(const SDL_Event& e) {
                 _keys.Press('s');
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) {
+                Feed(_mouseGestures.RightUp(WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
             _mouseDown = false;
             _mouseShake.Release();
             Input::FeedPointerUp(WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || _mouseDown || _fingerDown) break;
+            // Shift + wheel turns; some systems send it as a sideways wheel.
+            const bool turn = (SDL_GetModState() & KMOD_SHIFT) != 0;
+            float notches = static_cast<float>(turn && e.wheel.y == 0 ? e.wheel.x : e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            Feed(_mouseGestures.Wheel(MousePosition(), notches, turn, Now()));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // The first finger down is the pointer until it lifts; others are ignored.
-            if (_mouseDown) break;
-            if (e.type == SDL_FINGERDOWN && _fingerDown) break;
-            if (e.type != SDL_FINGERDOWN && (!_fingerDown || e.tfinger.fingerId != _finger)) break;
+            // Every finger is a pointer of its own; the mouse waits while any is down.
+            if (_mouseDown || (_mouseGestures.active() && !_fingerDown)) break;
+            const int id = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
             int ww = 1, wh = 1;
             SDL_GetWindowSize(_window, &ww, &wh);
             Vec2 at = WindowToCanvas(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
             if (e.type == SDL_FINGERDOWN) {
-                _fingerDown = true;
-                _finger = e.tfinger.fingerId;
-                Input::FeedPointerDown(at);
+                Input::FeedPointerDown(at, id);
             } else if (e.type == SDL_FINGERMOTION) {
-                Input::FeedPointerMove(at);
+                Input::FeedPointerMove(at, id);
             } else {
-                _fingerDown = false;
-                Input::FeedPointerUp(at);
+                _fingers[static_cast<std::size_t>(id)] = -1;
+                Input::FeedPointerUp(at, id);
             }
+            _fingerDown = std::any_of(_fingers.begin(), _fingers.end(), [](SDL_FingerID f) { return f != -1; });
             break;
         }
         case SDL_KEYDOWN:
@@ -255,10 +315,10 @@ void DesktopRun::HandleEvent(const SDL_Event& e) {
             } else if (key == SDLK_BACKSPACE) {
                 // Held in a text field it repeats as edits; outside one it is the back key.
                 if (!down) Input::FeedBackspace(false);
-                else if (!e.key.repeat || Input::textFocus()) Input::FeedBackspace(true);
+                else if (!e.key.repeat || Input::keysAreText()) Input::FeedBackspace(true);
             } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
                 if (down) Input::FeedEnter();
-            } else if (down && !e.key.repeat && !Input::textFocus() && !_sensor && key >= 0 && key < 128) {
+            } else if (down && !e.key.repeat && !Input::keysAreText() && !_sensor && key >= 0 && key < 128) {
                 _keys.Press(static_cast<char>(key));
             }
             break;
@@ -315,6 +375,8 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
     // Keys stand in for a missing sensor, but the game is told there is none, so that it
     // can show which keys to press.
     Input::SetHasAccelerometer(_sensor != nullptr);
+    // Without a touch screen the mouse stands in for two fingers, and the game says how.
+    Input::SetHasTouchScreen(SDL_GetNumTouchDevices() > 0);
     _engine = std::make_unique<Engine>();
     _engine->MakeCurrent();
     _engine->AddModule(std::make_unique<InputModule>());
@@ -344,6 +406,7 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
         while (!_quit && SDL_PollEvent(&e)) HandleEvent(e);
         if (_quit || _paused) continue;
         FeedSensor();
+        Feed(_mouseGestures.Tick(Now()));
         double now = Now();
         double step = std::clamp(now - last, 0.0, kMaxFrameStep);
         last = now;

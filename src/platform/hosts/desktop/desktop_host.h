@@ -1,7 +1,9 @@
 // The desktop host: the game in a resizable window (540 × 960 by default) on the real clock.
 // The canvas is 1080 units wide and as tall as the window's shape asks (at least 1920,
-// letterboxed beyond the phone shapes we support); the mouse and touch are the finger, Escape
-// is the back key, number keys and S stand in for the accelerometer (DesktopKeyHelp). Losing
+// letterboxed beyond the phone shapes we support); the mouse and touch are the finger (each
+// touch-screen finger a pointer of its own; the right button and the wheel stand in for two
+// fingers, MouseGestures), Escape is the back key, number keys and S stand in for the
+// accelerometer (DesktopKeyHelp). Losing
 // focus or minimising pauses the game (no frames run) and coming back resumes it; closing
 // the window quits.
 #pragma once

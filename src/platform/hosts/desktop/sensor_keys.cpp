@@ -1,6 +1,5 @@
 #include "platform/hosts/desktop/sensor_keys.h"
 
-#include <cstdio>
 
 namespace platform {
 
@@ -8,15 +7,15 @@ namespace {
 
 struct Attitude {
     char key;
-    const char* name;  // the attitude's tilt name, as the game's tilt pieces call it
+    const char* name;  // how the player would say it: "Ponselmu <name>"
     Vec3 reading;
 };
 
 constexpr Attitude kAttitudes[] = {
-    {'0', "Berdiri", {0, -1, 0}},         {'1', "Berdiri", {0, -1, 0}},
-    {'2', "BerdiriTerbalik", {0, 1, 0}},  {'3', "MiringKanan", {1, 0, 0}},
-    {'4', "MiringKiri", {-1, 0, 0}},      {'5', "Telentang", {0, 0, -1}},
-    {'6', "Tengkurap", {0, 0, 1}},
+    {'0', "tegak", {0, -1, 0}},            {'1', "tegak", {0, -1, 0}},
+    {'2', "terbalik", {0, 1, 0}},          {'3', "miring ke kanan", {1, 0, 0}},
+    {'4', "miring ke kiri", {-1, 0, 0}},   {'5', "telentang", {0, 0, -1}},
+    {'6', "tengkurap", {0, 0, 1}},
 };
 
 }  // namespace
@@ -49,17 +48,23 @@ std::optional<Vec3> SensorKeys::Next() {
 }
 
 std::string SensorKeys::OverlayText() const {
-    if (_burst > 0) return "Sensor: guncang";
+    if (_burst > 0) return "Ponselmu diguncang";
     if (_held == Vec3{0, -1, 0}) return {};
-    char line[96];
-    std::snprintf(line, sizeof line, "Sensor: %s (%g, %g, %g) - tombol 0: tegak", _name, _held.x, _held.y, _held.z);
-    return line;
+    return std::string("Ponselmu ") + _name + " (tombol 0: tegak lagi)";
 }
 
 std::string DesktopKeyHelp() {
     return "Keys in the window (a laptop has no accelerometer, so keys stand in for it):\n"
            "  mouse or touch        finger (click, drag)\n"
+           "  hold the left button  long press\n"
+           "  double click          double tap\n"
+           "  fast drag, let go     flick (released while still moving)\n"
+           "  right button          two fingers either side of the pointer (right click: two-finger tap)\n"
+           "  mouse wheel           spread (up) or pinch (down) two fingers about the pointer\n"
+           "  Shift + wheel         turn two fingers (up: counter-clockwise)\n"
            "  Escape                the phone's back key (Backspace too, outside text fields)\n"
+           "  letters, Enter        type on a level's on-screen letter keyboard (Backspace deletes)\n"
+           "  another window        leaving the game for another app (focus lost, or minimised)\n"
            "  1 / 2                 hold the phone upright / upside down\n"
            "  3 / 4                 tilt the phone right / left\n"
            "  5 / 6                 lay the phone face up / face down\n"

@@ -20,7 +20,8 @@ public:
     std::optional<Vec3> Next();
     Vec3 held() const { return _held; }
     bool shaking() const { return _burst > 0; }
-    // One line for the window's overlay; empty while the phone is held upright and still.
+    // One line for the window's overlay, in the player's words ("Ponselmu terbalik (tombol 0:
+    // tegak lagi)"); empty while the phone is held upright and still.
     std::string OverlayText() const;
 
     // Readings of one shake, one per frame (ShakeReading).
@@ -28,7 +29,7 @@ public:
 
 private:
     Vec3 _held{0, -1, 0};
-    const char* _name = "Berdiri";
+    const char* _name = "tegak";
     int _burst = 0;
     bool _dirty = false;
 };

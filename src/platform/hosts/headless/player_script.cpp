@@ -1,5 +1,6 @@
 #include "platform/hosts/headless/player_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/input/gesture.h"
 #include "platform/input/input.h"
 
 namespace platform {
@@ -62,6 +64,8 @@ const std::map<std::string, std::pair<int, int>>& Commands() {
         {"restart", {0, 0}},      {"clear-log", {0, 0}},
         {"wait-for-active", {2, 2}}, {"wait-for-log", {2, 2}},
         {"run-child-script", {2, 2}},
+        {"long-press", {2, 2}},   {"double-tap", {1, 1}},    {"two-finger-tap", {1, 1}},
+        {"pinch", {2, 2}},        {"turn", {2, 2}},          {"flick", {3, 3}},
     };
     return commands;
 }
@@ -85,6 +89,10 @@ const std::map<std::string, NumberRule>& NumberRules() {
         {"drag-by", {1, 2, -kPlace, kPlace, false, "canvas units"}},
         {"tilt", {0, 3, -16, 16, false, "g"}},
         {"time-away", {0, 1, 0, 10.0 * 366 * 24 * 3600, false, "seconds"}},
+        {"long-press", {1, 1, 0, 60, false, "seconds"}},
+        {"pinch", {1, 1, 0.1, 10, false, "times the distance"}},
+        {"turn", {1, 1, -1080, 1080, false, "degrees"}},
+        {"flick", {1, 2, -kPlace, kPlace, false, "canvas units"}},
     };
     return rules;
 }
@@ -215,6 +223,34 @@ void PlayerScriptRunner::DragPath(Vec2 from, Vec2 to) {
     _host.Frames(2);
 }
 
+int PlayerScriptRunner::FramesFor(double seconds) const {
+    return std::max(1, static_cast<int>(std::lround(seconds / _host.frameStep())));
+}
+
+void PlayerScriptRunner::TwoFingerPath(Vec2 centre, float scale, float degrees) {
+    // Each finger kTwoFingerReach from the centre, on a horizontal line, then moving over
+    // kTwoFingerSeconds to scale times as far, turned by degrees.
+    auto offset = [&](float f) {
+        const float a = degrees * f * 3.14159265f / 180.f;
+        const float r = kTwoFingerReach * (1 + (scale - 1) * f);
+        return Vec2{r * std::cos(a), r * std::sin(a)};
+    };
+    Input::FeedPointerDown(centre - offset(0), 0);
+    Input::FeedPointerDown(centre + offset(0), 1);
+    _host.Frame();
+    const int steps = FramesFor(kTwoFingerSeconds);
+    for (int i = 1; i <= steps; ++i) {
+        const Vec2 o = offset(static_cast<float>(i) / static_cast<float>(steps));
+        Input::FeedPointerMove(centre - o, 0);
+        Input::FeedPointerMove(centre + o, 1);
+        _host.Frame();
+    }
+    const Vec2 o = offset(1);
+    Input::FeedPointerUp(centre - o, 0);
+    Input::FeedPointerUp(centre + o, 1);
+    _host.Frames(2);
+}
+
 bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, bool& isExpectation) {
     const std::string& cmd = line.command;
     const auto& a = line.args;
@@ -276,6 +312,59 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
             return false;
         }
         Tap(n->worldCenter());
+        return true;
+    }
+    if (cmd == "long-press" || cmd == "double-tap" || cmd == "two-finger-tap" || cmd == "pinch" || cmd == "turn" ||
+        cmd == "flick") {
+        Node* n = FindNode(a[0], failure);
+        if (!n) return false;
+        if (!n->activeInHierarchy()) {
+            failure = "\"" + a[0] + "\" is not active";
+            return false;
+        }
+        const Vec2 c = n->worldCenter();
+        float v = 0, w = 0;
+        if (a.size() > 1 && !number(a[1], v)) return false;
+        if (a.size() > 2 && !number(a[2], w)) return false;
+        if (cmd == "long-press") {
+            // Down, held that long in whole frames, up.
+            Input::FeedPointerDown(c);
+            _host.Frames(FramesFor(v));
+            Input::FeedPointerUp(c);
+            _host.Frames(2);
+        } else if (cmd == "double-tap") {
+            // The second press kDoubleTapGap after the first.
+            Input::FeedPointerDown(c);
+            _host.Frame();
+            Input::FeedPointerUp(c);
+            _host.Frames(FramesFor(kDoubleTapGap) - 1);
+            Input::FeedPointerDown(c);
+            _host.Frame();
+            Input::FeedPointerUp(c);
+            _host.Frames(3);
+        } else if (cmd == "two-finger-tap") {
+            Input::FeedPointerDown(c - Vec2{kTwoFingerTapReach, 0}, 0);
+            Input::FeedPointerDown(c + Vec2{kTwoFingerTapReach, 0}, 1);
+            _host.Frames(FramesFor(0.1));
+            Input::FeedPointerUp(c - Vec2{kTwoFingerTapReach, 0}, 0);
+            Input::FeedPointerUp(c + Vec2{kTwoFingerTapReach, 0}, 1);
+            _host.Frames(3);
+        } else if (cmd == "pinch") {
+            TwoFingerPath(c, v, 0);
+        } else if (cmd == "turn") {
+            TwoFingerPath(c, 1, v);
+        } else {
+            // A swipe of kFlickSeconds released with its last step, still moving.
+            Input::FeedPointerDown(c);
+            _host.Frame();
+            const int steps = FramesFor(kFlickSeconds);
+            for (int i = 1; i <= steps; ++i) {
+                Input::FeedPointerMove(c + Vec2{v, w} * (static_cast<float>(i) / static_cast<float>(steps)));
+                if (i == steps) Input::FeedPointerUp(c + Vec2{v, w});
+                _host.Frame();
+            }
+            _host.Frames(3);
+        }
         return true;
     }
     if (cmd == "tap-at") {

@@ -44,6 +44,13 @@ struct ScriptHooks {
 // tap-text, expect-visible, expect-not-visible, expect-scene. Argument counts, or null.
 const std::pair<int, int>* TextCommandArguments(const std::string& command);
 
+// The gesture commands' shapes (docs/player-scripts.md).
+constexpr double kDoubleTapGap = 0.15;      // double-tap: from the first press to the second
+constexpr float kTwoFingerTapReach = 60;    // two-finger-tap: each finger's distance from the centre
+constexpr float kTwoFingerReach = 150;      // pinch, turn: each finger's distance at the start
+constexpr double kTwoFingerSeconds = 0.3;   // pinch, turn: how long the fingers move
+constexpr double kFlickSeconds = 0.08;      // flick: the swipe's length in time (5 frames)
+
 struct ScriptResult {
     int passed = 0;
     int failed = 0;
@@ -63,6 +70,9 @@ private:
     Node* FindNode(const std::string& path, std::string& failure);
     void Tap(Vec2 at);
     void DragPath(Vec2 from, Vec2 to);
+    // Two fingers either side of centre spreading by scale and turning by degrees (pinch, turn).
+    void TwoFingerPath(Vec2 centre, float scale, float degrees);
+    int FramesFor(double seconds) const;
     bool RunChildScript(const std::string& path, const std::string& pattern, std::string& failure);
 
     HeadlessHost& _host;

@@ -2,8 +2,11 @@
 // last movement step) and the back key.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
+#include "platform/input/gesture.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer.h"
 #include "platform/ui/image.h"
@@ -238,6 +241,165 @@ TEST_F(InputTest, BackKeyGoesDownAndUpInSeparateFramesFromEitherKey) {
     EXPECT_TRUE(Input::BackKeyUp());
     host.Frame();
     EXPECT_FALSE(Input::BackKeyUp());
+}
+
+TEST_F(InputTest, HeldTypedKeysMakeBackspaceAnEditUntilTheHoldLapses) {
+    // A letter keyboard holds the keys in the frame before the press: an edit, not back.
+    Input::HoldTypedKeys();
+    EXPECT_TRUE(Input::keysAreText());
+    Input::FeedBackspace(true);
+    Input::FeedBackspace(false);
+    host.Frame();
+    EXPECT_FALSE(Input::BackKeyDown());
+    EXPECT_EQ(Input::backspaceCount(), 1);
+    // Not held again: the hold has lapsed with that frame's input step.
+    EXPECT_FALSE(Input::keysAreText());
+    Input::FeedBackspace(true);
+    host.Frame();
+    EXPECT_TRUE(Input::BackKeyDown());
+    EXPECT_EQ(Input::backspaceCount(), 0);
+    Input::FeedBackspace(false);
+    host.Frame();
+    EXPECT_TRUE(Input::BackKeyUp());
+}
+
+}  // namespace
+
+// ---- several fingers and the gestures they make
+
+namespace {
+
+// Logs every gesture it gets, with the node the gesture was aimed at.
+class GestureListener : public Component, public PointerClickHandler, public TapHandler, public LongPressHandler,
+                        public DoubleTapHandler, public TwoFingerTapHandler, public PinchHandler, public TurnHandler,
+                        public FlickHandler {
+public:
+    float lastScale = 1, lastRotation = 0;
+    void Say(const GestureEvent& e) {
+        if (e.phase == GesturePhase::Changed) return;
+        Journal().push_back(node().name() + " " + GestureKindName(e.kind) + " " + GesturePhaseName(e.phase) + " over " +
+                            NameOf(e.target));
+    }
+    void OnPointerClick(const PointerEvent&) override { Journal().push_back(node().name() + " click"); }
+    void OnTap(const GestureEvent& e) override { Say(e); }
+    void OnLongPress(const GestureEvent& e) override { Say(e); }
+    void OnDoubleTap(const GestureEvent& e) override { Say(e); }
+    void OnTwoFingerTap(const GestureEvent& e) override { Say(e); }
+    void OnPinch(const GestureEvent& e) override {
+        lastScale = e.scale;
+        Say(e);
+    }
+    void OnTurn(const GestureEvent& e) override {
+        lastRotation = e.rotation;
+        Say(e);
+    }
+    void OnFlick(const GestureEvent& e) override { Say(e); }
+    static void Register() { TypeRegistry::Instance().Type<GestureListener>("GestureListener"); }
+};
+
+// A pad with a gesture listener and an icon on it, and a plain ground behind.
+const char* kGesturePad = R"([{"name": "Ground", "rect": {"anchors": "stretch"}, "components": [{"type": "Image"}]},
+    {"name": "Pad", "rect": {"size": [500, 500]}, "components": [{"type": "Image"}, {"type": "GestureListener"}],
+     "children": [{"name": "Icon", "rect": {"size": [100, 100]}, "components": [{"type": "Image"}]}]}])";
+
+class GestureInputTest : public InputTest {
+protected:
+    GestureInputTest() { GestureListener::Register(); }
+    // Two fingers either side of the canvas centre, `half` from it, spreading by `scale` and
+    // turning by `degrees` over 18 frames, released together.
+    void TwoFingers(float half, float scale, float degrees) {
+        const Vec2 c{540, 960};
+        Input::FeedPointerDown(c - Vec2{half, 0}, 0);
+        Input::FeedPointerDown(c + Vec2{half, 0}, 1);
+        host.Frame();
+        for (int i = 1; i <= 18; ++i) {
+            const float f = static_cast<float>(i) / 18.f, a = degrees * f * 3.14159265f / 180.f, r = half * (1 + (scale - 1) * f);
+            const Vec2 off{r * std::cos(a), r * std::sin(a)};
+            Input::FeedPointerMove(c - off, 0);
+            Input::FeedPointerMove(c + off, 1);
+            host.Frame();
+            touchesSeen = static_cast<int>(Input::touches().size());
+        }
+        Input::FeedPointerUp(Input::touches().empty() ? c : Input::touches()[0].position, 0);
+        Input::FeedPointerUp(Input::touches().size() < 2 ? c : Input::touches()[1].position, 1);
+        host.Frames(2);
+    }
+    int touchesSeen = 0;
+};
+
+TEST_F(GestureInputTest, GesturesReachTheNearestHandlerOfWhatLiesUnderTheirAnchor) {
+    Build(kGesturePad);
+    auto* pad = Find("Pad")->GetComponent<GestureListener>();
+    TwoFingers(150, 2, 0);
+    EXPECT_EQ(touchesSeen, 2);
+    EXPECT_TRUE(Input::touches().empty());
+    EXPECT_NEAR(pad->lastScale, 2, 1e-3);
+    // The fingers began on the ground, the point between them is the icon; a pinch is no click.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad pinch began over Icon", "Pad pinch ended over Icon"}));
+
+    TwoFingers(150, 1, -90);
+    EXPECT_NEAR(pad->lastRotation, -90, 0.05);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad turn began over Icon", "Pad turn ended over Icon"}));
+
+    // Held still: a long press; then a double tap; then a lone tap, told a little later.
+    const Vec2 on{540 + 150, 960};
+    Input::FeedPointerDown(on);
+    host.Frames(40);
+    Input::FeedPointerUp(on);
+    host.Frames(2);
+    // The release's pointer events come first, then the gesture it ends.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad long press began over Pad", "Pad click", "Pad long press ended over Pad"}));
+    for (int i = 0; i < 2; ++i) {
+        Input::FeedPointerDown(on);
+        Input::FeedPointerUp(on);
+        host.Frames(4);
+    }
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad click", "Pad click", "Pad double tap ended over Pad"}));
+    host.Frames(30);
+    EXPECT_TRUE(Take().empty());
+    Input::FeedPointerDown(on);
+    Input::FeedPointerUp(on);
+    host.Frames(10);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad click"}));
+    host.Frames(20);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad tap ended over Pad"}));
+
+    // Off the pad nobody hears it.
+    const Vec2 off{100, 100};
+    Input::FeedPointerDown(off);
+    Input::FeedPointerUp(off);
+    host.Frames(40);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(GestureInputTest, TwoFingersDownTogetherInOneFrameAndAFlickGoesToWhereItBegan) {
+    Build(kGesturePad);
+    const Vec2 c{540, 960};
+    // Both fingers go down (and up) in one frame: a two-finger tap. The first finger's click
+    // stays as it always was.
+    Input::FeedPointerDown(c - Vec2{60, 0}, 0);
+    Input::FeedPointerDown(c + Vec2{60, 0}, 1);
+    host.Frame();
+    EXPECT_EQ(Input::touches().size(), 2u);
+    EXPECT_EQ(Input::touches()[1].pressPosition, (c + Vec2{60, 0}));
+    host.Frames(5);
+    Input::FeedPointerUp(c - Vec2{60, 0}, 0);
+    Input::FeedPointerUp(c + Vec2{60, 0}, 1);
+    host.Frame();
+    EXPECT_TRUE(Input::touches().empty());
+    host.Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad click", "Pad two-finger tap ended over Icon"}));
+
+    // A fast swipe from the pad out onto the ground is the pad's flick.
+    Input::FeedPointerDown(c + Vec2{200, 0});
+    host.Frame();
+    for (int i = 1; i <= 5; ++i) {
+        Input::FeedPointerMove(c + Vec2{200, 100.f * i});
+        if (i == 5) Input::FeedPointerUp(c + Vec2{200, 500});
+        host.Frame();
+    }
+    host.Frames(30);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad flick ended over Pad"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/hosts/desktop/desktop_host.h"
+#include "platform/input/gesture.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer.h"
 #include "platform/render/render_module.h"
@@ -25,8 +26,9 @@ TEST(SensorKeys, NumberKeysHoldTheSixAttitudes) {
         const char* overlay;
     };
     const Case cases[] = {
-        {'2', {0, 1, 0}, "BerdiriTerbalik"}, {'3', {1, 0, 0}, "MiringKanan"}, {'4', {-1, 0, 0}, "MiringKiri"},
-        {'5', {0, 0, -1}, "Telentang"},      {'6', {0, 0, 1}, "Tengkurap"},   {'1', {0, -1, 0}, ""},
+        {'2', {0, 1, 0}, "Ponselmu terbalik (tombol 0: tegak lagi)"}, {'3', {1, 0, 0}, "Ponselmu miring ke kanan"},
+        {'4', {-1, 0, 0}, "Ponselmu miring ke kiri"}, {'5', {0, 0, -1}, "Ponselmu telentang"},
+        {'6', {0, 0, 1}, "Ponselmu tengkurap"},        {'1', {0, -1, 0}, ""},
         {'0', {0, -1, 0}, ""},
     };
     SensorKeys keys;
@@ -39,8 +41,10 @@ TEST(SensorKeys, NumberKeysHoldTheSixAttitudes) {
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(*r, c.reading);
         EXPECT_FALSE(keys.Next().has_value());
+        // Plain words, no developer names or numbers.
         if (*c.overlay) EXPECT_NE(keys.OverlayText().find(c.overlay), std::string::npos) << keys.OverlayText();
         else EXPECT_EQ(keys.OverlayText(), "");
+        EXPECT_EQ(keys.OverlayText().find_first_of("(0123456789,"), keys.OverlayText().find("(tombol 0"));
     }
     EXPECT_FALSE(keys.Press('x'));
     EXPECT_FALSE(keys.Press('7'));
@@ -187,6 +191,60 @@ TEST(DesktopHost, RunsAWindowWithMouseKeysPauseAndCapture) {
     EXPECT_EQ(p[2], 0);
     SDL_FreeSurface(png);
     std::filesystem::remove(shot);
+}
+
+// A full-screen target that records the two-finger gestures reaching it.
+class GestureRecorder : public Graphic, public TwoFingerTapHandler, public PinchHandler, public TurnHandler {
+public:
+    std::vector<std::string>* said = nullptr;
+    float* scale = nullptr;
+    void OnTwoFingerTap(const GestureEvent&) override { said->push_back("two-finger tap"); }
+    void OnPinch(const GestureEvent& e) override {
+        if (e.phase == GesturePhase::Ended) said->push_back("pinch"), *scale = e.scale;
+    }
+    void OnTurn(const GestureEvent& e) override {
+        if (e.phase == GesturePhase::Ended) said->push_back("turn");
+    }
+    void Draw(DrawContext& c, float alpha) override { c.FillRect(node().localToWorld(), node().rect(), Color{0, 0, 1, alpha}); }
+};
+
+SDL_Event Wheel(int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
+TEST(DesktopHost, RightClickAndWheelStandInForTwoFingers) {
+    std::vector<std::string> said;
+    float scale = 0;
+    bool touchScreen = true;
+    DesktopOptions options;
+    options.softwareRenderer = true;
+    options.maxFrames = 60;
+    options.afterFrame = [&](Engine&, int frame) {
+        if (frame == 1) touchScreen = Input::hasTouchScreen();
+        if (frame == 2) {
+            SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, 270, 480), up = Mouse(SDL_MOUSEBUTTONUP, 270, 480);
+            down.button.button = up.button.button = SDL_BUTTON_RIGHT;
+            Push(down);
+            Push(up);
+        }
+        if (frame >= 10 && frame < 13) Push(Wheel(1));
+    };
+    int code = RunDesktop(options, {}, [&](Engine& engine) {
+        Node* n = engine.sceneRoot().CreateChild("Target");
+        n->SetAnchors({0, 0}, {1, 1});
+        n->SetSizeDelta({0, 0});
+        auto* r = n->AddComponent<GestureRecorder>();
+        r->said = &said;
+        r->scale = &scale;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(touchScreen);  // the dummy video driver has none
+    EXPECT_EQ(said, (std::vector<std::string>{"two-finger tap", "pinch"}));
+    EXPECT_NEAR(scale, 1.15f * 1.15f * 1.15f, 1e-3);
 }
 
 }  // namespace

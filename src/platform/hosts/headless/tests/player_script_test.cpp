@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/resources.h"
 #include "platform/hosts/headless/player_script.h"
+#include "platform/input/gesture.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer.h"
 #include "platform/testing/temp_folder.h"
@@ -184,3 +186,95 @@ TEST(PlayerScriptNumbers, OutOfRangeNegativeAndNonFiniteNumbersAreLineErrors) {
         EXPECT_NE(errors[0].find(c.problem), std::string::npos) << c.line << " -> " << errors[0];
     }
 }
+
+namespace {
+
+// Logs the gestures that reach it, with their measures.
+class GesturePad : public Graphic, public TapHandler, public LongPressHandler, public DoubleTapHandler,
+                   public TwoFingerTapHandler, public PinchHandler, public TurnHandler, public FlickHandler {
+public:
+    static std::string Said(const GestureEvent& e) { return std::string("gesture ") + GestureKindName(e.kind); }
+    static std::string Whole(double v) { return std::to_string(static_cast<long>(std::lround(v))); }
+    void OnTap(const GestureEvent& e) override { Log::Info(Said(e)); }
+    void OnLongPress(const GestureEvent& e) override {
+        if (e.phase == GesturePhase::Ended) Log::Info(Said(e) + " " + Whole(e.duration * 60) + " frames");
+    }
+    void OnDoubleTap(const GestureEvent& e) override { Log::Info(Said(e)); }
+    void OnTwoFingerTap(const GestureEvent& e) override { Log::Info(Said(e)); }
+    void OnPinch(const GestureEvent& e) override {
+        if (e.phase == GesturePhase::Ended) Log::Info(Said(e) + " x" + Whole(e.scale * 100) + "%");
+    }
+    void OnTurn(const GestureEvent& e) override {
+        if (e.phase == GesturePhase::Ended) Log::Info(Said(e) + " " + Whole(e.rotation) + " degrees");
+    }
+    void OnFlick(const GestureEvent& e) override { Log::Info(Said(e) + " " + Whole(e.velocity.x) + " " + Whole(e.velocity.y)); }
+};
+
+TEST_F(PlayerScriptTest, GestureCommandsMakeTheirGesturesExactly) {
+    TypeRegistry::Instance().Type<GesturePad, Graphic>("GesturePad");
+    std::ofstream(folder.path() / "Scenes" / "Gestures.json") << R"({"nodes": [
+      {"name": "Pad", "rect": {"size": [600, 600]}, "components": [{"type": "GesturePad"}]}]})";
+    std::string out;
+    auto r = Run(R"(scene "Gestures"
+long-press "Pad" 1.5
+expect-log "gesture long press 90 frames"
+double-tap "Pad"
+wait 0.5
+expect-log "gesture double tap"
+expect-no-log "gesture tap"
+two-finger-tap "Pad"
+expect-log "gesture two-finger tap"
+pinch "Pad" 2.5
+expect-log "gesture pinch x250%"
+pinch "Pad" 0.4
+expect-log "gesture pinch x40%"
+turn "Pad" -135
+expect-log "gesture turn -135 degrees"
+flick "Pad" 0 -300
+expect-log "gesture flick 0 -3600"
+clear-log
+drag-by "Pad" 300 0
+expect-no-log "gesture flick"
+tap "Pad"
+wait 0.5
+expect-log "gesture tap"
+)", &out);
+    EXPECT_EQ(r.failed, 0) << out;
+    EXPECT_EQ(r.passed, 10);
+}
+
+TEST(PlayerScriptNumbers, GestureNumbersAreCheckedWhenTheScriptIsRead) {
+    struct Case {
+        const char* line;
+        const char* problem;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"long-press \"Pad\" 1.5", ""},
+        {"long-press \"Pad\" -1", "out of range"},
+        {"long-press \"Pad\" 61", "out of range"},
+        {"long-press \"Pad\"", "takes 2 argument(s)"},
+        {"double-tap \"Pad\" 2", "takes 1 argument(s)"},
+        {"pinch \"Pad\" 0", "out of range"},
+        {"pinch \"Pad\" nan", "not a finite number"},
+        {"pinch \"Pad\" 10", ""},
+        {"turn \"Pad\" 90deg", "not a number"},
+        {"turn \"Pad\" -1080", ""},
+        {"turn \"Pad\" 1e9", "out of range"},
+        {"flick \"Pad\" 0 1e400", "not a finite number"},
+        {"flick \"Pad\" 300", "takes 3 argument(s)"},
+        {"two-finger-tap \"Pad\"", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptLine> lines;
+        std::vector<std::string> errors;
+        ParsePlayerScript(c.line, lines, errors);
+        if (!*c.problem) {
+            EXPECT_TRUE(errors.empty()) << c.line << ": " << (errors.empty() ? "" : errors.front());
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << c.line;
+            EXPECT_NE(errors.front().find(c.problem), std::string::npos) << errors.front();
+        }
+    }
+}
+
+}  // namespace
