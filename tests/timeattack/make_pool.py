@@ -519,6 +519,93 @@ quick(name, level(name, "MultipleChoice", {}, [
     "MultipleChoice + HiddenObject", "tilt the phone and the ball rolls back onto the screen", "the basketball")
 
 
+# ---- Gestures.
+name = "Kilat Tahan"
+quick(name, level(name, "LevelParent", {}, [
+    emoji("Ibu", "\U0001F469", (0, 300), (300, 300), raycast=False),
+    {"name": "Catatan", "id": "catatan", "active": False, "rect": rect((0, 80), (960, 110)),
+     "components": [{"type": "Text", "fields": {"text": "Tahan untuk merekam.", "fontSize": 44, "color": INK,
+                                                "alignment": "MiddleCenter", "raycastTarget": False}}]},
+    emoji("Mikrofon", "\U0001F3A4", (-200, -220), (260, 260), card="Sprites/panel-inset", extra=[
+        {"type": "LongPressButton", "id": "mik", "fields": {
+            "parent": {"ref": "game"}, "holdSeconds": 0.8, "progress": {"ref": "isi"},
+            "OnShortPress": [call("catatan", "SetActive", True)]}}]),
+    {"name": "Bar", "rect": rect((-200, -400), (260, 32)), "components": [
+        {"type": "Image", "fields": {"color": "#d8dee9", "raycastTarget": False}}], "children": [
+        {"name": "Isi", "rect": {"anchors": "stretch"}, "components": [
+            {"type": "Image", "id": "isi", "fields": {"color": "#2f9e44", "type": "Filled", "fillAmount": 0,
+                                                      "raycastTarget": False}}]}]},
+    emoji("Kirim", "\u27A1\uFE0F", (200, -220), (260, 260), card="Sprites/panel-inset",
+          on_click=[call("mik", "ReportWrong")]),
+], "Kirim pesan suara ke Ibu!", "", "Normal"),
+    ['long-press %s 1' % at(name, "Mikrofon")], ['tap %s' % at(name, "Kirim")], "Normal", "LongPressButton",
+    "a voice note is recorded by holding the microphone, as in chat apps", "the send arrow (nothing recorded yet)")
+
+name = "Kilat Suka"
+quick(name, level(name, "LevelParent", {}, [
+    emoji("Foto", "\U0001F436", (0, 140), (600, 600), 360, card="Sprites/panel", extra=[
+        {"type": "DoubleTapButton", "id": "foto", "fields": {
+            "parent": {"ref": "game"}, "OnDoubleTapEvent": [call("hati", "SetActive", True)]}}],
+        children=[emoji("Hati", "\u2764\uFE0F", (0, 0), (280, 280), node_id="hati", active=False, raycast=False)]),
+    button("Komentar", (0, -400), size=(460, 170), style="secondary", caption="\U0001F4AC Komentar", font=44,
+           caption_color=INK, on_click=[call("foto", "ReportWrong")]),
+], "Fotonya lucu! Kasih tanda suka.", "", "Normal"),
+    ['double-tap %s' % at(name, "Foto")], ['tap %s' % at(name, "Komentar")], "Normal", "DoubleTapButton",
+    "photos are liked with a double tap on the photo itself", "the comment button")
+
+name = "Kilat Gendang"
+quick(name, level(name, "LevelParent", {}, [
+    {"name": "Gendang", "rect": rect((0, 40), (700, 420)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
+        {"type": "TwoFingerTap", "id": "gendang", "fields": {
+            "parent": {"ref": "game"}, "OnSingleTap": [call("gendang", "ReportWrong")]}}],
+     "children": [emoji("Kiri", "\U0001F941", (-150, 0), (300, 300), raycast=False),
+                  emoji("Kanan", "\U0001F941", (150, 0), (300, 300), raycast=False)]},
+], "Pukul kedua drumnya bersamaan!", "", "Hard"),
+    ['two-finger-tap %s' % at(name, "Gendang")], ['tap %s' % at(name, "Gendang/Kiri"), "wait 0.5"], "Hard",
+    "TwoFingerTap", "at the same time means two fingers at once", "hitting one drum after the other")
+
+name = "Kilat Gajah"
+quick(name, level(name, "LevelParent", {}, [
+    {"name": "Pintu", "rect": rect((-200, -560), (260, 240)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}],
+     "children": [label("\U0001F6AA", 170, INK)]},
+    emoji("Gajah", "\U0001F418", (0, 60), (1080, 900), 1040, extra=[
+        {"type": "PinchScale", "id": "gajah", "fields": {
+            "parent": {"ref": "game"}, "minScale": 0.3, "maxScale": 1.5, "revealScale": 0, "hideScale": 0.5,
+            "goal": "Hide"}}]),
+    button("Dorong", (220, -560), size=(300, 170), style="danger", caption="Dorong", font=44,
+           on_click=[call("gajah", "ReportWrong")]),
+], "Gajahnya kebesaran. Bantu dia lewat pintu!", "", "Hard"),
+    ['pinch %s 0.4' % at(name, "Gajah")], ['tap %s' % at(name, "Dorong")], "Hard", "PinchScale",
+    "pinch the elephant small enough for the door", "pushing it through (the Dorong button)")
+
+name = "Kilat Putar"
+quick(name, level(name, "LevelParent", {}, [
+    emoji("Speaker", "\U0001F50A", (0, 380), (240, 240), raycast=False),
+    {"name": "Kenop", "rect": rect((0, -40), (520, 520)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "TwoFingerTurn", "id": "kenop", "fields": {
+            "parent": {"ref": "game"}, "target": {"ref": "putaran"}, "targetAngle": 90, "tolerance": 45,
+            "OnMissAngle": [call("kenop", "ReportWrong")]}}],
+     "children": [{"name": "Putaran", "id": "putaran", "rect": rect((0, 0), (440, 440)), "components": [
+         {"type": "Image", "fields": {"sprite": "Sprites/knob", "raycastTarget": False}}]}]},
+], "Suaranya terlalu keras! Kecilkan.", "", "Hard"),
+    ['turn %s 90' % at(name, "Kenop")], ['turn %s -90' % at(name, "Kenop")], "Hard", "TwoFingerTurn",
+    "the volume knob turns down to the left (counter-clockwise), with two fingers",
+    "turning it right, which makes it louder")
+
+name = "Kilat Tendang"
+quick(name, level(name, "LevelParent", {}, [
+    backdrop(),
+    emoji("Gawang", "\U0001F945", (0, 380), (420, 320), raycast=False),
+    emoji("Bola", "\u26BD", (0, -380), (240, 240), extra=[
+        {"type": "FlickObject", "id": "bola", "fields": {
+            "parent": {"ref": "game"}, "direction": "Y_Plus", "OnWrongFlick": [call("bola", "ReportWrong")]}}]),
+], "Tendang bolanya ke gawang!", "", "Normal"),
+    ['flick %s 0 500' % at(name, "Bola"), "wait 0.7"], ['flick %s 0 -300' % at(name, "Bola")], "Normal",
+    "FlickObject", "a kick is a quick flick towards the goal; a slow drag springs back", "flicking it away from the goal")
+
 # ======================================================================================
 
 
