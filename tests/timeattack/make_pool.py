@@ -20,6 +20,9 @@ ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 FOLDER = "Tantangan/Paket 1"
 OUT = os.path.join(ASSETS, "Levels", FOLDER)
 UPRIGHT = "tilt 0 -1 0"  # a sensor level's solve ends with the phone upright again, for the next level
+# A tilt piece counts an attitude only once it has seen the phone another way, so a level never
+# clears because the phone already lay right: a sensor level's solve lets it see the upright phone first.
+SETTLE = "wait 0.1"
 
 POOL = []
 
@@ -483,7 +486,7 @@ quick(name, level(name, "ShakeManager", {"_gesture": {"ref": "guncang"}, "target
     {"name": "Guncang", "components": [{"type": "Gesture", "id": "guncang", "fields": {
         "parent": {"ref": "game"}, "maxShakeCounter": 1}}]},
 ], "Bunyikan belnya, tapi jangan sentuh layar!", "", "Hard"),
-    ["shake", "wait 0.5"], ['tap %s' % at(name, "Layar")], "Hard", "ShakeManager",
+    ["shake", "wait 0.6"], ['tap %s' % at(name, "Layar")], "Hard", "ShakeManager",
     "no touching: shake the phone and the bell rings", "tapping the bell")
 
 name = "Kilat Tutup"
@@ -493,7 +496,7 @@ quick(name, level(name, "LevelParent", {}, [
         "parent": {"ref": "game"}, "tiltType": "Tengkurap"}}]},
     picture("Tutup", "Sprites/icon-close", (0, -340), (200, 200), on_click=[call("sensor", "ReportWrong")]),
 ], "Bayinya mau tidur. Tutup layarnya!", "", "Hard"),
-    ["tilt 0 0 1", "wait 0.3", UPRIGHT], ['tap %s' % at(name, "Tutup")], "Hard", "RotatePhone",
+    [SETTLE, "tilt 0 0 1", "wait 0.3", UPRIGHT], ['tap %s' % at(name, "Tutup")], "Hard", "RotatePhone",
     "cover the screen: lay the phone face down", "the close button (×)")
 
 name = "Kilat Tuang"
@@ -504,7 +507,7 @@ quick(name, level(name, "LevelParent", {}, [
         "parent": {"ref": "game"}, "tiltType": "MiringKiri"}}]},
     button("Tuang", (0, -420), size=(420, 176), style="danger", caption="Tuang", on_click=[call("sensor", "ReportWrong")]),
 ], "Tuang tehnya ke cangkir!", "", "Hard"),
-    ["tilt -1 0 0", "wait 0.3", UPRIGHT], ['tap %s' % at(name, "Tuang")], "Hard", "PhoneTilting",
+    [SETTLE, "tilt -1 0 0", "wait 0.3", UPRIGHT], ['tap %s' % at(name, "Tuang")], "Hard", "PhoneTilting",
     "tilt the phone towards the cup, as you tip a teapot", "the Tuang button")
 
 name = "Kilat Bola"
@@ -515,7 +518,7 @@ quick(name, level(name, "MultipleChoice", {}, [
                                             "tiltType": "MiringKiri"}}],
         on_click=[call("game", "OnButtonClick")]),
 ], "Bola sepakmu menggelinding keluar layar. Ambil!", "", "Hard"),
-    ["tilt -1 0 0", "wait 0.8", UPRIGHT, 'tap %s' % at(name, "Bola")], ['tap %s' % at(name, "Bola Basket")], "Hard",
+    [SETTLE, "tilt -1 0 0", "wait 0.8", UPRIGHT, 'tap %s' % at(name, "Bola")], ['tap %s' % at(name, "Bola Basket")], "Hard",
     "MultipleChoice + HiddenObject", "tilt the phone and the ball rolls back onto the screen", "the basketball")
 
 
@@ -562,7 +565,7 @@ quick(name, level(name, "LevelParent", {}, [
      "children": [emoji("Kiri", "\U0001F941", (-150, 0), (300, 300), raycast=False),
                   emoji("Kanan", "\U0001F941", (150, 0), (300, 300), raycast=False)]},
 ], "Pukul kedua drumnya bersamaan!", "", "Hard"),
-    ['two-finger-tap %s' % at(name, "Gendang")], ['tap %s' % at(name, "Gendang/Kiri"), "wait 0.5"], "Hard",
+    ['two-finger-tap %s' % at(name, "Gendang")], ['tap %s' % at(name, "Gendang/Kiri"), "wait 0.6"], "Hard",
     "TwoFingerTap", "at the same time means two fingers at once", "hitting one drum after the other")
 
 name = "Kilat Gajah"
