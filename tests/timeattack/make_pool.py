@@ -78,8 +78,9 @@ def words(parts):
     for i, (value, click) in enumerate(parts, 1):
         kids.append({"name": "Kata %d" % i, "rect": rect((0, 0), (10, 144)), "components": [
             {"type": "Text", "fields": {"text": value, "fontSize": 56, "color": INK, "fontStyle": "Bold",
-                                        "alignment": "MiddleCenter", "wrap": False,
-                                        "raycastTarget": click is not None}},
+                                        # a tappable last word sits close to the words before it
+                                        "alignment": "MiddleLeft" if click and i == len(parts) else "MiddleCenter",
+                                        "wrap": False, "raycastTarget": click is not None}},
             {"type": "LayoutElement", "fields": {"minWidth": 120 if click is not None else -1, "minHeight": 144}}]
             + ([{"type": "Button", "fields": {"onClick": click}}] if click is not None else [])})
     return {"name": "Soal", "rect": rect((0, -328), (984, 144), "top"), "components": [
