@@ -610,6 +610,53 @@ quick(name, level(name, "LevelParent", {}, [
     ['flick %s 0 500' % at(name, "Bola"), "wait 0.7"], ['flick %s 0 -300' % at(name, "Bola")], "Normal",
     "FlickObject", "a kick is a quick flick towards the goal; a slow drag springs back", "flicking it away from the goal")
 
+# The hints (the time attack has no hint button; the level's own package in "Game Scene" sells them).
+HINTS = {
+    "Kilat Ular": "Meja dan kursi juga punya kaki, lho.",
+    "Kilat Handuk": "Ada di kamar mandi.",
+    "Kilat Bulan": "Hitung hurufnya, bukan harinya.",
+    "Kilat Ayam": "Siapa yang bertelur?",
+    "Kilat Terbesar": "Besar tulisannya belum tentu besar nilainya.",
+    "Kilat Warna": "Lihat warna tintanya, jangan baca katanya.",
+    "Kilat Berat": "Satu kilo ya satu kilo.",
+    "Kilat Sapi": "Sapi memang menghasilkan susu. Tapi kalau haus?",
+    "Kilat Huruf": "Yang ditanya kata itu, bukan abjadnya.",
+    "Kilat Jujur": "Memangnya ada yang pernah menghitung semuanya?",
+    "Kilat Kosong": "Tulisan di kartu belum tentu benar.",
+    "Kilat Kunci": "Kuncinya tidak jauh. Baca lagi soalnya.",
+    "Kilat Titik": "Titik yang dimaksud ada di kalimat itu sendiri.",
+    "Kilat Dua Ketuk": "Bintangnya pindah. Kejar!",
+    "Kilat Lima Koin": "Koin bisa bertumpuk.",
+    "Kilat Semua Koin": "Ada satu yang kecil sekali.",
+    "Kilat Mundur": "Hitung mundur.",
+    "Kilat Ukuran": "Gambar bisa bohong soal ukuran.",
+    "Kilat Ingat": "Soalnya tidak akan menunggumu.",
+    "Kilat Roda": "Lihat baik-baik sepedanya.",
+    "Kilat Lari": "Kalau kamu menyalip yang kedua, kamu ada di tempatnya.",
+    "Kilat Jari": "Yang ditekuk, bukan yang berdiri.",
+    "Kilat Hitung": "Hitung hurufnya satu per satu.",
+    "Kilat Copot": "Tombolnya jatuh, tapi belum hilang.",
+    "Kilat Api": "Jangan dipegang, nanti terbakar.",
+    "Kilat Anak": "Baca lagi awal kalimatnya.",
+    "Kilat Pegang": "Lihat tanganmu sendiri.",
+    "Kilat Lampu": "Sabar sebentar.",
+    "Kilat Colok": "TV butuh listrik.",
+    "Kilat Balon": "Apa yang menahan balonnya?",
+    "Kilat Diam": "Belnya ada di dalam ponselmu.",
+    "Kilat Tutup": "Layarnya bisa ditutup tanpa tombol.",
+    "Kilat Tuang": "Teko dituang dengan dimiringkan.",
+    "Kilat Bola": "Bola menggelinding ke tempat yang lebih rendah.",
+    "Kilat Tahan": "Pesan suara direkam sambil ditahan.",
+    "Kilat Suka": "Di aplikasi foto, suka tidak selalu lewat tombol.",
+    "Kilat Gendang": "Satu jari, satu stik.",
+    "Kilat Gajah": "Gajahnya bisa dikecilkan pakai dua jari.",
+    "Kilat Putar": "Kenopnya diputar pakai dua jari. Ke arah mana suara mengecil?",
+    "Kilat Tendang": "Bola ditendang cepat, bukan didorong pelan.",
+}
+for lv in POOL:
+    lv["layout"]["root"]["components"][0]["fields"]["hint"] = HINTS[lv["name"]]
+
+
 # ======================================================================================
 
 
