@@ -397,8 +397,9 @@ calculator("Kilat Copot", "Tombol 7-nya copot! Ketik 7.", "7", ["Tombol 7", "Pap
            trick="the fallen key lies below the keypad and still works", trap="typing a stand-in on the keys left")
 
 # ---- Words.
-jumble("Kilat Api", "Susun hurufnya: panas dan menyala.", "API", "", "PAI", columns=3,
-       trick="a three-letter anagram of a riddle", trap="the letters in the order shown")
+jumble("Kilat Api", "Air memadamkanku. Siapa aku?", "API", "R", "AIR",
+       trick="the riddle's answer is fire; its tiles also spell the water it names",
+       trap="AIR, the word standing in the riddle")
 jumble("Kilat Anak", "Ayah Budi punya 3 anak: Satu, Dua, dan...?", "BUDI", "TGAK", "TIGA",
        trick="the third child is Budi himself, named in the question", trap="TIGA, the count going on")
 
@@ -636,7 +637,7 @@ HINTS = {
     "Kilat Jari": "Yang ditekuk, bukan yang berdiri.",
     "Kilat Hitung": "Hitung hurufnya satu per satu.",
     "Kilat Copot": "Tombolnya jatuh, tapi belum hilang.",
-    "Kilat Api": "Jangan dipegang, nanti terbakar.",
+    "Kilat Api": "Aku yang dipadamkan, bukan yang memadamkan.",
     "Kilat Anak": "Baca lagi awal kalimatnya.",
     "Kilat Pegang": "Lihat tanganmu sendiri.",
     "Kilat Lampu": "Sabar sebentar.",
