@@ -362,10 +362,11 @@ quick(name, level(name, "TapItAll", {"targetList": [{"ref": "c0"}, {"ref": "c1"}
       "a third, small coin sits up by the instruction", "the heart (a decoy)")
 
 # ---- Sequences.
-sequence("Kilat Mundur", "Tekan dari angka terbesar!",
-         [("Dua", "2", (-330, 0), 120), ("Satu", "1", (0, 0), 120), ("Tiga", "3", (330, 0), 120)],
-         ["Tiga", "Dua", "Satu"], difficulty="Easy", wrong="Dua",
-         trick="a countdown: 3, 2, 1, wherever the buttons stand", trap="pressing left to right")
+sequence("Kilat Mundur", "Hitung mundur dulu, baru luncurkan!",
+         [("Dua", "2", (-330, 160), 120), ("Satu", "1", (0, 160), 120), ("Tiga", "3", (330, 160), 120),
+          ("Roket", "\U0001F680", (0, -260), 150)],
+         ["Tiga", "Dua", "Satu", "Roket"], difficulty="Easy", wrong="Roket",
+         trick="3, 2, 1 wherever the buttons stand, and only then the rocket", trap="launching the rocket at once")
 sequence("Kilat Ukuran", "Tekan dari yang aslinya paling kecil!",
          [("Gajah", "\U0001F418", (-330, -40), 90), ("Kucing", "\U0001F408", (0, -40), 150),
           ("Semut", "\U0001F41C", (330, -40), 210)],
@@ -629,7 +630,7 @@ HINTS = {
     "Kilat Dua Ketuk": "Bintangnya pindah. Kejar!",
     "Kilat Lima Koin": "Koin bisa bertumpuk.",
     "Kilat Semua Koin": "Ada satu yang kecil sekali.",
-    "Kilat Mundur": "Hitung mundur.",
+    "Kilat Mundur": "Tiga, dua, satu... baru terbang.",
     "Kilat Ukuran": "Gambar bisa bohong soal ukuran.",
     "Kilat Ingat": "Soalnya tidak akan menunggumu.",
     "Kilat Roda": "Lihat baik-baik sepedanya.",
