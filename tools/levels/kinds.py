@@ -45,19 +45,25 @@ def choice_level(name, question, hint, difficulty, choices, answer, words=None, 
 
 
 def sequence_level(name, instruction, hint, difficulty, buttons, order, vanish_text=True, words=None, extra=None,
-                   size=(260, 220), font=64, style="secondary"):
+                   size=(260, 220), font=64, style="secondary", changed="Lho? Soalnya kok hilang?", inks=None,
+                   face=None):
     """SequenceButtonsManager: buttons are (node name, caption, pos); `order` names them in the
-    order that wins."""
+    order that wins. After the first right press the instruction line reads `changed`.
+    `inks` (node name → colour) colours the captions; `face` replaces the buttons' sprite."""
     kids = []
     index = {n: i for i, n in enumerate(order)}
     for n, cap, p in buttons:
         i = index[n]
-        kids.append(button(n, p, size=size, style=style, caption=cap, font=font, extra=[
+        kids.append(button(n, p, size=size, style=style, caption=cap, font=font,
+                           caption_color=(inks or {}).get(n), extra=[
             {"type": "SequenceButton", "id": "b%d" % i, "fields": {"parent": {"ref": "game"}, "buttonIndex": i,
                                                                    "tappedColor": "#ffe680"}}],
             on_click=[call("b%d" % i, "OnButtonClick")]))
+        if face:
+            kids[-1]["components"][0]["fields"]["sprite"] = face
+            kids[-1]["components"][1]["fields"]["pressedSprite"] = face
     lay = level(name, "SequenceButtonsManager", {
-        "shouldInstructionVanish": vanish_text, "disappearedText": "Lho? Soalnya kok hilang?",
+        "shouldInstructionVanish": vanish_text, "disappearedText": changed,
         "targetList": [{"ref": "b%d" % i} for i in range(len(order))]}, (extra or []) + kids, instruction, hint,
         difficulty, words=words)
     solve = [tap(at(name, n)) for n in order]
@@ -66,7 +72,7 @@ def sequence_level(name, instruction, hint, difficulty, buttons, order, vanish_t
 
 
 def number_level(name, question, hint, difficulty, answer, extra=None, lo=0, hi=20, start=0, words=None,
-                 field_y=-120):
+                 field_y=-120, wrong_value=None):
     """PlusMinusNumber: set the number with − and +, then Jawab."""
     kids = (extra or []) + [
         text("Angka", str(start), pos=(0, field_y), size=(300, 220), font=150, text_id="answer"),
@@ -84,6 +90,9 @@ def number_level(name, question, hint, difficulty, answer, extra=None, lo=0, hi=
     wrong_steps = 1 if answer != start + 1 else 2
     wrong = [tap(at(name, "Tambah"))] * wrong_steps + [tap(at(name, "Jawab"))] if answer != start else \
         [tap(at(name, "Tambah")), tap(at(name, "Jawab"))]
+    if wrong_value is not None:  # the answer a player falls for
+        wrong = [tap(at(name, "Tambah" if wrong_value > start else "Kurang"))] * abs(wrong_value - start) + \
+            [tap(at(name, "Jawab"))]
     return lay, solve, wrong
 
 
@@ -233,3 +242,4 @@ def picture_level(name, question, hint, difficulty, answer, pictures, wrong_word
     solve = (hidden_solve or []) + keys(answer) + [tap(at(name, "Papan Ketik/Kirim"))]
     wrong = keys(wrong_word) + [tap(at(name, "Papan Ketik/Kirim"))]
     return lay, solve, wrong
+

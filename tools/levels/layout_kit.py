@@ -45,11 +45,15 @@ def text(name, value, pos=(0, 0), size=(600, 120), font=56, color=INK, bold=True
     return n
 
 
-def emoji(name, char, pos, size=240, on_click=None, extra=None, node_id=None, active=True, text_id=None):
-    """A picture drawn from the colour emoji font; its rectangle is the touch target."""
+def emoji(name, char, pos, size=240, on_click=None, extra=None, node_id=None, active=True, text_id=None, hit=False):
+    """A picture drawn from the colour emoji font; its rectangle is the touch target. `hit`:
+    it takes pointer hits without a click (for the gesture and drag pieces on it)."""
     font = int(size * 0.78)
-    return text(name, char, pos, (size, size), font=font, bold=False, node_id=node_id, text_id=text_id,
-                on_click=on_click, extra=extra, active=active)
+    n = text(name, char, pos, (size, size), font=font, bold=False, node_id=node_id, text_id=text_id,
+             on_click=on_click, extra=extra, active=active)
+    if hit:
+        n["components"][0]["fields"]["raycastTarget"] = True
+    return n
 
 
 def label(value, font=48, color=PAPER):

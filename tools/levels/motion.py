@@ -92,17 +92,21 @@ def add_follower(kids, follower, holder=None):
 
 
 def drop_level(name, instruction, hint, difficulty, target, item, decoys, extra=None, prepare=None, cover=None,
-               follower=None):
-    """DragAndDropManager: one thing to drop on its target; the decoys cost a move when dropped."""
+               follower=None, on_drop=None, target_font=220):
+    """DragAndDropManager: one thing to drop on its target; the decoys cost a move when dropped.
+    `on_drop`: calls raised when the thing lands (what the picture does then)."""
     tag = "Tujuan"
-    kids = [backdrop()] + (extra or []) + [target_area(target[0], target[1], target[2], target[3], tag)]
+    kids = [backdrop()] + (extra or []) + [target_area(target[0], target[1], target[2], target[3], tag, target_font)]
     kids.append(draggable(item[0], item[1], item[2], drop_piece("item", tag)))
     if follower:
         add_follower(kids, follower)
     for k, (n, ch, p) in enumerate(decoys):
         kids.append(draggable(n, ch, p, drop_piece("decoy%d" % k, tag, willClearLevel=False)))
     kids += cover or []  # drawn over the pieces (a door in front of the thing to find)
-    lay = level(name, "DragAndDropManager", {"targetList": [{"ref": "item"}]}, kids, instruction, hint, difficulty)
+    fields = {"targetList": [{"ref": "item"}]}
+    if on_drop:
+        fields["OnObjectDrop"] = on_drop
+    lay = level(name, "DragAndDropManager", fields, kids, instruction, hint, difficulty)
     solve = list(prepare or []) + ['drag %s to %s' % (at(name, item[0]), at(name, target[0])),
                                    'expect-inactive %s' % at(name, item[0])]
     wrong = ['drag %s to %s' % (at(name, decoys[0][0]), at(name, target[0]))]
@@ -177,19 +181,27 @@ def push_level(name, instruction, hint, difficulty, cover, behind, decoy_caption
     return lay, solve, wrong
 
 
-def swipe_level(name, instruction, hint, difficulty, under, thing, decoy_caption, extra=None):
-    """A MultipleChoice level won by flicking a thing off the screen (VanishingSwipeObject)."""
+def decoy_picture(picture, target, op="ReportWrong", size=200):
+    """The obvious wrong move as a picture of its tool (name, emoji, pos), not as a captioned
+    button: a tap on it costs a move."""
+    return emoji(picture[0], picture[1], picture[2], size, on_click=[call(target, op)])
+
+
+def swipe_level(name, instruction, hint, difficulty, under, thing, decoy_caption, extra=None, decoy_pic=None):
+    """A MultipleChoice level won by flicking a thing off the screen (VanishingSwipeObject).
+    The wrong move: the decoy button, or with `decoy_pic` the tool's picture."""
     kids = (extra or []) + [
         emoji(under[0], under[1], (0, 120), 420),
         emoji(thing[0], thing[1], thing[2], 280, on_click=[], extra=[
             {"type": "VanishingSwipeObject", "id": "swipe", "fields": {
                 "parent": {"ref": "game"}, "moveType": "Horizontal", "vanishTime": 0.5,
                 "OnSwipeEvent": [call("game", "CallTargetEventHandler", 0), call("game", "DelayedResultHandler")]}}]),
+        decoy_picture(decoy_pic, "game", "OnWrongMove") if decoy_pic else
         button("Godaan", (0, -400), size=(520, 176), style="secondary", caption=decoy_caption, font=44,
                on_click=[call("game", "OnWrongMove")])]
     lay = level(name, "MultipleChoice", {"targetList": [{"ref": "swipe"}]}, kids, instruction, hint, difficulty)
     solve = ['drag-by %s 320 0' % at(name, thing[0]), 'wait 2.5']
-    wrong = ['tap %s' % at(name, "Godaan")]
+    wrong = ['tap %s' % at(name, decoy_pic[0] if decoy_pic else "Godaan")]
     return lay, solve, wrong
 
 
@@ -254,7 +266,8 @@ def tool_then_steps(name, instruction, hint, difficulty, target, tool, next_text
     return lay, solve, wrong
 
 
-def piggy_level(name, instruction, hint, difficulty, picture, inside, shakes, decoy_caption, tally=None, extra=None):
+def piggy_level(name, instruction, hint, difficulty, picture, inside, shakes, decoy_caption, tally=None, extra=None,
+                decoy_pic=None):
     """AnimationShake: every shake wiggles the picture (the "Piggy Shake" animation); after
     `shakes` shakes it tips over and what was inside ('Koin') shows. The decoy costs a move.
     `tally` (prefix, start, gain): a line that counts what came out; the shake detector's
@@ -270,7 +283,7 @@ def piggy_level(name, instruction, hint, difficulty, picture, inside, shakes, de
     kids = list(extra or []) + [holder,
             {"name": "Godaan Piece", "rect": rect((0, -460), (10, 10)), "components": [
                 {"type": "ComponentObject", "id": "decoy", "fields": {"parent": {"ref": "game"}}}]},
-            decoy("Godaan", decoy_caption, (0, -440), "decoy")]
+            decoy_picture(decoy_pic, "decoy") if decoy_pic else decoy("Godaan", decoy_caption, (0, -440), "decoy")]
     if tally:
         kids.insert(0, text("Hitungan", "", (0, 500), (720, 100), font=52, extra=[
             {"type": "CoinCounter", "id": "count", "fields": {"prefixString": tally[0], "counter": tally[1]}},
@@ -281,7 +294,7 @@ def piggy_level(name, instruction, hint, difficulty, picture, inside, shakes, de
     solve = ['shake', 'wait 0.8'] * (shakes - 1) + ['shake', 'wait 2']
     if tally:  # the last shake counted what came out
         solve.append('expect-text %s "%s %d"' % (at(name, "Hitungan"), tally[0], tally[1] + tally[2]))
-    wrong = ['shake', 'wait 0.8', 'tap %s' % at(name, "Godaan")]
+    wrong = ['shake', 'wait 0.8', 'tap %s' % at(name, decoy_pic[0] if decoy_pic else "Godaan")]
     return lay, solve, wrong
 
 

@@ -12,10 +12,26 @@ def add(name, difficulty, built):
     LEVELS.append((name, difficulty) + built)
 
 
-# MoveToPoints: a broken-down car is pushed from behind.
+# HudTarget: the car's battery is flat; the energy bolts of the HUD are the only charge on
+# screen: a tap on them starts the engine. Turning the key of a flat battery is the wrong move.
 n = "Mobil Mogok"
-add(n, "Normal", drive_level(n, "Mobilnya mogok di jalan. Bawa ke bengkel!", "Mobil mogok tidak bisa jalan sendiri. Dari mana biasanya orang membantunya?",
-                             "Normal", ("Mobil", "🚗"), ("Bengkel", "🔧"), "Dorong", "Tarik"))
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    emoji("Mobil", "🚗", (0, 170), 420),
+    emoji("Aki", "🪫", (250, 390), 150),
+    text("Bunyi", "Brrrmm!", (-200, 400), (420, 110), font=64, node_id="vroom", active=False),
+    {"name": "Setrum", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("HudTarget", "jump", control="Energy", answer="Success",
+              OnHudUse=[call("vroom", "SetActive", True), call("flat", "SetActive", False)])]},
+    emoji("Kunci", "🔑", (0, -330), 220, on_click=[call("key", "ReportWrong"), call("turnKey", "Rotate")],
+          extra=[piece(piece_id="key"), {"type": "RotateObject", "id": "turnKey",
+                                          "fields": {"angle": 40, "speed": 0.2}}]),
+], "Mobilnya mogok, akinya soak. Hidupkan mesinnya!",
+    "Mobil ini cuma butuh sedikit setrum. Di layar ini ada yang penuh setrum, lho.", "Normal"),
+    ['tap "Canvas/HUD/Energy HUD"', "wait 0.3", 'expect-active %s' % at(n, "Bunyi")],
+    [tap(at(n, "Kunci"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Aki":
+        node["id"] = "flat"
 
 # StoredDragAndDrop: the shark is a fish, the dolphin is not.
 n = "Akuarium"
@@ -43,9 +59,8 @@ add(n, "Easy", (level(n, "DontTouchMe", {"timer": 7}, [
         {"type": "SwitchText", "id": "eyes", "fields": {"parent": {"ref": "game"}, "defaultString": "👀",
                                                         "switchedString": "😆"}}]),
     text("Aturan", "Siapa yang bergerak duluan, kalah.", pos=(0, -160), size=(900, 100), font=44, bold=False),
-    button("Kedip", (0, -420), style="secondary", caption="Kedip", on_click=[call("game", "OnClick")]),
 ], "Ayo lomba tatap-tatapan!", "Dalam lomba tatap, yang menang adalah yang paling tahan.", "Easy"),
-    ["wait 8"], [tap(at(n, "Kedip"))]))
+    ["wait 8"], [tap(at(n, "Layar"))]))
 
 # WaitingComponent: the sun melts the ice; it shrinks as the wait goes by, and a tap on it
 # (a wrong move) makes it whole again.
@@ -64,15 +79,18 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 ], "Ambil koin yang terkunci di dalam es!", "Es itu keras kalau dipukul, tapi tidak tahan panas.", "Normal"),
     ["wait 7", tap(at(n, "Koin"))], [tap(at(n, "Es"))]))
 
-# SequenceButtonsManager: the rainbow's order.
+# SequenceButtonsManager: the cards' colours in rainbow order; each word names another colour.
 n = "Urutan Pelangi"
+cards = [("Kartu 1", "HIJAU", "#ff5a6a", (-220, 380)), ("Kartu 2", "MERAH", "#40c463", (220, 380)),
+         ("Kartu 3", "UNGU", "#56aef8", (-220, 120)), ("Kartu 4", "BIRU", "#ffc52e", (220, 120)),
+         ("Kartu 5", "KUNING", "#c3a3ff", (0, -140))]
 add(n, "VeryHard", sequence_level(n, "Tekan warnanya sesuai urutan pelangi!",
-                              "Dari luar ke dalam: me-ji-ku-hi-bi-ni-u.", "VeryHard",
-                              [("Biru", "Biru", (-220, 380)), ("Merah", "Merah", (220, 380)),
-                               ("Hijau", "Hijau", (-220, 120)), ("Ungu", "Ungu", (220, 120)),
-                               ("Kuning", "Kuning", (0, -140))],
-                              ["Merah", "Kuning", "Hijau", "Biru", "Ungu"], size=(400, 200), font=56,
-                              style="secondary"))
+                                  "Baca soalnya pelan-pelan: yang diminta itu warnanya atau tulisannya?", "VeryHard",
+                                  [(c[0], c[1], c[3]) for c in cards],
+                                  ["Kartu 1", "Kartu 4", "Kartu 2", "Kartu 3", "Kartu 5"], vanish_text=False,
+                                  size=(400, 200), font=64, inks={c[0]: c[2] for c in cards},
+                                  face="Sprites/counter-pill"))
+LEVELS[-1][4][:] = [tap(at(n, "Kartu 2"))]  # the wrong move: reading the words
 
 # PlusMinusNumber: count the letter A in the instruction itself.
 n = "Huruf A"
@@ -98,47 +116,46 @@ add(n, "VeryHard", calculator_level(n, "Buka brankasnya! Kodenya disembunyikan p
                                                      {"type": "SwitchPosition", "id": "potMove",
                                                       "fields": {"positionList": [[300, 420], [420, 260]]}}])]))
 
-# JumbleWords: the opposite of the word in the instruction.
-n = "Lawan Malam"
-add(n, "Easy", jumble_level(n, "Susun hurufnya: lawan kata dari MALAM.", "Waktu matahari bersinar paling terang.",
-                            "Easy", "SIANG", "RO", columns=4, extra=[emoji("Bulan", "🌙", (0, 460), 160)]))
+# MultipleChoice: the opposite of the word "lawan" itself.
+n = "Lawan Kata"
+add(n, "Easy", choice_level(n, "Apa lawan kata dari LAWAN?", "Cari kata yang bunyinya mirip, tapi artinya berkebalikan.",
+                            "Easy", ["Musuh", "Kawan", "Saingan"], "Kawan", pos0=(0, 180),
+                            extra=[emoji("Tinju", "🥊", (-120, 430), 180), emoji("Salam", "🤝", (120, 430), 180)]))
 
-# MultiJumbleWords: a pencil.
+# PlusMinusNumber: measure the pencil on a ruler that does not start at its tip.
 n = "Alat Tulis"
-add(n, "Normal", multi_jumble_level(n, "Susun dua kata: alat tulis dari kayu yang tulisannya bisa dihapus.",
-                                    "Ujungnya harus diserut supaya runcing.", "Normal", "PENSIL KAYU",
-                                    extra=[emoji("Tulis", "✏️", (0, 460), 160)]))
+ruler = [{"name": "Penggaris", "rect": rect((0, 310), (1000, 170)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#ffe680"}}]}]
+for k in range(13):
+    x = -432 + 72 * k
+    ruler.append({"name": "Garis %d" % k, "rect": rect((x, 345), (6, 44)),
+                  "components": [{"type": "Image", "fields": {"color": INK, "raycastTarget": False}}]})
+    ruler.append(text("Angka %d" % k, str(k), (x, 280), (72, 60), font=40))
+ruler.append(picture("Pensil", "Sprites/pensil", (36, 436), (504, 72)))
+add(n, "Normal", number_level(n, "Berapa sentimeter panjang pensil ini?",
+                              "Lihat baik-baik: ujung pensilnya mulai di angka berapa?", "Normal", 7, hi=15,
+                              extra=ruler, wrong_value=10))
 
-# DragAndDropManager: the cat's bowl is behind the cupboard door.
+# PlusMinusNumber: two cats and their reflection; only the real ones eat.
 n = "Makan Kucing"
-
-
-def sliding_door(name_, x, node_id):
-    """The cupboard's sliding door (InteractedDrag): slid onto its rail it stays open behind
-    the shelf, and the fish behind it can be taken."""
-    handle = picture("Gagang", "Sprites/page-dot-on", (100, 0), (36, 36))
-    handle["components"][0]["fields"]["raycastTarget"] = False
-    return {"name": name_, "rect": rect((x, -420), (260, 280)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/panel"}},
-        {"type": "InteractedDrag", "id": node_id, "fields": {
-            "parent": {"ref": "game"}, "dragType": "Horizontal", "moveTo": "X_Plus", "dropAreaTag": "Rel",
-            "dropAreaGameObject": {"ref": "rail"}, "transformParent": {"ref": "shelf"},
-            "hiddenAreaObjects": [{"ref": "fish_img"}]}}],
-        "children": [handle]}
-
-
-add(n, "Normal", drop_level(n, "Kucingnya lapar. Beri dia makan!", "Ikan kesukaannya disimpan di dalam lemari. Pintunya tidak dibuka, tapi digeser.",
-                            "Normal", ("Kucing", "🐈", (0, 160), (420, 380)), ("Ikan", "🐟", (-290, -420)),
-                            [("Wortel", "🥕", (330, -420))],
-                            extra=[{"name": "Rak", "id": "shelf", "rect": rect((0, 0), (10, 10))},
-                                   {"name": "Rel", "id": "rail", "tag": "Rel", "rect": rect((-30, -420), (150, 300)),
-                                    "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
-                                   text("Lemari", "Lemari", (-290, -230), (300, 80), font=44)],
-                            cover=[sliding_door("Pintu Lemari", -290, "door")],
-                            prepare=['drag %s to %s' % (at(n, "Pintu Lemari"), at(n, "Rel"))]))
-for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] == "Ikan":
-        node["components"][0]["id"] = "fish_img"
+mirror = {"name": "Cermin", "rect": rect((250, 330), (420, 400)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#d6e9fb"}}], "children": [
+    emoji("Bayangan 1", "🐈", (-80, -40), 160), emoji("Bayangan 2", "🐈‍⬛", (90, -40), 160),
+    {"name": "Kilap 1", "rect": dict(rect((-110, 110), (24, 200)), rotation=-30),
+     "components": [{"type": "Image", "fields": {"color": "#ffffffc0", "raycastTarget": False}}]},
+    {"name": "Kilap 2", "rect": dict(rect((-60, 120), (12, 150)), rotation=-30),
+     "components": [{"type": "Image", "fields": {"color": "#ffffffc0", "raycastTarget": False}}]}]}
+for k in mirror["children"][:2]:
+    k["rect"]["scale"] = [-1, 1]
+frame = {"name": "Bingkai", "rect": rect((250, 330), (460, 440)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#d9650f", "raycastTarget": False}}]}
+stand = {"name": "Kaki Cermin", "rect": rect((250, 90), (260, 40)), "components": [
+    {"type": "Image", "fields": {"color": "#d9650f", "raycastTarget": False}}]}
+cats = [emoji("Kucing 1", "🐈‍⬛", (-390, 290), 170), emoji("Kucing 2", "🐈", (-210, 290), 170),
+        emoji("Ikan", "🐟", (-300, 470), 130), stand, frame, mirror]
+add(n, "Normal", number_level(n, "Setiap kucing di rumah ini dapat satu ikan. Siapkan berapa ikan?",
+                              "Coba lihat lagi: semua kucing itu benar-benar ada di ruangan?", "Normal", 2, hi=10,
+                              extra=cats, wrong_value=4))
 
 # RotatePhone: the phone hides its face.
 n = "Ponsel Malu"
@@ -147,20 +164,20 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
                               "RotatePhone", "Tengkurap", "0 0 1", [emoji("Malu", "🙈", (0, 140), 420)], "Ajak bicara"))
 
 TWISTS = {
-    "Mobil Mogok": "push the car from behind, three times, until it rolls into the workshop; pulling it from the front rolls it back",
+    "Mobil Mogok": "the car's battery is flat: tap the energy bolts of the HUD to start it; turning the key is the wrong move",
     "Akuarium": "slide the cloth off the tank first; the shark is a fish, the dolphin is not: it stays out of the aquarium",
     "Gerbong Lepas": "tilt the phone to the right: the track slopes and the carriages roll to the station by themselves",
     "Lomba Tatap": "a staring contest: the first to touch loses; wait 7 s",
     "Koin dalam Es": "the ice cannot be broken by tapping; the sun melts it while you wait (a tap makes it whole again)",
-    "Urutan Pelangi": "the rainbow's order (me-ji-ku-hi-bi-ni-u), and the instruction vanishes after the first press",
+    "Urutan Pelangi": "press the cards by the colour of their ink in rainbow order; each word names another colour",
     "Huruf A": "count the letter A in the instruction sentence itself: 7",
     "Brankas": "the code is on a note under the plant pot, and it is a sum of legs (2 + 2 + 4)",
-    "Lawan Malam": "the opposite of the word in the instruction",
-    "Alat Tulis": "a riddle in two words: a wooden pencil",
-    "Makan Kucing": "the fish is behind the sliding cupboard door: slide it aside first; the carrot is no cat food",
+    "Lawan Kata": "the opposite of the word \"lawan\" itself is \"kawan\"",
+    "Alat Tulis": "the pencil lies on the ruler from 3 to 10: it is 7 cm, not 10",
+    "Makan Kucing": "two of the four cats are a reflection in the mirror: 2 fish",
     "Ponsel Malu": "lay the phone face down so that it can hide",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}
+OUTSIDE = {"Mobil Mogok", "Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}

@@ -29,13 +29,27 @@ add(n, "Hard", (level(n, "TapGame", {"tapCounterLimit": 3, "targetList": [{"ref"
 ], "Bangunkan ayam jagonya!", "Ayam jago berkokok kalau pagi sudah datang.", "Hard"),
     [tap(at(n, "Matahari"))] * 3, [tap(at(n, "Ayam"))]))
 
-# DragAndSequence: the remote needs its battery before it can turn the TV on.
+# HudTarget: the remote is lost; the game's own pause button pauses the film.
 n = "Remot TV"
-add(n, "Normal", tool_then_steps(n, "Ayo nonton kartun di saluran 7!", "Remotnya kok diam saja? Coba periksa baterainya.",
-                                 "Normal", ("Remot", "🎛️"), ("Baterai", "🔋"),
-                                 "Remotnya hidup! Nyalakan TV, lalu pilih saluran 7.",
-                                 ["Nyalakan TV", "Saluran 7"], ["Saluran 3", "Saluran 5"], shown=[2, 1, 3, 0],
-                                 follower=("Baterai Kedua", "🔋", 170)))
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    emoji("TV", "📺", (0, 200), 520, on_click=[call("tv", "ReportWrong"), call("oldTv", "SetActive", True)],
+          extra=[piece(piece_id="tv")]),
+    emoji("Film", "🦖", (-40, 200), 200, node_id="film"),
+    text("Jeda", "⏸", (-40, 200), (240, 240), font=170, bold=False, node_id="paused", active=False),
+    text("TV Jadul", "TV jadul ini tidak punya tombol jeda.", (0, -80), (960, 90), font=44, bold=False,
+         node_id="oldTv", active=False),
+    {"name": "Jeda Film", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("HudTarget", "pause", control="Pause", answer="Success",
+              OnHudUse=[call("paused", "SetActive", True)])]},
+    emoji("Sofa", "🛋️", (-230, -300), 260),
+    emoji("Toilet", "🚽", (300, -300), 200),
+], "Remotnya hilang! Jeda filmnya, kamu kebelet ke kamar mandi.",
+    "Tombol jeda tidak harus ada di remot. Lihat sekeliling layarmu.", "Normal"),
+    ['tap "Canvas/HUD/Pause Button"', "wait 0.3", "expect-active %s" % at(n, "Jeda")],
+    [tap(at(n, "TV"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Film":
+        node["components"][0]["fields"]["raycastTarget"] = False
 
 # PhoneTilting: bats sleep upside down.
 n = "Kelelawar"
@@ -44,23 +58,54 @@ add(n, "Hard", attitude_level(n, "Kelelawar ini tidak bisa tidur. Bantu dia!", "
                               [emoji("Kelelawar", "🦇", (0, 140), 420), text("Zzz", "Hoaahm...", (0, -120), (600, 100), 48)],
                               "Nyanyikan lagu"))
 
-# MoveObjects: a kitten peeks from behind the box.
+# DoubleTapButton: the meowing box is knocked on twice ("tok tok") and the kitten comes out;
+# a single knock only sounds; knocking on the silent box is a wrong move.
 n = "Kardus"
-add(n, "Easy", push_level(n, "Ada yang mengeong di balik kardus. Siapa, ya?", "Kardusnya ringan, tidak perlu ditendang.", "Easy",
-                          ("Kotak", None, 520, 520, "📦", 400), ("Anak Kucing", "🐱"), "Tendang kardusnya"))
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    emoji("Kardus 1", "📦", (-230, 150), 360, hit=True, extra=[
+        piece("DoubleTapButton", "box1", OnSingleTap=[call("tok", "SetActive", True)],
+              OnDoubleTapEvent=[call("kitten", "SetActive", True), call("tok", "SetActive", False)])]),
+    emoji("Kardus 2", "📦", (230, 150), 360, hit=True, extra=[
+        piece("DoubleTapButton", "box2", willClearLevel=False, OnSingleTap=[call("tok", "SetActive", True)],
+              OnDoubleTapEvent=[call("box2", "ReportWrong")])]),
+    text("Meong", "Meong?", (-230, 400), (300, 90), font=52),
+    text("Tok", "Tok!", (0, -120), (300, 90), font=52, node_id="tok", active=False),
+    emoji("Anak Kucing", "🐱", (-230, -140), 240, node_id="kitten", active=False),
+], "Ada yang mengeong di dalam kardus. Panggil dia keluar!",
+    "Kalau bertamu, pintunya diketuk dengan sopan: tok-tok.", "Easy"),
+    [tap(at(n, "Kardus 1")), "wait 0.6", "expect-active %s" % at(n, "Tok"), 'expect-no-log "Wrong Move"',
+     "double-tap %s" % at(n, "Kardus 1")],
+    ["double-tap %s" % at(n, "Kardus 2")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] in ("Meong", "Tok", "Anak Kucing"):
+        node["components"][0]["fields"]["raycastTarget"] = False
 
-# HiddenObject: the fish swam off the left edge; tilt right and it swims back.
+# FlickObject: the wet goldfish slips out of a slow drag; flicked up it lands in its bowl.
 n = "Ikan Kabur"
-add(n, "Normal", hidden_level(n, "Ikan mas koki lompat keluar dari akuarium! Tangkap dia.",
-                              "Ikannya lari ke kiri, keluar layar. Kalau layarnya miring, ke mana dia meluncur?", "Normal",
-                              ("Ikan Mas", "🐠", (0, 80)), "MiringKanan", "1 0 0",
-                              [emoji("Akuarium", "🫙", (0, 400), 220), text("Jejak", "⬅️ 💦 💦", (-180, 220), (520, 120), 64)],
-                              [("Jaring", "🥅", (-280, -360)), ("Kucing", "🐈", (280, -360))]))
+from motion import backdrop
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    backdrop(),
+    emoji("Akuarium", "🫙", (0, 400), 260),
+    text("Licin", "Licin! Ikannya meleset dari tanganmu.", (0, 150), (940, 100), font=46, node_id="slip",
+         active=False),
+    emoji("Ikan Mas", "🐠", (0, -330), 240, hit=True, extra=[
+        piece("FlickObject", "fish", direction="Y_Plus", OnSlowDrag=[call("slip", "SetActive", True)],
+              OnWrongFlick=[call("fish", "ReportWrong")], OnFlickEvent=[call("splash", "SetActive", True)])]),
+    text("Byur", "Byur! 💦", (0, 560), (400, 90), font=52, node_id="splash", active=False),
+], "Ikan mas koki lompat keluar dari toplesnya! Kembalikan dia!",
+    "Ikan basah itu licin, jadi jangan dipegang lama-lama.", "Normal"),
+    ["drag-by %s 0 300" % at(n, "Ikan Mas"), "wait 0.6", "expect-active %s" % at(n, "Licin"),
+     'expect-no-log "Wrong Move"', "flick %s 0 600" % at(n, "Ikan Mas")],
+    ["flick %s 0 -300" % at(n, "Ikan Mas")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Akuarium":
+        node["components"][0]["fields"]["raycastTarget"] = False
 
 # VanishingSwipeObject: the dust sits on the screen itself.
 n = "Layar Berdebu"
 add(n, "Hard", swipe_level(n, "Kok gambarnya buram? Coba lihat lebih jelas.", "Yang kotor bukan gambarnya, tapi kaca layarnya. Lap dengan jarimu.",
-                           "Hard", ("Pemandangan", "🏞️"), ("Debu", "🌫️", (0, 120)), "Perbesar gambarnya"))
+                           "Hard", ("Pemandangan", "🏞️"), ("Debu", "🌫️", (0, 120)), "Perbesar gambarnya",
+                           decoy_pic=("Kaca Pembesar", "🔍", (300, -400))))
 
 # PlusMinusNumber: every month has 28 days.
 n = "Dua Puluh Delapan"
@@ -73,25 +118,48 @@ n = "Toples Permen"
 add(n, "Hard", piggy_level(n, "Permen terakhir nyangkut di dasar toples. Ambil permennya!",
                            "Tanganmu tidak muat masuk ke toples. Tapi toplesnya ada di dalam ponselmu.", "Hard",
                            ("Toples", "🫙"), "🍬", 5, "Masukkan tangan",
-                           tally=("Permen di tanganmu:", 0, 1)))
+                           tally=("Permen di tanganmu:", 0, 1), decoy_pic=("Tangan", "✋", (320, -440))))
 
-# JumbleWords: a pedalled vehicle.
+# MultipleChoice: on a becak the passenger sits in front, under the hood; the rider behind.
 n = "Becak"
-add(n, "Easy", jumble_level(n, "Susun hurufnya: kendaraan roda tiga yang dikayuh.",
-                            "Penumpangnya duduk di depan, pengayuhnya di belakang.", "Easy", "BECAK", "OI",
-                            extra=[emoji("Roda", "🛺", (0, 460), 160)]))
+seat = lambda name_, pos, size, click: {"name": name_, "rect": rect(pos, size), "components": [
+    {"type": "Image", "fields": {"color": "#ffffff00"}}, {"type": "Button", "fields": {"onClick": click}}]}
+add(n, "Easy", (level(n, "MultipleChoice", {}, [
+    picture("Gambar Becak", "Sprites/becak", (0, 170), (720, 495)),
+    seat("Kursi Depan", (165, 140), (250, 200), [call("game", "OnButtonClick")]),
+    seat("Kursi Belakang", (-236, 250), (200, 160), [call("game", "OnWrongMove")]),
+    emoji("Nenek", "👵", (-220, -330), 260),
+    emoji("Belanjaan", "🧺", (250, -330), 220),
+], "Nenek mau naik becak ke pasar. Ketuk tempat duduk Nenek!",
+    "Ingat becak di dekat pasar: siapa yang duduk di bawah atapnya?", "Easy"),
+    [tap(at(n, "Kursi Depan"))], [tap(at(n, "Kursi Belakang"))]))
 
 # ShakeManager: the sugar dissolves when the glass is shaken.
 n = "Aduk Teh"
 add(n, "Normal", shake_level(n, "Gulanya belum larut. Aduk tehnya!", "Tidak ada sendok? Gelasnya tertutup dan ada di tanganmu.",
                              "Normal", ("Teh", "🧋"), 3, "Tambah gula lagi"))
 
-# HangmanGames: noodles with chicken.
+# TwoFingerTap: chopsticks are two: the noodles are taken with two fingers at once; one finger
+# only pokes, the spoon is not what was asked for.
 n = "Mie Ayam"
-add(n, "Normal", hangman_level(n, "Tebak makanan ini huruf demi huruf!", "Lihat gambarnya: mangkuk, lalu isinya.",
-                               "Normal", "MIE AYAM", "MSIOEAKY", "K",
-                               extra=[emoji("Makanan", "🍜", (-100, 450), 200), emoji("Isi", "🐔", (100, 450), 200)],
-                               columns=4))
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    emoji("Mangkuk", "🍜", (0, 170), 460, hit=True, extra=[
+        piece("TwoFingerTap", "bowl", OnSingleTap=[call("poke", "SetActive", True)],
+              OnTwoFingerTapEvent=[call("slurp", "SetActive", True), call("poke", "SetActive", False)])]),
+    emoji("Sumpit", "🥢", (300, 420), 200),
+    emoji("Sendok", "🥄", (-300, -330), 200, on_click=[call("spoon", "ReportWrong")],
+          extra=[piece(piece_id="spoon")]),
+    text("Colek", "Cuma dicolek satu jari? Sumpitnya kan dua.", (0, -140), (960, 100), font=44, node_id="poke",
+         active=False),
+    text("Sruput", "Sruuup! Enak!", (0, -140), (600, 100), font=56, node_id="slurp", active=False),
+], "Mie ayamnya sudah datang. Makan pakai sumpit, ya!",
+    "Sumpit itu sepasang. Jarimu juga bisa jadi sepasang.", "Normal"),
+    [tap(at(n, "Mangkuk")), "wait 0.6", "expect-active %s" % at(n, "Colek"), 'expect-no-log "Wrong Move"',
+     "two-finger-tap %s" % at(n, "Mangkuk")],
+    [tap(at(n, "Sendok"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Sumpit":
+        node["components"][0]["fields"]["raycastTarget"] = False
 
 # TebakGambar: the biggest thing on the screen is the keyboard itself.
 n = "Paling Besar"
@@ -104,19 +172,19 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
 
 TWISTS = {
     "Ayam Jago": "the rooster wakes when the sun is up: tap the sun, not the rooster",
-    "Remot TV": "the remote has no batteries: drop the pair in (the second follows the first), then turn the TV on before choosing the channel",
+    "Remot TV": "the remote is lost: the game's own pause button pauses the film",
     "Kelelawar": "bats sleep upside down: turn the phone over",
-    "Kardus": "push the box aside: the kitten is behind it",
-    "Ikan Kabur": "the fish swam off the left edge: tilt the phone right and it slides back in",
+    "Kardus": "knock twice (double tap) on the meowing box and the kitten comes out; the silent box is wrong",
+    "Ikan Kabur": "the wet fish slips out of a slow drag: flick it up into its bowl",
     "Layar Berdebu": "the blur is dust on the screen: wipe it off with a swipe",
     "Dua Puluh Delapan": "every month has a 28th day: 12",
     "Toples Permen": "the hand does not fit: shake the phone 5 times and the jar tips the sweet out",
-    "Becak": "a plain anagram: the three-wheeled pedal cab",
+    "Becak": "on a becak the passenger sits in front under the hood, the rider behind",
     "Aduk Teh": "no spoon: shake the phone to stir the glass",
-    "Mie Ayam": "the two pictures (noodles, chicken) name the dish",
+    "Mie Ayam": "chopsticks are a pair: tap the noodles with two fingers at once; the spoon is wrong",
     "Paling Besar": "the biggest thing on the screen is the keyboard itself: PAPAN KETIK",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Toples Permen", "Layar Berdebu", "Kelelawar", "Aduk Teh", "Ayam Jago", "Ikan Kabur", "Paling Besar"}
+OUTSIDE = {"Remot TV", "Toples Permen", "Layar Berdebu", "Kelelawar", "Aduk Teh", "Ayam Jago", "Paling Besar"}

@@ -1,0 +1,58 @@
+"""Each campaign level's twist family and twist id, read by make-levels: a package holds at
+most two levels of one family, and no twist id is used twice in the campaign."""
+
+FAMILIES = {
+    # Paket 1
+    "Tikus Kabur": ("tilt the phone", "tilt-left-mouse-slides-back"),
+    "Apel di Soal": ("the instruction is part of the puzzle", "apple-emoji-in-the-instruction"),
+    "Kelapa Jatuh": ("shake", "shake-the-palm-coconuts-fall"),
+    "Celengan Babi": ("shake", "shake-the-piggy-bank-do-not-break-it"),
+    "Lalat Nakal": ("swipe away", "flick-the-fly-do-not-swat"),
+    "Angka Terkecil": ("rules change after the first move", "smallest-first-then-from-the-biggest"),
+    "Lukisan Miring": ("tilt the phone", "tilt-the-phone-to-straighten-the-painting"),
+    "Jam Dinding": ("the real clock", "stopped-wall-clock-read-the-phone-time"),
+    "Tas Sekolah": ("long press", "hold-to-lift-the-heavy-bag"),
+    "Langit Malam": ("pinch", "spread-the-sky-to-see-who-waves"),
+    "Es Teh": ("count", "count-yourself-at-the-table"),
+    "Mata Hari": ("word in a picture", "rebus-eye-plus-day"),
+    # Paket 2
+    "Mobil Mogok": ("HUD is part of the puzzle", "energy-bolt-jump-starts-the-car"),
+    "Akuarium": ("not what it seems", "the-dolphin-is-no-fish"),
+    "Gerbong Lepas": ("tilt the phone", "tilt-the-track-carriages-roll"),
+    "Lomba Tatap": ("do nothing", "staring-contest-first-touch-loses"),
+    "Koin dalam Es": ("wait", "the-ice-melts-by-itself"),
+    "Urutan Pelangi": ("instruction taken literally", "press-the-ink-colours-not-the-words"),
+    "Huruf A": ("the instruction is part of the puzzle", "count-the-letter-a-of-the-instruction"),
+    "Brankas": ("hidden answer", "code-under-the-pot-sum-of-legs"),
+    "Lawan Kata": ("wordplay", "the-opposite-of-lawan-is-kawan"),
+    "Alat Tulis": ("look closer", "the-ruler-starts-at-3"),
+    "Makan Kucing": ("count", "two-cats-are-a-reflection"),
+    "Ponsel Malu": ("phone face down", "the-shy-phone-hides-face-down"),
+    # Paket 3
+    "Ayam Jago": ("the cause, not the thing", "tap-the-sun-to-wake-the-rooster"),
+    "Remot TV": ("HUD is part of the puzzle", "the-pause-button-pauses-the-film"),
+    "Kelelawar": ("turn the phone over", "bats-sleep-upside-down"),
+    "Kardus": ("double tap", "knock-twice-on-the-box"),
+    "Ikan Kabur": ("flick", "flick-the-fish-back-into-its-bowl"),
+    "Layar Berdebu": ("the screen itself", "wipe-the-dust-off-the-screen"),
+    "Dua Puluh Delapan": ("trick question", "every-month-has-a-28th"),
+    "Toples Permen": ("shake", "shake-the-jar-the-hand-does-not-fit"),
+    "Becak": ("everyday logic", "becak-passenger-sits-in-front"),
+    "Aduk Teh": ("shake", "shake-the-glass-to-stir"),
+    "Mie Ayam": ("two fingers", "chopsticks-are-two-fingers"),
+    "Paling Besar": ("the screen itself", "the-keyboard-is-the-biggest-thing"),
+    # Paket 4
+    "Matahari Sembunyi": ("count", "sun-behind-the-cloud-tap-per-letter"),
+    "Serba Merah": ("the decoy is the answer", "the-red-give-up-button-is-red"),
+    "Kambing Ngambek": ("use the bait", "the-grass-leads-the-goat-home"),
+    "Kue Panas": ("app switch", "leave-the-app-and-the-pie-cools"),
+    "Bintang Pertama": ("riddle with a fact", "the-sun-is-the-first-star"),
+    "Induk Ayam": ("everyday logic", "the-hen-warms-the-eggs"),
+    "Kelereng": ("tilt the phone", "tilt-the-marbles-into-the-hole"),
+    "Bola Salju": ("two-finger turn", "turn-the-snow-globe-over"),
+    "Tirai Jendela": ("look closer", "the-giant-shadow-is-a-cat"),
+    "Kurang Asin": ("HUD is part of the puzzle", "a-coin-from-the-counter-buys-salt"),
+    "Berjemur": ("phone face up", "sunbathe-face-up"),
+    "Goreng Telur": ("fake clear", "the-stove-still-burns-after-the-clear"),
+}
+

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Checks make-levels' variety rules on small made-up campaigns: it refuses a third level of one
+family in a package, a twist used twice, a level without a family and a third decoy button in a
+package, and lets through what keeps to the rules (two of a family, choices that are not decoys)."""
+import importlib.machinery
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+make = importlib.machinery.SourceFileLoader("make_levels", os.path.join(HERE, "make-levels")).load_module()
+from layout_kit import button, call, level  # noqa: E402
+
+
+def row(package, name, decoy=0):
+    return (package, name, "LevelParent", "Easy", "", "", False, make.FAMILIES[name][0] if name in make.FAMILIES
+            else "", decoy)
+
+
+def with_buttons(*ops):
+    kids = [button("Tombol %d" % i, (0, 0), caption="Tombol %d" % i, on_click=[call("game", op)])
+            for i, op in enumerate(ops)]
+    return level("Contoh", "LevelParent", {}, kids, "Soal", "Petunjuk", "Easy")
+
+
+class VarietyRules(unittest.TestCase):
+    def setUp(self):
+        self.saved = dict(make.FAMILIES)
+        make.FAMILIES.clear()
+        make.FAMILIES.update({"A": ("shake", "a"), "B": ("shake", "b"), "C": ("shake", "c"), "D": ("wait", "d"),
+                              "E": ("wait", "a")})
+
+    def tearDown(self):
+        make.FAMILIES.clear()
+        make.FAMILIES.update(self.saved)
+
+    def refused(self, rows, words):
+        with self.assertRaises(SystemExit) as e:
+            make.check_variety(rows)
+        for w in words:
+            self.assertIn(w, str(e.exception))
+
+    def test_refusals(self):
+        cases = [
+            ([row(1, "A"), row(1, "B"), row(1, "C")], ["Paket 1", "shake", "A, B, C"]),
+            ([row(1, "A"), row(2, "E")], ["E uses the twist a of A"]),
+            ([row(1, "A"), row(1, "Z")], ["Z has no twist family"]),
+            ([row(3, "A", 1), row(3, "B", 1), row(3, "D", 1)], ["Paket 3 has 3 decoy buttons"]),
+        ]
+        for rows, words in cases:
+            with self.subTest(words=words):
+                self.refused(rows, words)
+
+    def test_what_keeps_to_the_rules_passes(self):
+        make.check_variety([row(1, "A", 1), row(1, "B", 1), row(2, "C"), row(2, "D")])
+
+    def test_decoy_is_a_lone_wrong_button(self):
+        self.assertEqual(make.decoys(with_buttons("OnWrongMove")), 1)
+        # A question's wrong choices beside each other are choices, not a decoy.
+        self.assertEqual(make.decoys(with_buttons("OnWrongMove", "OnWrongMove", "OnButtonClick")), 0)
+        self.assertEqual(make.decoys(with_buttons("OnButtonClick")), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
