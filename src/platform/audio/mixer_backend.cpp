@@ -41,6 +41,8 @@ public:
 
     Mix_Chunk* Chunk() {
         if (!_chunk && !_chunkFailed) {
+            // SDL_mixer would wait forever on a FIFO: only a regular file is opened.
+            if (!IsRegular()) return nullptr;
             _chunk = Mix_LoadWAV(file.string().c_str());
             _chunkFailed = _chunk == nullptr;
             if (_chunkFailed) Log::Warning("Audio clip \"" + path + "\" could not be decoded: " + Mix_GetError());
@@ -49,6 +51,7 @@ public:
     }
     Mix_Music* Music() {
         if (!_music && !_musicFailed) {
+            if (!IsRegular()) return nullptr;
             _music = Mix_LoadMUS(file.string().c_str());
             _musicFailed = _music == nullptr;
             if (_musicFailed)
@@ -59,6 +62,14 @@ public:
     }
 
     const std::filesystem::path file;
+
+    bool IsRegular() {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return true;
+        if (!_chunkFailed) Log::Warning("Audio clip \"" + path + "\" is not a regular file; it stays silent");
+        _chunkFailed = _musicFailed = true;
+        return false;
+    }
 
 private:
     Mix_Chunk* _chunk = nullptr;
