@@ -36,6 +36,10 @@ bool IsJsonText(std::string_view text);
 // Creates the folder when missing. On failure returns false and says why in error.
 bool WriteAtomic(const std::filesystem::path& file, std::string_view content, std::string& error);
 
+// Called after every successful WriteAtomic, once the new file is in place (the browser
+// build copies the data folder to the page's persistent storage from here). None by default.
+void SetAfterWrite(void (*hook)());
+
 // Renames file to the first free name of <file>.corrupt, <file>.corrupt.1, ... so that
 // no earlier copy is replaced. Returns the new name, or nullopt with the reason in error.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
