@@ -74,9 +74,12 @@ function(lumiray_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json"
     "SHELL:--preload-file ${LUMIRAY_ROOT}/assets@/assets"
     "SHELL:--preload-file ${fonts}@/fonts")
-  add_custom_command(TARGET ${target} POST_BUILD
+  # Every build (cheap): the page's files may change without a new link.
+  add_custom_target(${target}_page ALL
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${LUMIRAY_ROOT}/web ${out}
     COMMAND ${CMAKE_COMMAND} -E copy ${LUMIRAY_ROOT}/assets/Sprites/app-icon.svg ${out}/icon.svg
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${LUMIRAY_ROOT}/tests/web/scripts ${out}/tests
     COMMAND /usr/bin/python3 ${LUMIRAY_ROOT}/scripts/web/stamp ${out}
+    DEPENDS ${target}
     COMMENT "Copying the page's files into ${out}")
 endfunction()

@@ -12,8 +12,8 @@ namespace Lumiray::Server {
 
 namespace {
 
-// A plain file name of the build's folder: letters, digits, '.', '-', '_'; no leading dot.
-bool IsPlainName(const std::string& name) {
+// A plain file name: letters, digits, '.', '-', '_'; no leading dot.
+bool IsPlainSegment(const std::string& name) {
     if (name.empty() || name.size() > 100 || name[0] == '.') return false;
     for (char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -21,6 +21,19 @@ bool IsPlainName(const std::string& name) {
         if (!ok) return false;
     }
     return true;
+}
+
+// A file of the build's folder or of a folder in it (the test's player scripts), by plain names.
+bool IsPlainName(const std::string& path) {
+    std::size_t start = 0;
+    for (int depth = 0; depth < 3; ++depth) {
+        const std::size_t slash = path.find('/', start);
+        if (!IsPlainSegment(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start)))
+            return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+    return false;
 }
 
 bool EndsWith(const std::string& s, const char* suffix) {
@@ -108,7 +121,7 @@ WebPlay::Answer WebPlay::Get(const std::string& requested, bool acceptsGzip, con
 
 void WebPlay::Mount(httplib::Server& server) {
     server.Get("/play", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/play/"); });
-    server.Get(R"(/play/([^/]*))", [this](const httplib::Request& req, httplib::Response& res) {
+    server.Get(R"(/play/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string encodings = req.get_header_value("Accept-Encoding");
         Answer a = Get(req.matches[1], encodings.find("gzip") != std::string::npos, req.get_header_value("If-None-Match"));
         res.status = a.status;

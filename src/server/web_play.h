@@ -3,7 +3,8 @@
 // new build is picked up and an unchanged one costs a 304), the module and its data
 // gzip-compressed once per build for clients that take gzip (httplib compresses the text
 // types itself). The build uses no threads, so no cross-origin isolation headers are sent.
-// Only the folder's own plain file names are served; anything else is a 404.
+// Only plain names (letters, digits, '.', '-', '_'; up to two folders deep) are served;
+// anything else is a 404.
 #pragma once
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The browser build's HTTP transport, behind the same Http interface as libcurl natively.
 // There are no threads in the page: asynchronous requests go through emscripten_fetch, whose
 // callbacks run on the main thread between frames and post the answer to the request's
-// queue as the worker would; "worker" jobs run on the main thread at the next drain; the
+// queue as the worker would (synchronously while no main loop runs: player scripts); "worker" jobs run on the main thread at the next drain; the
 // blocking calls are a synchronous XMLHttpRequest (same-origin requests to our own server,
 // a few milliseconds; the browser ignores time limits on them).
 #if defined(__EMSCRIPTEN__)
@@ -166,6 +166,13 @@ std::shared_ptr<HttpTask> Http::SendAsync(OutgoingRequest outgoing, Completion o
         HttpResponse response;
         response.error = "not a web address: " + outgoing.url;
         deliver(response);
+        return task;
+    }
+    // Answers of fetch arrive from the browser's event loop, which runs only between frames
+    // of the main loop. Before there is one (a player script runs inside main()), the request
+    // is made at once and its answer delivered at the next drain, as a worker would.
+    if (!EM_ASM_INT({ return typeof Browser !== "undefined" && Browser.mainLoop.func ? 1 : 0; })) {
+        deliver(Send(outgoing));
         return task;
     }
     auto* call = new FetchCall();
