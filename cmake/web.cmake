@@ -29,7 +29,6 @@ lumiray_web_pc(pugixml "-I${P}/include" "${P}/lib/libpugixml.a")
 set(ENV{PKG_CONFIG_LIBDIR} "${pc}")
 set(ENV{PKG_CONFIG_PATH} "")
 list(APPEND CMAKE_FIND_ROOT_PATH "${P}")
-list(APPEND CMAKE_PREFIX_PATH "${P}")
 
 # OpenSSL's libcrypto and pugixml as the folders' find_package calls name them.
 add_library(OpenSSL::Crypto STATIC IMPORTED GLOBAL)
@@ -70,7 +69,7 @@ function(lumiray_web_page target)
   target_link_options(${target} PRIVATE
     -O2 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain,addRunDependency,removeRunDependency]"
+    "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ccall,addRunDependency,removeRunDependency]"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json"
     "SHELL:--preload-file ${LUMIRAY_ROOT}/assets@/assets"
     "SHELL:--preload-file ${fonts}@/fonts")

@@ -4,6 +4,7 @@
 //   node tests/web/web_test.mjs --server build/lumiray-server --web build/web [--shots DIR] [--figures FILE]
 //
 // Checks: the page reaches the menu and a level by touch; the motion sensor reaches the game;
+// a question typed into the form (touch and keyboard) reaches the server;
 // player scripts in the page clear a level by touch and one by motion; progress survives a
 // reload; the service worker serves the page offline; no console error; the first start
 // downloads at most 6 MB compressed. Measures (and only reports, as figures: timings are not
@@ -223,6 +224,44 @@ try {
   check(offLines.some((l) => l.includes("Can't connect to internet")), 'offline, the start-up goes on without the version check');
   check(offErrors.length === 0, 'no console error offline' + (offErrors.length ? ': ' + offErrors.join(' | ') : ''));
   await context.close();
+
+  // The question form by touch and the keyboard through the page's text box, in a new
+  // profile (the news pops up first); the question reaches the server through fetch.
+  const formContext = await browser.createBrowserContext();
+  const form = await formContext.newPage();
+  await form.setViewport(viewport);
+  const formLines = [], formErrors = [];
+  watch(form, formLines, formErrors);
+  await form.goto(`${base}/play/`, {waitUntil: 'load'});
+  await firstFrame(form);
+  await sleep(3000);
+  await form.keyboard.press('Escape');  // the news
+  await sleep(800);
+  await form.touchscreen.tap(263, 670);  // "Kirim Soal"
+  await sleep(1500);
+  await form.touchscreen.tap(216, 218);  // "Namamu"
+  await sleep(300);
+  // A person pauses a moment between typing and the next touch (in one frame the game takes
+  // the touch first).
+  await form.keyboard.type('Rara Lumix', {delay: 20});
+  await form.keyboard.press('Backspace');
+  await sleep(300);
+  await form.touchscreen.tap(216, 300);  // "Ide soalmu"
+  await sleep(300);
+  await form.keyboard.type('Ketuk awan tiga kali', {delay: 20});
+  await sleep(300);
+  await form.touchscreen.tap(117, 400);  // "Tebak Gambar"
+  await sleep(300);
+  await form.touchscreen.tap(216, 686);  // "Kirim"
+  let stored = '';
+  for (let i = 0; i < 50 && !stored.includes('Rara Lumi'); i++) {
+    await sleep(100);
+    try { stored = fs.readFileSync(path.join(server.data, 'questions.jsonl'), 'utf8'); } catch {}
+  }
+  check(stored.includes('"Rara Lumi"') && stored.includes('Ketuk awan tiga kali'),
+        'a question typed into the form reaches the server' + (stored ? ': ' + stored.trim().slice(0, 300) : ' (nothing stored)'));
+  check(formErrors.length === 0, 'no console error in the form' + (formErrors.length ? ': ' + formErrors.join(' | ') : ''));
+  await formContext.close();
 
   // 4. Player scripts in the page, each in a new profile: a level by touch, a level by motion,
   // then the progress after a reload.

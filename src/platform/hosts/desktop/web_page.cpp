@@ -36,7 +36,23 @@ EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* e, void*) {
     return EM_FALSE;
 }
 
+bool gTextFocus = false;
+
 }  // namespace
+
+// Typed text and keys from the page's text box (the phone's keyboard), while a field of the
+// game has focus.
+extern "C" EMSCRIPTEN_KEEPALIVE void lumiray_web_text(const char* utf8) {
+    if (utf8 && *utf8) Input::FeedText(utf8);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void lumiray_web_key(int key) {
+    if (key == 8) {
+        Input::FeedBackspace(true);
+        Input::FeedBackspace(false);
+    } else if (key == 13) {
+        Input::FeedEnter();
+    }
+}
 
 void WebPageWindowSize(int& width, int& height) {
     const int w = EM_ASM_INT({ return window.lumirayWindow ? window.lumirayWindow[0] : 0; });
@@ -53,6 +69,12 @@ void WebPageStart(Engine&) {
 }
 
 void WebPageFrameDone() {
+    // A phone shows its keyboard only for a focused text box of the page: one follows the
+    // game's text focus.
+    if (Input::textFocus() != gTextFocus) {
+        gTextFocus = Input::textFocus();
+        EM_ASM({ if (window.lumirayPage) window.lumirayPage.textFocus(!!$0); }, gTextFocus ? 1 : 0);
+    }
     if (gFirstFrameDone) return;
     gFirstFrameDone = true;
     EM_ASM({

@@ -12,7 +12,8 @@ class Engine;
 void WebPageWindowSize(int& width, int& height);
 // Starts listening to devicemotion. Called once, before the first frame.
 void WebPageStart(Engine& engine);
-// After every frame: the first one is marked for the page (window.lumirayFirstFrameMs).
+// After every frame: the first one is marked for the page (window.lumirayFirstFrameMs), and
+// the page's text box follows the game's text focus (so a phone shows its keyboard).
 void WebPageFrameDone();
 // A store file was replaced: the page copies the data folder to its persistent storage
 // (IDBFS; one copy at a time, another after it when more writes came meanwhile).
