@@ -11,6 +11,10 @@
 
 #include "app/game_setup.h"
 #include "platform/core/data_dir.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/hosts/desktop/web_page.h"
+#include "platform/store/store_file.h"
+#endif
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -308,6 +312,10 @@ bool LockDataFolder(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__EMSCRIPTEN__)
+    // Every store commit reaches the page's persistent storage too.
+    platform::store_file::SetAfterWrite(platform::WebPagePersist);
+#endif
     Options o;
     std::string error;
     if (!Parse(argc, argv, o, error)) {
@@ -343,7 +351,9 @@ int main(int argc, char** argv) {
         std::printf("Progress reset in %s (%zu file%s removed)\n", platform::DataDir().string().c_str(), removed.size(),
                     removed.size() == 1 ? "" : "s");
     }
+#if !defined(__EMSCRIPTEN__)  // the page's log is the browser's console
     platform::Log::SetFile(platform::DataDir() / "lumiray.log");
+#endif
     lumiray::RegisterAllTypes();
     if (!o.script.empty()) return RunScript(o);
 
@@ -369,7 +379,11 @@ int main(int argc, char** argv) {
     desktop.maxFrames = o.quitAfterFrames;
     desktop.frameTimesFile = o.frameTimes;
     desktop.redrawAll = o.redrawAll;
+#if defined(__EMSCRIPTEN__)
+    platform::WebPageWindowSize(desktop.width, desktop.height);  // pictures are not kept between visits
+#else
     desktop.pictureCache = platform::DataDir() / "cache" / "pictures";
+#endif
     return platform::RunDesktop(desktop, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
 #else
     std::fprintf(stderr, "This build has no window support; use --headless\n");

@@ -49,7 +49,7 @@ void ParticlesBehaviour::StopRaining() {
 platform::Routine ParticlesBehaviour::Rain(std::uint64_t generation) {
     while (_isRaining && generation == _generation) {
         Spawn();
-        co_await platform::WaitSeconds(spawnInterval);
+        co_await platform::WaitSeconds{spawnInterval};
     }
 }
 

@@ -38,7 +38,7 @@ bool LevelLoadNotice::isShowing() const {
 }
 
 platform::Routine LevelLoadNotice::HideLater() {
-    co_await platform::WaitRealSeconds(showSeconds);
+    co_await platform::WaitRealSeconds{showSeconds};
     Hide();
 }
 

@@ -1,4 +1,5 @@
 #include "server/dev_server.h"
+#include "server/web_play.h"
 
 #include <httplib.h>
 
@@ -184,6 +185,8 @@ void DevServer::Routes() {
     };
     s.Post("/api/userdata/reguserbygoogle", registration(TokenKind::Google));
     s.Post("/api/userdata/reguserbyfb", registration(TokenKind::Facebook));
+    _web = std::make_unique<WebPlay>(_options.webDir);
+    _web->Mount(s);
     s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) res.set_content(std::to_string(res.status) + "\n", "text/plain");
     });

@@ -6,6 +6,7 @@
 //   GET  /more-game-server/list.php?game_id=&platform=   the more-games list; icons below /more-game-server/icons/
 //   POST /submitForm.php                           a question: URL-encoded name, idea, category
 //   POST /api/userdata/reguserbygoogle, /api/userdata/reguserbyfb   registration (user_service.h)
+//   GET  /play/                                    the browser build (web_play.h)
 // Bodies above kMaxBody are refused with 413, bad fields with 400.
 #pragma once
 
@@ -25,6 +26,8 @@ class Server;
 
 namespace Lumiray::Server {
 
+class WebPlay;
+
 enum class StoreKind { File, Database };
 
 struct DevServerOptions {
@@ -35,6 +38,7 @@ struct DevServerOptions {
     std::filesystem::path settingsFile = std::filesystem::path(LUMIRAY_SERVER_DIR) / "settings.json";
     StoreKind store = StoreKind::File;
     std::string connectionString;  // replaces the settings' one when not empty
+    std::filesystem::path webDir = LUMIRAY_WEB_DIR;  // served at /play/
 };
 
 // What the form receiver makes of one POST body: the question, or the status and reason of
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<Content> _content;
     std::unique_ptr<QuestionStore> _questions;
     std::unique_ptr<UserService> _users;
+    std::unique_ptr<WebPlay> _web;
     ServerSettings _settings;
     int _port = 0;
     std::thread _thread;

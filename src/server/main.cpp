@@ -25,6 +25,7 @@ Options:
   --data-dir DIR      where received questions and players are kept
                       (default: server-data beside this program, build/server-data)
   --settings FILE     the settings file (default: the shipped server/settings.json)
+  --web-dir DIR       the browser build served at /play/ (default: build/web, scripts/build web)
   --store file|database
                       keep questions in DIR/questions.jsonl (default) or in MariaDB
                       through the connection string of the settings
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
         } else if (a == "--data-dir") {
             if (!(v = value())) return 2;
             options.dataDir = *v;
+        } else if (a == "--web-dir") {
+            if (!(v = value())) return 2;
+            options.webDir = *v;
         } else if (a == "--settings") {
             if (!(v = value())) return 2;
             options.settingsFile = *v;

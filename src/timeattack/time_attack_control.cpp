@@ -136,7 +136,7 @@ platform::Routine TimeAttackControl::RandomizeLevel() {
     // The batch is drawn before anything waits, so the level created next is its first.
     DrawBatch();
     if (Node* notice = increaseSpeedWarningPanel.get(); notice && notice->activeSelf()) {
-        co_await platform::WaitSeconds(speedNoticeSeconds);
+        co_await platform::WaitSeconds{speedNoticeSeconds};
         if ((notice = increaseSpeedWarningPanel.get())) notice->SetActive(false);
     }
     TimerStop();

@@ -1,8 +1,8 @@
 // Routines: stepwise work as C++20 coroutines owned by a component.
 //
 //   Routine Blink(Image* img) {
-//       co_await WaitSeconds(0.5f);      // scaled game time
-//       co_await WaitRealSeconds(1);     // unscaled
+//       co_await WaitSeconds{0.5f};      // scaled game time
+//       co_await WaitRealSeconds{1};     // unscaled
 //       co_await NextFrame();
 //       co_await WaitEndOfFrame();
 //       co_await WaitUntil([&] { return done; });
@@ -17,7 +17,7 @@
 #pragma once
 
 #include <atomic>
-#include <coroutine>
+#include "platform/core/compat.h"  // <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,10 +60,18 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
+#if defined(__wasm__) && !defined(__wasm_tail_call__)
+            // Symmetric transfer needs WebAssembly tail calls, which not every phone's browser
+            // has: resume the parent from here (routines nest only a few levels).
+            void await_suspend(CoHandle h) noexcept {
+                if (auto next = h.promise().continuation) next.resume();
+            }
+#else
             std::coroutine_handle<> await_suspend(CoHandle h) noexcept {
                 auto next = h.promise().continuation;
                 return next ? next : std::noop_coroutine();
             }
+#endif
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }

@@ -4,7 +4,9 @@
 #include "platform/core/log.h"
 #include "platform/net/http_status.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <curl/curl.h>
+#endif
 
 #include <atomic>
 #include <condition_variable>
@@ -16,6 +18,7 @@ namespace platform {
 
 namespace {
 
+#if !defined(__EMSCRIPTEN__)  // the browser build's transport is http_fetch.cpp
 void InitCurl() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -157,6 +160,8 @@ HttpResponse Perform(const OutgoingRequest& outgoing, std::chrono::milliseconds 
     return response;
 }
 
+#endif
+
 OutgoingRequest GetSpec(const std::string& url) {
     OutgoingRequest outgoing;
     outgoing.url = url;
@@ -190,10 +195,13 @@ Http& Http::Default() {
     return *client;
 }
 
+#if !defined(__EMSCRIPTEN__)  // the browser build's transport is http_fetch.cpp
 HttpResponse Http::Send(const OutgoingRequest& outgoing) const {
     return Perform(outgoing, outgoing.connectTimeout.value_or(connectTimeout), outgoing.timeout.value_or(timeout),
                    outgoing.maxBodyBytes.value_or(maxBodyBytes), caFile);
 }
+
+#endif
 
 HttpResponse Http::Get(const std::string& url) const { return Send(GetSpec(url)); }
 
@@ -224,6 +232,7 @@ void Http::SendOnWorker(OutgoingRequest outgoing, std::function<void(const HttpR
     });
 }
 
+#if !defined(__EMSCRIPTEN__)  // the browser build's transport is http_fetch.cpp
 std::shared_ptr<HttpTask> Http::SendAsync(OutgoingRequest outgoing, Completion onDone, MainThreadQueue& queue) const {
     auto task = std::make_shared<HttpTask>();
     MainThreadQueue* q = &queue;
@@ -236,6 +245,8 @@ std::shared_ptr<HttpTask> Http::SendAsync(OutgoingRequest outgoing, Completion o
     });
     return task;
 }
+
+#endif
 
 std::shared_ptr<HttpTask> Http::GetTextAsync(const std::string& url, Completion onDone, MainThreadQueue& queue) const {
     return SendAsync(GetSpec(url), std::move(onDone), queue);
@@ -252,6 +263,7 @@ std::shared_ptr<HttpTask> Http::PostFormAsync(const std::string& url, const Http
     return SendAsync(FormSpec(url, fields), std::move(onDone), queue);
 }
 
+#if !defined(__EMSCRIPTEN__)
 void Http::RunOnWorker(std::function<void()> job) {
     auto& workers = TheWorkers();
     {
@@ -278,6 +290,8 @@ bool Http::WaitForWorkers(std::chrono::milliseconds limit) {
     std::unique_lock lock(workers.mutex);
     return workers.idle.wait_for(lock, limit, [&] { return workers.running == 0; });
 }
+
+#endif
 
 std::string Http::UrlEncode(std::string_view text) {
     static const char* hex = "0123456789ABCDEF";
@@ -308,6 +322,7 @@ std::string Http::FormEncode(const HttpFields& fields) {
     return out;
 }
 
+#if !defined(__EMSCRIPTEN__)
 bool Http::IsAbsoluteUrl(std::string_view url) {
     CURLU* parsed = curl_url();
     if (!parsed) return false;
@@ -337,5 +352,7 @@ std::string Http::UrlPath(std::string_view url) {
     curl_url_cleanup(parsed);
     return path;
 }
+
+#endif
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/render/font_library.h"
 
 #include <SDL_ttf.h>
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 
@@ -40,6 +42,17 @@ FontLibrary& FontLibrary::Instance() {
 
 FontLibrary::FontLibrary() : _fonts(~std::size_t{0}, kMaxOpenFonts) {}
 
+#if defined(__EMSCRIPTEN__)
+// The browser build has no fontconfig: the page ships its fonts at fixed paths (regular, bold
+// and the colour emoji subset); italics are slanted by SDL_ttf.
+std::string FontLibrary::FindFontFile(const std::string& pattern, bool* matchedBold, bool* matchedItalic) {
+    if (matchedItalic) *matchedItalic = false;
+    const bool bold = pattern.find(":bold") != std::string::npos;
+    if (matchedBold) *matchedBold = bold;
+    if (pattern == "emoji") return "/fonts/emoji.ttf";
+    return bold ? "/fonts/sans-bold.ttf" : "/fonts/sans.ttf";
+}
+#else
 std::string FontLibrary::FindFontFile(const std::string& pattern, bool* matchedBold, bool* matchedItalic) {
     static FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return {};
@@ -64,6 +77,7 @@ std::string FontLibrary::FindFontFile(const std::string& pattern, bool* matchedB
     FcPatternDestroy(pat);
     return file;
 }
+#endif
 
 FontLibrary::Face& FontLibrary::FaceFor(FontStyle style) {
     Face& face = _faces[static_cast<int>(style)];

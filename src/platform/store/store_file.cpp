@@ -196,6 +196,13 @@ bool IsJsonText(std::string_view text) {
     }
 }
 
+namespace {
+auto& AfterWriteHook() {
+    static void (*hook)() = nullptr;
+    return hook;
+}
+}  // namespace
+
 bool WriteAtomic(const fs::path& file, std::string_view content, std::string& error) {
     const fs::path folder = FolderOf(file);
     std::error_code ec;
@@ -228,7 +235,9 @@ bool WriteAtomic(const fs::path& file, std::string_view content, std::string& er
         ::unlink(tmp.c_str());
         return false;
     }
-    return SyncFolder(folder, error);
+    if (!SyncFolder(folder, error)) return false;
+    if (AfterWriteHook()) AfterWriteHook()();
+    return true;
 }
 
 bool RemoveDurably(const fs::path& file, std::string& error) {
@@ -275,6 +284,8 @@ int StepsTaken() {
     std::scoped_lock lock(f.mutex);
     return f.steps;
 }
+
+void SetAfterWrite(void (*hook)()) { AfterWriteHook() = hook; }
 
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     for (int n = 0; n < 10000; ++n) {

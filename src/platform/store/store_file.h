@@ -56,6 +56,10 @@ using StepHook = std::function<StepFault(int step, const std::filesystem::path& 
 void SetStepHook(StepHook hook);  // empty: back to the variables
 int StepsTaken();                 // steps so far in this process
 
+// Called after every successful WriteAtomic, once the new file is in place (the browser
+// build copies the data folder to the page's persistent storage from here). None by default.
+void SetAfterWrite(void (*hook)());
+
 // Renames file to the first free name of <file>.corrupt, <file>.corrupt.1, ... so that
 // no earlier copy is replaced. Returns the new name, or nullopt with the reason in error.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);

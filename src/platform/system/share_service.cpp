@@ -6,6 +6,9 @@
 #include "platform/core/data_dir.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/system/web_services.h"
+#endif
 
 namespace platform {
 
@@ -31,7 +34,11 @@ std::string UtcStamp() {
 
 ShareService& ShareService::Get() {
     auto& installed = Installed();
+#if defined(__EMSCRIPTEN__)
+    if (!installed) installed = std::make_unique<WebShareService>();
+#else
     if (!installed) installed = std::make_unique<DesktopShareService>();
+#endif
     return *installed;
 }
 

@@ -17,6 +17,10 @@ bool SpawnDetached(const std::vector<std::string>& argv, std::string& error) {
         error = "no program to start";
         return false;
     }
+#if defined(__EMSCRIPTEN__)
+    error = "a page cannot start " + argv.front();  // the browser build opens addresses itself (web_services.cpp)
+    return false;
+#else
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -39,6 +43,7 @@ bool SpawnDetached(const std::vector<std::string>& argv, std::string& error) {
         }
     }).detach();
     return true;
+#endif
 }
 
 }  // namespace platform

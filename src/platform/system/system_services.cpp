@@ -5,6 +5,9 @@
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/system/web_services.h"
+#endif
 #include "platform/system/address.h"
 
 namespace platform {
@@ -36,7 +39,11 @@ void RequestQuitOfCurrentEngine() {
 
 SystemServices& SystemServices::Get() {
     auto& installed = Installed();
+#if defined(__EMSCRIPTEN__)
+    if (!installed) installed = std::make_unique<WebSystemServices>();
+#else
     if (!installed) installed = std::make_unique<DesktopSystemServices>();
+#endif
     return *installed;
 }
 

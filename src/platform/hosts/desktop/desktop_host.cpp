@@ -19,11 +19,17 @@
 #include "platform/input/input.h"
 #include "platform/render/render_module.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include "platform/hosts/desktop/web_page.h"
+#endif
+
 namespace platform {
 
 namespace {
 
-constexpr double kFramePeriod = 1.0 / 60.0;
+[[maybe_unused]] constexpr double kFramePeriod = 1.0 / 60.0;
 // Longest step a single frame may take (after a stall the game does not leap ahead).
 constexpr double kMaxFrameStep = 0.1;
 
@@ -77,6 +83,9 @@ public:
     explicit DesktopRun(const DesktopOptions& options) : _options(options) {}
     ~DesktopRun();
     int Run(const std::function<void(Engine&)>& setup, const std::function<void(Engine&)>& start);
+    // One pass of the loop: events, then a frame unless paused. False when the run ends.
+    bool Step();
+    void Finish();
 
 private:
     bool Open();
@@ -109,6 +118,8 @@ private:
     std::vector<SDL_FingerID> _fingers;  // by pointer id; -1: free
     bool _initedSensor = false;
     std::FILE* _frameTimes = nullptr;
+    int _frames = 0;
+    double _last = 0, _next = 0, _startOffset = 0;
 };
 
 DesktopRun::~DesktopRun() {
@@ -368,7 +379,7 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
         std::fprintf(_frameTimes, "%s\n", FrameTimesHeader());
     }
     // Frame times count from the process's start; Now() from an arbitrary point.
-    const double startOffset = ProcessAge() - Now();
+    _startOffset = ProcessAge() - Now();
     if (!Open()) return 1;
     if (Clock::isVirtual()) Clock::UseSystem();
     Input::Reset();
@@ -391,51 +402,79 @@ int DesktopRun::Run(const std::function<void(Engine&)>& setup, const std::functi
         _engine->LoadSceneNow(_options.scene);  // a missing scene is logged by the engine
     SDL_StartTextInput();
 
-    int frames = 0;
-    double last = Now();
-    double next = last;
-    while (!_quit) {
-        SDL_Event e;
-        if (_paused) {
-            // Nothing runs while paused; wait for the window to come back.
-            if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
-            while (!_quit && SDL_PollEvent(&e)) HandleEvent(e);
-            last = next = Now();
-            continue;
-        }
-        while (!_quit && SDL_PollEvent(&e)) HandleEvent(e);
-        if (_quit || _paused) continue;
-        FeedSensor();
-        Feed(_mouseGestures.Tick(Now()));
-        double now = Now();
-        double step = std::clamp(now - last, 0.0, kMaxFrameStep);
-        last = now;
-        double cpu = CpuSeconds();
-        const RenderStats statsBefore = _render->context().stats();
-        _engine->RunFrame(static_cast<float>(step));
-        ++frames;
-        if (_frameTimes) {
-            double wall = Now() - now;
-            double drawCpu = _render->lastRenderCpuSeconds();
-            double updateCpu = std::max(0.0, CpuSeconds() - cpu - drawCpu);
-            const RenderStats stats = _render->context().stats();
-            std::fprintf(_frameTimes, "%d %.3f %.3f %.3f %.3f %s %llu %llu\n", frames,
-                         (now + wall + startOffset) * 1000.0, wall * 1000.0, updateCpu * 1000.0, drawCpu * 1000.0,
-                         _render->lastPresented() ? "presented" : "skipped",
-                         static_cast<unsigned long long>(stats.pictureRasterizations - statsBefore.pictureRasterizations),
-                         static_cast<unsigned long long>(stats.textRasterizations - statsBefore.textRasterizations));
-        }
-        if (_options.afterFrame) _options.afterFrame(*_engine, frames);
-        if (_engine->quitRequested() || (_options.maxFrames > 0 && frames >= _options.maxFrames)) break;
+    _last = _next = Now();
+#if defined(__EMSCRIPTEN__)
+    // The page draws when the browser does: one frame per animation frame. The run lives on
+    // after this returns (the loop keeps no stack).
+    WebPageStart(*_engine);
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* run = static_cast<DesktopRun*>(self);
+            if (run->Step()) {
+                WebPageFrameDone();
+            } else {
+                emscripten_cancel_main_loop();
+                run->Finish();
+                WebPageQuit();
+            }
+        },
+        this, 0, false);
+    return 0;
+#else
+    while (Step()) {
         // At most 60 frames a second, whatever the display's refresh rate.
-        next += kFramePeriod;
-        double wait = next - Now();
+        _next += kFramePeriod;
+        double wait = _next - Now();
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-        else if (wait < -kFramePeriod) next = Now();
+        else if (wait < -kFramePeriod) _next = Now();
     }
+    Finish();
+    return 0;
+#endif
+}
+
+bool DesktopRun::Step() {
+    if (_quit) return false;
+    SDL_Event e;
+    if (_paused) {
+        // Nothing runs while paused; wait for the window to come back.
+#if !defined(__EMSCRIPTEN__)
+        if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
+#endif
+        while (!_quit && SDL_PollEvent(&e)) HandleEvent(e);
+        _last = _next = Now();
+        return !_quit;
+    }
+    while (!_quit && SDL_PollEvent(&e)) HandleEvent(e);
+    if (_quit) return false;
+    if (_paused) return true;
+    FeedSensor();
+    Feed(_mouseGestures.Tick(Now()));
+    double now = Now();
+    double step = std::clamp(now - _last, 0.0, kMaxFrameStep);
+    _last = now;
+    double cpu = CpuSeconds();
+    const RenderStats statsBefore = _render->context().stats();
+    _engine->RunFrame(static_cast<float>(step));
+    ++_frames;
+    if (_frameTimes) {
+        double wall = Now() - now;
+        double drawCpu = _render->lastRenderCpuSeconds();
+        double updateCpu = std::max(0.0, CpuSeconds() - cpu - drawCpu);
+        const RenderStats stats = _render->context().stats();
+        std::fprintf(_frameTimes, "%d %.3f %.3f %.3f %.3f %s %llu %llu\n", _frames,
+                     (now + wall + _startOffset) * 1000.0, wall * 1000.0, updateCpu * 1000.0, drawCpu * 1000.0,
+                     _render->lastPresented() ? "presented" : "skipped",
+                     static_cast<unsigned long long>(stats.pictureRasterizations - statsBefore.pictureRasterizations),
+                     static_cast<unsigned long long>(stats.textRasterizations - statsBefore.textRasterizations));
+    }
+    if (_options.afterFrame) _options.afterFrame(*_engine, _frames);
+    return !(_engine->quitRequested() || (_options.maxFrames > 0 && _frames >= _options.maxFrames));
+}
+
+void DesktopRun::Finish() {
     SDL_StopTextInput();
     _engine->SendAppQuit();
-    return 0;
 }
 
 }  // namespace
@@ -451,8 +490,14 @@ Vec2 DesktopCanvasSize(int pixelWidth, int pixelHeight) {
 }
 
 int RunDesktop(const DesktopOptions& options, std::function<void(Engine&)> setup, std::function<void(Engine&)> start) {
+#if defined(__EMSCRIPTEN__)
+    // The browser calls the frames after this returns: the run is never destroyed.
+    auto* run = new DesktopRun(options);
+    return run->Run(setup, start);
+#else
     DesktopRun run(options);
     return run.Run(setup, start);
+#endif
 }
 
 bool ShowMessageWindow(const std::string& title, const std::string& text) {

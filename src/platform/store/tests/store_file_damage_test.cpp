@@ -12,6 +12,7 @@
 #include "platform/store/entry_cipher.h"
 #include "platform/store/protected_store.h"
 #include "platform/store/settings_store.h"
+#include "platform/store/store_file.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {
@@ -327,3 +328,27 @@ TEST(ProtectedStoreFile, AFileOfAnEarlierVersionIsReadAndGainsAList) {
 
 }  // namespace
 }  // namespace platform
+
+// The hook after a durable write (the browser build copies its storage from there): called
+// once per replaced file, never for a write that failed.
+namespace {
+int gAfterWrites = 0;
+void CountAfterWrite() { ++gAfterWrites; }
+}  // namespace
+
+TEST(StoreFileAfterWrite, RunsAfterEachSuccessfulWriteOnly) {
+    platform::testing::TempFolder dir("after-write");
+    platform::store_file::SetAfterWrite(CountAfterWrite);
+    gAfterWrites = 0;
+    std::string error;
+    EXPECT_TRUE(platform::store_file::WriteAtomic(dir.path() / "a.json", "{}\n", error));
+    EXPECT_TRUE(platform::store_file::WriteAtomic(dir.path() / "a.json", "{\"k\": 1}\n", error));
+    EXPECT_EQ(gAfterWrites, 2);
+    // A folder where the file should be: the write fails and the hook stays silent.
+    std::filesystem::create_directories(dir.path() / "b.json");
+    EXPECT_FALSE(platform::store_file::WriteAtomic(dir.path() / "b.json", "{}\n", error));
+    EXPECT_EQ(gAfterWrites, 2);
+    platform::store_file::SetAfterWrite(nullptr);
+    EXPECT_TRUE(platform::store_file::WriteAtomic(dir.path() / "a.json", "{}\n", error));
+    EXPECT_EQ(gAfterWrites, 2);
+}
