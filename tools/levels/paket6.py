@@ -9,7 +9,6 @@ from motion import backdrop
 LEVELS = []
 
 WALL = "#fff3d6"  # the kitchen's tiled wall
-OIL = "#f2b640"
 
 
 def add(name, difficulty, built):
@@ -77,8 +76,8 @@ n = "Ikan Balado"
 suspects = [still(emoji("Kucing", "🐈", (-330, 380), 200)), still(text("Kucing Zzz", "💤", (-250, 480), (120, 90), 60,
                                                                    bold=False)),
             still(emoji("Adik", "🥵", (0, 380), 200)), still(emoji("Ayah", "👨", (330, 380), 200)),
-            still(emoji("Koran", "📰", (330, 250), 110)),
-            still(text("Piring Kosong", "🍽️ ikan balado super pedas: HILANG!", (0, 200), (980, 90), 40, bold=False))]
+            still(emoji("Koran", "📰", (440, 300), 100)),
+            still(text("Piring Kosong", "🍽️ ikan balado super pedas: HILANG!", (0, 180), (980, 90), 40, bold=False))]
 add(n, "Normal", choice_level(n, "Ikan balado di meja hilang! Siapa pencurinya?",
                               "Pencurinya meninggalkan jejak di wajahnya sendiri. Ingat seberapa pedas ikannya.",
                               "Normal", ["Kucing", "Adik", "Ayah"], "Adik", pos0=(0, -20), gap=200,
@@ -120,13 +119,13 @@ n = "Toples Sambal"
 add(n, "Normal", (level(n, "LevelParent", {}, [
     still(emoji("Toples", "🫙", (0, 60), 460)),
     still(text("Label", "SAMBAL", (0, 20), (300, 80), 48, color="#d0304a")),
-    {"name": "Tutup", "rect": rect((0, 300), (420, 300)), "components": [
+    {"name": "Tutup", "rect": rect((0, 240), (420, 260)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("TwoFingerTurn", "lid", target={"ref": "lidImg"}, targetAngle=90, tolerance=30,
               OnReachAngle=[call("lidImg", "SetActive", False), call("open", "SetActive", True),
                             call("tight", "SetActive", False)],
               OnMissAngle=[call("tight", "SetActive", True)])], "children": [
-        box("Tutup Merah", (0, -10), (330, 90), "#d0304a", node_id="lidImg")]},
+        box("Tutup Merah", (0, 0), (330, 84), "#d0304a", node_id="lidImg")]},
     wrong_pic("Pisau", "🔪", (330, -420), "knife", "danger"),
     say("Kencang", "Masih kencang... putar sampai lepas.", (0, -240), "tight"),
     say("Terbuka", "Terbuka! Hmm, wangi sambal terasi.", (0, -240), "open"),
@@ -139,8 +138,8 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 # PinchScale + PlusMinusNumber: "gula secukupnya*" — the footnote in tiny print, readable
 # once spread, says how much.
 n = "Buku Resep"
-note = {"name": "Catatan Kecil", "id": "note", "rect": dict(rect((0, 0), (860, 90)), scale=[0.18, 0.18]),
-        "children": [text("Isi Catatan", "*secukupnya = 3 sendok, jangan lebih! — Nenek", (0, 0), (860, 90), 44,
+note = {"name": "Catatan Kecil", "id": "note", "rect": dict(rect((0, 0), (860, 90)), scale=[0.15, 0.15]),
+        "children": [text("Isi Catatan", "*secukupnya = 3 sendok, jangan lebih!", (0, 0), (860, 90), 44,
                           bold=False)]}
 card = {"name": "Resep", "rect": rect((0, 250), (880, 560)), "components": [
     {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#fff8e1", "raycastTarget": False}}],
@@ -150,25 +149,25 @@ card = {"name": "Resep", "rect": rect((0, 250), (880, 560)), "components": [
                  text("Baris 3", "Gula: secukupnya*", (0, -30), (760, 70), 44, bold=False, align="MiddleLeft"),
                  {"name": "Kaki Halaman", "rect": rect((0, -180), (860, 160)), "components": [
                      {"type": "Image", "fields": {"color": "#ffffff00"}},
-                     piece("PinchScale", "zoom", target={"ref": "note"}, minScale=0.18, maxScale=1.1,
-                           revealScale=0.8, goal="Reveal", willClearLevel=False)],
+                     piece("PinchScale", "zoom", target={"ref": "note"}, minScale=0.15, maxScale=1.1,
+                           revealScale=0.45, goal="Reveal", willClearLevel=False)],
                   "children": [note]}]}
-add(n, "Hard", number_level(n, "Bikin teh manis persis seperti resep Nenek. Berapa sendok gulanya?",
+add(n, "Hard", number_level(n, "Berapa sendok gula di resep teh Nenek?",
                             "Resep Nenek selalu punya catatan kaki. Tulisannya kecil sekali.", "Hard", 3, hi=10,
                             extra=[card], field_y=-260, wrong_value=2))
-LEVELS[-1][3][:0] = ["pinch %s 5" % at(n, "Resep/Kaki Halaman"), "wait 0.3", 'expect-log "Pinch revealed"']
+LEVELS[-1][3][:0] = ["pinch %s 3.5" % at(n, "Resep/Kaki Halaman"), "wait 0.3", 'expect-log "Pinch revealed"']
 
 # ClockAnswer DayOfWeek: the week's menu on the fridge; today's dish is the one to cook.
 n = "Menu Hari Ini"
 menu = [("Senin", "Sayur asem"), ("Selasa", "Soto ayam"), ("Rabu", "Nasi goreng"), ("Kamis", "Sop ayam"),
         ("Jumat", "Pepes ikan"), ("Sabtu", "Rendang"), ("Minggu", "Bakso")]
-rows = [button("Menu %s" % d, (0, 330 - i * 134), size=(880, 124), style="secondary",
+rows = [button("Menu %s" % d, (0, 265 - i * 132), size=(880, 122), style="secondary",
                caption="%s: %s" % (d, dish), font=46, on_click=[call("day", "Answer", d)])
         for i, (d, dish) in enumerate(menu)]
 add(n, "Hard", (level(n, "LevelParent", {}, [
     {"name": "Pintu Kulkas", "rect": rect((0, -70), (980, 1060)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#dfe9f3", "raycastTarget": False}}],
-     "children": [still(text("Judul Menu", "🧲 MENU MINGGU INI 🧲", (0, 470), (800, 80), 46))]},
+     "children": [still(text("Judul Menu", "🧲 MENU MINGGU INI 🧲", (0, 460), (800, 80), 46))]},
     holder("Kalender", {"type": "ClockAnswer", "id": "day", "fields": {"parent": {"ref": "game"},
                                                                       "reading": "DayOfWeek"}}),
 ] + rows, "Ibu menempel menu seminggu di kulkas. Masak menu hari ini!",
@@ -304,7 +303,7 @@ add(n, "VeryHard", (level(n, "LevelParent", {}, [
            active=False, on_click=[call("lamp", "SetActive", True), call("game", "CallResultHandler")]),
     say("Mati", "Ditekan-tekan, lampunya tetap mati.", (0, -290), "dead"),
 ], "Sudah satu jam, nasinya kok belum matang juga?",
-    "Rice cooker itu alat listrik. Ikuti kabelnya sampai ujung.", "VeryHard"),
+    "Rice cooker itu alat listrik. Periksa kabelnya.", "VeryHard"),
     ['drag %s to %s' % (at(n, "Colokan"), at(n, "Stopkontak")), "wait 0.3",
      "expect-active %s" % at(n, "Steker Tercolok"), 'expect-no-log "Level Clear"', tap(at(n, "Masak Nyala"))],
     [tap(at(n, "Masak"))]))
@@ -356,9 +355,8 @@ add(n, "Hard", choice_level(n, "Apa yang tidak akan pernah bisa kamu makan saat 
 n = "Kerupuk Mekar"
 sizes = [(1.6, 150), (3.2, 210), (4.8, 270)]
 kids = [picture("Wajan", "Sprites/wajan", (0, 160), (760, 462)),
-        box("Minyak", (0, 190), (520, 120), OIL + "cc"),
-        emoji("Kerupuk Mentah", "🍘", (0, 200), 100, node_id="k0",
-              on_click=[call("early", "ReportWrong"), call("hard", "SetActive", True)], extra=[piece(piece_id="early")])]
+        picture("Kerupuk Mentah", "Sprites/kerupuk", (0, 200), (110, 110), node_id="k0",
+                on_click=[call("early", "ReportWrong"), call("hard", "SetActive", True)], extra=[piece(piece_id="early")])]
 for i, (t, s) in enumerate(sizes):
     last = i == len(sizes) - 1
     kids.append(holder("Waktu %d" % (i + 1), piece(
@@ -366,11 +364,11 @@ for i, (t, s) in enumerate(sizes):
         WhenTimeUpEvent=[call("k%d" % i, "SetActive", False), call("k%d" % (i + 1), "SetActive", True)] + (
             [call("hard", "SetActive", False), call("ready", "SetActive", True)] if last else []))))
     if last:
-        kids.append(emoji("Kerupuk Matang", "🍘", (0, 230), s, node_id="k%d" % (i + 1), active=False,
-                          on_click=[call("game", "CallResultHandler")]))
+        kids.append(picture("Kerupuk Matang", "Sprites/kerupuk", (0, 230), (s, s), node_id="k%d" % (i + 1),
+                            active=False, on_click=[call("game", "CallResultHandler")]))
     else:
-        kids.append(emoji("Kerupuk %d" % (i + 1), "🍘", (0, 210), s, node_id="k%d" % (i + 1), active=False,
-                          on_click=[call("early", "ReportWrong"), call("hard", "SetActive", True)]))
+        kids.append(picture("Kerupuk %d" % (i + 1), "Sprites/kerupuk", (0, 210), (s, s), node_id="k%d" % (i + 1),
+                            active=False, on_click=[call("early", "ReportWrong"), call("hard", "SetActive", True)]))
 kids += [still(text("Desis", "Sssss... 🔥", (0, -140), (500, 80), 44, bold=False)),
          say("Keras", "Masih keras, belum mekar!", (0, -300), "hard"),
          say("Siap", "Kriuk! Sudah mekar, angkat sekarang.", (0, -300), "ready")]
@@ -386,14 +384,14 @@ magnets = []
 colours = ["#e02424", "#238a45", "#2f6bd0", "#e08e00", "#8a3fd0", "#d0304a", "#238a45", "#2f6bd0", "#e08e00"]
 for i, c in enumerate("RAPAL UKA"):
     if c != " ":
-        magnets.append(text("Magnet %d" % (i + 1), c, (-400 + i * 100, 360), (96, 110), 88, color=colours[i]))
+        magnets.append(text("Magnet %d" % (i + 1), c, (-400 + i * 100, 350), (96, 110), 88, color=colours[i]))
 add(n, "Normal", picture_level(n, "Adik menempel pesan di pintu kulkas. Apa maksudnya?",
                                "Adik baru belajar menulis, dan suka menulis dari arah yang berlawanan.", "Normal",
-                               "AKU LAPAR", [{"name": "Pintu Kulkas", "rect": rect((0, 400), (1000, 300)), "components": [
+                               "AKU LAPAR", [{"name": "Pintu Kulkas", "rect": rect((0, 360), (1000, 230)), "components": [
                                    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#dfe9f3",
                                                                 "raycastTarget": False}}]}] +
                                [still(m) for m in magnets] +
-                               [still(emoji("Penulis", "🧒", (420, 500), 120))], "RAPAL UKA",
+                               [still(emoji("Penulis", "🧒", (430, 430), 100))], "RAPAL UKA",
                                accepted=["AKULAPAR", "LAPAR"]))
 
 # TapItAll: four ants crawl round the sugar jar; the fifth hides under it (drag the jar aside).
