@@ -204,20 +204,20 @@ for node in LEVELS[-1][2]["root"]["children"]:
 n = "Kocok Telur"
 wobble = {"type": "RotateObject", "id": "wiggle", "fields": {"angle": 10, "speed": 0.15, "clockwise": False}}
 add(n, "Easy", (level(n, "ShakeManager", {"_gesture": {"ref": "kocok"}, "targetList": [{"ref": "bowl"}]}, [
-    emoji("Mangkuk", "🥣", (0, 100), 440, extra=[
+    emoji("Mangkuk", "🥣", (0, 120), 440, extra=[
         {"type": "ComponentObject", "id": "bowl", "fields": {
             "parent": {"ref": "game"}, "OnResponseCall": [call("wiggle", "Rotate"), call("tally", "AddCounter", 1)]}},
         wobble]),
-    still(emoji("Dua Telur", "🥚🥚", (0, 400), 200)),
-    text("Hitungan", "", (0, -200), (600, 90), 46, extra=[
+    still(text("Isi Mangkuk", "2 butir telur, sudah dipecahkan", (0, -150), (800, 80), 40, bold=False)),
+    text("Hitungan", "", (0, -240), (600, 90), 46, extra=[
         {"type": "CoinCounter", "id": "tally", "fields": {"prefixString": "Kocokan:", "counter": 0}}]),
     holder("Guncang", {"type": "Gesture", "id": "kocok", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": 4,
                                                                    "wobble": {"ref": "wiggle"}}}),
-    wrong_pic("Garpu", "🍴", (330, -430), "fork", "small"),
-    say("Kekecilan", "Garpunya patah, dan telurnya masih belum berbuih.", (0, -330), "small"),
+    wrong_pic("Kompor", "🔥", (330, -450), "stove", "raw"),
+    say("Belum Dikocok", "Eh, belum dikocok kok sudah digoreng?", (0, -340), "raw"),
 ], "Kocok telurnya sampai berbuih!",
-    "Tidak ada alat pengocok di dapur ini. Tapi mangkuknya kan ada di genggamanmu.", "Easy"),
-    ["shake", "wait 0.8"] * 4 + ["wait 0.5"], [tap(at(n, "Garpu"))]))
+    "Tidak ada mixer di dapur ini. Tapi mangkuknya kan ada di genggamanmu.", "Easy"),
+    ["shake", "wait 0.8"] * 4 + ["wait 0.5"], [tap(at(n, "Kompor"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Mangkuk":
         node["components"][0]["fields"]["raycastTarget"] = False
@@ -240,12 +240,11 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 
 # Calculator: the two broken eggs are the two fried and the two eaten: 4 are left.
 n = "Sisa Telur"
-add(n, "VeryHard", calculator_level(n, "Ibu punya 6 telur. Ibu memecahkan 2, menggoreng 2, lalu memakan 2. "
-                                       "Sisa berapa telur?",
+add(n, "VeryHard", calculator_level(n, "Sisa berapa telur Ibu sekarang?",
                                     "Bayangkan Ibu memasaknya langkah demi langkah. Berapa telur yang benar-benar disentuh?",
                                     "VeryHard", "4", "0", pos=(0, -200),
-                                    extra=[still(emoji("Telur Utuh", "🥚", (-180, 430), 180)),
-                                           still(emoji("Ceplok", "🍳", (160, 430), 200))]))
+                                    extra=[still(text("Cerita", "🥚 Ibu punya 6 telur. Ibu memecahkan 2, menggoreng 2, "
+                                                      "lalu memakan 2.", (0, 420), (940, 180), 50, bold=False))]))
 
 # DragAndDropManager: Ibu asks for a "gas melon": the green 3 kg tank, not the fruit.
 n = "Gas Melon"
@@ -355,7 +354,7 @@ add(n, "Hard", choice_level(n, "Apa yang tidak akan pernah bisa kamu makan saat 
 n = "Kerupuk Mekar"
 sizes = [(1.6, 150), (3.2, 210), (4.8, 270)]
 kids = [picture("Wajan", "Sprites/wajan", (0, 160), (760, 462)),
-        picture("Kerupuk Mentah", "Sprites/kerupuk", (0, 200), (110, 110), node_id="k0",
+        picture("Kerupuk Mentah", "Sprites/kerupuk", (0, 200), (130, 130), node_id="k0",
                 on_click=[call("early", "ReportWrong"), call("hard", "SetActive", True)], extra=[piece(piece_id="early")])]
 for i, (t, s) in enumerate(sizes):
     last = i == len(sizes) - 1
@@ -419,8 +418,8 @@ add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "s%d" % i} for i in
 # AppSwitch: the cat steals the fish only while nobody looks; come back and catch it at it.
 n = "Kucing Garong"
 add(n, "Hard", (level(n, "LevelParent", {}, [
-    still(emoji("Ikan Goreng", "🐟", (200, 160), 200, node_id="fish")),
-    still(text("Piring", "🍽️", (200, 60), (260, 120), 90, bold=False)),
+    still(text("Piring", "🍽️", (220, 120), (320, 300), 230, bold=False)),
+    still(emoji("Ikan", "🐟", (220, 150), 190, node_id="fish")),
     emoji("Kucing Manis", "😺", (-250, 180), 260, node_id="innocent",
           on_click=[call("blame", "ReportWrong"), call("noProof", "SetActive", True)], extra=[piece(piece_id="blame")]),
     emoji("Kucing Ketahuan", "🙀", (120, 180), 280, node_id="caught", active=False,
@@ -432,7 +431,7 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
                                              call("noProof", "SetActive", False), call("redHanded", "SetActive", True)])),
     say("Tanpa Bukti", "\"Meong?\" Tidak ada bukti, dia cuma duduk manis.", (0, -250), "noProof"),
     say("Tertangkap", "Nah, ketahuan! Tangkap dia!", (0, -250), "redHanded"),
-], "Kucing ini pasti mengincar ikan goreng Ibu. Tangkap basah dia!",
+], "Kucing ini pasti mengincar ikan Ibu. Tangkap basah dia!",
     "Maling tidak beraksi kalau ada yang menonton. Beri dia kesempatan, sungguhan.", "Hard"),
     ["wait 1", "time-away 6", "wait 0.3", "expect-active %s" % at(n, "Tertangkap"), tap(at(n, "Kucing Ketahuan"))],
     [tap(at(n, "Kucing Manis"))]))
@@ -447,7 +446,7 @@ TWISTS = {
     "Buku Resep": "\"gula secukupnya*\": spread the tiny footnote to read 3 spoons",
     "Menu Hari Ini": "the week's menu on the fridge: the dish of the real weekday",
     "Tanpa Spatula": "no spatula: flick the pan up to toss and turn the egg; sideways it falls",
-    "Kocok Telur": "kocok is whisk and shake: shake the phone 4 times; the fork is wrong",
+    "Kocok Telur": "kocok is whisk and shake: shake the phone 4 times; frying before that is wrong",
     "Madu Kental": "thick honey pours when the phone is tipped towards the bread (tilt right)",
     "Sisa Telur": "the broken, fried and eaten eggs are the same two: 4 are left",
     "Gas Melon": "a gas melon is the green 3 kg LPG tank, not the fruit",
