@@ -66,7 +66,7 @@ add(n, "Easy", picture_level(n, "Ini telur ayam. Tapi kalau digoreng begini, nam
 n = "Bumbu Rahasia"
 add(n, "Normal", hangman_level(n, "Tebak bumbu rahasia yang bikin masakan Ibu paling enak!",
                                "Bukan garam, bukan micin. Tidak dijual di pasar, tapi Ibu selalu menaburkannya.",
-                               "Normal", "CINTA", "CINTAGRMSEUK", "G", columns=6, word_y=230, keys_y=-300,
+                               "Normal", "CINTA", "KSAGMUCRTEIN", "G", columns=6, word_y=230, keys_y=-300,
                                extra=[still(emoji("Ibu", "👩‍🍳", (-160, 440), 200)),
                                       still(emoji("Bisik", "🤫", (160, 440), 180))]))
 
@@ -316,7 +316,7 @@ for node in LEVELS[-1][2]["root"]["children"]:
 # the kitchen (and opens the hint panel as ever); then the salt can be found.
 n = "Lampu Dapur"
 things = [("Cabai", "🌶️", (-300, 300)), ("Garam", "🧂", (0, 330)), ("Bawang Putih", "🧄", (300, 300)),
-          ("Telur", "🥚", (-160, 20)), ("Jeruk Nipis", "🍋", (160, 20))]
+          ("Telur", "🥚", (-160, 20)), ("Lemon", "🍋", (160, 20))]
 kids = [still(emoji("Bohlam", "💡", (0, 470), 120, node_id="bulbOff")),
         box("Sinar", (0, 470), (150, 150), "#ffe68099", node_id="glow", active=False)]
 for nm, ch, p in things:
