@@ -1,4 +1,4 @@
-// One Set of each store (an atomic replace with fsync) and one reopen (read, parse and, for
+// One Set of each store (an atomic replace with fsync), a purchase across both, and one reopen (read, parse and, for
 // the protected store, authenticate every entry), with about the game's own number of keys,
 // in a folder of the file system under test: $LUMIRAY_BENCH_DIR, else the system's
 // temporary folder.
@@ -9,7 +9,9 @@
 #include <string>
 
 #include "platform/core/format.h"
+#include "platform/core/data_dir.h"
 #include "platform/store/protected_store.h"
+#include "platform/store/settings.h"
 #include "platform/store/settings_store.h"
 #include "platform/testing/temp_folder.h"
 
@@ -54,6 +56,23 @@ void ProtectedSetInt(benchmark::State& state) {
     for (auto _ : state) store.SetInt("lumiray coin", ++value);
 }
 BENCHMARK(ProtectedSetInt)->Unit(benchmark::kMicrosecond);
+
+// A purchase that changes both process-wide stores (coins and a hint flag): the journal, both
+// files and the journal's removal, against ProtectedSetInt's one file.
+void PurchaseAcrossBothStores(benchmark::State& state) {
+    Folder folder;
+    platform::SetDataDir(folder.path());
+    platform::Settings::SetProtectedSecret("bench secret");
+    platform::Settings::Reopen();
+    Fill(platform::Settings::Protected());
+    int value = 0;
+    for (auto _ : state) {
+        platform::SettingsGroup purchase;
+        platform::Settings::Protected().SetInt("lumiray coin", ++value);
+        platform::Settings::Plain().SetInt(platform::Format("lumiray level {0} hint", value), 1);
+    }
+}
+BENCHMARK(PurchaseAcrossBothStores)->Unit(benchmark::kMicrosecond);
 
 void ProtectedSetSameValue(benchmark::State& state) {
     Folder folder;

@@ -48,6 +48,9 @@
 #if HAS_LUMIRAY_PLAY
 #include "play/campaign.h"
 #endif
+#if HAS_LUMIRAY_PROGRESS
+#include "progress/save_notice.h"
+#endif
 #if HAS_LUMIRAY_MYSQL_SAMPLE
 #include "serverdata/sample/mysql_sample.h"
 #endif
@@ -164,6 +167,10 @@ void AddEngineModules(platform::Engine& engine, [[maybe_unused]] bool headless) 
 #if HAS_LUMIRAY_PLATFORM_ANIM
     platform::AnimModule::Install(engine);
 #endif
+#if HAS_LUMIRAY_PROGRESS
+    // Above every scene: the notice that progress cannot be saved, or can again.
+    engine.AddModule(std::make_unique<Orvex::Lumiray::Data::SaveNotice>());
+#endif
 #if HAS_LUMIRAY_PLATFORM_UI
     engine.AddModule(std::make_unique<platform::UiModule>());
 #endif
@@ -266,13 +273,14 @@ std::vector<std::filesystem::path> ResetProgress() {
 #if HAS_LUMIRAY_PLATFORM_STORE
     stores.push_back(platform::Settings::PlainFile());
     stores.push_back(platform::Settings::ProtectedFile());
+    stores.push_back(platform::Settings::JournalFile());  // an unfinished write would bring progress back
 #endif
 #if HAS_LUMIRAY_PLATFORM_SOCIAL
     stores.push_back(platform::LocalGameServices::DefaultFile());
 #endif
     std::vector<std::filesystem::path> removed;
     for (const auto& store : stores) {
-        for (const char* suffix : {"", ".tmp"}) {
+        for (const char* suffix : {"", ".tmp"}) {  // (stale temporary files are removed when the stores open)
             std::filesystem::path file = store;
             file += suffix;
             std::error_code ec;

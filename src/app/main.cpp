@@ -40,7 +40,9 @@ Options:
                         Data/packages; Data/test-packages holds test levels)
   --seed N              seed the game's random source (shuffles, the challenge's
                         draws), so a headless run plays the same every time
-  --data-dir DIR        keep settings, the log and screenshots in DIR
+  --data-dir DIR        keep settings, the log and screenshots in DIR (one game at a
+                        time: a folder another game process uses is refused, the
+                        game says so and exits with 3)
   --assets DIR          read the game's assets from DIR
   --server-base URL     use URL (http://host:port) as the root of every server the
                         game talks to: version file, probe, news, more games, question
@@ -163,17 +165,30 @@ int CheckLayouts() {
         std::fprintf(stderr, "No assets folder at %s\n", root.string().c_str());
         return 2;
     }
-    std::vector<std::filesystem::path> files, lists;
+    std::vector<std::filesystem::path> files, lists, unreadable;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
+        std::error_code typeError;
+        if (it->is_directory(typeError)) continue;
+        if (!it->is_regular_file(typeError)) {
+            // A FIFO, a device or a dangling link where a layout or a list should be is no file
+            // the game can read (and must not be opened: a FIFO would block).
+            const auto ext = it->path().extension();
+            if (ext == ".json" || ext == ".package") unreadable.push_back(it->path());
+            continue;
+        }
         if (IsLayoutFile(it->path(), root)) files.push_back(it->path());
         else if (it->path().extension() == ".json" || it->path().extension() == ".package") lists.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     std::sort(lists.begin(), lists.end());
     int passed = 0, failed = 0;
+    std::sort(unreadable.begin(), unreadable.end());
+    for (const auto& f : unreadable) {
+        ++failed;
+        std::printf("FAILED %s (not a regular file)\n", f.string().c_str());
+    }
     for (const auto& f : files) {
         auto result = platform::Layouts::CheckFile(f.string());
         if (result.ok()) ++passed;
@@ -183,7 +198,7 @@ int CheckLayouts() {
                         result.errors.size() == 1 ? "" : "s");
         }
     }
-    if (files.empty()) {
+    if (files.empty() && unreadable.empty()) {
         std::fprintf(stderr, "No layout files under %s\n", root.string().c_str());
         return 2;
     }
@@ -266,6 +281,30 @@ int RunScript(const Options& o) {
     return result.failed == 0 ? 0 : 1;
 }
 
+// One game per data folder: a second one would write over the first one's progress. It
+// says so (a message window when it would have had a window) and quits with 3.
+bool LockDataFolder(const Options& o) {
+    const auto lock = platform::LockDataDir();
+    const std::string folder = platform::DataDir().string();
+    if (lock.result == platform::DataDirLock::Result::Unavailable) {
+        platform::Log::Warning("Cannot lock the data folder (" + lock.detail +
+                               "); another game on this folder would not be noticed");
+        return true;
+    }
+    if (lock.result == platform::DataDirLock::Result::Locked) return true;
+    platform::Log::Error("The data folder " + folder + " is in use by another Lumiray process" +
+                         (lock.detail.empty() ? std::string() : " (process " + lock.detail + ")") +
+                         "; this one quits so that neither overwrites the other's progress");
+#if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
+    if (!o.start.headless)
+        platform::ShowMessageWindow("Lumiray sudah terbuka",
+                                    "Lumiray sudah jalan di jendela lain. Tutup yang itu dulu, lalu buka lagi ya.");
+#else
+    (void)o;
+#endif
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -298,6 +337,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.dataDir.empty()) platform::SetDataDir(o.dataDir);
+    if (!LockDataFolder(o)) return 3;
     if (o.resetProgress) {
         const auto removed = lumiray::ResetProgress();
         std::printf("Progress reset in %s (%zu file%s removed)\n", platform::DataDir().string().c_str(), removed.size(),

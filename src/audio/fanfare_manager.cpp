@@ -22,6 +22,8 @@ void FanfareManager::OnCreate() {
     SceneLinks::fanfareManager.Reset(this);
     _source.Reset(node().GetComponent<platform::AudioSource>());
     if (!_source) _source.Reset(node().AddComponent<platform::AudioSource>());
+    // The jingles lower the music while they sound.
+    if (platform::AudioSource* s = _source.get()) s->ducksMusic = true;
     LookUpClip(_winFanfare, directoryPath, "fanfare jawaban benar");
 }
 

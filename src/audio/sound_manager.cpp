@@ -42,6 +42,7 @@ void SoundManager::OnCreate() {
     LookUpClip(sfxButton, directoryPath, "button sfx");
     LookUpClip(randomClick, directoryPath, "random click");
     LookUpClip(wrongMove, directoryPath, "salah");
+    LookUpClip(correctMove, directoryPath, "langkah benar");
     LookUpClip(coinCringing, directoryPath, "free-coin");
     LookUpClip(_sfxGameOver, directoryPath, "fanfare game over");
     LookUpClip(_sfxLevelComplete, directoryPath, "fanfare Paket Komplit");
@@ -136,12 +137,14 @@ void SoundManager::Register(platform::TypeRegistry& r) {
         .Field("coinCringing", &SoundManager::coinCringing)
         .Field("wrongMove", &SoundManager::wrongMove)
         .Field("randomClick", &SoundManager::randomClick)
+        .Field("correctMove", &SoundManager::correctMove)
         .Field("giggle", &SoundManager::giggle)
         .Field("directoryPath", &SoundManager::directoryPath)
         .Field("_sfxGameOver", &SoundManager::_sfxGameOver)
         .Field("_sfxLevelComplete", &SoundManager::_sfxLevelComplete)
         .Operation("PlayButtonSFX", &SoundManager::PlayButtonSFX)
         .Operation("OnWrongAnswerSound", &SoundManager::OnWrongAnswerSound)
+        .Operation("CorrectMoveSound", &SoundManager::CorrectMoveSound)
         .Operation("CoinSound", &SoundManager::CoinSound)
         .Operation("RandomClickSound", &SoundManager::RandomClickSound)
         .Operation("Giggle", &SoundManager::Giggle)

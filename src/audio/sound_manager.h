@@ -1,6 +1,6 @@
 // SoundManager: the one audio player that lives for the whole run. Its one channel plays
 // the looping music of the menu and of the level scenes and, as one-shots on top, the
-// short effects (button, wrong answer, coin, random click, giggle); the game-over and
+// short effects (button, wrong answer, correct step, coin, random click, giggle); the game-over and
 // package-complete stings replace the music on that channel. It owns the two player
 // switches, music and sound effects, stored as "lumiray music" / "lumiray sfx".
 //
@@ -37,6 +37,7 @@ public:
     platform::ClipPath inGameMusic;
     platform::ClipPath mainMenuMusic;
     platform::ClipPath sfxButton, coinCringing, wrongMove, randomClick;
+    platform::ClipPath correctMove;  // a correct step that does not end the level
     platform::ClipPath giggle;  // never looked up
     std::string directoryPath = "Sounds/";
     platform::ClipPath _sfxGameOver, _sfxLevelComplete;
@@ -58,6 +59,7 @@ public:
     void CoinSound() override { Effect(coinCringing); }
     void OnWrongAnswerSound() override { Effect(wrongMove); }
     void PlayButtonSFX() override { Effect(sfxButton); }
+    void CorrectMoveSound() override { Effect(correctMove); }
     void GameOver() override { Sting(_sfxGameOver, MusicType::LEVEL_FAIL); }
     void LevelComplete() override { Sting(_sfxLevelComplete, MusicType::LEVEL_COMPLETE); }
     void StopChannel() override;

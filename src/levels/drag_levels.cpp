@@ -58,6 +58,7 @@ void DragAndDropManager::DroppingObject() {
     Log::Info("dropping object");
     _droppedObjectCounter += 1;
     // Exactly at the total: drops after it (a piece dropped during the win) report nothing.
+    if (_droppedObjectCounter < _totalObject) OnCorrectMove();
     if (_droppedObjectCounter != _totalObject) return;
     if (hiddenAnswerChecked) {
         ResultHandler.Raise();

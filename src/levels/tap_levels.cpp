@@ -57,7 +57,7 @@ void TapGame::OnButtonClick() {
     tapCounter += 1;
     ComponentObject* first = TargetAt(*this, 0);
     if (!isChangeAtEndEvent && first) first->OnResponseCall.Raise();
-    if (tapCounter < tapCounterLimit) return;
+    if (tapCounter < tapCounterLimit) return OnCorrectMove();
     if (isChangeAtEndEvent && first) first->OnResponseCall.Raise();
     if (first) first->OnEndResponse.Raise();
     ResultHandler.Raise();
@@ -68,7 +68,7 @@ void TapGame::OnButtonClick(int index) {
     tapCounter += 1;
     ComponentObject* target = TargetAt(*this, index);
     if (!isChangeAtEndEvent && target) target->OnResponseCall.Raise();
-    if (tapCounter < tapCounterLimit) return;
+    if (tapCounter < tapCounterLimit) return OnCorrectMove();
     if (!isChangeAtEndEvent)
         if (ComponentObject* first = TargetAt(*this, 0)) first->OnResponseCall.Raise();
     if (target) target->OnEndResponse.Raise();
@@ -103,6 +103,7 @@ void TapItAll::TapButton(int index) {
     }
     isTapList[static_cast<std::size_t>(index)] = true;
     if (isTappedAll()) DelayedResultHandler();
+    else OnCorrectMove();
 }
 
 void TapItAll::Register(platform::TypeRegistry& r) {
@@ -198,6 +199,7 @@ void SequenceButtonsManager::Correct(int index) {
         if (platform::Text* t = instructionText.get()) t->SetText(disappearedText);
     if (auto* b = dynamic_cast<Components::SequenceButton*>(TargetAt(*this, index))) b->ChangeColor();
     _sequenceCounter += 1;
+    if (_sequenceCounter < targetCount()) OnCorrectMove();
 }
 
 void SequenceButtonsManager::Wrong() {
@@ -385,6 +387,7 @@ void CounterButton::CounterClick() {
     _counter += 1;
     if (auto* game = dynamic_cast<TapGame*>(level())) game->tapCounter = _counter;
     if (_counter >= maxCounter) ReportSuccess();
+    else if (LevelParent* l = level()) l->OnCorrectMove();
 }
 
 void CounterButton::Register(platform::TypeRegistry& r) {

@@ -422,6 +422,7 @@ void HangmanGames::InputAnswer(std::string inputtedAnswer) {
     showedAnswer = UpperCase(pattern);
     RebuildWordTexts();
     if (showedAnswer.find('_') == std::string::npos) DelayedResultHandler();
+    else OnCorrectMove();
 }
 
 void HangmanGames::Register(platform::TypeRegistry& r) {

@@ -261,6 +261,16 @@ void MainMenuManager::OnPackageButtonClick(int index) {
     }
 }
 
+void MainMenuManager::OnLockedPackageClick(int index) {
+    if (_isLeaving || index <= 0 || index >= static_cast<int>(_packageList.size())) return;
+    // A package closed for having no levels is not opened by clearing the one before it.
+    if (_packageList[static_cast<std::size_t>(index - 1)].isClear()) return;
+    PlaySFXButton();
+    const std::string text = platform::Format(lockedNoticeText, _packageList[static_cast<std::size_t>(index - 1)].levelPackageName);
+    if (Menu::ShareNotifyText* notice = Menu::ShareNotifyText::instance()) notice->Show(text);
+    else Log::Info(text);
+}
+
 void MainMenuManager::OnChalengeButtonClick() {
     if (_isLeaving) return;
     PlaySFXButton();
@@ -419,6 +429,9 @@ void MainMenuManager::BuildPackageList() {
             button->onClick.Add([h = platform::Handle<MainMenuManager>(this), index] {
                 if (MainMenuManager* menu = h.get()) menu->OnPackageButtonClick(index);
             });
+            button->onClickWhileOff.Add([h = platform::Handle<MainMenuManager>(this), index] {
+                if (MainMenuManager* menu = h.get()) menu->OnLockedPackageClick(index);
+            });
         }
         bool open = i == 0 || _packageList[i - 1].isClear();
         if (open && package.levelCount() == 0) {
@@ -500,6 +513,7 @@ void MainMenuManager::Register(platform::TypeRegistry& r) {
         .Field("levelCountText", &MainMenuManager::levelCountText)
         .Field("clearText", &MainMenuManager::clearText)
         .Field("lockedText", &MainMenuManager::lockedText)
+        .Field("lockedNoticeText", &MainMenuManager::lockedNoticeText)
         .Operation("OnPlayButtonClick", &MainMenuManager::OnPlayButtonClick)
         .Operation("OnShopButtonClick", &MainMenuManager::OnShopButtonClick)
         .Operation("BackToMenu", &MainMenuManager::BackToMenu)
@@ -513,6 +527,7 @@ void MainMenuManager::Register(platform::TypeRegistry& r) {
         .Operation("GetCoin", &MainMenuManager::GetCoin)
         .Operation("OnChalengeButtonClick", &MainMenuManager::OnChalengeButtonClick)
         .Operation("OnPackageButtonClick", &MainMenuManager::OnPackageButtonClick)
+        .Operation("OnLockedPackageClick", &MainMenuManager::OnLockedPackageClick)
         .Operation("OnAddEnergyButtonClick", &MainMenuManager::OnAddEnergyButtonClick);
 }
 

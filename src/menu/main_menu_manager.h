@@ -60,6 +60,8 @@ public:
     std::string levelCountText = "{0} level";
     std::string clearText = "Selesai";
     std::string lockedText = "Terkunci";
+    // Shown on the notice banner when a locked package is tapped; {0} is the package before it.
+    std::string lockedNoticeText = "Selesaikan {0} dulu, ya!";
 
     // The live menu, or null after logging "Main Menu Instance is null!".
     static MainMenuManager* instance();
@@ -104,6 +106,8 @@ public:
     void GetCoin();
     void OnChalengeButtonClick();
     void OnPackageButtonClick(int index);
+    // A tap on a locked package: says which package opens it.
+    void OnLockedPackageClick(int index);
     // The energy display's plus button: the energy popup.
     void OnAddEnergyButtonClick();
     // The page switch: UI group alpha and input follow on, then the active flag.

@@ -40,12 +40,15 @@ public:
     void ShowFailedLoginNotify() override { Show(failPlayGamesText); }
     void HaventLoggedInNotify() override { Show(haventLoggedIn); }
 
+    // Shows text on the banner for showDuration, then fades it out (other short notices of
+    // the menu use it too, such as the one for a locked package).
+    void Show(const std::string& text);
+
     void OnCreate() override;
     void OnDestroy() override;
     static void Register(platform::TypeRegistry& registry);
 
 private:
-    void Show(const std::string& text);
     void SetShareButtons(bool isActive);
     static inline platform::Handle<ShareNotifyText> _instance;
     platform::Handle<platform::UiGroup> _canvasGroup;
@@ -124,7 +127,7 @@ private:
 class LeaderboardPanel : public platform::Component {
 public:
     platform::Handle<platform::Text> scoresText;
-    std::string emptyText = "Belum ada skor. Main Tantangan dulu yuk!";
+    std::string emptyText = "Belum ada skor. Main Tantangan dulu, yuk!";
 
     bool isOpen() const;
     void Open(const std::vector<platform::LeaderboardEntry>& entries);

@@ -42,7 +42,8 @@ platform::Routine NewsRequest::Download() {
     auto task = Feed::FeedClient().SendAsync(Feed::FeedGet(ServerLink, Feed::kMaxDocumentBytes));
     while (!task->IsDone()) co_await platform::NextFrame{};
     if (std::string error = Feed::DownloadError(task->Response()); !error.empty()) {
-        platform::Log::Info("WWW Error: " + error);
+        // The address tells this line from the more-games request's, which fails alike offline.
+        platform::Log::Info("WWW Error: " + error + " (" + ServerLink + ")");
         platform::Log::Info(doneLine);
         _isLoaded = true;
         co_return;
@@ -80,7 +81,7 @@ platform::Routine MoreGamesRequest::Download() {
     auto task = Feed::FeedClient().SendAsync(Feed::FeedGet(ServerLink, Feed::kMaxDocumentBytes));
     while (!task->IsDone()) co_await platform::NextFrame{};
     if (std::string error = Feed::DownloadError(task->Response()); !error.empty()) {
-        platform::Log::Info("WWW Error: " + error);
+        platform::Log::Info("WWW Error: " + error + " (" + ServerLink + ")");
         _isLoaded = true;
         co_return;
     }

@@ -143,6 +143,12 @@ void NewsViewer::InitNews() {
         }
         item->SetNews(pages[i], i < request->NewsImages.size() ? request->NewsImages[i] : nullptr);
         if (!IsHighlightNews) Show(item->DontShowAgainIndicatorHolder, false);
+        // "Jangan tampilkan lagi" means these highlights, not just the page on screen: ticking
+        // it on one page ticks it on all of them, and closing stores every one.
+        if (IsHighlightNews && item->DontShowAgainIndicator)
+            item->DontShowAgainIndicator->onValueChanged.Add([viewer = platform::Handle<NewsViewer>(this)](bool on) {
+                if (NewsViewer* v = viewer.get()) v->SetNeverShowAgain(on);
+            });
         // A page's close button closes the panel it sits in.
         item->OnCloseButtonClicked.Add([] {
             if (NewsController* controller = NewsController::instance()) controller->OnCloseButtonClick();
@@ -163,6 +169,11 @@ void NewsViewer::InitNews() {
     }
     OnPageAdded.Raise();
     _isLoaded = true;
+}
+
+void NewsViewer::SetNeverShowAgain(bool on) {
+    for (const auto& item : _newsItems)
+        if (item && item->DontShowAgainIndicator) item->DontShowAgainIndicator->SetIsOnWithoutNotify(on);
 }
 
 void NewsViewer::CheckNeverShowAgain() {

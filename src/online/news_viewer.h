@@ -74,6 +74,8 @@ public:
 
     // Waits for the news and the more-games requests, then builds the pages (once).
     void GenerateNews();
+    // Every highlight page's "don't show again" tick to on (or off), without their callbacks.
+    void SetNeverShowAgain(bool on);
     // Highlights only: stores the "don't show again" marks of the pages whose toggle is on.
     void CheckNeverShowAgain();
 

@@ -43,6 +43,9 @@ void HintPanel::Show(platform::Button* button, bool shown) {
 void HintPanel::SetLevelButtons(bool interactable) {
     for (const auto* b : {&hintUIButton, &skipLevelUIButton, &menuButton})
         if (platform::Button* button = b->get()) button->SetInteractable(interactable);
+    // The share button beside them dims with them under the panel's overlay.
+    if (GameControl* control = _gameControl.get())
+        if (platform::Button* share = control->shareButton.get()) share->SetInteractable(interactable);
 }
 
 void HintPanel::OnCreate() {

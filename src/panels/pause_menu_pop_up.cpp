@@ -52,6 +52,12 @@ void PauseMenuPopUp::ShowSettings() {
     if (platform::Toggle* t = sfxToggle.get()) t->SetIsOnWithoutNotify(sound->isPlayingSFX());
 }
 
+// Hint, skip and share look switched off under the pause overlay, as under the hint panel.
+void PauseMenuPopUp::DimPlayButtons(GameControl& control, bool dim) {
+    for (const auto* b : {&control.hintButton, &control.skipButton, &control.shareButton})
+        if (platform::Button* button = b->get()) button->SetInteractable(!dim);
+}
+
 void PauseMenuPopUp::CallPauseMenu() {
     GameControl* control = _gameControl.get();
     platform::Node* holder = _parentTransform.get();
@@ -60,6 +66,7 @@ void PauseMenuPopUp::CallPauseMenu() {
         return;
     if (LevelHud::Answer(HudControl::Pause)) return;  // the level makes pausing part of its puzzle
     if (platform::Button* setting = settingButton.get()) setting->SetInteractable(false);
+    DimPlayButtons(*control, true);
     SetTranslating(true);
     holder->SetActive(true);
     ShowSettings();
@@ -87,6 +94,7 @@ void PauseMenuPopUp::ClosePopUpMenu() {
                        if (GameControl* c = _gameControl.get()) {
                            c->SetGameState(GameState::InGame);
                            c->SetScaledTime(true);
+                           DimPlayButtons(*c, false);
                        }
                        if (platform::Node* h = _parentTransform.get()) h->SetActive(false);
                    });

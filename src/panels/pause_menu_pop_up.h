@@ -47,6 +47,7 @@ public:
 private:
     void SetTranslating(bool moving);
     void ShowSettings();
+    static void DimPlayButtons(GameControl& control, bool dim);
 
     float _translatingValue = 2160;
     float _timer = 0;

@@ -69,19 +69,20 @@ void SwitchSprites::Register(platform::TypeRegistry& r) {
 
 // ---------------------------------------------------------------- VanishObject
 
-void VanishObject::OnFirstFrame() { _img.Reset(node().GetComponent<platform::Image>()); }
+// Fades the node's picture or text (an emoji apple is a Text): any graphic vanishes alike.
+void VanishObject::OnFirstFrame() { _img.Reset(node().GetComponent<platform::Graphic>()); }
 
 void VanishObject::Vanish() {
-    if (!_img) _img.Reset(node().GetComponent<platform::Image>());
-    platform::Image* img = _img.get();
+    if (!_img) _img.Reset(node().GetComponent<platform::Graphic>());
+    platform::Graphic* img = _img.get();
     if (!img) {
         Log::Info("Image of " + node().name() + " is null!");
         node().SetActive(false);
         return;
     }
-    platform::Handle<platform::Image> handle(img);
+    platform::Handle<platform::Graphic> handle(img);
     platform::Tweens::Fade(*img, 0, duration).Ease(platform::Ease::Linear).Owner(*this).OnComplete([handle] {
-        if (platform::Image* i = handle.get()) {
+        if (platform::Graphic* i = handle.get()) {
             i->raycastTarget = false;
             i->node().SetActive(false);
         }

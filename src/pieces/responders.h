@@ -11,6 +11,7 @@
 #include "platform/core/registry.h"
 
 namespace platform {
+class Graphic;
 class Image;
 class Text;
 }  // namespace platform
@@ -71,7 +72,7 @@ public:
     static void Register(platform::TypeRegistry& r);
 
 private:
-    platform::Handle<platform::Image> _img;
+    platform::Handle<platform::Graphic> _img;
 };
 
 }  // namespace Orvex::Lumiray::Components

@@ -9,6 +9,7 @@
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "play/scene_links.h"
 
 namespace Orvex::Lumiray {
 
@@ -74,12 +75,20 @@ void LevelParent::ShowSolvedCue() {
     _solvedTick.Reset(tick);
     _solvedCueAge = 0;
     OnSolved.Raise();
-    if (solvedCue) solvedCue(*this);
+    if (CampaignSound* sound = SceneLinks::sound()) sound->CorrectMoveSound();
 }
 
 void LevelParent::OnFailed() {
     _energyWasted += 1;
     Log::Info("Wrong Move");
+}
+
+void LevelParent::OnCorrectMove() {
+    if (_isClear || _wrongMovesHeld) return;
+    const std::uint64_t frame = platform::Time::frameCount() + 1;
+    if (frame == _correctMoveFrame) return;
+    _correctMoveFrame = frame;
+    if (CampaignSound* sound = SceneLinks::sound()) sound->CorrectMoveSound();
 }
 
 void LevelParent::OnObjectiveComplete() {
@@ -194,7 +203,8 @@ void LevelParent::Register(platform::TypeRegistry& r) {
         .Operation("SwitchToDelayedComplete", &LevelParent::SwitchToDelayedComplete)
         .Operation("DelayedOnObjectiveComplete", &LevelParent::DelayedOnObjectiveComplete)
         .Operation("OnHiddenAnswerFound", &LevelParent::OnHiddenAnswerFound)
-        .Operation("ShowSolvedCue", &LevelParent::ShowSolvedCue);
+        .Operation("ShowSolvedCue", &LevelParent::ShowSolvedCue)
+        .Operation("OnCorrectMove", &LevelParent::OnCorrectMove);
     if (_registerTargetList) _registerTargetList(r);
 }
 

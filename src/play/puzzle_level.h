@@ -54,8 +54,6 @@ public:
     platform::Callbacks FailedHandler;
     // Raised at the solving move of a level that clears after a delay (with the solved tick).
     platform::Callbacks OnSolved;
-    // The scene's hook for the same moment (a sound, say); may be empty.
-    static inline std::function<void(LevelParent&)> solvedCue;
 
     // ---- properties
     bool isClear() const { return _isClear; }
@@ -111,11 +109,15 @@ public:
     // and given back only if that success does not clear the level.
     bool wrongMovesHeld() const { return _wrongMovesHeld; }
     // The solving move's feedback: a delayed clear shows a tick at once (within the frame),
-    // raises OnSolved and calls solvedCue; once per level.
+    // raises OnSolved and plays the correct-move sound; once per level.
     void ShowSolvedCue();
     bool solvedCueShown() const { return _solvedCueShown; }
     // The node of the tick, once shown (named "Solved Tick", a child of the level).
     platform::Node* solvedTick() const { return _solvedTick.get(); }
+    // A correct step that leaves the level unsolved (a counted tap, the next button of a
+    // sequence, a right letter, a piece on its place): a soft sound, at most once a frame,
+    // never once the level is clear. Also bound from layouts.
+    void OnCorrectMove();
     // Bound from layouts: the hidden condition of the level is met.
     void OnHiddenAnswerFound() { hiddenAnswerChecked = true; }
     // True when one of action's entries equals eventHandler.
@@ -148,6 +150,7 @@ private:
     platform::Handle<platform::Node> _solvedTick;
     void ReleaseWrongMoves();
     bool _wrongMovesHeld = false;
+    std::uint64_t _correctMoveFrame = 0;
     platform::Callbacks _heldFailedHandler;
     std::size_t _heldPlaceholders = 0;
     static inline std::function<void(platform::TypeRegistry&)> _registerTargetList;

@@ -83,6 +83,8 @@ public:
     virtual void CoinSound() = 0;
     virtual void OnWrongAnswerSound() = 0;
     virtual void PlayButtonSFX() = 0;
+    // The soft sound of a correct step that does not end the level.
+    virtual void CorrectMoveSound() {}
     virtual void GameOver() = 0;              // the game-over sting on the music channel
     virtual void LevelComplete() = 0;         // the level-complete sting on the music channel
     virtual void StopChannel() = 0;

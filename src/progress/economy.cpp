@@ -124,6 +124,7 @@ int PlayerData::BuyMaxEnergyWithCoin() {
 int PlayerData::AddEnergy() { return AddEnergy(1); }
 
 int PlayerData::AddEnergy(int val) {
+    ProgressCommit commit;
     _playerEnergy = ClampEnergy(_playerEnergy + val);
     Settings::Protected().SetInt(_currentEnergyKey, _playerEnergy);
     return _playerEnergy;
@@ -131,12 +132,14 @@ int PlayerData::AddEnergy(int val) {
 
 int PlayerData::LostOne() {
     // The stored energy never goes below 0, whatever reports a wrong move.
+    ProgressCommit commit;
     _playerEnergy = ClampEnergy(_playerEnergy - 1);
     Settings::Protected().SetInt(_currentEnergyKey, _playerEnergy);
     return _playerEnergy;
 }
 
 void PlayerData::ResetEnergy() {
+    ProgressCommit commit;
     _playerEnergy = maxEnergy;
     Settings::Protected().SetInt(_currentEnergyKey, _playerEnergy);
     Log::Info("Reset energy to 5");

@@ -52,6 +52,7 @@ public:
     static int currentPlayerEnergy() { return _playerEnergy; }
     static int currentPlayerLevel() { return _currentPlayerLevel; }
     static int playerCoin() { return _playerCoin; }
+    static int shareLevel() { return _shareLevel; }  // share bonuses in the current period
     static bool isEnergyMax() { return currentPlayerEnergy() >= maxEnergy; }
     static int currentHighscore();
     static bool isAllClear() { return _isAllClear; }

@@ -9,10 +9,13 @@
 namespace Orvex::Lumiray::Data {
 
 // While it lives, PlayerData's writes collect in one settings group; when the outermost one
-// ends they reach each store file in one replace. Around the write it logs
-//   "Progress saving: level L, coins C, cleared [i j]"   (the state about to be written)
-//   "Progress saved: level L, coins C, cleared [i j]"    (once it is on disk)
-// so a run's own log tells which changes were complete when it stopped (the kill test reads it).
+// ends they reach the disk in one commit (both stores together when both changed). Around
+// the write it logs the state about to be written and, once it is on disk, the same again:
+//   "Progress saving: level L, coins C, energy E, hints H, shares S, cleared [i j]"
+//   "Progress saved: level L, coins C, energy E, hints H, shares S, cleared [i j]"
+// (H: hints bought, S: share bonuses in the current period), or "Progress not saved: ..."
+// when the write failed; so a run's own log tells which changes were complete when it
+// stopped (the kill test reads it). Every PlayerData change of those values is one.
 class ProgressCommit {
 public:
     ProgressCommit();

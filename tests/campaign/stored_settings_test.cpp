@@ -2,6 +2,10 @@
 // defaults of an empty store.
 #include "tests/campaign/campaign_fixture.h"
 
+#include "platform/store/store_file.h"
+#include "platform/testing/temp_folder.h"
+#include "progress/save_notice.h"
+
 namespace campaign_test {
 namespace {
 
@@ -75,6 +79,53 @@ TEST_F(StoredSettingsTest, StartPackageRefusesWhatIsNotThere) {
     EXPECT_TRUE(platform::Layouts::Exists(GameControl::levelFolder + "/Paket 1/" +
                                           GameControl::levelPackage.levelInfoList[0].levelName));
     EXPECT_EQ(LevelFolderIn(platform::Json::object(), "a list without one"), "Levels");
+}
+
+// A full disk (every store write fails): nothing is lost, the player is told, and told again
+// once the game could save, without having to change anything first.
+TEST_F(StoredSettingsTest, AFullDiskIsShownAndSoIsSavingAgain) {
+    auto* notice = engine().AddModule(std::make_unique<Data::SaveNotice>());
+    StartScene(1);
+    platform::store_file::SetStepHook(
+        [](int, const std::filesystem::path&) { return platform::store_file::StepFault::Fail; });
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    host->Frame();
+    EXPECT_EQ(notice->shownText(), Data::SaveNotice::cannotSaveText);
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
+    host->Advance(5);
+    EXPECT_EQ(notice->shownText(), "");  // a short notice, and taps still reach the level
+
+    platform::store_file::SetStepHook({});
+    host->Advance(6);  // the next retry, 10 s after the first failure
+    EXPECT_EQ(notice->shownText(), Data::SaveNotice::savedAgainText);
+    Restart(1);
+    EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
+}
+
+// Removing the coin line from the stored file at 0 coins gives back 0 coins (and says so),
+// not the 500 of a new player; so does a damaged value.
+TEST_F(StoredSettingsTest, ARemovedOrDamagedCoinEntryKeepsItsLastValue) {
+    for (const bool remove : {true, false}) {
+        SCOPED_TRACE(remove ? "removed" : "damaged");
+        PlayerData::UseCoin(SpendCoinType::BuyMaxEnergy);
+        PlayerData::UseCoin(SpendCoinType::BuyMaxEnergy);
+        ASSERT_EQ(PlayerData::playerCoin(), 0);
+        const auto file = Settings::ProtectedFile();
+        std::string text = platform::testing::ReadBytes(file);
+        const auto line = text.find("\"lumiray coin\": \"");
+        ASSERT_NE(line, std::string::npos);
+        if (remove) text.erase(line, text.find('\n', line) + 1 - line);
+        else text[line + 20] = text[line + 20] == 'A' ? 'B' : 'A';
+        platform::testing::WriteBytes(file, text);
+
+        platform::LogCapture log;
+        ResetStatics();
+        Settings::Reopen();
+        PlayerData::InitPlayerData();
+        EXPECT_EQ(PlayerData::playerCoin(), 0);
+        EXPECT_TRUE(log.Contains("\"lumiray coin\"")) << "no warning names the entry";
+        PlayerData::GetCoin(RewardCoinType::CoinPack1);
+    }
 }
 
 }  // namespace campaign_test

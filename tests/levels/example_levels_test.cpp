@@ -2,7 +2,10 @@
 // through its player scripts in the headless "Game Scene", as the campaign plays it.
 #include "level_harness.h"
 
+#include <functional>
 #include <sstream>
+
+#include "platform/audio/audio_module.h"
 
 #include "platform/core/resources.h"
 #include "platform/hosts/headless/player_script.h"
@@ -38,7 +41,8 @@ std::string ReadScript(const std::string& name, const char* kind) {
 
 // Plays one script with the example as the only level of the package, chosen through the
 // level's own package list.
-platform::ScriptResult Play(const std::string& levelName, const std::string& source, std::string& output) {
+platform::ScriptResult Play(const std::string& levelName, const std::string& source, std::string& output,
+                            const std::function<void(platform::Engine&)>& after = {}) {
     TempData data;
     ReloadCampaignState();
     // As the start option does: package 1 of the level's own package list.
@@ -65,6 +69,7 @@ platform::ScriptResult Play(const std::string& levelName, const std::string& sou
     std::ostringstream out;
     platform::ScriptResult result = runner.RunSource(source, out);
     output = out.str();
+    if (after) after(host.engine());
     return result;
 }
 
@@ -145,6 +150,31 @@ TEST_F(ExampleLevelsTest, SolvedAndFailedThroughTheirScripts) {
             // The controller heard the report: a wrong move took one of the five energies.
             EXPECT_EQ(Data::PlayerData::currentPlayerEnergy(), std::string(kind) == "wrong" ? 4 : 5);
         }
+    }
+}
+
+// Each correct step short of the solution sounds once; the solving step sounds the clear instead,
+// except in a level that clears a moment later (the hangman): its solving letter sounds softly
+// with the solved tick, and the clear follows.
+TEST_F(ExampleLevelsTest, CorrectStepsThatDoNotEndTheLevelSoundSoftly) {
+    const struct {
+        const char* level;
+        int steps;
+    } cases[] = {{"Contoh Ketuk", 2}, {"Contoh Urutan", 2}, {"Contoh Tebak Huruf", 6 + 1}, {"Contoh Keranjang", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        std::string output;
+        std::vector<std::string> played;
+        platform::ScriptResult r = Play(c.level, ReadScript(c.level, "solve"), output, [&](platform::Engine& e) {
+            played = platform::AudioModule::Of(e).PlayedClips();
+        });
+        EXPECT_EQ(r.failed, 0) << output;
+        std::string all;
+        for (const auto& clip : played) all += clip + "; ";
+        EXPECT_EQ(std::count(played.begin(), played.end(), "Sounds/langkah benar"), c.steps) << all;
+        const auto win = std::find(played.begin(), played.end(), "Sounds/free-coin");  // the clear
+        ASSERT_NE(win, played.end());
+        EXPECT_EQ(std::find(win, played.end(), "Sounds/langkah benar"), played.end()) << "a step sound after the win";
     }
 }
 

@@ -65,14 +65,14 @@ protected:
 
 TEST_F(FairPlayTest, AHangmanLetterTriedOnceIsGreyedAndCostsNothingAgain) {
     const std::string keys = "tap \"Canvas/Game Panel/Es Teh/Huruf/";
-    // K is not in ES TEH: one wrong move, then its key is switched off; E found, then off too.
+    // E is not in LIMA: one wrong move, then its key is switched off; L found, then off too.
     Played p = PlayLevel("Paket 1", "Es Teh",
-                         keys + "K\"\n" + keys + "K\"\n" + keys + "E\"\n" + keys + "E\"\n");
+                         keys + "E\"\n" + keys + "E\"\n" + keys + "L\"\n" + keys + "L\"\n");
     EXPECT_PLAYED(p);
     EXPECT_EQ(p.energy, 4);
     // The same, read from the keys: a finished word still clears, with no more energy lost.
     p = PlayLevel("Paket 1", "Es Teh",
-                  keys + "E\"\n" + keys + "S\"\n" + keys + "S\"\n" + keys + "T\"\n" + keys + "H\"\n" +
+                  keys + "L\"\n" + keys + "I\"\n" + keys + "I\"\n" + keys + "M\"\n" + keys + "A\"\n" +
                       "wait 0.3\nexpect-active \"Canvas/Game Panel/Es Teh/Solved Tick\"\n"
                       "wait 1.9\nexpect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
     EXPECT_PLAYED(p);
@@ -80,11 +80,14 @@ TEST_F(FairPlayTest, AHangmanLetterTriedOnceIsGreyedAndCostsNothingAgain) {
 }
 
 TEST_F(FairPlayTest, AWrongItemBouncesBackAndDoesNotCountTowardsTheWin) {
-    const std::string at = "\"Canvas/Game Panel/Tas Sekolah/";
-    Played p = PlayLevel("Paket 1", "Tas Sekolah",
-                         "drag " + at + "Boneka\" to " + at + "Tas\"\nexpect-log \"Wrong Move\"\nexpect-active " + at +
-                             "Boneka\"\ndrag " + at + "Buku\" to " + at + "Tas\"\nexpect-no-log \"Level Clear\"\ndrag " + at +
-                             "Pensil\" to " + at + "Tas\"\nwait 0.5\nexpect-log \"Level Clear\"\n");
+    const std::string at = "\"Canvas/Game Panel/Akuarium/";
+    // The dolphin is no fish: it bounces back, and the three fish alone win.
+    Played p = PlayLevel("Paket 2", "Akuarium",
+                         "drag " + at + "Kain Penutup\" to " + at + "Rel\"\ndrag " + at + "Lumba-lumba\" to " + at +
+                             "Akuarium\"\nexpect-log \"Wrong Move\"\nexpect-active " + at + "Lumba-lumba\"\ndrag " + at +
+                             "Ikan\" to " + at + "Akuarium\"\ndrag " + at + "Hiu\" to " + at +
+                             "Akuarium\"\nexpect-no-log \"Level Clear\"\ndrag " + at + "Buntal\" to " + at +
+                             "Akuarium\"\nwait 0.5\nexpect-log \"Level Clear\"\n");
     EXPECT_PLAYED(p);
     EXPECT_EQ(p.energy, 4);
 }

@@ -211,14 +211,20 @@ TEST_F(ViewsTest, SwitchSpritesKeepsItsLastPictureOnceUsedUp) {
 }
 
 TEST_F(ViewsTest, VanishObjectFadesThenSwitchesOff) {
-    platform::Node* a = One(R"({"type": "Image"}, {"type": "VanishObject", "fields": {"duration": 0.5}})");
-    a->GetComponent<VanishObject>()->Vanish();
-    Advance(0.25);
-    EXPECT_TRUE(a->activeSelf());
-    EXPECT_NEAR(a->GetComponent<platform::Image>()->color.a, 0.5, 0.05);
-    Advance(0.3);
-    EXPECT_FALSE(a->activeSelf());
-    EXPECT_FALSE(a->GetComponent<platform::Image>()->raycastTarget);
+    // A picture, or a text (the emoji apples of "Apel di Soal"): either fades the same way.
+    for (const char* graphic : {R"({"type": "Image"})", R"({"type": "Text", "fields": {"text": "x"}})"}) {
+        SCOPED_TRACE(graphic);
+        platform::LogCapture log;
+        platform::Node* a = One(std::string(graphic) + R"(, {"type": "VanishObject", "fields": {"duration": 0.5}})");
+        a->GetComponent<VanishObject>()->Vanish();
+        Advance(0.25);
+        EXPECT_TRUE(a->activeSelf());
+        EXPECT_NEAR(a->GetComponent<platform::Graphic>()->color.a, 0.5, 0.05);
+        Advance(0.3);
+        EXPECT_FALSE(a->activeSelf());
+        EXPECT_FALSE(a->GetComponent<platform::Graphic>()->raycastTarget);
+        EXPECT_FALSE(log.Contains("is null!"));
+    }
 }
 
 TEST_F(ViewsTest, LookingAtTurnsByTwiceTheDirectionAngle) {

@@ -55,6 +55,25 @@ TEST_F(MainMenuTest, EachPackageOpensExactlyWhenTheOneBeforeItIsClear) {
     }
 }
 
+TEST_F(MainMenuTest, TappingALockedPackageSaysWhichPackageOpensIt) {
+    UseFourPackages();
+    AddScene("Game Scene");
+    StoreClear(0);
+    OpenMenu();
+    Tap("Canvas/Front Page/Play Button");
+    host->Advance(1);
+    EXPECT_FALSE(Interactable(Entry("Tiga")));
+    Tap(Entry("Tiga"));
+    host->Frame();
+    EXPECT_EQ(engine().sceneName(), "Main Menu");
+    EXPECT_EQ(menu()->menuState(), MainMenuState::LevelSelect);
+    EXPECT_EQ(TextOf("Canvas/Notice/Text"), "Selesaikan Dua dulu, ya!");
+    host->Advance(3);  // the banner fades; an open package still starts
+    Tap(Entry("Dua"));
+    host->Frame();
+    EXPECT_EQ(engine().sceneName(), "Game Scene");
+}
+
 TEST_F(MainMenuTest, APackageStartsOnlyWithEnergyAndTakesNone) {
     AddScene("Game Scene");
     SetEnergy(0);

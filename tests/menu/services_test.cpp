@@ -43,7 +43,7 @@ TEST_F(ServicesTest, TheLeaderboardButtonSignsInThenShowsTheScores) {
     EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray log in", 0), 1);
     ASSERT_EQ(gameServices->shown.size(), 1u);
     EXPECT_TRUE(Active("Canvas/Leaderboard Panel"));
-    EXPECT_EQ(TextOf("Canvas/Leaderboard Panel/Card/Scores"), "Belum ada skor. Main Tantangan dulu yuk!");
+    EXPECT_EQ(TextOf("Canvas/Leaderboard Panel/Card/Scores"), "Belum ada skor. Main Tantangan dulu, yuk!");
     Back();
     EXPECT_FALSE(Active("Canvas/Leaderboard Panel"));
     EXPECT_EQ(menu()->menuState(), MainMenuState::MainMenu);  // the back key closed only the panel

@@ -1,5 +1,6 @@
 // The energy popup and the coin shop of Templates/Energy Popup in "Game Scene": opening from
 // the plus button, the back key, buying, the hand-over to the coin shop, the share reward.
+#include "platform/testing/canvas_box.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {
@@ -74,6 +75,11 @@ TEST_F(PanelsTest, ThePopupShareRewardsTheEnergyOfTheMomentOnce) {
     WaitSlide();
     const std::string share = std::string(kEnergyShop) + "/Card/Share Button";
     EXPECT_EQ(TextOf(share + "/Reward/Text"), "+ 1");
+    // The reward sits on the button's face, beside its caption, not hanging below it.
+    using platform::testing::BoxOf;
+    EXPECT_TRUE(BoxOf(*Find(share + "/Reward/Text")).Inside(BoxOf(*Find(share))));
+    EXPECT_TRUE(BoxOf(*Find(share + "/Reward")).Inside(BoxOf(*Find(share))));
+    EXPECT_FALSE(BoxOf(*Find(share + "/Reward/Text")).Overlaps(BoxOf(*Find(share + "/Label"))));
     PressTwiceInOneFrame(share);
     host->Frames(2);
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 5);

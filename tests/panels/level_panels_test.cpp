@@ -2,6 +2,7 @@
 // level-failed panel (share, refill, the coin shop, playing on), the package-complete panel,
 // and the rules that hold across them (one slide at a time, one charge per tap).
 #include "panels/quiz_game_over.h"
+#include "platform/testing/canvas_box.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {
@@ -167,6 +168,46 @@ TEST_F(LevelPanelsTest, ALevelSolvedBehindTheHintPanelSellsNoSkipOrHintAndIsRepl
     }
 }
 
+TEST_F(LevelPanelsTest, TheShareButtonDimsWithHintAndSkipUnderTheHintAndPausePanels) {
+    const std::vector<std::string> playButtons = {"Canvas/Bottom Bar/Hint Button", "Canvas/Bottom Bar/Share Button",
+                                                  "Canvas/Bottom Bar/Skip Button"};
+    StartScene(1);
+    for (const auto& b : playButtons) EXPECT_TRUE(Interactable(b)) << b;
+    OpenHint(true);
+    for (const auto& b : playButtons) EXPECT_FALSE(Interactable(b)) << b << " under the hint panel";
+    Back();
+    WaitSlide();
+    for (const auto& b : playButtons) EXPECT_TRUE(Interactable(b)) << b << " after the hint panel";
+
+    Tap("Canvas/HUD/Pause Button");
+    WaitSlide();
+    ASSERT_EQ(state(), GameState::PauseMenu);
+    for (const auto& b : playButtons) EXPECT_FALSE(Interactable(b)) << b << " under the pause panel";
+    Tap("Canvas/Pause Panel/Pause/Card/Resume Button");
+    WaitSlide();
+    for (const auto& b : playButtons) EXPECT_TRUE(Interactable(b)) << b << " after the pause panel";
+}
+
+// The mascots that pop up after a wrong move (the giggle of every level, the avatar of
+// levels that ask for it, at the end of its slide) leave every control of the screen free.
+TEST_F(LevelPanelsTest, TheMascotsOfAWrongMoveCoverNoControl) {
+    using platform::testing::BoxOf;
+    using platform::testing::CanvasBox;
+    StartScene(1);
+    Tap(LevelPath("Uji Satu") + "/Wrong");
+    host->Advance(0.4);
+    const CanvasBox giggle = BoxOf(*Find("Canvas/Wrong Cue/Giggle Mascot"));
+    CanvasBox avatar = BoxOf(*Find("Canvas/Lumiray Avatar"));
+    const float slide = Find("Canvas/Lumiray Avatar/Finish")->worldCenter().x - Find("Canvas/Lumiray Avatar")->worldCenter().x;
+    avatar.x0 += slide;
+    avatar.x1 += slide;
+    for (const char* control : {"Canvas/Bottom Bar/Hint Button", "Canvas/Bottom Bar/Share Button",
+                                "Canvas/Bottom Bar/Skip Button", "Canvas/HUD/Pause Button", kAddEnergy}) {
+        EXPECT_FALSE(giggle.Overlaps(BoxOf(*Find(control)))) << control;
+        EXPECT_FALSE(avatar.Overlaps(BoxOf(*Find(control)))) << control;
+    }
+}
+
 TEST_F(LevelPanelsTest, OnePanelSlidesAtATimeAndTheBackKeyWaitsForTheSlide) {
     StartScene(1);
     Tap("Canvas/Bottom Bar/Hint Button");
@@ -220,6 +261,14 @@ TEST_F(LevelPanelsTest, LevelFailedShareGivesOneEnergyAndThePlayGoesOn) {
     ASSERT_TRUE(GroupShown(kFailed));
     ASSERT_TRUE(failed()->isOpen());
     EXPECT_FALSE(Active(std::string(kFailedCard) + "/Play On Button"));
+    {
+        // The bonus sits on the button's face beside "Bagikan", not below the button.
+        using platform::testing::BoxOf;
+        const std::string share = std::string(kFailedCard) + "/Share Button";
+        EXPECT_TRUE(BoxOf(*Find(share + "/Bonus Badge/Text")).Inside(BoxOf(*Find(share))));
+        EXPECT_TRUE(BoxOf(*Find(share + "/Bonus Badge")).Inside(BoxOf(*Find(share))));
+        EXPECT_FALSE(BoxOf(*Find(share + "/Bonus Badge/Text")).Overlaps(BoxOf(*Find(share + "/Label"))));
+    }
     PressTwiceInOneFrame(std::string(kFailedCard) + "/Share Button");
     host->Frames(2);
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 1);
@@ -354,6 +403,7 @@ TEST_F(LevelPanelsTest, ThePackageCompletePanelSharesForTheBonusAndReturnsToTheP
     EXPECT_EQ(PlayerData::playerCoin(), 600);
     const std::string share = std::string(kComplete) + "/Card/Share Button";
     EXPECT_EQ(TextOf(share + "/Bonus Badge/Text"), "+50");  // full energy: coins
+    EXPECT_TRUE(platform::testing::BoxOf(*Find(share + "/Bonus Badge/Text")).Inside(platform::testing::BoxOf(*Find(share))));
     PressTwiceInOneFrame(share);
     host->Frames(2);
     EXPECT_EQ(PlayerData::playerCoin(), 650);

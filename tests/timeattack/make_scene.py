@@ -139,9 +139,11 @@ def explosion():
 
 
 def game_over_panel():
-    card = node("Card", rect((0, -200), (940, 820)), [image("Sprites/popup")], [
+    # The card sits low and the mascot with its bubble between it and the level's question,
+    # so the question stays readable behind the overlay.
+    card = node("Card", rect((0, -330), (940, 820)), [image("Sprites/popup")], [
         node("Header", rect((0, -10), (760, 170), "top"), [image("Sprites/popup-header-coral")], [
-            node("Title", rect((0, 8), (700, 120)), [text_comp("Hati Habis!", 68, INK)])]),
+            node("Title", rect((0, 8), (700, 120)), [text_comp("Nyawa Habis!", 68, INK)])]),
         node("Score Label", rect((0, 220), (800, 64)), [text_comp("Skor", 44, INK, bold=False)]),
         node("Score", rect((0, 130), (800, 120)), [text_comp("0", 96, INK, comp_id="goScore")]),
         node("Best", rect((0, 50), (800, 56)), [text_comp("", 34, INK, bold=False, comp_id="goBest")]),
@@ -167,7 +169,7 @@ def game_over_panel():
     return node("Game Over Panel", {"anchors": "stretch"}, [
         {"type": "UiGroup", "id": "goGroup", "fields": {"alpha": 1, "interactable": True, "blocksInput": True}},
         {"type": "ChalengeGameOver", "id": "gameOver", "fields": {
-            "continueText": "Hatimu habis! Mau lanjut? Cuma sekali, lho.",
+            "continueText": "Nyawamu habis! Mau lanjut? Cuma sekali, lho.",
             "gameOverText": "Seru, kan? Coba lagi nanti, ya!",
             "bubbleText": {"ref": "bubble"}, "scoreText": {"ref": "goScore"}, "loseAvatar": {"ref": "loseAvatar"},
             "tryAgainParent": {"ref": "tryAgain"}, "gameOverParent": {"ref": "finalGroup"},
@@ -176,9 +178,9 @@ def game_over_panel():
             "shareButton": {"ref": "goShare"}, "titleShareText": "Bagikan skormu",
             "contentShareText": "Aku main Tantangan di Lumiray! Berani kalahkan skorku?"}}], [
         overlay(),
-        node("Lose Avatar", rect((-300, 450), (300, 310)), [image("Mascot/lumiray-sad", aspect=True)], [
-            node("Bubble", rect((440, 130), (540, 300)), [image("Sprites/bubble-left", aspect=True)], [
-                node("Text", rect((20, 10), (440, 200)), [text_comp("", 40, INK, comp_id="bubble", best_fit=True)])]),
+        node("Lose Avatar", rect((-320, 250), (250, 260)), [image("Mascot/lumiray-sad", aspect=True)], [
+            node("Bubble", rect((440, 30), (600, 250)), [image("Sprites/bubble-left")], [
+                node("Text", rect((10, 20), (520, 160)), [text_comp("", 40, INK, comp_id="bubble", best_fit=True)])]),
         ], node_id="loseAvatar"),
         card,
     ], node_id="gameOverPanel", comment="ChalengeGameOver; hidden it stays on at alpha 0.0015 and inert.")

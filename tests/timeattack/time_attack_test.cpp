@@ -3,9 +3,13 @@
 // panel, and what a run records when it ends.
 #include "tests/timeattack/time_attack_fixture.h"
 
+#include <filesystem>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/anim/skeleton_view.h"
+#include "platform/testing/canvas_box.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
@@ -170,6 +174,37 @@ TEST_F(TimeAttackTest, AResultForALevelThatIsNotClearLogsClearAndChangesNothing)
     EXPECT_EQ(hearts()->totalHeart(), 2);
 }
 
+// The game-over mascot and its bubble stand between the card and the question of the level
+// behind them: the question of every level of the shipped pool stays readable.
+TEST_F(TimeAttackTest, TheGameOverBubbleLeavesEveryPoolQuestionReadable) {
+    using platform::testing::BoxOf;
+    using platform::testing::CanvasBox;
+    StartScene();
+    const CanvasBox bubble = BoxOf(*Find("Canvas/Game Over Panel/Lose Avatar/Bubble"));
+    const CanvasBox avatar = BoxOf(*Find("Canvas/Game Over Panel/Lose Avatar"));
+    EXPECT_FALSE(bubble.Overlaps(BoxOf(*Find("Canvas/Game Over Panel/Card/Header"))));
+    const float top = engine().canvasSize().y;
+    int questions = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(platform::Resources::Root() / "Levels/Tantangan")) {
+        if (file.path().extension() != ".json") continue;
+        auto text = platform::ReadFile(file.path());
+        ASSERT_TRUE(text) << file.path();
+        const nlohmann::json layout = nlohmann::json::parse(*text, nullptr, false);
+        // The instruction text is a child of the level's root, anchored to the top.
+        for (const auto& child : layout["root"].value("children", nlohmann::json::array())) {
+            if (child.value("name", "") != "Instruction") continue;
+            const auto& r = child["rect"];
+            ASSERT_EQ(r.value("anchors", ""), "top") << file.path();
+            const float y = top + r["pos"][1].get<float>(), h = r["size"][1].get<float>(), w = r["size"][0].get<float>();
+            const CanvasBox question{540 - w / 2, y - h / 2, 540 + w / 2, y + h / 2};
+            EXPECT_FALSE(question.Overlaps(bubble)) << file.path();
+            EXPECT_FALSE(question.Overlaps(avatar)) << file.path();
+            ++questions;
+        }
+    }
+    EXPECT_GT(questions, 10);
+}
+
 TEST_F(TimeAttackTest, TheLastHeartLostByAWrongAnswerEndsTheRunAfterItsAnimation) {
     LogCapture log;
     StartScene();
@@ -190,7 +225,7 @@ TEST_F(TimeAttackTest, TheLastHeartLostByAWrongAnswerEndsTheRunAfterItsAnimation
     EXPECT_TRUE(Active(kContinue));
     EXPECT_FALSE(Active(kEndFinal));
     EXPECT_TRUE(Active("Canvas/Game Over Panel/Lose Avatar"));
-    EXPECT_EQ(TextOf("Canvas/Game Over Panel/Lose Avatar/Bubble/Text"), "Hatimu habis! Mau lanjut? Cuma sekali, lho.");
+    EXPECT_EQ(TextOf("Canvas/Game Over Panel/Lose Avatar/Bubble/Text"), "Nyawamu habis! Mau lanjut? Cuma sekali, lho.");
     EXPECT_EQ(sound->Count("GameOver"), 1);
     EXPECT_EQ(sound->Count("StopChannel"), 1);
     EXPECT_EQ(fanfare->gameOver, 1);

@@ -37,13 +37,30 @@ std::string ToText(const Progress& p) {
         if (!cleared.empty()) cleared += ' ';
         cleared += std::to_string(i);
     }
-    return "level " + std::to_string(p.level) + ", coins " + std::to_string(p.coins) + ", cleared [" + cleared + "]";
+    return "level " + std::to_string(p.level) + ", coins " + std::to_string(p.coins) + ", energy " +
+           std::to_string(p.energy) + ", hints " + std::to_string(p.hints) + ", shares " + std::to_string(p.shares) +
+           ", cleared [" + cleared + "]";
+}
+
+std::string KindOfChange(const Progress& from, const Progress& to) {
+    const int spent = from.coins - to.coins;
+    if (from == to) return "login time only";
+    if (to.cleared.size() > from.cleared.size()) return "package clear";
+    if (to.hints > from.hints) return "hint purchase";
+    if (to.shares > from.shares) return "share bonus";
+    if (spent == 250) return "full refill";
+    if (spent == 50 && to.energy > from.energy) return "energy purchase";
+    if (spent == 100) return "skip";
+    if (to.level != from.level && spent == 0) return "level clear";
+    if (to.energy != from.energy && spent == 0) return "energy change";
+    return "other";
 }
 
 std::optional<Progress> ParseProgress(std::string_view text) {
     Progress p;
     if (!Eat(text, "level ") || !ReadInt(text, p.level) || !Eat(text, ", coins ") || !ReadInt(text, p.coins) ||
-        !Eat(text, ", cleared [")) {
+        !Eat(text, ", energy ") || !ReadInt(text, p.energy) || !Eat(text, ", hints ") || !ReadInt(text, p.hints) ||
+        !Eat(text, ", shares ") || !ReadInt(text, p.shares) || !Eat(text, ", cleared [")) {
         return std::nullopt;
     }
     while (!Eat(text, "]")) {
@@ -85,6 +102,8 @@ std::string Judge(const LoggedRun& run, const Progress& stored) {
         what = "coins paid twice";  // more than saved, and not with the rest of the write that paid them
     } else if (stored.cleared.size() < run.saved.cleared.size()) {
         what = "a package clear lost";
+    } else if (stored.hints < run.saved.hints || stored.energy < run.saved.energy) {
+        what = "a purchase lost";
     } else {
         what = "progress lost or split";
     }
@@ -101,7 +120,7 @@ std::optional<Progress> ReadStoredProgress(const fs::path& folder, std::string& 
         }
     }
     Progress p;
-    if (!fs::exists(folder / "protected.json")) return p;
+    if (!fs::exists(folder / "protected.json") && !fs::exists(folder / "settings.journal")) return p;
     if (!fs::exists(folder / "protected.key")) {
         error = "protected.json was written but protected.key is missing";
         return std::nullopt;
@@ -112,8 +131,15 @@ std::optional<Progress> ReadStoredProgress(const fs::path& folder, std::string& 
     auto& store = platform::Settings::Protected();
     p.level = store.GetInt("lumiray current level", 0);
     p.coins = store.GetInt("lumiray coin", 500);
+    p.energy = store.GetInt("lumiray energy", 5);
+    p.shares = store.GetInt("lumiray share level today", 0);
     for (int i = 0; i < 16; ++i) {
         if (store.GetInt("level package-" + std::to_string(i), 0) == 1) p.cleared.push_back(i);
+    }
+    auto& plain = platform::Settings::Plain();
+    for (const std::string& key : plain.Keys()) {
+        if (key.starts_with("lumiray ") && key.ends_with(" hint") && key.size() > 13 && plain.GetInt(key, 0) == 1)
+            ++p.hints;
     }
     for (const auto& line : log.Lines()) {
         if (line.level != platform::LogLevel::Info) {

@@ -54,16 +54,21 @@ add(n, "Easy", swipe_level(n, "Ada lalat hinggap di kuemu. Usir dia!", "Lalat ti
                            "Easy", ("Kue", "🍰"), ("Lalat", "🪰", (60, 200)), "Tepuk lalatnya",
                            decoy_pic=("Koran", "🗞️", (300, -400))))
 
-# SequenceButtonsManager: the rule changes after the first press (the smallest first, then
-# the rest from the biggest); the changed line states the whole rule, so it holds after a reset.
+# SequenceButtonsManager with a RuleSwitch: after the first press the instruction changes (and
+# pulses): the smallest first, then the rest from the biggest down. The changed line states the
+# whole rule, so it holds after a wrong press starts the order again.
 n = "Angka Terkecil"
 add(n, "VeryHard", sequence_level(n, "Tekan angkanya, mulai dari yang paling kecil!",
                                   "Soalnya tidak selalu sama. Baca lagi setelah setiap tekan.", "VeryHard",
                                   [("Kartu 1", "8", (-220, 260)), ("Kartu 2", "3", (220, 260)),
                                    ("Kartu 3", "6", (-220, -60)), ("Kartu 4", "1", (220, -60))],
                                   ["Kartu 4", "Kartu 1", "Kartu 3", "Kartu 2"], size=(360, 260), font=120,
-                                  style="secondary",
-                                  changed="Ganti aturan! Yang terkecil dulu, lalu sisanya dari yang terbesar."))
+                                  style="secondary", vanish_text=False, extra=[
+                                      {"name": "Aturan", "rect": rect((0, 0), (10, 10)), "components": [
+                                          piece("RuleSwitch", "rules", newInstruction=(
+                                              "Ganti aturan! Yang terkecil dulu, lalu sisanya dari yang terbesar."))]}]))
+LEVELS[-1][3].insert(1, 'expect-text %s "Ganti aturan! Yang terkecil dulu, lalu sisanya dari yang terbesar."'
+                     % at(n, "Instruction"))
 
 # PhoneTilting: straighten the painting by turning the phone.
 n = "Lukisan Miring"
@@ -140,17 +145,18 @@ for node in LEVELS[-1][2]["root"]["children"]:
         node["children"] = [emoji("Astronot", "🧑‍🚀", (-50, 40), 34)]
         node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
 
-# PlusMinusNumber: everyone at the table has an iced tea, the one holding the phone too.
+# HangmanGames: everyone at the table has an iced tea, the one holding the phone too: the
+# number is guessed as a word, LIMA, and its four slots already say it is not EMPAT.
 n = "Es Teh"
-friends = [emoji("Teman %d" % (i + 1), ch, (-330 + 220 * i, 400), 180) for i, ch in enumerate("🧑👩👦👧")]
-add(n, "Normal", number_level(n, "Kamu traktir es teh semua yang semeja. Pesan berapa gelas?",
-                              "Hitung lagi orang di meja itu. Ada yang tidak kelihatan di gambar.", "Normal", 5,
-                              hi=12, extra=friends + [
-                                  {"name": "Meja", "rect": rect((0, 200), (960, 170)), "components": [
-                                      {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#ffc98f"}}]},
-                                  picture("Gelas", "Sprites/es-teh", (-80, 230), (170, 220)),
-                                  emoji("Ponsel", "📱", (260, 190), 120)],
-                              wrong_value=4))
+friends = [emoji("Teman %d" % (i + 1), ch, (-330 + 220 * i, 440), 170) for i, ch in enumerate("🧑👩👦👧")]
+add(n, "Normal", hangman_level(n, "Kamu traktir es teh semua yang semeja. Berapa gelas?",
+                               "Hitung lagi orang di meja itu. Ada yang tidak kelihatan di gambar.", "Normal", "LIMA",
+                               "AEILMNPSTU", "E", word_y=20, keys_y=-380, columns=5, extra=friends + [
+                                   {"name": "Meja", "rect": rect((0, 250), (960, 160)), "components": [
+                                       {"type": "Image", "fields": {"sprite": "Sprites/panel-inset",
+                                                                    "color": "#ffc98f"}}]},
+                                   picture("Gelas", "Sprites/es-teh", (-80, 275), (150, 195)),
+                                   emoji("Ponsel", "📱", (260, 240), 110)]))
 
 # TebakGambar: a picture rebus.
 n = "Mata Hari"
@@ -170,7 +176,7 @@ TWISTS = {
     "Jam Dinding": "the wall clock stopped at four; the hour is read from the phone's own clock",
     "Tas Sekolah": "the full bag is lifted by holding it (long press), not by a tap; mother's handbag is wrong",
     "Langit Malam": "an astronaut waves from the moon, visible only once the moon is spread big (pinch)",
-    "Es Teh": "the pictures (ice, tea) spell the drink",
+    "Es Teh": "count yourself too: five glasses, guessed as the word LIMA (four slots: not EMPAT)",
     "Mata Hari": "a picture rebus: eye (mata) + day (hari)",
 }
 

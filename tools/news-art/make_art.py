@@ -106,7 +106,7 @@ def pages():
                 f'stroke-width="14" stroke-linecap="round"/><ellipse cx="380" cy="100" rx="100" ry="22" fill="none" '
                 f'stroke="#FFE680" stroke-width="14"/>',
          "badge": "HALO!", "title": "Selamat datang di Lumiray!",
-         "body": "Teka-teki jebakan yang bikin mikir dua kali. Ketuk, geser, miringkan, dan goyangkan HP-mu untuk menemukan jawabannya."},
+         "body": "Teka-teki jebakan yang bikin mikir dua kali. Ketuk, geser, miringkan, dan goyangkan ponselmu untuk menemukan jawabannya."},
         {"name": "versi-baru", "top": "#6340C8", "bottom": "#C3A3FF", "accent": "#FF9436",
          "art": f'<rect x="280" y="110" width="200" height="330" rx="36" fill="{white}"/><rect x="300" y="150" width="160" '
                 f'height="240" rx="16" fill="#EEF5FC"/><path d="M380 190 V330 M330 280 L380 330 L430 280" fill="none" '
@@ -118,7 +118,7 @@ def pages():
          # The more-games row sits on this band (the page's icons are drawn over it).
          "art": f'<rect x="60" y="125" width="640" height="240" rx="60" fill="{white}" opacity="0.25"/>',
          "badge": "GAME", "title": "Game seru lainnya",
-         "body": "Coba juga game buatan kami yang lain. Ketuk ikonnya di bawah untuk membuka halaman tokonya."},
+         "body": "Coba juga game buatan kami yang lain. Ketuk ikonnya di atas untuk membuka halaman tokonya."},
         {"name": "kirim-soal", "top": "#238A45", "bottom": "#8CE99A", "accent": "#FF5A6A",
          "art": f'<rect x="230" y="120" width="300" height="320" rx="40" fill="{white}"/><rect x="270" y="170" width="220" '
                 f'height="22" rx="11" fill="#D3E0EE"/><rect x="270" y="220" width="180" height="22" rx="11" fill="#D3E0EE"/>'

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <stdlib.h>
+#include <thread>
 
 #include "audio/effect_random.h"
 #include "audio/fanfare_manager.h"
@@ -11,6 +16,7 @@
 #include "audio/sound_manager.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer_backend.h"
 #include "platform/audio/register.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/layout.h"
@@ -49,10 +55,10 @@ protected:
         SoundManager::ResetProcessState();
         platform::Clock::UseSystem();
     }
-    void MakeHost() {
-        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
+    void MakeHost(platform::AudioOutput output = platform::AudioOutput::Silent) {
+        host = std::make_unique<platform::HeadlessHost>([output](platform::Engine& e) {
             platform::TweenModule::Install(e);
-            e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
+            e.AddModule(std::make_unique<platform::AudioModule>(output));
         });
     }
     platform::Engine& engine() { return host->engine(); }
@@ -214,6 +220,94 @@ TEST_F(SoundTest, FanfaresFollowTheEffectsSwitchAndComeBackAfterAFadeOut) {
     fanfare->LevelCompleteSound();
     fanfare->GameOverSound();
     EXPECT_TRUE(audio().PlayedClips().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundTest, AJingleLowersTheMusicWhileItSoundsAndTheMusicComesBack) {
+    SoundManager* sound = AddSoundManager();
+    FanfareManager* fanfare = AddFanfare();
+    host->Frame();
+    sound->PlayMusic(MusicType::GAME_SCENE, true);
+    const std::string music = "Sounds/Lumiray - In Game";
+    const float full = audio().PlayingVolume(music);
+    EXPECT_GT(full, 0.9f);
+
+    fanfare->PlayWinSound();
+    host->Advance(0.3);
+    EXPECT_TRUE(audio().IsPlaying("Sounds/fanfare jawaban benar"));
+    EXPECT_NEAR(audio().PlayingVolume(music), full * platform::AudioModule::kDuckGain, 0.01f);
+    // Effects on the sound manager's channel are not lowered: only the looping music is.
+    sound->OnWrongAnswerSound();
+    EXPECT_GT(audio().PlayingVolume("Sounds/salah"), 0.9f);
+
+    host->Advance(audio().ClipLength("Sounds/fanfare jawaban benar") + platform::AudioModule::kDuckUpSeconds);
+    EXPECT_FALSE(audio().IsPlaying("Sounds/fanfare jawaban benar"));
+    EXPECT_NEAR(audio().PlayingVolume(music), full, 0.01f);
+}
+
+TEST_F(SoundTest, ACorrectStepPlaysItsSoftSoundOnlyWithEffectsOn) {
+    SoundManager* sound = AddSoundManager();
+    ASSERT_EQ(sound->correctMove.path, "Sounds/langkah benar");
+    sound->CorrectMoveSound();
+    EXPECT_TRUE(audio().IsPlaying("Sounds/langkah benar"));
+    host->Advance(1);
+    sound->SetIsPlayingSFX(false);
+    audio().ClearLog();
+    sound->CorrectMoveSound();
+    EXPECT_TRUE(audio().PlayedClips().empty());
+}
+
+// A recorded session on SDL's dummy device (which consumes sound in real time): the music,
+// the wrong-answer cue, the win jingle, the coin and the package-complete jingle all at once
+// — the stack that used to clip — and the final mix holds no clipped sample.
+TEST_F(SoundTest, TheStackedSoundsOfASessionNeverClipOnTheDevice) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    host.reset();
+    MakeHost(platform::AudioOutput::Device);
+    auto* mixer = dynamic_cast<platform::MixerBackend*>(&audio().backend());
+    ASSERT_NE(mixer, nullptr) << "the dummy audio device did not open";
+    ASSERT_TRUE(mixer->limiting());
+    SoundManager* sound = AddSoundManager();
+    FanfareManager* fanfare = AddFanfare();
+    fanfare->levelCompleteFanfare = {{"Sounds/fanfare Paket Komplit"}};
+    host->Frame();
+
+    // The frames follow real time so that the ducking runs as in the game.
+    auto run = [&](double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            host->Frame();
+        }
+    };
+    sound->PlayMusic(MusicType::GAME_SCENE, true);
+    run(0.4);
+    sound->OnWrongAnswerSound();
+    fanfare->PlayWinSound();
+    sound->CoinSound();
+    run(0.25);
+    sound->OnWrongAnswerSound();
+    sound->CorrectMoveSound();
+    run(0.8);
+    fanfare->LevelCompleteSound();
+    sound->CoinSound();
+    sound->OnWrongAnswerSound();
+    run(1.6);
+
+    const platform::MixStats stats = mixer->mixStats();
+    std::printf("recorded session: %llu samples, %llu clipped in the mix, %llu clipped out, %llu limited, "
+                "peak %.2f dBFS\n",
+                static_cast<unsigned long long>(stats.samples), static_cast<unsigned long long>(stats.clippedInMix),
+                static_cast<unsigned long long>(stats.clippedOut), static_cast<unsigned long long>(stats.limited),
+                20 * std::log10(std::max(stats.peak, 1e-5f)));
+    EXPECT_GT(stats.samples, 44100u * 2u * 2u);  // the device really mixed the session
+    EXPECT_GT(stats.peak, 0.1f);                 // and it was not silence
+    EXPECT_EQ(stats.clippedInMix, 0u);
+    EXPECT_EQ(stats.clippedOut, 0u);
+    EXPECT_LT(stats.peak, 0.9f);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // that refuse or fail.
 #include "online_fixture.h"
 #include "platform/net/tests/test_server.h"
+#include "platform/testing/canvas_box.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 
 #include <nlohmann/json.hpp>
@@ -132,6 +134,37 @@ TEST_F(FormTest, ARefusalAFaultOrNoServerIsAFailureAndKeepsTheTexts) {
         EXPECT_EQ(form().categoryId(), -1);
         host->Advance(2.6);
     }
+}
+
+using platform::testing::BoxOf;
+
+TEST_F(FormTest, ALongIdeaStaysInItsBoxAndTheNoticeCoversNoControl) {
+    Open();
+    platform::Node* ideaBox = Find("Canvas/Form/Idea Input");
+    platform::Node* ideaText = Find("Canvas/Form/Idea Input/Text");
+    auto* text = ideaText->GetComponent<platform::Text>();
+    ASSERT_TRUE(text->bestFit);
+    EXPECT_TRUE(BoxOf(*ideaText).Inside(BoxOf(*ideaBox)));
+    EXPECT_FALSE(BoxOf(*ideaBox).Overlaps(BoxOf(*Find("Canvas/Form/Category Label"))));
+    EXPECT_FALSE(BoxOf(*ideaBox).Overlaps(BoxOf(*Find("Canvas/Form/Categories"))));
+
+    // The longest idea the field takes fits its box at the smallest size the text shrinks to.
+    const int limit = form().ideaInput->characterLimit;
+    ASSERT_GT(limit, 0);
+    std::string longest;
+    while (static_cast<int>(longest.size()) + 6 <= limit) longest += "batu, ";
+    form().ideaInput->SetText(longest);
+    const int size = text->fontSize;
+    text->fontSize = text->bestFitMinSize;
+    EXPECT_LE(text->PreferredSize(ideaText->size().x).y, ideaText->size().y) << limit << " characters";
+    text->fontSize = size;
+
+    // The notice shows over the form's heading, never over something to tap or type in.
+    const platform::testing::CanvasBox notice = BoxOf(*Find("Canvas/Notice"));
+    std::vector<std::string> controls = {"Canvas/Form/Submit Button", "Canvas/Form/Name Input", "Canvas/Form/Idea Input",
+                                         "Canvas/HUD/Back Button"};
+    for (int i = 1; i <= 8; ++i) controls.push_back("Canvas/Form/Categories/Kategori " + std::to_string(i));
+    for (const auto& path : controls) EXPECT_FALSE(notice.Overlaps(BoxOf(*Find(path)))) << path;
 }
 
 TEST_F(FormTest, TheBackKeyLeavesOnlyWhileNoPopupIsOpen) {

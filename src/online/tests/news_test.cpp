@@ -100,8 +100,12 @@ TEST_F(NewsTest, HighlightsOpenOnceWithPicturesAndGamesAndStayHiddenWhenMarked) 
     ASSERT_FALSE(system->requested.empty());
     EXPECT_EQ(system->requested.back(), "market://details?id=id.orvex.hitungcepat");
 
-    // "Don't show again" on the first and third pages, then close.
+    // "Jangan tampilkan lagi" on the third page means these highlights: every page shows it
+    // ticked, and closing stores them all.
     Tap(&games.DontShowAgainIndicator->node());
+    for (const auto& item : highlights().newsItems()) EXPECT_TRUE(item->DontShowAgainIndicator->isOn()) << item->Id();
+    Tap(&games.DontShowAgainIndicator->node());  // and off again on every page
+    for (const auto& item : highlights().newsItems()) EXPECT_FALSE(item->DontShowAgainIndicator->isOn()) << item->Id();
     Tap(Panel("Highlights/Previous"));
     Tap(Panel("Highlights/Previous"));
     Tap(&highlights().newsItems()[0]->DontShowAgainIndicator->node());
@@ -113,17 +117,17 @@ TEST_F(NewsTest, HighlightsOpenOnceWithPicturesAndGamesAndStayHiddenWhenMarked) 
     EXPECT_EQ(menuState, 1);
     EXPECT_TRUE(ButtonUsable());
     auto& store = platform::Settings::Plain();
-    EXPECT_EQ(store.GetInt("tm_news_101", 0), 1);
-    EXPECT_EQ(store.GetInt("tm_news_103", 0), 1);
-    EXPECT_EQ(store.GetInt("tm_news_102", -1), -1);
+    for (const auto& item : highlights().newsItems()) EXPECT_EQ(store.GetInt("tm_news_" + std::to_string(item->Id()), 0), 1);
 
-    // The menu again: no opening by itself in this run, the marked pages left out of the
-    // highlights but not out of the regular news.
+    // The next start: the highlights stay away (only news with a new id would show), the news
+    // button works, and the regular news still hold every page.
+    NewsController::isHighLightLoaded = false;
     Rebuild();
     ASSERT_TRUE(RunUntil([&] { return highlights().IsLoaded(); }));
     host->Advance(1);
     EXPECT_FALSE(panel().activeSelf());
-    EXPECT_EQ(highlights().NewsCount(), 3);
+    EXPECT_EQ(highlights().NewsCount(), 0);
+    EXPECT_TRUE(ButtonUsable());
     Tap("Canvas/News Button");
     host->Advance(1);
     ASSERT_TRUE(panel().activeInHierarchy());
@@ -266,7 +270,13 @@ TEST_F(NewsTest, WithNoServerTheMenuIsSimplyOffline) {
     Build();
     ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
     host->Advance(2);
-    EXPECT_TRUE(log->Contains("WWW Error: "));
+    // Both requests fail; each line names its own address, so no line reads as a repeat.
+    std::vector<std::string> errors;
+    for (const auto& line : log->Lines())
+        if (line.text.rfind("WWW Error: ", 0) == 0) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0], errors[1]);
+    EXPECT_EQ(log->Count("/news-server/lumiray/index.html)"), 1);
     EXPECT_TRUE(log->Contains("Done loading news request...\nNews Name: News Requests"));
     EXPECT_FALSE(highlights().IsLoaded());
     EXPECT_FALSE(ButtonUsable());

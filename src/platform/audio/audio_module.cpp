@@ -66,6 +66,34 @@ void AudioModule::EndFrame(Engine& engine) {
     _engine = &engine;
     _backend->Update(Now());
     Refresh();
+    UpdateDuck();
+}
+
+float AudioModule::VoiceVolume(const AudioSource& source, const Voice& v) const {
+    const float volume = EffectiveVolume(source, v.scale);
+    const bool ducked = !v.oneShot && source.loop() && !source.ducksMusic;
+    return ducked ? volume * _duck : volume;
+}
+
+void AudioModule::UpdateDuck() {
+    const double now = Now();
+    const double dt = _lastDuckUpdate < 0 ? 0 : std::max(0.0, now - _lastDuckUpdate);
+    _lastDuckUpdate = now;
+    const bool jingle = std::any_of(_voices.begin(), _voices.end(), [&](const Voice& v) {
+        const AudioSource* s = v.source.get();
+        return s && s->ducksMusic && _backend->State(v.id, now) == VoiceState::Playing;
+    });
+    float duck = _duck;
+    const float span = 1 - kDuckGain;
+    if (jingle) {
+        duck = std::max(kDuckGain, duck - static_cast<float>(span * dt / kDuckDownSeconds));
+    } else {
+        duck = std::min(1.f, duck + static_cast<float>(span * dt / kDuckUpSeconds));
+    }
+    if (duck == _duck) return;
+    _duck = duck;
+    for (const Voice& v : _voices)
+        if (const AudioSource* s = v.source.get()) _backend->SetVolume(v.id, VoiceVolume(*s, v));
 }
 
 // ---------------------------------------------------------------- clips
@@ -135,8 +163,9 @@ float AudioModule::EffectiveVolume(const AudioSource& source, float scale) const
 void AudioModule::StartVoice(AudioSource& source, const AudioClip& clip, bool oneShot, float scale) {
     const double now = Now();
     const bool loop = !oneShot && source.loop();
-    const VoiceId id =
-        _backend->Start(clip, loop ? VoiceKind::Music : VoiceKind::Effect, loop, EffectiveVolume(source, scale), now);
+    float volume = EffectiveVolume(source, scale);
+    if (loop && !source.ducksMusic) volume *= _duck;
+    const VoiceId id = _backend->Start(clip, loop ? VoiceKind::Music : VoiceKind::Effect, loop, volume, now);
     if (id == 0) return;
 
     PlayRecord record;
@@ -204,7 +233,7 @@ void AudioModule::Pause(const AudioSource& source, bool paused) {
 
 void AudioModule::ApplyVolume(const AudioSource& source) {
     for (const Voice& v : _voices)
-        if (v.owner == &source) _backend->SetVolume(v.id, EffectiveVolume(source, v.scale));
+        if (v.owner == &source) _backend->SetVolume(v.id, VoiceVolume(source, v));
 }
 
 void AudioModule::ApplyLoop(const AudioSource& source) {
@@ -234,7 +263,7 @@ void AudioModule::SetMasterVolume(float volume) {
     if (volume == _master) return;
     _master = volume;
     for (const Voice& v : _voices)
-        if (const AudioSource* s = v.source.get()) _backend->SetVolume(v.id, EffectiveVolume(*s, v.scale));
+        if (const AudioSource* s = v.source.get()) _backend->SetVolume(v.id, VoiceVolume(*s, v));
 }
 
 void AudioModule::SetApplicationPaused(bool paused) {

@@ -6,6 +6,9 @@
 // output that keeps exact time without a device (headless host, tests). When the device
 // cannot open, one warning is logged and the module runs silent.
 //
+// Music ducking: while a source marked ducksMusic sounds, every other source's looping clip
+// fades to kDuckGain of its volume (quickly) and back (slowly) once it is quiet.
+//
 // Times are the engine's unscaled time in seconds: on the headless host's virtual clock a
 // sound "plays" for exactly its length in frame time.
 #pragma once
@@ -83,6 +86,12 @@ public:
     // Voices alive now (clips and one-shots, paused ones included).
     std::size_t voiceCount();
 
+    // The gain looping clips get now from ducking: 1, or down to kDuckGain under a jingle.
+    float duckLevel() const { return _duck; }
+    static constexpr float kDuckGain = 0.4f;
+    static constexpr double kDuckDownSeconds = 0.08;
+    static constexpr double kDuckUpSeconds = 0.6;
+
     void EndFrame(Engine& engine) override;
 
 private:
@@ -106,6 +115,10 @@ private:
     PlayRecord* Record(std::uint64_t seq);
     void CloseRecord(const Voice& v, double end);
     float EffectiveVolume(const AudioSource& source, float scale) const;
+    // EffectiveVolume with the ducking of a voice that is a looping clip.
+    float VoiceVolume(const AudioSource& source, const Voice& v) const;
+    // Moves the duck level towards where the sounding jingles want it.
+    void UpdateDuck();
     void StartVoice(AudioSource& source, const AudioClip& clip, bool oneShot, float scale);
     void StopVoices(const AudioSource& source, bool mainOnly);
 
@@ -129,6 +142,8 @@ private:
     std::uint64_t _logBase = 0;  // sequence number of _log.front()
     float _master = 1;
     bool _appPaused = false;
+    float _duck = 1;
+    double _lastDuckUpdate = -1;
 };
 
 }  // namespace platform

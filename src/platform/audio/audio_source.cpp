@@ -119,6 +119,7 @@ void AudioSource::Register(TypeRegistry& r) {
         .Property("clip", &AudioSource::clip, static_cast<void (AudioSource::*)(ClipPath)>(&AudioSource::SetClip))
         .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("ducksMusic", &AudioSource::ducksMusic)
         .Property("volume", &AudioSource::volume, &AudioSource::SetVolume)
         .Property("mute", &AudioSource::mute, &AudioSource::SetMute)
         .Operation("Play", &AudioSource::Play)

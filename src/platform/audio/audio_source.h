@@ -4,7 +4,7 @@
 // The source stops its sounds when it is destroyed or its node is switched off.
 //
 // Layout fields: clip ("Sounds/salah" -> assets/Sounds/salah.ogg or .wav), loop,
-// playOnAwake, volume (0..1), mute.
+// playOnAwake, volume (0..1), mute, ducksMusic.
 // Operations: Play, Stop, Pause, UnPause, PlayOneShot(clip path), SetVolume(float),
 // SetMute(bool), SetLoop(bool).
 #pragma once
@@ -23,6 +23,9 @@ class AudioSource : public Component {
 public:
     // Starts the clip when the source is created.
     bool playOnAwake = false;
+    // While this source sounds (a jingle), every looping clip of other sources plays
+    // lowered (AudioModule::kDuckGain), so the two do not pile up.
+    bool ducksMusic = false;
 
     const ClipPath& clip() const { return _clip; }
     // A different clip stops the one playing (one-shots go on).

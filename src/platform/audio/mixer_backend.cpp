@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/audio/clip_length.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -19,8 +20,9 @@ constexpr int kMaxChannels = 256;
 // Clips longer than this are decoded only when an effect needs them: music streams.
 constexpr double kDecodeWhenLoadedBelow = 20;
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+void LimitMix(void* limiter, Uint8* stream, int len) {
+    static_cast<MixLimiter*>(limiter)->Process(reinterpret_cast<std::int16_t*>(stream),
+                                               static_cast<std::size_t>(len) / sizeof(std::int16_t));
 }
 
 }  // namespace
@@ -39,6 +41,8 @@ public:
 
     Mix_Chunk* Chunk() {
         if (!_chunk && !_chunkFailed) {
+            // SDL_mixer would wait forever on a FIFO: only a regular file is opened.
+            if (!IsRegular()) return nullptr;
             _chunk = Mix_LoadWAV(file.string().c_str());
             _chunkFailed = _chunk == nullptr;
             if (_chunkFailed) Log::Warning("Audio clip \"" + path + "\" could not be decoded: " + Mix_GetError());
@@ -47,6 +51,7 @@ public:
     }
     Mix_Music* Music() {
         if (!_music && !_musicFailed) {
+            if (!IsRegular()) return nullptr;
             _music = Mix_LoadMUS(file.string().c_str());
             _musicFailed = _music == nullptr;
             if (_musicFailed)
@@ -57,6 +62,14 @@ public:
     }
 
     const std::filesystem::path file;
+
+    bool IsRegular() {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return true;
+        if (!_chunkFailed) Log::Warning("Audio clip \"" + path + "\" is not a regular file; it stays silent");
+        _chunkFailed = _musicFailed = true;
+        return false;
+    }
 
 private:
     Mix_Chunk* _chunk = nullptr;
@@ -88,6 +101,12 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
     Mix_QuerySpec(&b->_frequency, &format, &channels);
     b->_bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     b->_owner.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    if (format == AUDIO_S16SYS) {
+        b->_limiter = std::make_unique<MixLimiter>(b->_frequency, channels);
+        Mix_SetPostMix(LimitMix, b->_limiter.get());
+    } else {
+        Log::Warning("Audio: the device is not 16-bit; the mix plays without its limiter");
+    }
     g_deviceOpen = true;
     return b;
 }
@@ -95,10 +114,22 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
 MixerBackend::~MixerBackend() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
+    if (_limiter) {
+        const MixStats s = _limiter->stats();
+        Log::Info(Format("Audio: {0} samples mixed, {1} clipped, {2} limited, peak {3} dBFS", s.samples,
+                         s.clippedInMix + s.clippedOut, s.limited,
+                         std::lround(20 * std::log10(std::max(s.peak, 1e-5f)) * 10) / 10.0));
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_deviceOpen = false;
+}
+
+int MixerBackend::MixerLevel(float volume) const {
+    const float headroom = _limiter ? MixLimiter::kHeadroom : 1.f;
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * headroom * MIX_MAX_VOLUME));
 }
 
 std::unique_ptr<AudioClip> MixerBackend::Load(const std::string& path, const std::filesystem::path& file) {
@@ -206,7 +237,7 @@ MixerBackend::Voice& MixerBackend::AddVoice(MixerClip& clip, bool loop, double n
 VoiceId MixerBackend::StartMusic(MixerClip& clip, bool loop, float volume, double now) {
     Mix_Music* music = clip.Music();
     if (!music) return 0;
-    Mix_VolumeMusic(MixerVolume(volume));
+    Mix_VolumeMusic(MixerLevel(volume));
     if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
         Log::Warning("Audio clip \"" + clip.path + "\" could not start as music: " + Mix_GetError());
         return 0;
@@ -226,7 +257,7 @@ VoiceId MixerBackend::StartEffect(MixerClip& clip, bool loop, float volume, doub
         _warnedFull = true;
         return 0;
     }
-    Mix_Volume(ch, MixerVolume(volume));
+    Mix_Volume(ch, MixerLevel(volume));
     if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) != ch) {
         Log::Warning("Audio clip \"" + clip.path + "\" could not start: " + Mix_GetError());
         return 0;
@@ -273,9 +304,9 @@ void MixerBackend::SetVolume(VoiceId id, float volume) {
     Voice* v = Find(id);
     if (!v || v->finished) return;
     if (v->music) {
-        Mix_VolumeMusic(MixerVolume(volume));
+        Mix_VolumeMusic(MixerLevel(volume));
     } else {
-        Mix_Volume(v->channel, MixerVolume(volume));
+        Mix_Volume(v->channel, MixerLevel(volume));
     }
 }
 
@@ -283,7 +314,8 @@ float MixerBackend::Volume(VoiceId id) {
     Voice* v = Find(id);
     if (!v || v->finished) return 0;
     const int level = v->music ? Mix_VolumeMusic(-1) : Mix_Volume(v->channel, -1);
-    return static_cast<float>(level) / MIX_MAX_VOLUME;
+    const float headroom = _limiter ? MixLimiter::kHeadroom : 1.f;
+    return std::min(1.f, static_cast<float>(level) / MIX_MAX_VOLUME / headroom);
 }
 
 void MixerBackend::SetLoop(VoiceId id, bool loop, double now) {

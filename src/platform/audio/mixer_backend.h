@@ -5,6 +5,9 @@
 //   Music: a looping clip streams from its file through SDL_mixer's music stream instead
 //   of being decoded whole. There is one music stream; a second music voice while it is
 //   busy plays as an effect.
+//   The final mix goes through a MixLimiter (16-bit devices): voices reach the mixer with
+//   its headroom and the limiter restores the level, so stacked sounds never clip. Closing
+//   the device logs what the limiter saw in the session.
 // Only one mixer backend can hold the process's audio device at a time.
 #pragma once
 
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/mix_limiter.h"
 
 namespace platform {
 
@@ -44,6 +48,10 @@ public:
     int mixerChannels() const { return static_cast<int>(_owner.size()); }
     // The voice on the music stream, 0 when it is free.
     VoiceId musicVoice() const { return _music; }
+    // What the final mix held so far; all zero when no limiter runs (a device that is not
+    // 16-bit plays without headroom and without it).
+    MixStats mixStats() const { return _limiter ? _limiter->stats() : MixStats{}; }
+    bool limiting() const { return _limiter != nullptr; }
 
 private:
     MixerBackend() = default;
@@ -70,6 +78,8 @@ private:
     void Check(Voice& v, double now);
     void Finish(Voice& v, double at);
     int FreeChannel(double now);
+    // The mixer's volume for a voice volume: with the limiter's headroom when it runs.
+    int MixerLevel(float volume) const;
 
     std::unordered_map<VoiceId, Voice> _voices;
     std::vector<VoiceId> _owner;  // voice on each mixer channel, 0 = free
@@ -78,6 +88,7 @@ private:
     int _frequency = 0;
     int _bytesPerFrame = 0;
     bool _warnedFull = false;
+    std::unique_ptr<MixLimiter> _limiter;
 };
 
 }  // namespace platform

@@ -1,9 +1,14 @@
 #include "platform/core/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <mutex>
 
 namespace platform {
@@ -12,7 +17,8 @@ namespace {
 
 struct LogSink {
     std::mutex mutex;
-    std::ofstream file;
+    int fd = -1;
+    bool failed = false;  // the last write failed: open the file again at the next line
     std::filesystem::path path;
     // Lines that could not reach the file since it last worked (a full disk).
     std::uint64_t lost = 0;
@@ -35,33 +41,68 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
-// Appends a line to the log file. A failed write (the disk was full for a moment) leaves the
-// stream failed for good, so the file is opened again at the next line; what was lost in
-// between is counted and said once it works again.
+// Opens the log file for appending. Only a regular file is used: a FIFO would block the
+// game at start (nothing reads it) and a device is no log. -1 (with the reason) otherwise.
+int OpenLogFile(const std::filesystem::path& path, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        // A FIFO without a reader refuses a non-blocking open with ENXIO.
+        reason = errno == ENXIO ? "not a regular file" : std::strerror(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        reason = "not a regular file";
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Appends a line to the log file. After a failed write (the disk was full for a moment) the
+// file is opened again at the next line; what was lost in between is counted and said once
+// it works again.
 void WriteToFile(LogSink& sink, LogLevel level, std::string_view text) {
     if (sink.path.empty()) return;
-    if (!sink.file.is_open() || !sink.file.good()) {
-        sink.file.close();
-        sink.file.clear();
-        sink.file.open(sink.path, std::ios::app);
-        if (!sink.file) {
+    if (sink.fd < 0 || sink.failed) {
+        if (sink.fd >= 0) ::close(sink.fd);
+        std::string reason;
+        sink.fd = OpenLogFile(sink.path, reason);
+        sink.failed = false;
+        if (sink.fd < 0) {
             ++sink.lost;
             return;
         }
         if (sink.lost > 0) {
-            sink.file << "Warning: " << sink.lost << " log line(s) could not be written to this file\n";
-            sink.file.flush();
-            if (!sink.file.good()) {
+            const std::string note =
+                "Warning: " + std::to_string(sink.lost) + " log line(s) could not be written to this file\n";
+            if (!WriteAll(sink.fd, note)) {
+                sink.failed = true;
                 ++sink.lost;
                 return;
             }
             sink.lost = 0;
         }
     }
-    sink.file << Prefix(level) << text << '\n';
-    sink.file.flush();
-    if (!sink.file.good()) {
+    std::string line = Prefix(level);
+    line.append(text);
+    line += '\n';
+    if (!WriteAll(sink.fd, line)) {
         if (sink.lost == 0) std::fprintf(stderr, "Warning: cannot write the log file %s\n", sink.path.c_str());
+        sink.failed = true;
         ++sink.lost;
     }
 }
@@ -81,15 +122,25 @@ void Log::Out(std::string_view text) { Write(LogLevel::Out, text); }
 void Log::SetFile(const std::filesystem::path& path) {
     auto& sink = Sink();
     std::lock_guard lock(sink.mutex);
-    sink.file.close();
-    sink.file.clear();
+    if (sink.fd >= 0) ::close(sink.fd);
+    sink.fd = -1;
+    sink.failed = false;
     sink.path = path;
     sink.lost = 0;
     if (path.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    sink.file.open(path, std::ios::app);
-    if (!sink.file) std::fprintf(stderr, "Warning: cannot open log file %s\n", path.c_str());
+    std::string reason;
+    sink.fd = OpenLogFile(path, reason);
+    if (sink.fd >= 0) return;
+    if (reason == "not a regular file") {
+        // Something else sits at the log's name: never write into it, and stop trying.
+        std::fprintf(stderr, "Warning: the log file %s is not a regular file; the game runs without a log file\n",
+                     path.c_str());
+        sink.path.clear();
+        return;
+    }
+    std::fprintf(stderr, "Warning: cannot open log file %s: %s\n", path.c_str(), reason.c_str());
 }
 
 void Log::SetEchoLevel(LogLevel level) {

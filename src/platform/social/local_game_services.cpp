@@ -1,11 +1,7 @@
 #include "platform/social/local_game_services.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -38,18 +34,6 @@ const std::filesystem::path& LocalGameServices::file() const {
 
 std::filesystem::path LocalGameServices::DefaultFile() { return DataDir() / "game-services.json"; }
 
-std::string LocalGameServices::SystemUserName() {
-    if (const char* user = std::getenv("USER"); user && *user) {
-        std::string name = CleanName(user);
-        if (!name.empty()) return name;
-    }
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name) {
-        std::string name = CleanName(pw->pw_name);
-        if (!name.empty()) return name;
-    }
-    return "Pemain";
-}
-
 void LocalGameServices::Load() const {
     if (_loaded) return;
     _loaded = true;
@@ -65,6 +49,9 @@ void LocalGameServices::Load() const {
                 if (value.is_number()) _achievements[id] = std::clamp(value.get<double>(), 0.0, 100.0);
                 else damaged = true;
         }
+        // The local player's own scores, kept under the name the file was written with.
+        std::string formerPlayer;
+        if (auto p = doc.find("player"); p != doc.end() && p->is_string()) formerPlayer = CleanName(p->get<std::string>());
         if (auto b = doc.find("leaderboards"); b != doc.end() && b->is_object()) {
             for (auto& [id, list] : b->items()) {
                 if (!list.is_array()) { damaged = true; continue; }
@@ -72,7 +59,9 @@ void LocalGameServices::Load() const {
                 for (auto& e : list) {
                     if (!e.is_object() || !e.contains("score") || !e["score"].is_number_integer()) { damaged = true; continue; }
                     std::string player = e.contains("player") && e["player"].is_string() ? e["player"].get<std::string>() : "";
-                    entries.push_back({CleanName(player), e["score"].get<std::int64_t>()});
+                    player = CleanName(player);
+                    if (!formerPlayer.empty() && player == formerPlayer) player = _player;
+                    entries.push_back({player, e["score"].get<std::int64_t>()});
                 }
                 std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.score > y.score; });
                 if (entries.size() > kKeptScores) entries.resize(kKeptScores);
@@ -107,7 +96,6 @@ bool LocalGameServices::Save() const {
 
 void LocalGameServices::Authenticate(Answer answer) {
     Load();
-    _player = SystemUserName();
     _signedIn = true;
     if (answer) answer(true);
 }

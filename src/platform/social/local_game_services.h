@@ -1,5 +1,5 @@
 // LocalGameServices: the desktop stand-in for the game-services platform. The local player
-// signs in as the system user name; unlocked achievements and each leaderboard's best
+// signs in as kLocalPlayer (never the computer's account name); unlocked achievements and each leaderboard's best
 // scores are kept in one JSON file of the data folder, replaced atomically on every change:
 //   {"player": "…", "achievements": {"<id>": 100}, "leaderboards": {"<id>": [{"player": "…", "score": 120}]}}
 // A damaged file is moved aside (never overwritten) and the stand-in starts empty.
@@ -33,8 +33,9 @@ public:
     // <DataDir()>/game-services.json: where the state is kept unless another file is given.
     static std::filesystem::path DefaultFile();
 
-    // The name the system knows the user by ($USER, else the account's name, else "Pemain").
-    static std::string SystemUserName();
+    // The name the local player's scores show under. Scores a file kept under another
+    // local name (older files used the account name) are shown under this one.
+    static constexpr const char* kLocalPlayer = "Kamu";
 
 private:
     void Load() const;
@@ -43,7 +44,7 @@ private:
     mutable std::filesystem::path _file;
     mutable bool _loaded = false;
     bool _signedIn = false;
-    std::string _player;
+    std::string _player = kLocalPlayer;
     mutable std::map<std::string, double, std::less<>> _achievements;
     mutable std::map<std::string, std::vector<LeaderboardEntry>, std::less<>> _boards;
 };

@@ -13,6 +13,7 @@
 #include "platform/core/resources.h"
 #include "platform/crypto/crypto.h"
 #include "platform/store/store_file.h"
+#include "platform/store/store_pair.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ struct SettingsState {
     std::mutex mutex;
     std::unique_ptr<SettingsStore> plain;
     std::unique_ptr<ProtectedStore> protectedStore;
+    std::unique_ptr<StorePair> pair;
     std::string secret;  // empty: use the install's own secret
 };
 
@@ -141,38 +143,81 @@ std::string ResolveSecret(const SettingsState& s) {
 std::filesystem::path Settings::PlainFile() { return DataDir() / "settings.json"; }
 std::filesystem::path Settings::ProtectedFile() { return DataDir() / "protected.json"; }
 
+std::filesystem::path Settings::JournalFile() { return DataDir() / "settings.journal"; }
+
+namespace {
+
+// What a killed writer may have left in the folder: temporary files and an unfinished commit.
+void TidyFolder() { store_file::RemoveStaleTemps(DataDir()); }
+
+// Both stores, opened together and paired, once.
+SettingsState& Opened() {
+    auto& s = State();
+    if (s.pair) return s;
+    TidyFolder();
+    CommitJournal(Settings::JournalFile(), {Settings::PlainFile().filename().string(),
+                                            Settings::ProtectedFile().filename().string()})
+        .Replay();
+    s.plain = std::make_unique<SettingsStore>(Settings::PlainFile());
+    s.protectedStore = std::make_unique<ProtectedStore>(Settings::ProtectedFile(), ResolveSecret(s));
+    s.protectedStore->SetWriteGate(KeySaved);
+    s.pair = std::make_unique<StorePair>(*s.plain, *s.protectedStore, Settings::JournalFile());
+    return s;
+}
+
+}  // namespace
+
 SettingsStore& Settings::Plain() {
     auto& s = State();
     std::scoped_lock lock(s.mutex);
-    if (!s.plain) s.plain = std::make_unique<SettingsStore>(PlainFile());
-    return *s.plain;
+    return *Opened().plain;
 }
 
 ProtectedStore& Settings::Protected() {
     auto& s = State();
     std::scoped_lock lock(s.mutex);
-    if (!s.protectedStore) {
-        s.protectedStore = std::make_unique<ProtectedStore>(ProtectedFile(), ResolveSecret(s));
-        s.protectedStore->SetWriteGate(KeySaved);
-    }
-    return *s.protectedStore;
+    return *Opened().protectedStore;
 }
 
 void Settings::Reopen() {
     auto& s = State();
     std::scoped_lock lock(s.mutex);
-    if (s.plain) s.plain->Open(PlainFile());
-    if (s.protectedStore) s.protectedStore->Open(ProtectedFile(), ResolveSecret(s));
+    if (!s.pair) return;  // opened on first use, from the folder of that moment
+    TidyFolder();
+    s.pair->Reopen(JournalFile());
+    s.plain->Open(PlainFile());
+    s.protectedStore->Open(ProtectedFile(), ResolveSecret(s));
 }
 
-SettingsGroup::SettingsGroup() : _plain(Settings::Plain()), _protected(Settings::Protected()) {
-    _plain.BeginGroup();
-    _protected.BeginGroup();
+bool Settings::HasUnsavedChanges() {
+    auto& s = State();
+    std::scoped_lock lock(s.mutex);
+    Opened();
+    return s.plain->HasUnsavedChanges() || s.protectedStore->HasUnsavedChanges();
+}
+
+bool Settings::RetrySave() {
+    auto& s = State();
+    std::scoped_lock lock(s.mutex);
+    Opened();
+    const bool plain = s.plain->RetrySave();
+    return s.protectedStore->RetrySave() && plain;
+}
+
+SettingsGroup::SettingsGroup() {
+    auto& s = State();
+    std::scoped_lock lock(s.mutex);
+    Opened().pair->BeginGroup();
 }
 
 SettingsGroup::~SettingsGroup() {
-    _protected.EndGroup();
-    _plain.EndGroup();
+    auto& s = State();
+    StorePair* pair = nullptr;
+    {
+        std::scoped_lock lock(s.mutex);
+        pair = Opened().pair.get();
+    }
+    pair->EndGroup();
 }
 
 void Settings::SetProtectedSecret(std::string secret) {

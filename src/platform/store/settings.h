@@ -1,4 +1,5 @@
-// Settings: the process-wide plain and protected stores in the app's data folder.
+// Settings: the process-wide plain and protected stores in the app's data folder. They
+// are opened together; opening first finishes a write of both that a kill interrupted.
 #pragma once
 
 #include <filesystem>
@@ -29,21 +30,25 @@ public:
     // A lost or damaged key file makes every protected entry unreadable: they read as
     // their defaults, with a warning, and the old files are kept aside as *.corrupt.
     static void SetProtectedSecret(std::string secret);
+
+    // <DataDir()>/settings.journal: a write of both stores on its way (see StorePair).
+    static std::filesystem::path JournalFile();
+    // True while some change of either store is only in memory because its write failed.
+    static bool HasUnsavedChanges();
+    // Writes such changes again (a full disk may have room now); true when none is left.
+    static bool RetrySave();
 };
 
-// Groups the writes of both process-wide stores while it lives: each store touched is
-// written once, in one atomic replace, when the group ends (groups nest). For a change
-// that must not be split by a kill, such as coins and the thing they bought.
+// Groups the writes of both process-wide stores while it lives (groups nest): when the
+// outermost ends, a store touched is written once, and when both were touched they are
+// written together through the journal, so a kill, a full disk or a failed rename leaves
+// both as they were or both changed. For coins and the thing they bought.
 class SettingsGroup {
 public:
     SettingsGroup();
     ~SettingsGroup();
     SettingsGroup(const SettingsGroup&) = delete;
     SettingsGroup& operator=(const SettingsGroup&) = delete;
-
-private:
-    SettingsStore& _plain;
-    ProtectedStore& _protected;
 };
 
 }  // namespace platform

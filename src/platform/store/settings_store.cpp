@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/crypto/crypto.h"
 #include "platform/store/store_file.h"
+#include "platform/store/store_pair.h"
 #include "platform/store/value_text.h"
 
 namespace platform {
@@ -94,7 +95,7 @@ bool Same(const Value& a, const Value& b) {
 SettingsStore::SettingsStore(std::filesystem::path file) { Open(std::move(file)); }
 
 void SettingsStore::Open(std::filesystem::path file) {
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     _file = std::move(file);
     _values.clear();
     _unsaved = false;
@@ -137,15 +138,44 @@ void SettingsStore::Save() {
         _groupChanged = true;
         return;
     }
+    if (_pair) _pair->Commit(true, false);
+    else SaveAlone();
+}
+
+void SettingsStore::SaveAlone() {
+    auto content = Content();
+    if (!content) return;
+    std::string error;
+    Written(store_file::WriteAtomic(_file, *content, error), error);
+}
+
+std::optional<std::string> SettingsStore::Content() {
     if (_damagedOnDisk && !MoveDamagedFileAside()) {
         _unsaved = true;
-        return;
+        return std::nullopt;
     }
     std::map<std::string, json, std::less<>> entries;
     for (const auto& [key, value] : _values) entries.emplace(key, Encode(value));
-    std::string error;
-    _unsaved = !store_file::WriteAtomic(_file, store_file::FormatEntries(entries), error);
+    return store_file::FormatEntries(entries);
+}
+
+void SettingsStore::Written(bool ok, const std::string& error) {
+    _unsaved = !ok;
     if (_unsaved) Log::Error(Format("Cannot save settings file {0}: {1}", _file.string(), error));
+}
+
+bool SettingsStore::RetrySave() {
+    std::scoped_lock lock(*_mutex);
+    if (_groupDepth > 0) return !_unsaved;
+    if (_unsaved) Save();
+    return !_unsaved;
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+    std::scoped_lock lock(*_mutex);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _values) keys.push_back(key);
+    return keys;
 }
 
 void SettingsStore::Put(std::string_view key, Value value) {
@@ -153,7 +183,7 @@ void SettingsStore::Put(std::string_view key, Value value) {
         Log::Error("Setting key is not valid UTF-8; not stored");
         return;
     }
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     auto it = _values.find(key);
     if (it != _values.end()) {
         if (Same(it->second, value) && !_unsaved) return;
@@ -166,7 +196,7 @@ void SettingsStore::Put(std::string_view key, Value value) {
 
 template <typename T>
 T SettingsStore::GetAs(std::string_view key, T fallback) const {
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     const auto it = _values.find(key);
     if (it == _values.end()) return fallback;
     const T* v = std::get_if<T>(&it->second);
@@ -184,7 +214,7 @@ void SettingsStore::SetFloat(std::string_view key, float value) { Put(key, value
 void SettingsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 std::optional<std::string> SettingsStore::ValueText(std::string_view key) const {
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     const auto it = _values.find(key);
     if (it == _values.end()) return std::nullopt;
     if (const int* i = std::get_if<int>(&it->second)) return std::to_string(*i);
@@ -193,12 +223,12 @@ std::optional<std::string> SettingsStore::ValueText(std::string_view key) const 
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     return _values.find(key) != _values.end();
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     const auto it = _values.find(key);
     if (it == _values.end() && !_unsaved) return;
     if (it != _values.end()) _values.erase(it);
@@ -206,24 +236,24 @@ void SettingsStore::DeleteKey(std::string_view key) {
 }
 
 bool SettingsStore::HasUnsavedChanges() const {
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     return _unsaved || _groupChanged;
 }
 
 void SettingsStore::BeginGroup() {
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     ++_groupDepth;
 }
 
 void SettingsStore::EndGroup() {
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     if (_groupDepth == 0 || --_groupDepth > 0 || !_groupChanged) return;
     _groupChanged = false;
     Save();
 }
 
 void SettingsStore::DeleteAll() {
-    std::scoped_lock lock(_mutex);
+    std::scoped_lock lock(*_mutex);
     if (_values.empty() && !_unsaved && !_damagedOnDisk) return;
     _values.clear();
     Save();

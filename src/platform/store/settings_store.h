@@ -3,13 +3,17 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
+
+class StorePair;
 
 // One JSON file, one entry per line, each value tagged with its type:
 //   "lumiray music": {"int": 1},
@@ -46,10 +50,14 @@ public:
     void EndGroup();
     // True while a change is only in memory: its write failed (or waits for a group's end).
     bool HasUnsavedChanges() const;
+    // Writes again what a failed write left in memory; true when nothing is left unsaved.
+    bool RetrySave();
+    std::vector<std::string> Keys() const;  // every stored key, in order
     const std::filesystem::path& file() const { return _file; }
 
 private:
     friend class Settings;  // reopens the process-wide store in place
+    friend class StorePair;
     using Value = std::variant<int, float, std::string>;
 
     void Open(std::filesystem::path file);
@@ -59,6 +67,11 @@ private:
     T GetAs(std::string_view key, T fallback) const;
     bool MoveDamagedFileAside();
     void Save();
+    // Save in two halves, for StorePair: the file's new content (nullopt, with _unsaved set
+    // and the reason logged, when it must not be written now), then the write's outcome.
+    std::optional<std::string> Content();
+    void Written(bool ok, const std::string& error);
+    void SaveAlone();
 
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _values;
@@ -66,7 +79,8 @@ private:
     bool _damagedOnDisk = false;   // the damaged file could not be moved aside yet: do not write over it
     int _groupDepth = 0;           // open BeginGroup calls: Save only marks the change
     bool _groupChanged = false;    // something changed inside the open group
-    mutable std::mutex _mutex;
+    StorePair* _pair = nullptr;  // the process-wide pair: writes that must land together
+    std::shared_ptr<std::mutex> _mutex = std::make_shared<std::mutex>();  // shared within the pair
 };
 
 }  // namespace platform

@@ -1,11 +1,16 @@
 #include "platform/store/store_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "platform/core/bounded_read.h"
@@ -38,6 +43,58 @@ std::string SystemError(std::string_view what, const fs::path& path) {
 
 fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+struct Faults {
+    std::mutex mutex;
+    StepHook hook;
+    int steps = 0;
+    int failed = 0;
+};
+
+Faults& FaultState() {
+    static Faults faults;
+    return faults;
+}
+
+int EnvNumber(const char* name) {
+#ifdef LUMIRAY_STORE_FAULTS
+    if (const char* v = std::getenv(name); v && *v) return std::atoi(v);
+#else
+    (void)name;
+#endif
+    return 0;
+}
+
+// Counts one step and applies the fault planned for it; false (with the reason) fails it.
+bool TakeStep(const fs::path& target, std::string& error) {
+    Faults& f = FaultState();
+    StepFault fault = StepFault::None;
+    {
+        std::scoped_lock lock(f.mutex);
+        const int step = ++f.steps;
+        if (f.hook) {
+            fault = f.hook(step, target);
+        } else {
+            static const int killAt = EnvNumber("LUMIRAY_STORE_KILL_AT");
+            static const int failAt = EnvNumber("LUMIRAY_STORE_FAIL_AT");
+            static const int failCount = std::max(1, EnvNumber("LUMIRAY_STORE_FAIL_COUNT"));
+            if (killAt > 0 && step == killAt) fault = StepFault::Kill;
+            else if (failAt > 0 && step >= failAt && f.failed < failCount) {
+                ++f.failed;
+                fault = StepFault::Fail;
+            }
+        }
+    }
+    if (fault == StepFault::Kill) {
+        ::kill(::getpid(), SIGKILL);
+        ::pause();
+    }
+    if (fault == StepFault::Fail) {
+        error = Format("cannot replace {0}: injected failure", target.string());
+        return false;
+    }
+    return true;
 }
 
 // Makes a rename or a new file in the folder durable.
@@ -144,8 +201,9 @@ bool WriteAtomic(const fs::path& file, std::string_view content, std::string& er
     std::error_code ec;
     fs::create_directories(folder, ec);  // a failure shows up below with a clearer reason
 
+    static std::atomic<unsigned> written{0};
     fs::path tmp = file;
-    tmp += ".tmp";
+    tmp += Format(".tmp.{0}.{1}", static_cast<long>(::getpid()), written.fetch_add(1));
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = SystemError("cannot create", tmp);
@@ -161,6 +219,7 @@ bool WriteAtomic(const fs::path& file, std::string_view content, std::string& er
         error = SystemError("cannot close", tmp);
         ok = false;
     }
+    if (ok && !TakeStep(file, error)) ok = false;
     if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) {
         error = SystemError("cannot replace", file);
         ok = false;
@@ -170,6 +229,51 @@ bool WriteAtomic(const fs::path& file, std::string_view content, std::string& er
         return false;
     }
     return SyncFolder(folder, error);
+}
+
+bool RemoveDurably(const fs::path& file, std::string& error) {
+    if (!TakeStep(file, error)) return false;
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        error = SystemError("cannot remove", file);
+        return false;
+    }
+    return SyncFolder(FolderOf(file), error);
+}
+
+namespace {
+// "<name>.tmp.<digits>.<digits>", as WriteAtomic names them.
+bool IsTempName(std::string_view name) {
+    const auto at = name.rfind(".tmp.");
+    if (at == std::string_view::npos || at == 0) return false;
+    std::string_view rest = name.substr(at + 5);
+    const auto dot = rest.find('.');
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dot != std::string_view::npos && digits(rest.substr(0, dot)) && digits(rest.substr(dot + 1));
+}
+}  // namespace
+
+void RemoveStaleTemps(const fs::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsTempName(name)) continue;
+        std::error_code removeError;
+        if (entry.is_regular_file(removeError) || entry.is_symlink(removeError)) fs::remove(entry.path(), removeError);
+    }
+}
+
+void SetStepHook(StepHook hook) {
+    Faults& f = FaultState();
+    std::scoped_lock lock(f.mutex);
+    f.hook = std::move(hook);
+}
+
+int StepsTaken() {
+    Faults& f = FaultState();
+    std::scoped_lock lock(f.mutex);
+    return f.steps;
 }
 
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {

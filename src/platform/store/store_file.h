@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,9 +33,28 @@ std::string FormatEntries(const std::map<std::string, nlohmann::json, std::less<
 bool IsJsonText(std::string_view text);
 
 // Replaces file with content so that a crash leaves either the old or the new file:
-// writes <file>.tmp, fsyncs it, renames it over file and fsyncs the folder.
-// Creates the folder when missing. On failure returns false and says why in error.
+// writes <file>.tmp.<pid>.<n> (a name no other process uses), fsyncs it, renames it over
+// file and fsyncs the folder. Creates the folder when missing. On failure returns false and
+// says why in error.
 bool WriteAtomic(const std::filesystem::path& file, std::string_view content, std::string& error);
+
+// Removes file (missing is fine) and fsyncs its folder; a step like a rename (see below).
+bool RemoveDurably(const std::filesystem::path& file, std::string& error);
+
+// Removes the temporary files killed writers left in folder (<name>.tmp.<pid>.<n>, of any
+// WriteAtomic). Only for the process that owns the folder: another one may be writing them.
+void RemoveStaleTemps(const std::filesystem::path& folder);
+
+// Fault injection for tests. Every rename or removal above that changes what a store file
+// holds is one numbered step (from 1, per process). Before each step the hook decides.
+// Without a hook, the variables LUMIRAY_STORE_KILL_AT=N (SIGKILL before step N) and
+// LUMIRAY_STORE_FAIL_AT=N (step N and every later one fails, as on a full disk, until
+// LUMIRAY_STORE_FAIL_COUNT steps failed, default 1) are honoured when the build has
+// LUMIRAY_STORE_FAULTS (the development build does; a build that ships turns it off).
+enum class StepFault { None, Fail, Kill };
+using StepHook = std::function<StepFault(int step, const std::filesystem::path& target)>;
+void SetStepHook(StepHook hook);  // empty: back to the variables
+int StepsTaken();                 // steps so far in this process
 
 // Renames file to the first free name of <file>.corrupt, <file>.corrupt.1, ... so that
 // no earlier copy is replaced. Returns the new name, or nullopt with the reason in error.

@@ -143,14 +143,12 @@ TEST_F(LevelParentTest, ADelayedClearShowsItsSolvingMoveAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LevelParent* level = Make("LevelParent", {{"hiddenAnswerChecked", c.hiddenFound}});
-        int solved = 0, hooked = 0;
+        int solved = 0;
         level->OnSolved.Add([&] { ++solved; });
-        LevelParent::solvedCue = [&](LevelParent&) { ++hooked; };
         c.succeed(*level);
         c.succeed(*level);  // a second report shows nothing more
         host.Advance(0.25);
         EXPECT_EQ(solved, c.cue ? 1 : 0);
-        EXPECT_EQ(hooked, c.cue ? 1 : 0);
         platform::Node* tick = level->node().Find("Solved Tick");
         EXPECT_EQ(tick != nullptr, c.cue);
         if (tick) {
@@ -159,7 +157,6 @@ TEST_F(LevelParentTest, ADelayedClearShowsItsSolvingMoveAtOnce) {
             host.Advance(0.2);
             EXPECT_FLOAT_EQ(tick->localScale().x, 1.f);
         }
-        LevelParent::solvedCue = nullptr;
         level->node().DestroyNow();
     }
 }

@@ -1,6 +1,6 @@
 // Decodes every clip under assets/Sounds with the game's own decoder (SDL_mixer) and checks
 // what a player would hear: the clip exists under the name the game loads, has the length
-// it should, is neither clipping nor silent, starts at once and ends without a click; a
+// it should, is neither clipping nor silent (a jingle peaks at -3 dBFS at most), starts at once and ends without a click; a
 // music loop is a whole number of beats and flows from its last sample into its first.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -29,6 +29,7 @@ const Expected kClips[] = {
     {"button sfx", 0.05, 0.4, 0},
     {"random click", 0.03, 0.3, 0},
     {"salah", 0.3, 1.2, 0},
+    {"langkah benar", 0.15, 0.8, 0},
     {"free-coin", 0.3, 1.2, 0},
     {"giggle", 0.5, 1.6, 0},
     {"fanfare jawaban benar", 0.8, 2.5, 0},
@@ -117,6 +118,10 @@ TEST_F(ClipCheck, EveryClipDecodesWithItsLengthAndAHealthyLevel) {
         EXPECT_GE(d.seconds(), e.minSeconds);
         EXPECT_LE(d.seconds(), e.maxSeconds);
         EXPECT_LE(Db(peak), -0.1) << "clips at full scale";
+        // A jingle sounds over the music and often over an effect: it leaves them room.
+        if (std::string(e.name).rfind("fanfare", 0) == 0) {
+            EXPECT_LE(Db(peak), -3.0) << "a jingle at full level";
+        }
         EXPECT_GE(Db(peak), -9.0) << "too quiet beside the other clips";
         EXPECT_GE(Db(rms), -30.0) << "mostly silent";
     }

@@ -455,6 +455,10 @@ int RunDesktop(const DesktopOptions& options, std::function<void(Engine&)> setup
     return run.Run(setup, start);
 }
 
+bool ShowMessageWindow(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 int RunDesktop(const std::string& scene, std::function<void(Engine&)> setup) {
     DesktopOptions options;
     options.scene = scene;

@@ -47,6 +47,9 @@ int RunDesktop(const DesktopOptions& options, std::function<void(Engine&)> setup
 // The same with default options, starting in the given scene.
 int RunDesktop(const std::string& scene, std::function<void(Engine&)> setup);
 
+// A small message window of its own (for a game that cannot start); false when none can open.
+bool ShowMessageWindow(const std::string& title, const std::string& text);
+
 // The first line of a frame-times file; each frame then writes
 //   <frame> <ms since the process started> <wall ms> <update CPU ms> <draw CPU ms> presented|skipped
 //   <pictures rasterised> <texts rasterised>

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <fstream>
 
@@ -36,7 +37,7 @@ TEST(LocalGameServices, SignedInReportsSurviveARestartAndKeepTheBestScores) {
         LocalGameServices services(dir / "gs.json");
         Answers a;
         services.Authenticate(a.Take());
-        EXPECT_EQ(services.localPlayerName(), LocalGameServices::SystemUserName());
+        EXPECT_EQ(services.localPlayerName(), "Kamu");
         for (int s : {120, 80, 300}) services.ReportScore(s, "board", a.Take());
         for (int i = 0; i < 12; ++i) services.ReportScore(i, "board", a.Take());
         services.ReportProgress("ach", 100, a.Take());
@@ -51,6 +52,30 @@ TEST(LocalGameServices, SignedInReportsSurviveARestartAndKeepTheBestScores) {
     EXPECT_EQ(top[2].score, 80);
     EXPECT_EQ(again.progressOf("ach"), 100);
     EXPECT_TRUE(again.TopScores("other", 5).empty());
+}
+
+// The leaderboard shows the player, never the computer's account: scores an older file kept
+// under the account name come back under the player's name; other players keep theirs.
+TEST(LocalGameServices, ThePlayerIsNeverTheAccountName) {
+    platform::testing::TempFolder dir("social");
+    {
+        std::ofstream(dir / "gs.json") << R"({"player": "root", "leaderboards": {"board": [)"
+                                       << R"({"player": "root", "score": 300}, {"player": "Sari", "score": 200}]}})";
+    }
+    ::setenv("USER", "root", 1);
+    LocalGameServices services(dir / "gs.json");
+    Answers a;
+    services.Authenticate(a.Take());
+    EXPECT_EQ(services.localPlayerName(), "Kamu");
+    services.ReportScore(100, "board", a.Take());
+    const auto top = services.TopScores("board", 5);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0].player, "Kamu");
+    EXPECT_EQ(top[1].player, "Sari");
+    EXPECT_EQ(top[2].player, "Kamu");
+    std::ifstream in(dir / "gs.json");
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved.find("root"), std::string::npos) << saved;
 }
 
 TEST(LocalGameServices, ADamagedFileIsMovedAsideAndTheStandInStartsEmpty) {

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include "platform/core/log.h"
+#include "platform/crypto/crypto.h"
+#include "platform/store/entry_cipher.h"
 #include "platform/store/protected_store.h"
 #include "platform/store/settings_store.h"
 #include "platform/testing/temp_folder.h"
@@ -188,18 +190,23 @@ TEST(ProtectedStoreFile, HoldsNoValueInTheClear) {
 struct TamperCase {
     const char* name;
     std::function<std::string(const std::string&)> tamper;
-    std::vector<std::string> lost;
-    bool keyNamed = true;  // the damaged entry's key can still be read and is named in a warning
+    std::vector<std::string> restored;  // damaged or removed, back with the last saved value
+    std::vector<std::string> lost;      // read as absent (the list of entries could not help)
+    const char* expectLine;             // a warning that says what happened
     const char* secret = kSecret;
+    bool namesDefault = true;           // a Get of a lost entry says it gives the default
 };
 
 void PrintTo(const TamperCase& c, std::ostream* os) { *os << c.name; }
 
 class ProtectedTamperTest : public ::testing::TestWithParam<TamperCase> {};
 
-TEST_P(ProtectedTamperTest, DamagedEntriesReadAsAbsentAndTheRestSurvives) {
+// Whatever is done to the file, an entry is either back with its saved value (said in a
+// warning) or absent (said in a warning, and again when a Get gives the default); the rest
+// survives, and the damaged file is kept aside as it was.
+TEST_P(ProtectedTamperTest, DamagedOrRemovedEntriesAreRestoredOrSaidToBeLost) {
     const std::vector<std::pair<std::string, int>> values = {
-        {"lumiray coin", 500}, {"lumiray energy", 5}, {"lumiray highscore", 1234}};
+        {"lumiray coin", 0}, {"lumiray energy", 0}, {"lumiray highscore", 1234}};
     TempFolder folder;
     const auto file = folder / "protected.json";
     {
@@ -209,16 +216,20 @@ TEST_P(ProtectedTamperTest, DamagedEntriesReadAsAbsentAndTheRestSurvives) {
     const std::string tampered = GetParam().tamper(ReadBytes(file));
     WriteBytes(file, tampered);
 
-    const auto& lost = GetParam().lost;
-    const auto isLost = [&](const std::string& k) { return std::find(lost.begin(), lost.end(), k) != lost.end(); };
+    const auto in = [](const std::vector<std::string>& list, const std::string& k) {
+        return std::find(list.begin(), list.end(), k) != list.end();
+    };
     LogCapture log;
     {
         ProtectedStore store(file, GetParam().secret);
+        EXPECT_TRUE(log.Contains(GetParam().expectLine));
         for (const auto& [k, v] : values) {
-            EXPECT_EQ(store.KeyExists(k), !isLost(k)) << k;
-            EXPECT_EQ(store.GetInt(k, -7), isLost(k) ? -7 : v) << k;
-            if (isLost(k) && GetParam().keyNamed) {
-                EXPECT_TRUE(log.Contains("\"" + k + "\"")) << k;
+            const bool lost = in(GetParam().lost, k);
+            EXPECT_EQ(store.KeyExists(k), !lost) << k;
+            EXPECT_EQ(store.GetInt(k, 500), lost ? 500 : v) << k;
+            if (in(GetParam().restored, k)) EXPECT_TRUE(log.Contains("\"" + k + "\"")) << k;
+            if (lost && GetParam().namesDefault) {
+                EXPECT_TRUE(log.Contains("\"" + k + "\" was lost to damage and reads as its default 500")) << k;
             }
         }
         EXPECT_TRUE(log.Contains("is damaged"));
@@ -228,12 +239,13 @@ TEST_P(ProtectedTamperTest, DamagedEntriesReadAsAbsentAndTheRestSurvives) {
     log.Clear();
     ProtectedStore reopened(file, GetParam().secret);
     EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_FALSE(log.Contains("list of entries"));
     EXPECT_EQ(reopened.GetInt("lumiray coin"), 450);
-    EXPECT_EQ(reopened.KeyExists("lumiray energy"), !isLost("lumiray energy"));
+    EXPECT_EQ(reopened.KeyExists("lumiray energy"), !in(GetParam().lost, "lumiray energy"));
 }
 
-std::string FlipOneCharacter(const std::string& text) {
-    const std::string value = ValueOf(text, "lumiray coin");
+std::string FlipOneCharacter(const std::string& text, const std::string& key) {
+    const std::string value = ValueOf(text, key);
     std::string edited = value;
     char& c = edited[edited.size() / 2];
     c = c == 'A' ? 'B' : 'A';
@@ -246,19 +258,72 @@ std::string SwapValues(const std::string& text) {
     return Replace(Replace(Replace(text, coin, "@@"), score, coin), "@@", score);
 }
 
+// The file without the lines of these keys.
+std::string WithoutLines(std::string text, std::initializer_list<std::string> keys) {
+    for (const auto& key : keys) {
+        const auto at = text.find("\"" + key + "\": ");
+        EXPECT_NE(at, std::string::npos) << key;
+        if (at != std::string::npos) text.erase(at, text.find('\n', at) + 1 - at);
+    }
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProtectedTamperTest,
     ::testing::Values(
-        TamperCase{"EditedByte", FlipOneCharacter, {"lumiray coin"}},
+        TamperCase{"EditedByte", [](const std::string& t) { return FlipOneCharacter(t, "lumiray coin"); },
+                   {"lumiray coin"}, {}, "failed its integrity check; its last saved value is kept"},
         TamperCase{"Truncated", [](const std::string& text) { return text.substr(0, text.find("lumiray highscore") + 25); },
-                   {"lumiray highscore"}, false},
-        TamperCase{"SwappedBetweenKeys", SwapValues, {"lumiray coin", "lumiray highscore"}},
+                   {"lumiray highscore"}, {}, "its last saved value is kept"},
+        TamperCase{"SwappedBetweenKeys", SwapValues, {"lumiray coin", "lumiray highscore"}, {},
+                   "its last saved value is kept"},
         TamperCase{"NotBase64",
                    [](const std::string& text) { return Replace(text, ValueOf(text, "lumiray energy"), "9999"); },
-                   {"lumiray energy"}},
-        TamperCase{"OtherSecret", [](const std::string& text) { return text; },
-                   {"lumiray coin", "lumiray energy", "lumiray highscore"}, true, "another secret"}),
+                   {"lumiray energy"}, {}, "its last saved value is kept"},
+        // Removing the coin line at 0 coins must not hand out the new player's coins again.
+        TamperCase{"CoinLineRemoved", [](const std::string& t) { return WithoutLines(t, {"lumiray coin"}); },
+                   {"lumiray coin"}, {}, "was removed; its last saved value is kept"},
+        TamperCase{"EnergyLineRemoved", [](const std::string& t) { return WithoutLines(t, {"lumiray energy"}); },
+                   {"lumiray energy"}, {}, "was removed; its last saved value is kept"},
+        // With the list gone too the store cannot know the coins were ever written: it says so.
+        TamperCase{"CoinAndListRemoved",
+                   [](const std::string& t) { return WithoutLines(t, {"lumiray coin", ProtectedStore::kEntryListKey}); },
+                   {}, {"lumiray coin"}, "has lost its list of entries", kSecret, false},
+        TamperCase{"ListAndCoinDamaged",
+                   [](const std::string& t) {
+                       return FlipOneCharacter(FlipOneCharacter(t, ProtectedStore::kEntryListKey), "lumiray coin");
+                   },
+                   {}, {"lumiray coin"}, "list of entries in protected settings file"},
+        TamperCase{"OtherSecret", [](const std::string& text) { return text; }, {},
+                   {"lumiray coin", "lumiray energy", "lumiray highscore"}, "failed its integrity check",
+                   "another secret"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A file of an earlier version (entries bound to their bare key names, no list) is read
+// whole and gains a list, so a line removed from it later is noticed.
+TEST(ProtectedStoreFile, AFileOfAnEarlierVersionIsReadAndGainsAList) {
+    TempFolder folder;
+    const auto file = folder / "protected.json";
+    EntryCipher cipher(kSecret);
+    const std::string coin = std::string(1, 'i') + std::string("\x58\x02\0\0", 4);  // 600
+    const std::string energy = std::string(1, 'i') + std::string("\x03\0\0\0", 4);
+    WriteBytes(file, "{\n\"lumiray coin\": \"" + crypto::Base64Encode(*cipher.Seal("lumiray coin", coin)) +
+                         "\",\n\"lumiray energy\": \"" + crypto::Base64Encode(*cipher.Seal("lumiray energy", energy)) +
+                         "\"\n}\n");
+    LogCapture log;
+    {
+        ProtectedStore store(file, kSecret);
+        EXPECT_EQ(store.GetInt("lumiray coin"), 600);
+        EXPECT_EQ(store.GetInt("lumiray energy"), 3);
+        EXPECT_FALSE(log.Contains("damaged"));
+        EXPECT_TRUE(log.Contains("no list of entries yet"));
+    }
+    WriteBytes(file, WithoutLines(ReadBytes(file), {"lumiray coin"}));
+    log.Clear();
+    ProtectedStore store(file, kSecret);
+    EXPECT_TRUE(log.Contains("was removed; its last saved value is kept"));
+    EXPECT_EQ(store.GetInt("lumiray coin", 500), 600);
+}
 
 }  // namespace
 }  // namespace platform
