@@ -157,23 +157,42 @@ add(n, "Hard", number_level(n, "Berapa sendok gula di resep teh Nenek?",
                             extra=[card], field_y=-260, wrong_value=2))
 LEVELS[-1][3][:0] = ["pinch %s 3.5" % at(n, "Resep/Kaki Halaman"), "wait 0.3", 'expect-log "Pinch revealed"']
 
-# ClockAnswer DayOfWeek: the week's menu on the fridge; today's dish is the one to cook.
-n = "Menu Hari Ini"
-menu = [("Senin", "Sayur asem"), ("Selasa", "Soto ayam"), ("Rabu", "Nasi goreng"), ("Kamis", "Sop ayam"),
-        ("Jumat", "Pepes ikan"), ("Sabtu", "Rendang"), ("Minggu", "Bakso")]
-rows = [button("Menu %s" % d, (0, 265 - i * 132), size=(880, 122), style="secondary",
-               caption="%s: %s" % (d, dish), font=46, on_click=[call("day", "Answer", d)])
-        for i, (d, dish) in enumerate(menu)]
-add(n, "Hard", (level(n, "LevelParent", {}, [
-    {"name": "Pintu Kulkas", "rect": rect((0, -70), (980, 1060)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#dfe9f3", "raycastTarget": False}}],
-     "children": [still(text("Judul Menu", "🧲 MENU MINGGU INI 🧲", (0, 460), (800, 80), 46))]},
-    holder("Kalender", {"type": "ClockAnswer", "id": "day", "fields": {"parent": {"ref": "game"},
-                                                                      "reading": "DayOfWeek"}}),
-] + rows, "Ibu menempel menu seminggu di kulkas. Masak menu hari ini!",
-    "Menunya berganti setiap hari. Kamu tahu sekarang hari apa, kan?", "Hard"),
-    ['clock "2026-03-04 12:00:00"', tap(at(n, "Menu Rabu"))],
-    ['clock "2026-03-04 12:00:00"', tap(at(n, "Menu Senin"))]))
+# LevelParent + InteractedDrag: the rotten egg is found without breaking any: in water a fresh
+# egg sinks, a rotten one floats. Only the floating one is taken out; a sunk one is a wrong move.
+n = "Telur Busuk"
+ROTTEN = 2
+eggs = [backdrop(),
+        {"name": "Mangkuk Air", "id": "water", "tag": "Air", "rect": rect((0, 190), (720, 520)), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
+            box("Air", (0, -20), (660, 420), "#8fd3ff"),
+            still(text("Tulisan Air", "air", (250, 150), (140, 70), 40, bold=False))]}]
+for i, x in enumerate((-300, 0, 300), 1):
+    rotten = i == ROTTEN
+    eggs.append({"name": "Telur %d" % i, "id": "egg%d" % i, "rect": rect((x, -430), (210, 210)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "InteractedDrag", "fields": {
+            "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Air", "dropAreaGameObject": {"ref": "water"},
+            "OnConditionMet": [call("egg%d" % i, "SetActive", False), call("in%d" % i, "SetActive", True)] + (
+                [call("floats", "SetActive", True)] if rotten else [call("sinks", "SetActive", True)])}}],
+        "children": [still(emoji("Gambar Telur %d" % i, "🥚", (0, 0), 200))]})
+    if rotten:
+        eggs.append(emoji("Telur Mengapung", "🥚", (x * 0.6, 350), 180, node_id="in%d" % i, active=False,
+                          on_click=[call("game", "CallResultHandler")]))
+    else:
+        eggs.append(emoji("Telur Tenggelam %d" % i, "🥚", (x * 0.6, 20), 180, node_id="in%d" % i, active=False,
+                          on_click=[call("sunk%d" % i, "ReportWrong"), call("fresh", "SetActive", True)],
+                          extra=[piece(piece_id="sunk%d" % i)]))
+eggs += [say("Tenggelam", "Blup... yang ini tenggelam ke dasar.", (0, -190), "sinks"),
+         say("Mengapung", "Eh, yang ini mengapung!", (0, -190), "floats"),
+         say("Segar", "Telur ini masih segar, sayang kalau dibuang!", (0, -190), "fresh")]
+add(n, "Hard", (level(n, "LevelParent", {}, eggs, "Satu telur di kulkas sudah busuk. Temukan tanpa memecahkannya!",
+                      "Telur busuk lebih ringan dari telur segar. Air bisa membuktikannya.", "Hard"),
+                ["drag %s to %s" % (at(n, "Telur 1"), at(n, "Mangkuk Air")), "wait 0.3",
+                 "expect-active %s" % at(n, "Tenggelam"),
+                 "drag %s to %s" % (at(n, "Telur 2"), at(n, "Mangkuk Air")), "wait 0.3",
+                 "expect-active %s" % at(n, "Mengapung"), 'expect-no-log "Wrong Move"', tap(at(n, "Telur Mengapung"))],
+                ["drag %s to %s" % (at(n, "Telur 1"), at(n, "Mangkuk Air")), "wait 0.3",
+                 tap(at(n, "Telur Tenggelam 1"))]))
 
 # FlickObject: no spatula — the egg is turned by tossing the pan up; a sideways flick drops it.
 n = "Tanpa Spatula"
@@ -444,7 +463,7 @@ TWISTS = {
     "Es Jeruk": "the orange gives its juice only to a held squeeze (long press); a tap is one drop",
     "Toples Sambal": "twist the jar's lid off with two fingers, counter-clockwise; the knife is wrong",
     "Buku Resep": "\"gula secukupnya*\": spread the tiny footnote to read 3 spoons",
-    "Menu Hari Ini": "the week's menu on the fridge: the dish of the real weekday",
+    "Telur Busuk": "the rotten egg floats in water, fresh ones sink: drop them in and take out the floating one",
     "Tanpa Spatula": "no spatula: flick the pan up to toss and turn the egg; sideways it falls",
     "Kocok Telur": "kocok is whisk and shake: shake the phone 4 times; frying before that is wrong",
     "Madu Kental": "thick honey pours when the phone is tipped towards the bread (tilt right)",
@@ -467,7 +486,7 @@ FAMILIES.update({
     "Es Jeruk": ("long press", "hold-the-squeeze-to-juice-the-orange"),
     "Toples Sambal": ("two-finger turn", "twist-the-jar-lid-counter-clockwise"),
     "Buku Resep": ("pinch", "spread-the-recipes-tiny-footnote"),
-    "Menu Hari Ini": ("the real clock", "cook-the-menu-of-the-real-weekday"),
+    "Telur Busuk": ("everyday logic", "the-rotten-egg-floats-in-water"),
     "Tanpa Spatula": ("flick", "toss-the-pan-to-turn-the-egg"),
     "Kocok Telur": ("shake", "kocok-the-eggs-by-shaking-the-phone"),
     "Madu Kental": ("tilt the phone", "tip-the-phone-to-pour-the-honey"),
@@ -484,4 +503,4 @@ FAMILIES.update({
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the phone itself).
-OUTSIDE = {"Kocok Telur", "Madu Kental", "Menu Hari Ini", "Lampu Dapur", "Kerupuk Mekar", "Kucing Garong"}
+OUTSIDE = {"Kocok Telur", "Madu Kental", "Lampu Dapur", "Kerupuk Mekar", "Kucing Garong"}
