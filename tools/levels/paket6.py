@@ -334,10 +334,9 @@ for node in LEVELS[-1][2]["root"]["children"]:
 # HudTarget Hint: the kitchen bulb is dead; the one bulb left is the hint button's. It lights
 # the kitchen (and opens the hint panel as ever); then the salt can be found.
 n = "Lampu Dapur"
-things = [("Cabai", "🌶️", (-300, 300)), ("Garam", "🧂", (0, 330)), ("Bawang Putih", "🧄", (300, 300)),
-          ("Telur", "🥚", (-160, 20)), ("Lemon", "🍋", (160, 20))]
-kids = [still(emoji("Bohlam", "💡", (0, 470), 120, node_id="bulbOff")),
-        box("Sinar", (0, 470), (150, 150), "#ffe68099", node_id="glow", active=False)]
+things = [("Cabai", "🌶️", (-300, 240)), ("Garam", "🧂", (0, 270)), ("Bawang Putih", "🧄", (300, 240)),
+          ("Telur", "🥚", (-160, -40)), ("Lemon", "🍋", (160, -40))]
+kids = [say("Terang", "Nah, terang! Mana garamnya?", (0, -300), "glow")]
 for nm, ch, p in things:
     right = nm == "Garam"
     kids.append(emoji(nm, ch, p, 210, on_click=[call("game", "CallResultHandler")] if right else
