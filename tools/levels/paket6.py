@@ -1,0 +1,505 @@
+"""Paket 6: the kitchen at home — cooking with Ibu, the rice cooker, the fridge, the stove and
+its gas tank, spices and sambal, kerupuk, breakfast, the recipe book, and the cat that steals
+fish."""
+from families import FAMILIES
+from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at
+from kinds import tap, choice_level, number_level, calculator_level, hangman_level, picture_level
+from motion import backdrop
+
+LEVELS = []
+
+WALL = "#fff3d6"  # the kitchen's tiled wall
+
+
+def add(name, difficulty, built):
+    LEVELS.append((name, difficulty) + built)
+
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
+    node["components"][0]["fields"]["raycastTarget"] = False
+    return node
+
+
+def box(name, pos, size, colour, node_id=None, active=True, hits=False):
+    n = {"name": name, "rect": rect(pos, size), "components": [
+        {"type": "Image", "fields": {"color": colour, "raycastTarget": hits}}]}
+    if node_id:
+        n["id"] = node_id
+    if not active:
+        n["active"] = False
+    return n
+
+
+def say(name, value, pos, node_id, width=960, font=46, active=False):
+    """A line that shows after a move (what the kitchen says back); it takes no hits."""
+    return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active)
+
+
+def holder(name, component):
+    return {"name": name, "rect": rect((0, 0), (10, 10)), "components": [component]}
+
+
+def wrong_pic(name, char, pos, pid, line_id, size=180):
+    """A picture whose tap is a wrong move and shows what went wrong."""
+    return emoji(name, char, pos, size, on_click=[call(pid, "ReportWrong"), call(line_id, "SetActive", True)],
+                 extra=[piece(piece_id=pid)])
+
+
+# MultipleChoice: a pun. The smartest side dish is tahu ("know").
+n = "Tahu Pintar"
+add(n, "Easy", choice_level(n, "Lauk apa yang paling pintar?",
+                            "Ini tebak-tebakan. Ucapkan nama lauknya keras-keras, seperti orang menjawab pertanyaan.",
+                            "Easy", ["Tempe goreng", "Tahu", "Ikan asin"], "Tahu", pos0=(0, 120), gap=210,
+                            size=(640, 176),
+                            extra=[still(emoji("Ibu Masak", "👩‍🍳", (-160, 420), 220)),
+                                   still(emoji("Lauk", "🍲", (140, 420), 200))]))
+
+# TebakGambar: a hen's egg fried sunny side up is called "telur mata sapi" (a cow's eye).
+n = "Mata Sapi"
+add(n, "Easy", picture_level(n, "Ini telur ayam. Tapi kalau digoreng begini, namanya telur mata... apa?",
+                             "Bukan nama hewan yang bertelur. Pikirkan apa nama telur goreng ini di warung.",
+                             "Easy", "SAPI", [still(emoji("Telur Ceplok", "🍳", (-170, 430), 240)),
+                                              still(emoji("Induk Ayam", "🐔", (170, 430), 200))], "AYAM"))
+
+# HangmanGames: the secret ingredient of mother's cooking is love.
+n = "Bumbu Rahasia"
+add(n, "Normal", hangman_level(n, "Tebak bumbu rahasia yang bikin masakan Ibu paling enak!",
+                               "Bukan garam, bukan micin. Tidak dijual di pasar, tapi Ibu selalu menaburkannya.",
+                               "Normal", "CINTA", "KSAGMUCRTEIN", "G", columns=6, word_y=230, keys_y=-300,
+                               extra=[still(emoji("Ibu", "👩‍🍳", (-160, 440), 200)),
+                                      still(emoji("Bisik", "🤫", (160, 440), 180))]))
+
+# MultipleChoice: the stolen fish was very hot; the cat is the obvious suspect, the sweating
+# little brother the thief.
+n = "Ikan Balado"
+suspects = [still(emoji("Kucing", "🐈", (-330, 380), 200)), still(text("Kucing Zzz", "💤", (-250, 480), (120, 90), 60,
+                                                                   bold=False)),
+            still(emoji("Adik", "🥵", (0, 380), 200)), still(emoji("Ayah", "👨", (330, 380), 200)),
+            still(emoji("Koran", "📰", (440, 300), 100)),
+            still(text("Piring Kosong", "🍽️ ikan balado super pedas: HILANG!", (0, 180), (980, 90), 40, bold=False))]
+add(n, "Normal", choice_level(n, "Ikan balado di meja hilang! Siapa pencurinya?",
+                              "Pencurinya meninggalkan jejak di wajahnya sendiri. Ingat seberapa pedas ikannya.",
+                              "Normal", ["Kucing", "Adik", "Ayah"], "Adik", pos0=(0, -20), gap=200,
+                              size=(560, 170), extra=suspects))
+LEVELS[-1][4][:] = [tap(at(n, "Kucing"))]  # the wrong move: the usual suspect
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] in ("Kucing", "Adik", "Ayah") and node["components"][0]["type"] == "Image":
+        node["name"] = "Pilih " + node["name"]
+LEVELS[-1][3][:] = [tap(at(n, "Pilih Adik"))]
+LEVELS[-1][4][:] = [tap(at(n, "Pilih Kucing"))]
+
+# LongPressButton: an orange gives its juice to a squeeze held long enough; a tap is one drop.
+n = "Es Jeruk"
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    {"name": "Gelas", "rect": rect((0, -200), (300, 380)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#eef5fc", "raycastTarget": False}}],
+     "children": [{"name": "Isi Jus", "rect": {"anchors": "stretch", "offsetMin": [24, 24], "offsetMax": [-24, -24]},
+                   "components": [{"type": "Image", "id": "juice", "fields": {
+                       "color": "#ffa53a", "type": "Filled", "fillAmount": 0, "raycastTarget": False}}]},
+                  still(emoji("Es Batu", "🧊", (0, 100), 110))]},
+    {"name": "Jeruk", "rect": rect((0, 250), (340, 340)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("LongPressButton", "squeeze", holdSeconds=1.5, progress={"ref": "juice"},
+              OnShortPress=[call("drop", "SetActive", True)],
+              OnHoldDone=[call("drop", "SetActive", False), call("full", "SetActive", True)])],
+     "children": [still(emoji("Buah Jeruk", "🍊", (0, 0), 320))]},
+    wrong_pic("Sendok", "🥄", (340, -420), "spoon", "stir"),
+    say("Setetes", "Tes... cuma keluar setetes.", (0, 20), "drop"),
+    say("Penuh", "Segelas es jeruk siap!", (0, 20), "full"),
+    say("Aduk Kosong", "Gelasnya masih kosong, apa yang mau diaduk?", (0, 20), "stir"),
+], "Bikin es jeruk untuk sarapan!",
+    "Jeruk tidak mau mengeluarkan airnya kalau cuma disentuh sebentar.", "Easy"),
+    [tap(at(n, "Jeruk")), "wait 0.5", "expect-active %s" % at(n, "Setetes"), 'expect-no-log "Wrong Move"',
+     "long-press %s 2" % at(n, "Jeruk")],
+    [tap(at(n, "Sendok"))]))
+
+# TwoFingerTurn: a jar lid is twisted off, counter-clockwise; the knife is a wrong move.
+n = "Toples Sambal"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    still(emoji("Toples", "🫙", (0, 60), 460)),
+    still(text("Label", "SAMBAL", (0, 20), (300, 80), 48, color="#d0304a")),
+    {"name": "Tutup", "rect": rect((0, 240), (420, 260)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("TwoFingerTurn", "lid", target={"ref": "lidImg"}, targetAngle=90, tolerance=30,
+              OnReachAngle=[call("lidImg", "SetActive", False), call("open", "SetActive", True),
+                            call("tight", "SetActive", False)],
+              OnMissAngle=[call("tight", "SetActive", True)])], "children": [
+        box("Tutup Merah", (0, 0), (330, 84), "#d0304a", node_id="lidImg")]},
+    wrong_pic("Pisau", "🔪", (330, -420), "knife", "danger"),
+    say("Kencang", "Masih kencang... putar sampai lepas.", (0, -240), "tight"),
+    say("Terbuka", "Terbuka! Hmm, wangi sambal terasi.", (0, -240), "open"),
+    say("Bahaya", "Eits, jangan dicongkel pisau, bahaya!", (0, -240), "danger"),
+], "Ayo makan! Buka toples sambalnya.",
+    "Tutup toples tidak ditarik ke atas. Ingat cara membuka tutup botol minum.", "Normal"),
+    ["turn %s 90" % at(n, "Tutup"), "wait 0.3", "expect-active %s" % at(n, "Terbuka")],
+    [tap(at(n, "Pisau"))]))
+
+# PinchScale + PlusMinusNumber: "gula secukupnya*" — the footnote in tiny print, readable
+# once spread, says how much.
+n = "Buku Resep"
+note = {"name": "Catatan Kecil", "id": "note", "rect": dict(rect((0, 0), (860, 90)), scale=[0.15, 0.15]),
+        "children": [text("Isi Catatan", "*secukupnya = 3 sendok, jangan lebih!", (0, 0), (860, 90), 44,
+                          bold=False)]}
+card = {"name": "Resep", "rect": rect((0, 250), (880, 560)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#fff8e1", "raycastTarget": False}}],
+    "children": [text("Judul", "📖 Teh Manis ala Nenek", (0, 210), (800, 90), 52),
+                 text("Baris 1", "Teh celup: 1 kantong", (0, 110), (760, 70), 44, bold=False, align="MiddleLeft"),
+                 text("Baris 2", "Air panas: 1 gelas", (0, 40), (760, 70), 44, bold=False, align="MiddleLeft"),
+                 text("Baris 3", "Gula: secukupnya*", (0, -30), (760, 70), 44, bold=False, align="MiddleLeft"),
+                 {"name": "Kaki Halaman", "rect": rect((0, -180), (860, 160)), "components": [
+                     {"type": "Image", "fields": {"color": "#ffffff00"}},
+                     piece("PinchScale", "zoom", target={"ref": "note"}, minScale=0.15, maxScale=1.1,
+                           revealScale=0.45, goal="Reveal", willClearLevel=False)],
+                  "children": [note]}]}
+add(n, "Hard", number_level(n, "Berapa sendok gula di resep teh Nenek?",
+                            "Resep Nenek selalu punya catatan kaki. Tulisannya kecil sekali.", "Hard", 3, hi=10,
+                            extra=[card], field_y=-260, wrong_value=2))
+LEVELS[-1][3][:0] = ["pinch %s 3.5" % at(n, "Resep/Kaki Halaman"), "wait 0.3", 'expect-log "Pinch revealed"']
+
+# LevelParent + InteractedDrag: the rotten egg is found without breaking any: in water a fresh
+# egg sinks, a rotten one floats. Only the floating one is taken out; a sunk one is a wrong move.
+n = "Telur Busuk"
+ROTTEN = 2
+eggs = [backdrop(),
+        {"name": "Mangkuk Air", "id": "water", "tag": "Air", "rect": rect((0, 190), (720, 520)), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
+            box("Air", (0, -20), (660, 420), "#8fd3ff"),
+            still(text("Tulisan Air", "air", (250, 150), (140, 70), 40, bold=False))]}]
+for i, x in enumerate((-300, 0, 300), 1):
+    rotten = i == ROTTEN
+    eggs.append({"name": "Telur %d" % i, "id": "egg%d" % i, "rect": rect((x, -430), (210, 210)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "InteractedDrag", "fields": {
+            "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Air", "dropAreaGameObject": {"ref": "water"},
+            "OnConditionMet": [call("egg%d" % i, "SetActive", False), call("in%d" % i, "SetActive", True)] + (
+                [call("floats", "SetActive", True)] if rotten else [call("sinks", "SetActive", True)])}}],
+        "children": [still(emoji("Gambar Telur %d" % i, "🥚", (0, 0), 200))]})
+    if rotten:
+        eggs.append(emoji("Telur Mengapung", "🥚", (x * 0.6, 350), 180, node_id="in%d" % i, active=False,
+                          on_click=[call("game", "CallResultHandler")]))
+    else:
+        eggs.append(emoji("Telur Tenggelam %d" % i, "🥚", (x * 0.6, 20), 180, node_id="in%d" % i, active=False,
+                          on_click=[call("sunk%d" % i, "ReportWrong"), call("fresh", "SetActive", True)],
+                          extra=[piece(piece_id="sunk%d" % i)]))
+eggs += [say("Tenggelam", "Blup... yang ini tenggelam ke dasar.", (0, -190), "sinks"),
+         say("Mengapung", "Eh, yang ini mengapung!", (0, -190), "floats"),
+         say("Segar", "Telur ini masih segar, sayang kalau dibuang!", (0, -190), "fresh")]
+add(n, "Hard", (level(n, "LevelParent", {}, eggs, "Satu telur di kulkas sudah busuk. Temukan tanpa memecahkannya!",
+                      "Telur busuk lebih ringan dari telur segar. Air bisa membuktikannya.", "Hard"),
+                ["drag %s to %s" % (at(n, "Telur 1"), at(n, "Mangkuk Air")), "wait 0.3",
+                 "expect-active %s" % at(n, "Tenggelam"),
+                 "drag %s to %s" % (at(n, "Telur 2"), at(n, "Mangkuk Air")), "wait 0.3",
+                 "expect-active %s" % at(n, "Mengapung"), 'expect-no-log "Wrong Move"', tap(at(n, "Telur Mengapung"))],
+                ["drag %s to %s" % (at(n, "Telur 1"), at(n, "Mangkuk Air")), "wait 0.3",
+                 tap(at(n, "Telur Tenggelam 1"))]))
+
+# FlickObject: no spatula — the egg is turned by tossing the pan up; a sideways flick drops it.
+n = "Tanpa Spatula"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    backdrop(),
+    still(emoji("Kompor", "🔥", (0, -120), 200)),
+    {"name": "Wajan", "id": "pan", "rect": rect((0, 120), (420, 320)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("FlickObject", "toss", direction="Y_Plus", flyDistance=260, flyTime=0.3,
+              OnSlowDrag=[call("slid", "SetActive", True)],
+              OnWrongFlick=[call("toss", "ReportWrong"), call("floor", "SetActive", True)],
+              OnFlickEvent=[call("pan", "SetActive", False), call("flipped", "SetActive", True),
+                            call("hap", "SetActive", True), call("slid", "SetActive", False)])],
+     "children": [still(emoji("Telur di Wajan", "🍳", (0, 0), 320))]},
+    still(emoji("Telur Terbalik", "🍳", (0, 120), 320, node_id="flipped", active=False)),
+    say("Geser", "Telurnya cuma ikut bergeser.", (0, -330), "slid"),
+    say("Hap", "Hap! Telurnya terbalik sempurna.", (0, -330), "hap"),
+    say("Jatuh", "Yah, telurnya terbang ke lantai!", (0, -330), "floor"),
+], "Spatulanya dipinjam tetangga. Balik telur ceploknya!",
+    "Koki jago tidak butuh spatula. Wajannya sendiri bisa melempar.", "Normal"),
+    ["flick %s 0 400" % at(n, "Wajan"), "wait 0.5", "expect-active %s" % at(n, "Hap")],
+    ["flick %s 400 0" % at(n, "Wajan")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Telur Terbalik":
+        node["rect"]["scale"] = [-1, 1]
+
+# ShakeManager: "kocok" is whisking and shaking alike; the phone is the bowl. The fork is too small.
+n = "Kocok Telur"
+wobble = {"type": "RotateObject", "id": "wiggle", "fields": {"angle": 10, "speed": 0.15, "clockwise": False}}
+add(n, "Easy", (level(n, "ShakeManager", {"_gesture": {"ref": "kocok"}, "targetList": [{"ref": "bowl"}]}, [
+    emoji("Mangkuk", "🥣", (0, 120), 440, extra=[
+        {"type": "ComponentObject", "id": "bowl", "fields": {
+            "parent": {"ref": "game"}, "OnResponseCall": [call("wiggle", "Rotate"), call("tally", "AddCounter", 1)]}},
+        wobble]),
+    still(text("Isi Mangkuk", "2 butir telur, sudah dipecahkan", (0, -150), (800, 80), 40, bold=False)),
+    text("Hitungan", "", (0, -240), (600, 90), 46, extra=[
+        {"type": "CoinCounter", "id": "tally", "fields": {"prefixString": "Kocokan:", "counter": 0}}]),
+    holder("Guncang", {"type": "Gesture", "id": "kocok", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": 4,
+                                                                   "wobble": {"ref": "wiggle"}}}),
+    wrong_pic("Kompor", "🔥", (330, -450), "stove", "raw"),
+    say("Belum Dikocok", "Eh, belum dikocok kok sudah digoreng?", (0, -340), "raw"),
+], "Kocok telurnya sampai berbuih!",
+    "Tidak ada mixer di dapur ini. Tapi mangkuknya kan ada di genggamanmu.", "Easy"),
+    ["shake", "wait 0.8"] * 4 + ["wait 0.5"], [tap(at(n, "Kompor"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Mangkuk":
+        node["components"][0]["fields"]["raycastTarget"] = False
+    if node["name"] == "Guncang":
+        node["components"][0]["fields"].pop("wobble")
+
+# PhoneTilting: thick honey pours only when the jar is tipped — by tipping the phone.
+n = "Madu Kental"
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    still(emoji("Madu", "🍯", (-220, 300), 300)),
+    still(emoji("Roti", "🍞", (220, -120), 300)),
+    still(text("Kental", "Kental sekali!", (-220, 110), (420, 80), 44, bold=False)),
+    {"name": "Sensor", "components": [{"type": "PhoneTilting", "id": "sensor", "fields": {
+        "parent": {"ref": "game"}, "tiltType": "MiringKanan", "minTiltAngle": 30}}]},
+    wrong_pic("Pisau Roti", "🔪", (-330, -430), "knife", "broke"),
+    say("Pecah", "Toplesnya jangan dipecah, dong!", (0, -330), "broke"),
+], "Oleskan madu ke roti untuk sarapan!",
+    "Madu mengalir ke bawah, pelan-pelan. Dari sini, toplesnya perlu dimiringkan ke arah roti.", "Hard"),
+    ["tilt 0.5 -0.866 0", "wait 0.5", "tilt 0 -1 0"], [tap(at(n, "Pisau Roti"))]))
+
+# Calculator: the two broken eggs are the two fried and the two eaten: 4 are left.
+n = "Sisa Telur"
+add(n, "VeryHard", calculator_level(n, "Sisa berapa telur Ibu sekarang?",
+                                    "Bayangkan Ibu memasaknya langkah demi langkah. Berapa telur yang benar-benar disentuh?",
+                                    "VeryHard", "4", "0", pos=(0, -200),
+                                    extra=[still(text("Cerita", "🥚 Ibu punya 6 telur. Ibu memecahkan 2, menggoreng 2, "
+                                                      "lalu memakan 2.", (0, 420), (940, 180), 50, bold=False))]))
+
+# DragAndDropManager: Ibu asks for a "gas melon": the green 3 kg tank, not the fruit.
+n = "Gas Melon"
+tank = {"name": "Tabung Hijau", "rect": rect((-320, -420), (200, 260)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/tabung-gas", "preserveAspect": True}},
+    {"type": "DragAndDropObject", "id": "item", "fields": {
+        "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Tujuan"}}],
+    "children": [still(text("Berat", "3 kg", (0, -40), (110, 50), 32))]}
+fruit = {"name": "Melon", "rect": rect((0, -420), (230, 230)), "components": [
+    {"type": "Image", "fields": {"color": "#ffffff00"}},
+    {"type": "DragAndDropObject", "id": "decoy0", "fields": {
+        "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Tujuan",
+        "willClearLevel": False}}], "children": [still(emoji("Buah Melon", "🍈", (0, 0), 220))]}
+melon2 = {"name": "Semangka", "rect": rect((320, -420), (230, 230)), "components": [
+    {"type": "Image", "fields": {"color": "#ffffff00"}},
+    {"type": "DragAndDropObject", "id": "decoy1", "fields": {
+        "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Tujuan",
+        "willClearLevel": False}}], "children": [still(emoji("Buah Semangka", "🍉", (0, 0), 220))]}
+add(n, "Easy", (level(n, "DragAndDropManager", {
+    "targetList": [{"ref": "item"}], "OnObjectDrop": [call("lit", "SetActive", True), call("out", "SetActive", False)]}, [
+    backdrop(),
+    {"name": "Kompor", "tag": "Tujuan", "rect": rect((0, 230), (620, 420)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
+        still(emoji("Ibu", "👩‍🍳", (-150, 60), 220)),
+        still(emoji("Panci", "🍲", (130, 60), 200)),
+        still(text("Gas Habis", "Gasnya habis...", (0, -140), (560, 80), 44, bold=False, node_id="out")),
+        still(emoji("Api Nyala", "🔥", (130, -120), 140, node_id="lit", active=False))]},
+    tank, fruit, melon2,
+], "Gasnya habis! Kata Ibu: \"Tolong pasang gas melon yang baru.\"",
+    "Bukan buah yang dimasak. Gas melon itu julukan, lihat warnanya.", "Easy"),
+    ['drag %s to %s' % (at(n, "Tabung Hijau"), at(n, "Kompor")), "expect-inactive %s" % at(n, "Tabung Hijau")],
+    ['drag %s to %s' % (at(n, "Melon"), at(n, "Kompor"))]))
+
+# LevelParent + InteractedDrag: the rice is still raw because the cooker was never plugged in;
+# the "Masak" switch is a wrong move until the plug is in the socket, then it is the answer.
+n = "Nasi Belum Matang"
+add(n, "VeryHard", (level(n, "LevelParent", {}, [
+    backdrop(),
+    picture("Stopkontak", "Sprites/stopkontak", (360, 380), (200, 200), node_id="socket"),
+    picture("Rice Cooker", "Sprites/rice-cooker", (-120, 140), (480, 448)),
+    still(text("Lampu Masak", "●", (-120, 140), (100, 80), 60, color="#e02424", node_id="lamp", active=False)),
+    {"name": "Colokan", "rect": rect((160, -250), (200, 200)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "InteractedDrag", "fields": {
+            "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Stopkontak",
+            "dropAreaGameObject": {"ref": "socket"},
+            "OnConditionMet": [call("plug", "SetActive", False), call("plugged", "SetActive", True),
+                               call("cookWrong", "SetActive", False), call("cookRight", "SetActive", True),
+                               call("dead", "SetActive", False)]}}],
+     "id": "plug", "children": [still(emoji("Steker", "🔌", (0, 0), 190))]},
+    still(emoji("Steker Tercolok", "🔌", (360, 250), 150, node_id="plugged", active=False)),
+    button("Masak", (-120, -470), size=(440, 170), style="secondary", caption="Masak", node_id="cookWrong",
+           on_click=[call("cooker", "ReportWrong"), call("dead", "SetActive", True)], extra=[piece(piece_id="cooker")]),
+    button("Masak Nyala", (-120, -470), size=(440, 170), style="secondary", caption="Masak", node_id="cookRight",
+           active=False, on_click=[call("lamp", "SetActive", True), call("game", "CallResultHandler")]),
+    say("Mati", "Ditekan-tekan, lampunya tetap mati.", (0, -290), "dead"),
+], "Sudah satu jam, nasinya kok belum matang juga?",
+    "Rice cooker itu alat listrik. Periksa kabelnya.", "VeryHard"),
+    ['drag %s to %s' % (at(n, "Colokan"), at(n, "Stopkontak")), "wait 0.3",
+     "expect-active %s" % at(n, "Steker Tercolok"), 'expect-no-log "Level Clear"', tap(at(n, "Masak Nyala"))],
+    [tap(at(n, "Masak"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Stopkontak":
+        node["tag"] = "Stopkontak"
+    if node["name"] == "Rice Cooker":
+        still(node)
+
+# HudTarget Hint: the kitchen bulb is dead; the one bulb left is the hint button's. It lights
+# the kitchen (and opens the hint panel as ever); then the salt can be found.
+n = "Lampu Dapur"
+things = [("Cabai", "🌶️", (-300, 240)), ("Garam", "🧂", (0, 270)), ("Bawang Putih", "🧄", (300, 240)),
+          ("Telur", "🥚", (-160, -40)), ("Lemon", "🍋", (160, -40))]
+kids = [say("Terang", "Nah, terang! Mana garamnya?", (0, -300), "glow")]
+for nm, ch, p in things:
+    right = nm == "Garam"
+    kids.append(emoji(nm, ch, p, 210, on_click=[call("game", "CallResultHandler")] if right else
+                      [call("w" + nm, "ReportWrong")], extra=[] if right else [piece(piece_id="w" + nm)]))
+kids += [
+    {"name": "Gelap", "id": "dark", "rect": {"anchors": "stretch", "offsetMin": [0, 0], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#0b0f1efa"}},
+                    {"type": "Button", "fields": {"onClick": [call("grope", "SetActive", True)]}}]},
+    say("Meraba", "Gelap gulita, tidak kelihatan apa-apa!", (0, -300), "grope"),
+    text("Sakelar Putus", "Bohlamnya putus. 😩", (0, -450), (700, 90), 44, bold=False, color=PAPER, node_id="dead"),
+    holder("Lampu Lain", piece("HudTarget", "hudBulb", control="Hint", answer="None", keepNormalAction=True,
+                               OnHudUse=[call("dark", "SetActive", False), call("glow", "SetActive", True),
+                                         call("grope", "SetActive", False), call("dead", "SetActive", False)])),
+]
+kids[-3]["components"][0]["fields"]["color"] = PAPER
+add(n, "VeryHard", (level(n, "LevelParent", {}, kids, "Ibu minta diambilkan garam. Tapi lampu dapurnya mati!",
+                          "Bohlam dapur memang putus. Cari lampu lain, dia sudah menyala di layarmu sejak tadi.",
+                          "VeryHard"),
+                    ['tap "Canvas/Bottom Bar/Hint Button"', "wait 0.5", "expect-inactive %s" % at(n, "Gelap"),
+                     "back", "wait 0.5", tap(at(n, "Garam"))],
+                    ['tap "Canvas/Bottom Bar/Hint Button"', "wait 0.5", "back", "wait 0.5", tap(at(n, "Cabai"))]))
+
+# MultipleChoice: what can never be eaten at breakfast? Dinner.
+n = "Menu Sarapan"
+add(n, "Hard", choice_level(n, "Apa yang tidak akan pernah bisa kamu makan saat sarapan?",
+                            "Jangan pikirkan rasanya atau bahannya. Pikirkan jamnya.", "Hard",
+                            ["Nasi uduk", "Bubur ayam", "Makan malam", "Roti bakar"], "Makan malam", pos0=(0, 160),
+                            gap=190, size=(600, 160),
+                            extra=[still(emoji("Pagi", "🌅", (-150, 440), 180)), still(emoji("Kopi", "☕", (150, 440), 170))]))
+
+# LevelParent + WaitingComponent: raw kerupuk are small and hard; in hot oil they puff up by
+# themselves. Taken out early they are still hard (a wrong move).
+n = "Kerupuk Mekar"
+sizes = [(1.6, 150), (3.2, 210), (4.8, 270)]
+kids = [picture("Wajan", "Sprites/wajan", (0, 160), (760, 462)),
+        picture("Kerupuk Mentah", "Sprites/kerupuk", (0, 200), (130, 130), node_id="k0",
+                on_click=[call("early", "ReportWrong"), call("hard", "SetActive", True)], extra=[piece(piece_id="early")])]
+for i, (t, s) in enumerate(sizes):
+    last = i == len(sizes) - 1
+    kids.append(holder("Waktu %d" % (i + 1), piece(
+        "WaitingComponent", "w%d" % i, duration=t, isNeedToResetTimer=False,
+        WhenTimeUpEvent=[call("k%d" % i, "SetActive", False), call("k%d" % (i + 1), "SetActive", True)] + (
+            [call("hard", "SetActive", False), call("ready", "SetActive", True)] if last else []))))
+    if last:
+        kids.append(picture("Kerupuk Matang", "Sprites/kerupuk", (0, 230), (s, s), node_id="k%d" % (i + 1),
+                            active=False, on_click=[call("game", "CallResultHandler")]))
+    else:
+        kids.append(picture("Kerupuk %d" % (i + 1), "Sprites/kerupuk", (0, 210), (s, s), node_id="k%d" % (i + 1),
+                            active=False, on_click=[call("early", "ReportWrong"), call("hard", "SetActive", True)]))
+kids += [still(text("Desis", "Sssss... 🔥", (0, -140), (500, 80), 44, bold=False)),
+         say("Keras", "Masih keras, belum mekar!", (0, -300), "hard"),
+         say("Siap", "Kriuk! Sudah mekar, angkat sekarang.", (0, -300), "ready")]
+still(kids[0])
+add(n, "Normal", (level(n, "LevelParent", {}, kids, "Goreng kerupuknya, lalu angkat kalau sudah matang!",
+                          "Kerupuk mentah itu kecil dan keras. Minyak panas akan mengurus sisanya.", "Normal"),
+                  ["wait 5.3", "expect-active %s" % at(n, "Siap"), tap(at(n, "Kerupuk Matang"))],
+                  [tap(at(n, "Kerupuk Mentah"))]))
+
+# TebakGambar: the little brother's fridge magnets read backwards: RAPAL UKA is AKU LAPAR.
+n = "Magnet Kulkas"
+magnets = []
+colours = ["#e02424", "#238a45", "#2f6bd0", "#e08e00", "#8a3fd0", "#d0304a", "#238a45", "#2f6bd0", "#e08e00"]
+for i, c in enumerate("RAPAL UKA"):
+    if c != " ":
+        magnets.append(text("Magnet %d" % (i + 1), c, (-400 + i * 100, 350), (96, 110), 88, color=colours[i]))
+add(n, "Normal", picture_level(n, "Adik menempel pesan di pintu kulkas. Apa maksudnya?",
+                               "Adik baru belajar menulis, dan suka menulis dari arah yang berlawanan.", "Normal",
+                               "AKU LAPAR", [{"name": "Pintu Kulkas", "rect": rect((0, 360), (1000, 230)), "components": [
+                                   {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#dfe9f3",
+                                                                "raycastTarget": False}}]}] +
+                               [still(m) for m in magnets] +
+                               [still(emoji("Penulis", "🧒", (430, 430), 100))], "RAPAL UKA",
+                               accepted=["AKULAPAR", "LAPAR"]))
+
+# TapItAll: four ants crawl round the sugar jar; the fifth hides under it (drag the jar aside).
+n = "Semut Gula"
+ants = [(-330, 300), (330, 330), (-300, -120), (300, -160)]
+kids = [backdrop()]
+for i, p in enumerate(ants):
+    kids.append(emoji("Semut %d" % (i + 1), "🐜", p, 170, on_click=[call("game", "TapButton", i),
+                                                                   call("a%d" % i, "SetActive", False)],
+                      node_id="a%d" % i, extra=[piece(piece_id="s%d" % i)]))
+kids.append(emoji("Semut 5", "🐜", (0, 70), 150, on_click=[call("game", "TapButton", 4), call("a4", "SetActive", False)],
+                  node_id="a4", extra=[piece(piece_id="s4")]))
+kids.append({"name": "Toples Gula", "rect": rect((0, 100), (300, 360)), "components": [
+    {"type": "Image", "fields": {"color": "#ffffff00"}},
+    {"type": "DragObject", "fields": {"parent": {"ref": "game"}, "dragType": "Free"}}], "children": [
+    still(emoji("Toples", "🫙", (0, 0), 300)), still(text("Tulisan Gula", "GULA", (0, -30), (200, 70), 48))]})
+kids.append(emoji("Kue", "🍪", (0, -420), 180, on_click=[call("game", "OnWrongButton")]))
+add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "s%d" % i} for i in range(5)]}, kids,
+                      "Semut menyerbu gula Ibu! Usir semuanya!",
+                      "Semut tidak cuma berkeliaran di luar. Yang paling rakus ada di dekat sumber manisnya.", "Hard"),
+                [tap(at(n, "Semut %d" % (i + 1))) for i in range(4)] +
+                ["drag-by %s -420 -200" % at(n, "Toples Gula"), tap(at(n, "Semut 5")), "wait 2.2"],
+                [tap(at(n, "Kue"))]))
+
+# AppSwitch: the cat steals the fish only while nobody looks; come back and catch it at it.
+n = "Kucing Garong"
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    still(text("Piring", "🍽️", (220, 120), (320, 300), 230, bold=False)),
+    still(emoji("Ikan", "🐟", (220, 150), 190, node_id="fish")),
+    emoji("Kucing Manis", "😺", (-250, 180), 260, node_id="innocent",
+          on_click=[call("blame", "ReportWrong"), call("noProof", "SetActive", True)], extra=[piece(piece_id="blame")]),
+    emoji("Kucing Ketahuan", "🙀", (120, 180), 280, node_id="caught", active=False,
+          on_click=[call("game", "CallResultHandler")]),
+    still(emoji("Ikan Dicuri", "🐟", (220, 80), 150, node_id="inMouth", active=False)),
+    holder("Pergi Sebentar", piece("AppSwitch", "away", answer="None", minSecondsAway=2,
+                                   OnReturn=[call("innocent", "SetActive", False), call("fish", "SetActive", False),
+                                             call("caught", "SetActive", True), call("inMouth", "SetActive", True),
+                                             call("noProof", "SetActive", False), call("redHanded", "SetActive", True)])),
+    say("Tanpa Bukti", "\"Meong?\" Tidak ada bukti, dia cuma duduk manis.", (0, -250), "noProof"),
+    say("Tertangkap", "Nah, ketahuan! Tangkap dia!", (0, -250), "redHanded"),
+], "Kucing ini pasti mengincar ikan Ibu. Tangkap basah dia!",
+    "Maling tidak beraksi kalau ada yang menonton. Beri dia kesempatan, sungguhan.", "Hard"),
+    ["wait 1", "time-away 6", "wait 0.3", "expect-active %s" % at(n, "Tertangkap"), tap(at(n, "Kucing Ketahuan"))],
+    [tap(at(n, "Kucing Manis"))]))
+
+TWISTS = {
+    "Tahu Pintar": "a pun: the smartest side dish is tahu (\"know\")",
+    "Mata Sapi": "a hen's fried egg is called telur mata sapi: SAPI, not AYAM",
+    "Bumbu Rahasia": "mother's secret ingredient is CINTA (love)",
+    "Ikan Balado": "the very hot fish was taken by the sweating little brother, not by the sleeping cat",
+    "Es Jeruk": "the orange gives its juice only to a held squeeze (long press); a tap is one drop",
+    "Toples Sambal": "twist the jar's lid off with two fingers, counter-clockwise; the knife is wrong",
+    "Buku Resep": "\"gula secukupnya*\": spread the tiny footnote to read 3 spoons",
+    "Telur Busuk": "the rotten egg floats in water, fresh ones sink: drop them in and take out the floating one",
+    "Tanpa Spatula": "no spatula: flick the pan up to toss and turn the egg; sideways it falls",
+    "Kocok Telur": "kocok is whisk and shake: shake the phone 4 times; frying before that is wrong",
+    "Madu Kental": "thick honey pours when the phone is tipped towards the bread (tilt right)",
+    "Sisa Telur": "the broken, fried and eaten eggs are the same two: 4 are left",
+    "Gas Melon": "a gas melon is the green 3 kg LPG tank, not the fruit",
+    "Nasi Belum Matang": "the rice cooker was never plugged in: plug it, and then the Masak switch (wrong before) works",
+    "Lampu Dapur": "the kitchen bulb is dead; the hint button's bulb lights the kitchen, then take the salt",
+    "Menu Sarapan": "what you can never eat at breakfast is dinner (makan malam)",
+    "Kerupuk Mekar": "raw kerupuk puff up by themselves in the hot oil: wait, then take them out",
+    "Magnet Kulkas": "the fridge magnets read backwards: RAPAL UKA is AKU LAPAR",
+    "Semut Gula": "the fifth ant hides under the sugar jar: drag the jar aside",
+    "Kucing Garong": "the cat steals only while nobody looks: leave the game, come back, catch it red-handed",
+}
+
+FAMILIES.update({
+    "Tahu Pintar": ("wordplay", "the-smartest-side-dish-is-tahu"),
+    "Mata Sapi": ("wordplay", "the-hens-fried-egg-is-a-cows-eye"),
+    "Bumbu Rahasia": ("riddle with a joke", "the-secret-ingredient-is-love"),
+    "Ikan Balado": ("look closer", "the-sweating-brother-ate-the-hot-fish"),
+    "Es Jeruk": ("long press", "hold-the-squeeze-to-juice-the-orange"),
+    "Toples Sambal": ("two-finger turn", "twist-the-jar-lid-counter-clockwise"),
+    "Buku Resep": ("pinch", "spread-the-recipes-tiny-footnote"),
+    "Telur Busuk": ("everyday logic", "the-rotten-egg-floats-in-water"),
+    "Tanpa Spatula": ("flick", "toss-the-pan-to-turn-the-egg"),
+    "Kocok Telur": ("shake", "kocok-the-eggs-by-shaking-the-phone"),
+    "Madu Kental": ("tilt the phone", "tip-the-phone-to-pour-the-honey"),
+    "Sisa Telur": ("trick question", "broken-fried-eaten-are-the-same-eggs"),
+    "Gas Melon": ("everyday logic", "the-gas-melon-is-the-green-tank"),
+    "Nasi Belum Matang": ("look closer", "plug-in-the-rice-cooker-then-cook"),
+    "Lampu Dapur": ("HUD is part of the puzzle", "the-hint-bulb-lights-the-kitchen"),
+    "Menu Sarapan": ("trick question", "dinner-is-never-eaten-at-breakfast"),
+    "Kerupuk Mekar": ("wait", "kerupuk-puff-up-in-the-oil-by-themselves"),
+    "Magnet Kulkas": ("read it backwards", "fridge-magnets-read-aku-lapar-backwards"),
+    "Semut Gula": ("hidden under something", "the-fifth-ant-is-under-the-sugar-jar"),
+    "Kucing Garong": ("app switch", "the-cat-steals-only-while-you-are-away"),
+})
+
+# Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
+# nothing, the phone itself).
+OUTSIDE = {"Kocok Telur", "Madu Kental", "Lampu Dapur", "Kerupuk Mekar", "Kucing Garong"}
