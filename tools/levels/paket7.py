@@ -1,0 +1,456 @@
+"""Paket 7: the traditional market — haggling, the scales, the fruit and vegetable stalls, the
+fish seller, change in coins, the plastic bags, the parking attendant, the becak and the
+angkot outside, the busy crowd, the chicken seller, the sembako shop."""
+from families import FAMILIES
+from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at
+from kinds import tap, choice_level, sequence_level, number_level, calculator_level, hangman_level, picture_level
+from motion import backdrop, draggable, drop_piece, drop_level, push_level
+
+LEVELS = []
+
+AWNING = "#ff9436"  # a stall's awning (Tangerine)
+CANVAS = "#ffe680"  # a stall's board (Sun light)
+
+
+def add(name, difficulty, built):
+    LEVELS.append((name, difficulty) + built)
+
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
+    node["components"][0]["fields"]["raycastTarget"] = False
+    return node
+
+
+def box(name, pos, size, colour, node_id=None, active=True, kids=()):
+    n = {"name": name, "rect": rect(pos, size), "components": [
+        {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}], "children": list(kids)}
+    if node_id:
+        n["id"] = node_id
+    if not active:
+        n["active"] = False
+    return n
+
+
+def card(name, pos, size, colour=PAPER, kids=()):
+    return {"name": name, "rect": rect(pos, size), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": colour, "raycastTarget": False}}],
+        "children": list(kids)}
+
+
+def say(name, value, pos, node_id, width=960, font=46, active=False):
+    """A line that shows after a move (what the picture says back); it takes no hits."""
+    return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active)
+
+
+def holder(name, *components):
+    return {"name": name, "rect": rect((0, 0), (10, 10)), "components": list(components)}
+
+
+def quiet(level_index, *names):
+    for node in LEVELS[level_index][2]["root"]["children"]:
+        if node["name"] in names:
+            still(node)
+
+
+# MultipleChoice: the fruit that disobeyed its mother is the "Melon Kundang" (Malin Kundang).
+n = "Melon Kundang"
+add(n, "Easy", choice_level(n, "Tebak-tebakan kios buah: buah apa yang durhaka sama ibunya?",
+                            "Ingat cerita anak durhaka yang dikutuk jadi batu. Namanya mirip nama buah.", "Easy",
+                            ["Jeruk Bali", "Melon Kundang", "Salak Pondoh"], "Melon Kundang", pos0=(0, 120),
+                            gap=210, size=(700, 176),
+                            extra=[emoji("Melon", "🍈", (-260, 420), 200), emoji("Ibu", "👩", (0, 420), 200),
+                                   emoji("Batu", "🪨", (260, 420), 200)]))
+quiet(-1, "Melon", "Ibu", "Batu")
+
+# MultipleChoice: a kilo of cotton weighs as much as a kilo of nails.
+n = "Kapas dan Paku"
+scale = [emoji("Timbangan", "⚖️", (0, 430), 230),
+         card("Kiri", (-270, 420), (300, 150), kids=[text("Isi", "1 kg kapas", (0, 0), (280, 100), font=44)]),
+         card("Kanan", (270, 420), (300, 150), kids=[text("Isi", "1 kg paku", (0, 0), (280, 100), font=44)])]
+add(n, "Easy", choice_level(n, "Di timbangan pasar: mana yang lebih berat?",
+                            "Baca lagi tulisan di kedua sisi timbangan, angkanya juga.", "Easy",
+                            ["Paku", "Kapas", "Sama beratnya"], "Sama beratnya", pos0=(0, 120), gap=210,
+                            size=(640, 176), extra=scale))
+quiet(-1, "Timbangan")
+
+# PlusMinusNumber: the chicken seller's rooster lays no eggs at all.
+n = "Ayam Jago Bertelur"
+cage = [card("Kurungan", (0, 380), (760, 300), colour=CANVAS, kids=[
+    still(emoji("Ayam", "🐓", (-180, 10), 230)),
+    text("Papan", "AYAM JAGO\nbertelur 2 butir tiap pagi!", (130, 0), (420, 200), font=40)])]
+add(n, "Normal", number_level(n, "Seminggu, ayam dagangan ini menghasilkan berapa telur?",
+                              "Penjualnya pintar merayu. Coba lihat lagi ayam apa yang dia jual.", "Normal", 0,
+                              hi=20, start=1, extra=cage, field_y=-160, wrong_value=14))
+
+# TebakGambar: a seller on the roadside is a "pedagang kaki lima": five feet.
+n = "Kaki Lima"
+add(n, "Normal", picture_level(n, "Pedagang di pinggir jalan ini disebut pedagang apa?",
+                               "Hitung gambar di bawah pedagangnya, lalu sebutkan namanya.", "Normal", "kaki lima", [
+                                   still(emoji("Pedagang", "🧑‍🍳", (-300, 440), 200)),
+                                   still(emoji("Dagangan", "🍢", (-110, 440), 160)),
+                                   still(text("Kaki", "🦶🦶🦶🦶🦶", (170, 440), (520, 140), font=90, bold=False))],
+                               "GEROBAK", accepted=["kakilima"]))
+
+# PlusMinusNumber: SEMBAKO stands for "sembilan bahan pokok": nine, whatever the shelf shows.
+n = "Sembako"
+shelf = [{"name": "Papan Toko", "rect": rect((0, 520), (620, 110)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": AWNING, "raycastTarget": False}}],
+    "children": [text("Nama", "TOKO SEMBAKO", (0, 0), (600, 100), font=56)]},
+    card("Rak", (0, 300), (860, 260), kids=[still(emoji("Barang %d" % i, ch, (-300 + 200 * i, 0), 170))
+                                            for i, ch in enumerate("🍚🥚🧂🧈")])]
+add(n, "Normal", number_level(n, "Toko ini mestinya menjual berapa macam bahan pokok?",
+                              "Nama tokonya bukan nama biasa. Itu singkatan.", "Normal", 9, hi=20, start=1,
+                              extra=shelf, field_y=-160, wrong_value=4))
+
+# HangmanGames: the black plastic bag is named after its own rustle: KRESEK.
+n = "Kresek"
+bag = picture("Kantong", "Sprites/kresek", (-220, 430), (220, 244), on_click=[call("rustle", "SetActive", True)])
+add(n, "Easy", hangman_level(n, "Kantong plastik hitam ini dinamai dari bunyinya. Apa namanya?",
+                             "Ketuk kantongnya dan dengarkan baik-baik.", "Easy", "KRESEK", "KRESALUTNIO", "A",
+                             columns=6, word_y=160, keys_y=-330,
+                             extra=[bag, text("Bunyi", "kresek... kresek...", (180, 430), (480, 100), font=48,
+                                              node_id="rustle", active=False)]))
+
+# MoveObjects: three tomatoes weigh 2 kg because the seller's hand presses the pan; pushed off,
+# the scale reads the truth.
+n = "Timbangan Curang"
+lay, solve, wrong = push_level(n, "Tiga tomat kok beratnya 2 kg? Ada yang tidak beres!",
+                               "Perhatikan baik-baik apa saja yang ada di atas timbangan.", "Normal",
+                               ("Tangan Penjual", None, 300, 300, "🫳", 230), ("Timbangan", "⚖️"),
+                               "Bayar 2 kg")
+for node in lay["root"]["children"]:
+    if node["name"] == "Timbangan":
+        node["rect"]["pos"] = [0, 60]
+        still(node)
+    if node["name"] == "Tangan Penjual":
+        node["rect"]["pos"] = [30, 240]
+lay["root"]["children"][1:1] = [
+    still(text("Tomat", "🍅🍅🍅", (-20, 250), (420, 150), font=110, bold=False)),
+    still(text("Angka", "2 kg", (0, -160), (400, 120), font=80)),
+    still(emoji("Penjual", "🧔", (-360, 420), 200))]
+add(n, "Normal", (lay, solve, wrong))
+
+# AppSwitch: the becak driver will not go below 30 000; walk away (leave the game) and he calls
+# you back at your price.
+n = "Tawar Becak"
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    still(picture("Becak", "Sprites/becak", (-120, 260), (560, 385))),
+    still(emoji("Tukang Becak", "🧔", (330, 330), 200)),
+    text("Kata Tukang Becak", "\"Tiga puluh ribu, Dik. Nggak bisa kurang!\"", (0, 30), (980, 100), font=46,
+         node_id="firm"),
+    text("Panggil", "\"Dik! Sini, sini! Ya udah, dua puluh ribu!\"", (0, 30), (980, 100), font=46,
+         node_id="back", active=False),
+    text("Dompet", "Uangmu: Rp 20.000", (0, -120), (700, 90), font=48, bold=False),
+    button("Tawar", (0, -300), size=(640, 176), style="secondary", caption="Dua puluh ribu, ya?", font=44,
+           node_id="offer", on_click=[call("away", "ReportWrong"), call("firm", "SetActive", True)]),
+    button("Naik", (0, -300), size=(640, 176), style="primary", caption="Naik becak", font=48, node_id="ride",
+           active=False, on_click=[call("game", "CallResultHandler")]),
+    holder("Pura-pura Pergi", piece("AppSwitch", "away", answer="None", minSecondsAway=3, OnReturn=[
+        call("firm", "SetActive", False), call("back", "SetActive", True), call("offer", "SetActive", False),
+        call("ride", "SetActive", True)])),
+], "Uangmu cuma Rp 20.000. Pulang naik becak ini!",
+    "Kalau penjual tidak mau turun harga, pembeli yang pintar pura-pura pergi. Sungguhan pergi.", "Hard"),
+    ["time-away 5", "wait 0.3", "expect-active %s" % at(n, "Panggil"), tap(at(n, "Naik"))],
+    [tap(at(n, "Tawar"))]))
+
+# HudTarget (LevelCounter): the ticket machine of the meat stall is empty; the level counter at
+# the top is a number too: tapping it takes it as the queue number.
+n = "Nomor Antrean"
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    card("Los Daging", (0, 400), (760, 280), colour=CANVAS, kids=[
+        still(emoji("Tukang Daging", "👨‍🍳", (-220, 0), 200)),
+        still(emoji("Daging", "🥩", (40, 0), 170)),
+        text("Papan", "Antre pakai nomor!", (200, -100), (400, 70), font=36, bold=False)]),
+    {"name": "Mesin Nomor", "rect": rect((0, 60), (360, 300)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#c8d1de"}},
+        {"type": "Button", "fields": {"onClick": [call("ticket", "ReportWrong"), call("empty", "SetActive", True)]}},
+        piece(piece_id="ticket")], "children": [
+        text("Judul", "AMBIL NOMOR", (0, 80), (340, 80), font=40),
+        still(emoji("Tiket", "🎫", (0, -40), 150))]},
+    say("Habis", "Kertas nomornya habis!", (0, -170), "empty"),
+    still(emoji("Antrean", "🧍🧍‍♀️🧍‍♂️", (0, -380), 200)),
+    text("Nomormu", "Dipanggil: nomormu!", (0, -170), (900, 100), font=46, node_id="called", active=False),
+    holder("Ambil Nomor", piece("HudTarget", "counter", control="LevelCounter", answer="Success",
+                                OnHudUse=[call("called", "SetActive", True), call("empty", "SetActive", False)])),
+], "Los daging ramai sekali. Ambil nomor antreanmu dulu!",
+    "Mesinnya kosong, tapi di layar ini masih ada nomor lain. Lihat ke atas.", "Hard"),
+    ['tap "Canvas/HUD/Level Counter"', "wait 0.3", "expect-active %s" % at(n, "Nomormu")],
+    [tap(at(n, "Mesin Nomor"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Antrean":
+        node["components"][0]["fields"]["fontSize"] = 110
+        node["rect"]["size"] = [600, 200]
+
+# DontTouchMe: lost in the crowded market, a child stays where it is and mother finds it;
+# every step (a touch) sends you further into the crowd.
+n = "Tersesat"
+crowd = [still(text("Keramaian %d" % i, row, (0, 420 - 170 * i), (1000, 170), font=120, bold=False))
+         for i, row in enumerate(("🧍‍♂️🧕🧍👨‍🦳🧍‍♀️", "👩‍🦱🧔🧍🧓👲"))]
+add(n, "Normal", (level(n, "DontTouchMe", {"timer": 7}, [
+    {"name": "Pasar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick")]}},
+                    {"type": "RandomClick", "fields": {"lightRingClone": {"ref": "ring"}, "animationScale": 3,
+                                                       "animationDuration": 1}}]},
+    {"name": "Cetakan Cincin", "active": False, "children": [
+        picture("Cincin", "Sprites/page-dot-on", (0, 0), (120, 120), node_id="ring")]},
+] + crowd + [
+    still(emoji("Kamu", "🧒", (0, -60), 260)),
+    still(text("Bingung", "\"Ibu di mana, ya?\"", (0, -250), (700, 100), font=48, bold=False)),
+    still(emoji("Ibu", "👩", (360, -420), 200)),
+], "Kamu terpisah dari Ibu di keramaian pasar! Bagaimana supaya ketemu?",
+    "Kalau dua orang sama-sama saling mencari sambil berjalan, bisa-bisa tidak pernah bertemu.", "Normal"),
+    ["wait 8"], [tap(at(n, "Pasar"))]))
+
+# TwoFingerTap: the chicken on the loose slips away from one hand; caught with both hands (two
+# fingers) it is safe. Chasing it is a wrong move.
+n = "Ayam Lepas"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    card("Kurungan", (-300, 420), (300, 220), colour=CANVAS, kids=[
+        still(text("Pintu", "pintunya terbuka!", (0, 0), (280, 120), font=36, bold=False))]),
+    still(emoji("Penjual Ayam", "👳", (300, 420), 200)),
+    emoji("Ayam", "🐔", (0, 100), 340, hit=True, extra=[
+        piece("TwoFingerTap", "hen", OnSingleTap=[call("slip", "SetActive", True)],
+              OnTwoFingerTapEvent=[call("slip", "SetActive", False), call("caught", "SetActive", True)])]),
+    say("Lolos", "Petok! Ayamnya lolos dari satu tanganmu.", (0, -150), "slip"),
+    say("Tertangkap", "Hap! Tertangkap dengan dua tangan!", (0, -150), "caught"),
+    emoji("Kejar", "🏃", (0, -400), 200, on_click=[call("chase", "ReportWrong"), call("run", "SetActive", True)],
+          extra=[piece(piece_id="chase")]),
+    say("Makin Kabur", "Dikejar, ayamnya malah makin kabur!", (0, -150), "run"),
+], "Ayam dagangan lepas dari kurungan! Tangkap dia!",
+    "Ayam itu licin dan gesit. Satu tangan saja tidak cukup.", "Normal"),
+    [tap(at(n, "Ayam")), "wait 0.5", "expect-active %s" % at(n, "Lolos"), 'expect-no-log "Wrong Move"',
+     "two-finger-tap %s" % at(n, "Ayam")],
+    [tap(at(n, "Kejar"))]))
+
+# LongPressButton: an avocado's ripeness is felt, not seen: held, the ripe one gives a little;
+# the others stay hard. Cutting one open at the stall is a wrong move.
+n = "Alpukat Matang"
+kids = [still(text("Papan", "ALPUKAT • Rp 15.000 / kg", (0, 520), (900, 90), font=44))]
+for i, (x, ripe) in enumerate(((-300, False), (0, True), (300, False))):
+    kids.append(emoji("Alpukat %d" % (i + 1), "🥑", (x, 250), 240, hit=True, extra=[
+        piece("LongPressButton", "avo%d" % i, holdSeconds=1, willClearLevel=ripe,
+              OnShortPress=[call("look", "SetActive", True)],
+              OnHoldDone=[call("look", "SetActive", False)] + (
+                  [call("soft", "SetActive", True), call("hard", "SetActive", False)] if ripe else
+                  [call("hard", "SetActive", True)]))]))
+kids += [say("Dilihat", "Dilihat saja, semuanya kelihatan sama.", (0, 40), "look"),
+         say("Keras", "Masih keras. Belum matang.", (0, 40), "hard"),
+         say("Empuk", "Empuk sedikit. Ini yang matang!", (0, 40), "soft"),
+         still(emoji("Penjual", "👵", (-300, -320), 200)),
+         emoji("Pisau", "🔪", (300, -320), 200, on_click=[call("cut", "ReportWrong"), call("angry", "SetActive", True)],
+               extra=[piece(piece_id="cut")]),
+         say("Marah", "\"Eh, belum dibayar kok dibelah!\"", (0, -520), "angry")]
+add(n, "Easy", (level(n, "LevelParent", {}, kids, "Pilih satu alpukat yang sudah matang!",
+                     "Kulit alpukat tidak memberi tahu apa-apa. Rasakan dengan jarimu, pelan-pelan dan agak lama.",
+                     "Easy"),
+                [tap(at(n, "Alpukat 1")), "wait 0.5", "expect-active %s" % at(n, "Dilihat"),
+                 "long-press %s 1.3" % at(n, "Alpukat 1"), "expect-active %s" % at(n, "Keras"),
+                 'expect-no-log "Level Clear"', "long-press %s 1.3" % at(n, "Alpukat 2")],
+                [tap(at(n, "Pisau"))]))
+
+# ClockAnswer (DayOfWeek): the town's markets open on the day they are named after; the right
+# one is the market of the phone's own date.
+n = "Pasar Hari Ini"
+days = ["Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu", "Minggu"]
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    still(emoji("Keranjang", "🧺", (-140, 470), 170)),
+    still(emoji("Angkot", "🚐", (140, 470), 170)),
+    holder("Kalender", piece("ClockAnswer", "day", reading="DayOfWeek")),
+    {"name": "Pasar", "rect": rect((0, -90), (1000, 800)), "components": [
+        {"type": "GridLayoutGroup", "fields": {"cellSize": [460, 160], "spacing": [32, 32],
+                                               "constraint": "FixedColumnCount", "constraintCount": 2,
+                                               "childAlignment": "MiddleCenter"}}],
+     "children": [button("Pasar " + d, (0, 0), size=(460, 160), style="secondary", caption="Pasar " + d, font=48,
+                         on_click=[call("day", "Answer", d)]) for d in days]},
+], "Pasar di kota ini buka sesuai namanya. Pasar mana yang buka hari ini?",
+    "Soalnya tidak bilang hari apa. Tapi ada yang selalu tahu tanggal hari ini, dan kamu sedang memegangnya.",
+    "Hard"),
+    ['clock "2026-03-02 09:00:00"', tap(at(n, "Pasar/Pasar Senin"))],
+    ['clock "2026-03-02 09:00:00"', tap(at(n, "Pasar/Pasar Minggu"))]))
+
+# SequenceShakeManager: the angkot conductor says there is always room: each shake of the phone
+# squeezes the passengers together, and the third makes a seat for one more.
+n = "Angkot Penuh"
+riders = []
+for i, (ch, x) in enumerate((("👩", 80), ("🧔", 260), ("👵", 440))):
+    riders.append(emoji("Penumpang %d" % (i + 1), ch, (x - 400, 210), 170, extra=[
+        {"type": "ComponentObject", "id": "t%d" % i, "fields": {"parent": {"ref": "game"}}},
+        {"type": "MoveObject"}]))
+    still(riders[-1])
+lay = level(n, "SequenceShakeManager", {
+    "isFixedDistance": True, "dropTo": 60, "speed": 0.6, "moveType": "Horizontal", "moveToType": "X_Minus",
+    "targetList": [{"ref": "t%d" % i} for i in range(3)]}, [
+    box("Bangku", (-80, 200), (760, 260), "#40c463", node_id="bench"),
+    box("Jendela", (-80, 300), (740, 60), "#d6e9fb"),
+] + riders + [
+    still(emoji("Calon Penumpang", "🧑", (420, 190), 200)),
+    still(text("Kernet", "Kernet: \"Masih muat! Geser, geser!\"", (0, -40), (980, 100), font=46)),
+    still(emoji("Kernet Angkot", "🧍‍♂️", (-330, -300), 220)),
+    emoji("Tarik", "💪", (300, -300), 200, on_click=[call("pull", "ReportWrong"), call("ouch", "SetActive", True)],
+          extra=[piece(piece_id="pull")]),
+    say("Aduh", "\"Aduh! Jangan ditarik-tarik!\"", (0, -520), "ouch"),
+], "Kata kernet masih muat! Sediakan tempat buat satu penumpang lagi.",
+    "Penumpang angkot baru mau merapat kalau angkotnya bergoyang. Angkotnya ada di tanganmu.", "Hard")
+lay["root"]["components"].append({"type": "Gesture", "fields": {"parent": {"ref": "game"}, "wobble": {"ref": "bench"},
+                                                                 "maxShakeCounter": 5}})
+add(n, "Hard", (lay, ["shake", "wait 0.8"] * 3 + ["wait 2"], [tap(at(n, "Tarik"))]))
+
+# PinchScale + Calculator: the price sign's star hides the fine print "per ons"; spread, it is
+# read, and a kilo is ten ons. The answer before the fine print is read counts as wrong.
+n = "Harga Seribu"
+sign = {"name": "Papan Harga", "id": "sign", "rect": rect((0, 450), (600, 200)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": CANVAS}},
+    piece("PinchScale", "zoom", minScale=1, maxScale=2.4, revealScale=1.8, goal="Reveal", willClearLevel=False,
+          OnReveal=[call("game", "OnHiddenAnswerFound"), call("fine", "SetActive", True)])], "children": [
+    still(text("Harga", "TOMAT Rp 1.000*", (0, 20), (580, 110), font=64)),
+    still(text("Kecil", "*per ons", (200, -70), (160, 30), font=14, bold=False))]}
+lay, solve, wrong = calculator_level(n, "Tomat cuma seribu! Berapa rupiah harga 1 kg tomat?",
+                                     "Penjual suka menulis harga besar-besar. Ada tanda kecil di papan yang perlu dibaca "
+                                     "dari dekat.", "VeryHard", "10000", "1000", pos=(0, -230), hidden=True,
+                                     hidden_solve=["pinch %s 2" % at(n, "Papan Harga"), "wait 0.3",
+                                                   "expect-active %s" % at(n, "Tulisan Kecil")],
+                                     extra=[sign, say("Tulisan Kecil", "Tulisan kecilnya: \"*per ons\"", (0, 290),
+                                                      "fine", font=40)])
+add(n, "VeryHard", (lay, solve, wrong))
+
+# SequenceButtonsManager: market money slang from the cheapest: gopek 500, seceng 1 000,
+# goceng 5 000, ceban 10 000, gocap 50 000.
+n = "Gopek Ceban"
+slang = [("Uang 1", "CEBAN", (-240, 250)), ("Uang 2", "GOPEK", (240, 250)), ("Uang 3", "GOCAP", (-240, 30)),
+         ("Uang 4", "SECENG", (240, 30)), ("Uang 5", "GOCENG", (0, -190))]
+add(n, "VeryHard", sequence_level(n, "Kata pedagang pasar: urutkan dari yang paling murah!",
+                                  "Ini bahasa pasar untuk uang. \"Go\" itu lima, \"ce\" itu satu; lihat akhirannya juga.",
+                                  "VeryHard", slang, ["Uang 2", "Uang 4", "Uang 5", "Uang 1", "Uang 3"],
+                                  vanish_text=False, size=(420, 176), font=56,
+                                  extra=[still(emoji("Pedagang", "🧑‍🦱", (-120, 480), 160)),
+                                         still(emoji("Uang", "💵", (120, 480), 160))]))
+
+# TwoFingerTurn + hidden answer: the parking attendant only turns up when the motorbike is
+# started (the key turned with two fingers); then the fee is dragged to him. Riding home
+# without paying is a wrong move.
+n = "Tukang Parkir"
+add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 1, "targetList": [{"ref": "fee"}],
+                                                    "hiddenAnswerChecked": False,
+                                                    "OnObjectDrop": [call("paid", "SetActive", True)]}, [
+    backdrop(),
+    still(emoji("Motor", "🛵", (-200, 300), 360)),
+    {"name": "Kunci", "rect": rect((180, 330), (240, 240)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
+        {"type": "Button", "fields": {"onClick": [call("notPress", "SetActive", True)]}},
+        piece("TwoFingerTurn", "key", target={"ref": "keyImg"}, targetAngle=-90, tolerance=30,
+              willClearLevel=False, OnReachAngle=[call("game", "OnHiddenAnswerFound"),
+                                                  call("attendant", "SetActive", True),
+                                                  call("notPress", "SetActive", False),
+                                                  call("vroom", "SetActive", True)])], "children": [
+        still(text("Gambar Kunci", "🔑", (0, 0), (200, 200), font=150, bold=False, node_id="keyImg"))]},
+    say("Bukan Ditekan", "Kunci motor itu diputar, bukan ditekan.", (0, 60), "notPress"),
+    say("Nyala", "Brrm! Motornya menyala.", (0, 60), "vroom"),
+    {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "active": False, "rect": rect((300, -180), (300, 320)),
+     "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
+        still(emoji("Orang", "👷", (0, 30), 220)),
+        still(text("Priit", "Priiit! Mundur!", (0, -120), (290, 70), font=36))]},
+    draggable("Uang Parkir", "🪙", (-300, -200), drop_piece("fee", "Parkir"), 200),
+    still(text("Tarif", "Parkir Rp 2.000", (-300, -340), (400, 70), font=40)),
+    say("Lunas", "\"Makasih, Dik! Hati-hati di jalan!\"", (0, -480), "paid"),
+    button("Pulang", (0, -600), size=(480, 160), style="danger", caption="Langsung pulang", font=44,
+           on_click=[call("fee", "ReportWrong"), call("caughtOut", "SetActive", True)]),
+    say("Ketahuan", "\"Eits! Bayar parkir dulu!\"", (0, -480), "caughtOut"),
+], "Belanja selesai! Sebelum pulang, bayar tukang parkirnya.",
+    "Tukang parkir selalu muncul tepat saat motornya mau jalan. Nyalakan dulu motornya.", "VeryHard"),
+    [tap(at(n, "Kunci")), "wait 0.3", "expect-active %s" % at(n, "Bukan Ditekan"), 'expect-no-log "Wrong Move"',
+     "turn %s -90" % at(n, "Kunci"), "wait 0.3", "expect-active %s" % at(n, "Tukang Parkir"),
+     "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir"))],
+    [tap(at(n, "Pulang"))]))
+
+# MultipleChoice: an orange is taken from the top of the pile, not from the bottom.
+n = "Jeruk Tumpuk"
+pile = []
+spots = [(-240, -40), (0, -40), (240, -40), (-120, 170), (120, 170), (0, 380)]
+for i, p in enumerate(spots):
+    right = i == 5
+    pile.append(emoji("Jeruk %d" % (i + 1), "🍊", p, 230, on_click=[call("game", "OnButtonClick")] if right else
+                      [call("game", "OnWrongMove"), call("fall", "SetActive", True)]))
+add(n, "Easy", (level(n, "MultipleChoice", {}, pile + [
+    say("Longsor", "Gubrak! Tumpukannya longsor!", (0, -250), "fall"),
+    still(emoji("Penjual", "👨", (-330, -420), 200)),
+    still(text("Kata Penjual", "\"Hati-hati, ya!\"", (120, -420), (520, 100), font=48, bold=False)),
+], "Ambil satu jeruk tanpa merobohkan tumpukannya!",
+    "Kalau ambil dari bawah, yang di atasnya tidak punya pijakan.", "Easy"),
+    [tap(at(n, "Jeruk 6"))], [tap(at(n, "Jeruk 1"))]))
+
+# DragAndDropManager: the fish seller keeps her fish fresh with ice; perfume only hides the smell.
+n = "Ikan Segar"
+add(n, "Easy", drop_level(n, "Siang ini panas! Jaga ikan dagangan ini supaya tetap segar.",
+                          "Ikan segar itu disimpan dingin. Mewangikan ikan tidak ada gunanya.", "Easy",
+                          ("Lapak Ikan", "🐟🐟", (0, 230), (620, 340)), ("Es Batu", "🧊", (-300, -420)),
+                          [("Parfum", "🧴", (300, -420))], target_font=180,
+                          extra=[still(emoji("Matahari", "☀️", (-380, 520), 150)),
+                                 still(emoji("Penjual Ikan", "👩", (380, 500), 170))],
+                          on_drop=[call("cold", "SetActive", True)]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Lapak Ikan":
+        node["children"].append(still(text("Dingin", "❄️ segar! ❄️", (0, -130), (500, 80), font=48,
+                                           node_id="cold", active=False)))
+
+# Calculator: "one kilo plus half the fish": half the fish is one kilo, so it weighs two.
+n = "Ikan Setengah"
+add(n, "VeryHard", calculator_level(n, "Berapa kilo berat ikan ini?",
+                                    "Kalau beratnya 1 kilo ditambah separuhnya sendiri, berarti separuh yang lain "
+                                    "beratnya berapa?", "VeryHard", "2", "1", pos=(0, -230),
+                                    extra=[still(emoji("Tukang Ikan", "🧔", (-300, 440), 200)),
+                                           still(emoji("Ikan", "🐟", (20, 440), 240)),
+                                           still(emoji("Timbangan", "⚖️", (320, 440), 180)),
+                                           still(text("Kata Tukang Ikan", "\"Beratnya satu kilo ditambah setengah ikan ini.\"",
+                                                      (0, 300), (980, 100), font=42, bold=False))]))
+
+TWISTS = {
+    "Melon Kundang": "a pun: the disobedient fruit is the Melon Kundang (Malin Kundang)",
+    "Kapas dan Paku": "a kilo of cotton weighs as much as a kilo of nails",
+    "Ayam Jago Bertelur": "the seller's rooster lays no eggs: 0, not 14",
+    "Kaki Lima": "five feet under the seller: a pedagang KAKI LIMA",
+    "Sembako": "SEMBAKO stands for sembilan bahan pokok: 9, whatever the shelf shows",
+    "Kresek": "the plastic bag is named after its rustle: tap it and hear KRESEK",
+    "Timbangan Curang": "the seller's hand presses the pan: push it off the scale; paying for 2 kg is wrong",
+    "Tawar Becak": "the driver will not bargain: walk away (leave the game) and he calls you back at your price",
+    "Nomor Antrean": "the ticket machine is empty: tap the HUD's level counter to take its number",
+    "Tersesat": "lost in the crowd: stay where you are (touch nothing) and mother finds you",
+    "Ayam Lepas": "the loose chicken slips from one hand: catch it with both (two-finger tap); chasing it is wrong",
+    "Alpukat Matang": "ripeness is felt, not seen: hold each avocado until the soft one gives; cutting one is wrong",
+    "Pasar Hari Ini": "each market opens on its name's day: go to the one of the phone's own date",
+    "Angkot Penuh": "shake the phone: the angkot wobbles and the passengers squeeze up for one more",
+    "Harga Seribu": "spread the price sign to read the fine print (per ons), then a kilo is ten ons: 10000",
+    "Gopek Ceban": "market money slang from the cheapest: gopek, seceng, goceng, ceban, gocap",
+    "Tukang Parkir": "the attendant only appears once the motorbike is started: turn the key with two fingers, then pay him",
+    "Jeruk Tumpuk": "take the orange from the top of the pile; from below it all tumbles",
+    "Ikan Segar": "ice keeps the fish fresh; perfume only hides the smell",
+    "Ikan Setengah": "one kilo plus half the fish: the other half is the kilo, so 2 kg",
+}
+
+FAMILIES.update({
+    "Melon Kundang": ("wordplay", "the-disobedient-fruit-is-melon-kundang"),
+    "Kapas dan Paku": ("trick question", "a-kilo-of-cotton-weighs-a-kilo"),
+    "Ayam Jago Bertelur": ("trick question", "the-rooster-lays-no-eggs"),
+    "Kaki Lima": ("word in a picture", "five-feet-name-the-street-vendor"),
+    "Sembako": ("the name is the answer", "sembako-means-nine-staples"),
+    "Kresek": ("a name from a sound", "the-bag-is-named-after-its-rustle"),
+    "Timbangan Curang": ("look closer", "the-sellers-hand-on-the-scale"),
+    "Tawar Becak": ("app switch", "walk-away-and-the-driver-calls-you-back"),
+    "Nomor Antrean": ("HUD is part of the puzzle", "the-level-counter-is-your-queue-number"),
+    "Tersesat": ("do nothing", "lost-in-the-crowd-stay-put"),
+    "Ayam Lepas": ("two fingers", "catch-the-loose-chicken-with-both-hands"),
+    "Alpukat Matang": ("long press", "hold-the-avocado-to-feel-it-ripe"),
+    "Pasar Hari Ini": ("the real clock", "go-to-the-market-named-after-today"),
+    "Angkot Penuh": ("shake", "shake-the-angkot-so-everyone-squeezes-up"),
+    "Harga Seribu": ("pinch", "spread-the-price-sign-to-read-per-ons"),
+    "Gopek Ceban": ("wordplay", "sort-market-money-slang"),
+    "Tukang Parkir": ("hidden answer", "the-parking-attendant-appears-when-you-leave"),
+    "Jeruk Tumpuk": ("everyday logic", "take-the-top-orange-of-the-pile"),
+    "Ikan Segar": ("everyday logic", "ice-keeps-the-fish-fresh"),
+    "Ikan Setengah": ("logic riddle", "one-kilo-plus-half-a-fish"),
+})
+
+# Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
+# nothing, the phone itself, the HUD).
+OUTSIDE = {"Tawar Becak", "Nomor Antrean", "Tersesat", "Pasar Hari Ini", "Angkot Penuh", "Sembako"}
