@@ -94,10 +94,10 @@ add(n, "Normal", picture_level(n, "Pedagang di pinggir jalan ini disebut pedagan
 
 # PlusMinusNumber: SEMBAKO stands for "sembilan bahan pokok": nine, whatever the shelf shows.
 n = "Sembako"
-shelf = [{"name": "Papan Toko", "rect": rect((0, 520), (620, 110)), "components": [
+shelf = [{"name": "Papan Toko", "rect": rect((0, 430), (620, 110)), "components": [
     {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": AWNING, "raycastTarget": False}}],
     "children": [text("Nama", "TOKO SEMBAKO", (0, 0), (600, 100), font=56)]},
-    card("Rak", (0, 300), (860, 260), kids=[still(emoji("Barang %d" % i, ch, (-300 + 200 * i, 0), 170))
+    card("Rak", (0, 220), (860, 240), kids=[still(emoji("Barang %d" % i, ch, (-300 + 200 * i, 0), 170))
                                             for i, ch in enumerate("🍚🥚🧂🧈")])]
 add(n, "Normal", number_level(n, "Toko ini mestinya menjual berapa macam bahan pokok?",
                               "Nama tokonya bukan nama biasa. Itu singkatan.", "Normal", 9, hi=20, start=1,
@@ -121,14 +121,17 @@ lay, solve, wrong = push_level(n, "Tiga tomat kok beratnya 2 kg? Ada yang tidak 
                                "Bayar 2 kg")
 for node in lay["root"]["children"]:
     if node["name"] == "Timbangan":
-        node["rect"]["pos"] = [0, 60]
+        node["rect"]["pos"] = [0, 120]
+        node["rect"]["size"] = [520, 520]
+        node["components"][0]["fields"]["fontSize"] = 400
         still(node)
     if node["name"] == "Tangan Penjual":
-        node["rect"]["pos"] = [30, 240]
+        node["rect"]["pos"] = [-150, 130]
+        node["rect"]["size"] = [260, 260]
 lay["root"]["children"][1:1] = [
-    still(text("Tomat", "🍅🍅🍅", (-20, 250), (420, 150), font=110, bold=False)),
-    still(text("Angka", "2 kg", (0, -160), (400, 120), font=80)),
-    still(emoji("Penjual", "🧔", (-360, 420), 200))]
+    still(text("Tomat", "🍅🍅🍅", (-175, 30), (300, 100), font=76, bold=False)),
+    still(card("Layar", (300, -230), (380, 130), kids=[text("Angka", "2 kg", (0, 0), (360, 110), font=72)])),
+    still(emoji("Penjual", "🧔", (-380, 440), 190))]
 add(n, "Normal", (lay, solve, wrong))
 
 # AppSwitch: the becak driver will not go below 30 000; walk away (leave the game) and he calls
@@ -142,26 +145,33 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     text("Panggil", "\"Dik! Sini, sini! Ya udah, dua puluh ribu!\"", (0, 30), (980, 100), font=46,
          node_id="back", active=False),
     text("Dompet", "Uangmu: Rp 20.000", (0, -120), (700, 90), font=48, bold=False),
-    button("Tawar", (0, -300), size=(640, 176), style="secondary", caption="Dua puluh ribu, ya?", font=44,
-           node_id="offer", on_click=[call("away", "ReportWrong"), call("firm", "SetActive", True)]),
-    button("Naik", (0, -300), size=(640, 176), style="primary", caption="Naik becak", font=48, node_id="ride",
+    text("Tolak", "\"Dua puluh? Wah, nggak bisa, Dik!\"", (0, 30), (980, 100), font=46, node_id="no", active=False),
+    button("Tawar", (0, -290), size=(640, 176), style="secondary", caption="Dua puluh ribu, ya?", font=44,
+           node_id="offer", on_click=[call("firm", "SetActive", False), call("no", "SetActive", True)]),
+    button("Naik Dulu", (0, -500), size=(640, 176), style="secondary", caption="Naik dulu, bayar nanti", font=44,
+           node_id="rideFirst", on_click=[call("away", "ReportWrong"), call("short", "SetActive", True)]),
+    say("Kurang", "Sampai rumah dia minta Rp 30.000. Uangmu kurang!", (0, -650), "short", font=40),
+    button("Naik", (0, -290), size=(640, 176), style="primary", caption="Naik becak", font=48, node_id="ride",
            active=False, on_click=[call("game", "CallResultHandler")]),
     holder("Pura-pura Pergi", piece("AppSwitch", "away", answer="None", minSecondsAway=3, OnReturn=[
-        call("firm", "SetActive", False), call("back", "SetActive", True), call("offer", "SetActive", False),
+        call("firm", "SetActive", False), call("no", "SetActive", False), call("back", "SetActive", True),
+        call("offer", "SetActive", False), call("rideFirst", "SetActive", False), call("short", "SetActive", False),
         call("ride", "SetActive", True)])),
 ], "Uangmu cuma Rp 20.000. Pulang naik becak ini!",
-    "Kalau penjual tidak mau turun harga, pembeli yang pintar pura-pura pergi. Sungguhan pergi.", "Hard"),
-    ["time-away 5", "wait 0.3", "expect-active %s" % at(n, "Panggil"), tap(at(n, "Naik"))],
-    [tap(at(n, "Tawar"))]))
+    "Kalau penjual tidak mau turun harga, pembeli yang pintar pura-pura pergi. Pergilah sungguhan, sebentar saja.", "Hard"),
+    [tap(at(n, "Tawar")), "wait 0.3", "expect-active %s" % at(n, "Tolak"), 'expect-no-log "Wrong Move"',
+     "time-away 5", "wait 0.3", "expect-active %s" % at(n, "Panggil"), tap(at(n, "Naik"))],
+    [tap(at(n, "Naik Dulu"))]))
 
 # HudTarget (LevelCounter): the ticket machine of the meat stall is empty; the level counter at
 # the top is a number too: tapping it takes it as the queue number.
 n = "Nomor Antrean"
 add(n, "Hard", (level(n, "LevelParent", {}, [
     card("Los Daging", (0, 400), (760, 280), colour=CANVAS, kids=[
-        still(emoji("Tukang Daging", "👨‍🍳", (-220, 0), 200)),
-        still(emoji("Daging", "🥩", (40, 0), 170)),
-        text("Papan", "Antre pakai nomor!", (200, -100), (400, 70), font=36, bold=False)]),
+        still(emoji("Tukang Daging", "👨", (-220, 20), 190)),
+        still(emoji("Daging", "🥩", (40, 20), 170)),
+        still(emoji("Pisau", "🔪", (240, 20), 130)),
+        still(text("Papan", "Antre pakai nomor!", (0, -100), (600, 60), font=36, bold=False))]),
     {"name": "Mesin Nomor", "rect": rect((0, 60), (360, 300)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#c8d1de"}},
         {"type": "Button", "fields": {"onClick": [call("ticket", "ReportWrong"), call("empty", "SetActive", True)]}},
@@ -185,7 +195,7 @@ for node in LEVELS[-1][2]["root"]["children"]:
 # DontTouchMe: lost in the crowded market, a child stays where it is and mother finds it;
 # every step (a touch) sends you further into the crowd.
 n = "Tersesat"
-crowd = [still(text("Keramaian %d" % i, row, (0, 420 - 170 * i), (1000, 170), font=120, bold=False))
+crowd = [still(text("Keramaian %d" % i, row, (0, 380 - 170 * i), (1000, 170), font=120, bold=False))
          for i, row in enumerate(("🧍‍♂️🧕🧍👨‍🦳🧍‍♀️", "👩‍🦱🧔🧍🧓👲"))]
 add(n, "Normal", (level(n, "DontTouchMe", {"timer": 7}, [
     {"name": "Pasar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
@@ -198,8 +208,12 @@ add(n, "Normal", (level(n, "DontTouchMe", {"timer": 7}, [
 ] + crowd + [
     still(emoji("Kamu", "🧒", (0, -60), 260)),
     still(text("Bingung", "\"Ibu di mana, ya?\"", (0, -250), (700, 100), font=48, bold=False)),
-    still(emoji("Ibu", "👩", (360, -420), 200)),
-], "Kamu terpisah dari Ibu di keramaian pasar! Bagaimana supaya ketemu?",
+    still(emoji("Ibu", "👩", (360, -420), 200, node_id="mum", active=False)),
+    still(text("Panggil Ibu", "\"Nak? Kamu di mana?\"", (160, -560), (640, 90), font=44, bold=False, node_id="call",
+               active=False)),
+    holder("Ibu Datang", piece("WaitingComponent", "coming", duration=3.5, isNeedToResetTimer=False,
+                               WhenTimeUpEvent=[call("mum", "SetActive", True), call("call", "SetActive", True)])),
+], "Kamu terpisah dari Ibu di pasar! Bagaimana supaya ketemu?",
     "Kalau dua orang sama-sama saling mencari sambil berjalan, bisa-bisa tidak pernah bertemu.", "Normal"),
     ["wait 8"], [tap(at(n, "Pasar"))]))
 
@@ -264,7 +278,7 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
                                                "childAlignment": "MiddleCenter"}}],
      "children": [button("Pasar " + d, (0, 0), size=(460, 160), style="secondary", caption="Pasar " + d, font=48,
                          on_click=[call("day", "Answer", d)]) for d in days]},
-], "Pasar di kota ini buka sesuai namanya. Pasar mana yang buka hari ini?",
+], "Pasar di sini buka sesuai namanya. Mana yang buka hari ini?",
     "Soalnya tidak bilang hari apa. Tapi ada yang selalu tahu tanggal hari ini, dan kamu sedang memegangnya.",
     "Hard"),
     ['clock "2026-03-02 09:00:00"', tap(at(n, "Pasar/Pasar Senin"))],
@@ -273,42 +287,43 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 # SequenceShakeManager: the angkot conductor says there is always room: each shake of the phone
 # squeezes the passengers together, and the third makes a seat for one more.
 n = "Angkot Penuh"
-riders = []
-for i, (ch, x) in enumerate((("👩", 80), ("🧔", 260), ("👵", 440))):
-    riders.append(emoji("Penumpang %d" % (i + 1), ch, (x - 400, 210), 170, extra=[
+riders = [still(emoji("Penumpang 1", "👨", (-370, 200), 170))]
+for i, (ch, x) in enumerate((("👩", -200), ("🧔", -30), ("👵", 140))):
+    riders.append(emoji("Penumpang %d" % (i + 2), ch, (x, 200), 170, extra=[
         {"type": "ComponentObject", "id": "t%d" % i, "fields": {"parent": {"ref": "game"}}},
         {"type": "MoveObject"}]))
     still(riders[-1])
 lay = level(n, "SequenceShakeManager", {
-    "isFixedDistance": True, "dropTo": 60, "speed": 0.6, "moveType": "Horizontal", "moveToType": "X_Minus",
+    "isFixedDistance": True, "dropTo": 110, "speed": 0.6, "moveType": "Horizontal", "moveToType": "X_Minus",
     "targetList": [{"ref": "t%d" % i} for i in range(3)]}, [
-    box("Bangku", (-80, 200), (760, 260), "#40c463", node_id="bench"),
-    box("Jendela", (-80, 300), (740, 60), "#d6e9fb"),
+    box("Bangku", (-115, 190), (700, 250), "#238a45", node_id="bench"),
+    box("Jendela", (-115, 285), (660, 50), "#d6e9fb"),
+    still(emoji("Angkot", "🚐", (-115, 440), 170)),
 ] + riders + [
     still(emoji("Calon Penumpang", "🧑", (420, 190), 200)),
     still(text("Kernet", "Kernet: \"Masih muat! Geser, geser!\"", (0, -40), (980, 100), font=46)),
     still(emoji("Kernet Angkot", "🧍‍♂️", (-330, -300), 220)),
-    emoji("Tarik", "💪", (300, -300), 200, on_click=[call("pull", "ReportWrong"), call("ouch", "SetActive", True)],
+    emoji("Dorong", "🖐️", (300, -300), 200, on_click=[call("pull", "ReportWrong"), call("ouch", "SetActive", True)],
           extra=[piece(piece_id="pull")]),
-    say("Aduh", "\"Aduh! Jangan ditarik-tarik!\"", (0, -520), "ouch"),
+    say("Aduh", "\"Aduh! Jangan didorong-dorong!\"", (0, -520), "ouch"),
 ], "Kata kernet masih muat! Sediakan tempat buat satu penumpang lagi.",
     "Penumpang angkot baru mau merapat kalau angkotnya bergoyang. Angkotnya ada di tanganmu.", "Hard")
 lay["root"]["components"].append({"type": "Gesture", "fields": {"parent": {"ref": "game"}, "wobble": {"ref": "bench"},
                                                                  "maxShakeCounter": 5}})
-add(n, "Hard", (lay, ["shake", "wait 0.8"] * 3 + ["wait 2"], [tap(at(n, "Tarik"))]))
+add(n, "Hard", (lay, ["shake", "wait 0.8"] * 3 + ["wait 2"], [tap(at(n, "Dorong"))]))
 
 # PinchScale + Calculator: the price sign's star hides the fine print "per ons"; spread, it is
-# read, and a kilo is ten ons. The answer before the fine print is read counts as wrong.
+# read, and a kilo is ten ons.
 n = "Harga Seribu"
 sign = {"name": "Papan Harga", "id": "sign", "rect": rect((0, 450), (600, 200)), "components": [
     {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": CANVAS}},
     piece("PinchScale", "zoom", minScale=1, maxScale=2.4, revealScale=1.8, goal="Reveal", willClearLevel=False,
-          OnReveal=[call("game", "OnHiddenAnswerFound"), call("fine", "SetActive", True)])], "children": [
+          OnReveal=[call("fine", "SetActive", True)])], "children": [
     still(text("Harga", "TOMAT Rp 1.000*", (0, 20), (580, 110), font=64)),
-    still(text("Kecil", "*per ons", (200, -70), (160, 30), font=14, bold=False))]}
+    still(text("Kecil", "*per ons", (230, -80), (100, 20), font=9, bold=False))]}
 lay, solve, wrong = calculator_level(n, "Tomat cuma seribu! Berapa rupiah harga 1 kg tomat?",
                                      "Penjual suka menulis harga besar-besar. Ada tanda kecil di papan yang perlu dibaca "
-                                     "dari dekat.", "VeryHard", "10000", "1000", pos=(0, -230), hidden=True,
+                                     "dari dekat.", "VeryHard", "10000", "1000", pos=(0, -230),
                                      hidden_solve=["pinch %s 2" % at(n, "Papan Harga"), "wait 0.3",
                                                    "expect-active %s" % at(n, "Tulisan Kecil")],
                                      extra=[sign, say("Tulisan Kecil", "Tulisan kecilnya: \"*per ons\"", (0, 290),
@@ -384,10 +399,10 @@ add(n, "Easy", (level(n, "MultipleChoice", {}, pile + [
 n = "Ikan Segar"
 add(n, "Easy", drop_level(n, "Siang ini panas! Jaga ikan dagangan ini supaya tetap segar.",
                           "Ikan segar itu disimpan dingin. Mewangikan ikan tidak ada gunanya.", "Easy",
-                          ("Lapak Ikan", "🐟🐟", (0, 230), (620, 340)), ("Es Batu", "🧊", (-300, -420)),
+                          ("Lapak Ikan", "🐟🐟", (0, 150), (620, 340)), ("Es Batu", "🧊", (-300, -420)),
                           [("Parfum", "🧴", (300, -420))], target_font=180,
-                          extra=[still(emoji("Matahari", "☀️", (-380, 520), 150)),
-                                 still(emoji("Penjual Ikan", "👩", (380, 500), 170))],
+                          extra=[still(emoji("Matahari", "☀️", (-380, 440), 150)),
+                                 still(emoji("Penjual Ikan", "👩", (380, 440), 170))],
                           on_drop=[call("cold", "SetActive", True)]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Lapak Ikan":
