@@ -99,8 +99,8 @@ shelf = [{"name": "Papan Toko", "rect": rect((0, 430), (620, 110)), "components"
     "children": [text("Nama", "TOKO SEMBAKO", (0, 0), (600, 100), font=56)]},
     card("Rak", (0, 220), (860, 240), kids=[still(emoji("Barang %d" % i, ch, (-300 + 200 * i, 0), 170))
                                             for i, ch in enumerate("🍚🥚🧂🧈")])]
-add(n, "Normal", number_level(n, "Toko ini mestinya menjual berapa macam bahan pokok?",
-                              "Nama tokonya bukan nama biasa. Itu singkatan.", "Normal", 9, hi=20, start=1,
+add(n, "Hard", number_level(n, "Toko ini mestinya menjual berapa macam bahan pokok?",
+                              "Nama tokonya bukan nama biasa. Itu singkatan.", "Hard", 9, hi=20, start=1,
                               extra=shelf, field_y=-160, wrong_value=4))
 
 # HangmanGames: the black plastic bag is named after its own rustle: KRESEK.
@@ -194,7 +194,7 @@ for node in LEVELS[-1][2]["root"]["children"]:
 
 # DontTouchMe: lost in the crowded market, a child stays where it is and mother finds it;
 # every step (a touch) sends you further into the crowd.
-n = "Tersesat"
+n = "Hilang di Pasar"
 crowd = [still(text("Keramaian %d" % i, row, (0, 380 - 170 * i), (1000, 170), font=120, bold=False))
          for i, row in enumerate(("🧍‍♂️🧕🧍👨‍🦳🧍‍♀️", "👩‍🦱🧔🧍🧓👲"))]
 add(n, "Normal", (level(n, "DontTouchMe", {"timer": 7}, [
@@ -217,26 +217,30 @@ add(n, "Normal", (level(n, "DontTouchMe", {"timer": 7}, [
     "Kalau dua orang sama-sama saling mencari sambil berjalan, bisa-bisa tidak pernah bertemu.", "Normal"),
     ["wait 8"], [tap(at(n, "Pasar"))]))
 
-# TwoFingerTap: the chicken on the loose slips away from one hand; caught with both hands (two
-# fingers) it is safe. Chasing it is a wrong move.
-n = "Ayam Lepas"
+# TwoFingerTap: the market is too loud to be heard; the seller shows five fingers for 5 000,
+# and two fingers offer 2 000. One finger is too low (no cost); shouting is a wrong move.
+n = "Tawar Jari"
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    card("Kurungan", (-300, 420), (300, 220), colour=CANVAS, kids=[
-        still(text("Pintu", "pintunya terbuka!", (0, 0), (280, 120), font=36, bold=False))]),
-    still(emoji("Penjual Ayam", "👳", (300, 420), 200)),
-    emoji("Ayam", "🐔", (0, 100), 340, hit=True, extra=[
-        piece("TwoFingerTap", "hen", OnSingleTap=[call("slip", "SetActive", True)],
-              OnTwoFingerTapEvent=[call("slip", "SetActive", False), call("caught", "SetActive", True)])]),
-    say("Lolos", "Petok! Ayamnya lolos dari satu tanganmu.", (0, -150), "slip"),
-    say("Tertangkap", "Hap! Tertangkap dengan dua tangan!", (0, -150), "caught"),
-    emoji("Kejar", "🏃", (0, -400), 200, on_click=[call("chase", "ReportWrong"), call("run", "SetActive", True)],
-          extra=[piece(piece_id="chase")]),
-    say("Makin Kabur", "Dikejar, ayamnya malah makin kabur!", (0, -150), "run"),
-], "Ayam dagangan lepas dari kurungan! Tangkap dia!",
-    "Ayam itu licin dan gesit. Satu tangan saja tidak cukup.", "Normal"),
-    [tap(at(n, "Ayam")), "wait 0.5", "expect-active %s" % at(n, "Lolos"), 'expect-no-log "Wrong Move"',
-     "two-finger-tap %s" % at(n, "Ayam")],
-    [tap(at(n, "Kejar"))]))
+    still(text("Bising", "RAMAI! BISING!", (0, 520), (700, 80), font=48)),
+    still(emoji("Penjual", "🧔", (-250, 350), 220)),
+    still(emoji("Lima Jari", "🖐️", (-30, 350), 170)),
+    still(text("Harga", "Pepaya\n5 ribu", (280, 350), (340, 160), font=48)),
+    text("Tawaranmu", "Tawaranmu: 2 ribu", (0, 150), (800, 90), font=48, bold=False),
+    {"name": "Kartu Tawar", "rect": rect((0, -120), (520, 360)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
+        piece("TwoFingerTap", "offer", OnSingleTap=[call("one", "SetActive", True)],
+              OnTwoFingerTapEvent=[call("one", "SetActive", False), call("deal", "SetActive", True)])], "children": [
+        still(text("Tangan", "✊", (0, 30), (240, 240), font=180, bold=False)),
+        still(text("Tunjukkan", "tunjukkan jarimu di sini", (0, -140), (500, 60), font=34, bold=False))]},
+    say("Satu", "\"Seribu? Wah, rugi dong!\"", (0, -360), "one"),
+    say("Deal", "\"Dua ribu? Ya udah, deal!\"", (0, -360), "deal"),
+    emoji("Teriak", "📢", (330, -470), 170, on_click=[call("offer", "ReportWrong"), call("loud", "SetActive", True)]),
+    say("Nggak Dengar", "\"Apa?! Nggak kedengaran!\"", (0, -360), "loud"),
+], "Pasarnya terlalu bising. Tawar pepaya ini jadi dua ribu!",
+    "Penjualnya memberi tahu harga tanpa suara. Jawab dengan cara yang sama.", "Normal"),
+    [tap(at(n, "Kartu Tawar")), "wait 0.5", "expect-active %s" % at(n, "Satu"), 'expect-no-log "Wrong Move"',
+     "two-finger-tap %s" % at(n, "Kartu Tawar")],
+    [tap(at(n, "Teriak"))]))
 
 # LongPressButton: an avocado's ripeness is felt, not seen: held, the ripe one gives a little;
 # the others stay hard. Cutting one open at the stall is a wrong move.
@@ -256,33 +260,32 @@ kids += [say("Dilihat", "Dilihat saja, semuanya kelihatan sama.", (0, 40), "look
          emoji("Pisau", "🔪", (300, -320), 200, on_click=[call("cut", "ReportWrong"), call("angry", "SetActive", True)],
                extra=[piece(piece_id="cut")]),
          say("Marah", "\"Eh, belum dibayar kok dibelah!\"", (0, -520), "angry")]
-add(n, "Easy", (level(n, "LevelParent", {}, kids, "Pilih satu alpukat yang sudah matang!",
+add(n, "Normal", (level(n, "LevelParent", {}, kids, "Pilih satu alpukat yang sudah matang!",
                      "Kulit alpukat tidak memberi tahu apa-apa. Rasakan dengan jarimu, pelan-pelan dan agak lama.",
-                     "Easy"),
+                     "Normal"),
                 [tap(at(n, "Alpukat 1")), "wait 0.5", "expect-active %s" % at(n, "Dilihat"),
                  "long-press %s 1.3" % at(n, "Alpukat 1"), "expect-active %s" % at(n, "Keras"),
                  'expect-no-log "Level Clear"', "long-press %s 1.3" % at(n, "Alpukat 2")],
                 [tap(at(n, "Pisau"))]))
 
-# ClockAnswer (DayOfWeek): the town's markets open on the day they are named after; the right
-# one is the market of the phone's own date.
-n = "Pasar Hari Ini"
-days = ["Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu", "Minggu"]
-add(n, "Hard", (level(n, "LevelParent", {}, [
-    still(emoji("Keranjang", "🧺", (-140, 470), 170)),
-    still(emoji("Angkot", "🚐", (140, 470), 170)),
-    holder("Kalender", piece("ClockAnswer", "day", reading="DayOfWeek")),
-    {"name": "Pasar", "rect": rect((0, -90), (1000, 800)), "components": [
-        {"type": "GridLayoutGroup", "fields": {"cellSize": [460, 160], "spacing": [32, 32],
-                                               "constraint": "FixedColumnCount", "constraintCount": 2,
-                                               "childAlignment": "MiddleCenter"}}],
-     "children": [button("Pasar " + d, (0, 0), size=(460, 160), style="secondary", caption="Pasar " + d, font=48,
-                         on_click=[call("day", "Answer", d)]) for d in days]},
-], "Pasar di sini buka sesuai namanya. Mana yang buka hari ini?",
-    "Soalnya tidak bilang hari apa. Tapi ada yang selalu tahu tanggal hari ini, dan kamu sedang memegangnya.",
-    "Hard"),
-    ['clock "2026-03-02 09:00:00"', tap(at(n, "Pasar/Pasar Senin"))],
-    ['clock "2026-03-02 09:00:00"', tap(at(n, "Pasar/Pasar Minggu"))]))
+# MultipleChoice: no small coins at the stall, so the change comes as sweets; the empty coin
+# tin is a wrong move.
+n = "Kembalian Permen"
+add(n, "Easy", (level(n, "MultipleChoice", {}, [
+    card("Nota", (0, 420), (760, 200), colour=CANVAS, kids=[
+        text("Isi", "Belanja Rp 9.500\nBayar    Rp 10.000", (0, 0), (700, 180), font=48, bold=False)]),
+    still(emoji("Penjual", "👩", (-330, 160), 220)),
+    still(text("Kata Penjual", "\"Aduh, Dik, receh lagi kosong...\"", (120, 160), (620, 160), font=42, bold=False)),
+    emoji("Kaleng Receh", "🥫", (-260, -180), 240, on_click=[call("game", "OnWrongMove"), call("empty", "SetActive", True)]),
+    emoji("Permen", "🍬🍬🍬🍬🍬", (200, -180), 240, on_click=[call("game", "OnButtonClick")]),
+    say("Kosong", "Kalengnya kosong melompong!", (0, -400), "empty"),
+], "Ambil kembalianmu, Rp 500!",
+    "Di warung dan pasar, kalau tidak ada uang receh, kembaliannya sering diganti barang kecil.", "Easy"),
+    [tap(at(n, "Permen"))], [tap(at(n, "Kaleng Receh"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Permen":
+        node["rect"]["size"] = [520, 200]
+        node["components"][0]["fields"]["fontSize"] = 90
 
 # SequenceShakeManager: the angkot conductor says there is always room: each shake of the phone
 # squeezes the passengers together, and the third makes a seat for one more.
@@ -312,23 +315,16 @@ lay["root"]["components"].append({"type": "Gesture", "fields": {"parent": {"ref"
                                                                  "maxShakeCounter": 5}})
 add(n, "Hard", (lay, ["shake", "wait 0.8"] * 3 + ["wait 2"], [tap(at(n, "Dorong"))]))
 
-# PinchScale + Calculator: the price sign's star hides the fine print "per ons"; spread, it is
-# read, and a kilo is ten ons.
-n = "Harga Seribu"
-sign = {"name": "Papan Harga", "id": "sign", "rect": rect((0, 450), (600, 200)), "components": [
-    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": CANVAS}},
-    piece("PinchScale", "zoom", minScale=1, maxScale=2.4, revealScale=1.8, goal="Reveal", willClearLevel=False,
-          OnReveal=[call("fine", "SetActive", True)])], "children": [
-    still(text("Harga", "TOMAT Rp 1.000*", (0, 20), (580, 110), font=64)),
-    still(text("Kecil", "*per ons", (230, -80), (100, 20), font=9, bold=False))]}
-lay, solve, wrong = calculator_level(n, "Tomat cuma seribu! Berapa rupiah harga 1 kg tomat?",
-                                     "Penjual suka menulis harga besar-besar. Ada tanda kecil di papan yang perlu dibaca "
-                                     "dari dekat.", "VeryHard", "10000", "1000", pos=(0, -230),
-                                     hidden_solve=["pinch %s 2" % at(n, "Papan Harga"), "wait 0.3",
-                                                   "expect-active %s" % at(n, "Tulisan Kecil")],
-                                     extra=[sign, say("Tulisan Kecil", "Tulisan kecilnya: \"*per ons\"", (0, 290),
-                                                      "fine", font=40)])
-add(n, "VeryHard", (lay, solve, wrong))
+# Calculator: two trades, two profits: bought at 60 and sold at 70, bought again at 80 and sold
+# at 90 is 20 000 gained, not 10 000.
+n = "Untung Berapa"
+goat = [still(emoji("Pedagang", "👳", (-330, 450), 170)), still(emoji("Kambing", "🐐", (-110, 450), 170)),
+        card("Catatan", (270, 430), (460, 250), colour=CANVAS, kids=[
+            text("Isi", "Beli  Rp 60.000\nJual  Rp 70.000\nBeli  Rp 80.000\nJual  Rp 90.000", (0, 0), (430, 230),
+                 font=38, bold=False)])]
+add(n, "VeryHard", calculator_level(n, "Pak Darto jual-beli kambing yang sama dua kali. Berapa rupiah untungnya?",
+                                    "Jangan hitung dari harga beli pertama saja. Hitung untung setiap kali dia menjual.",
+                                    "VeryHard", "20000", "10000", pos=(0, -250), extra=goat))
 
 # SequenceButtonsManager: market money slang from the cheapest: gopek 500, seceng 1 000,
 # goceng 5 000, ceban 10 000, gocap 50 000.
@@ -421,6 +417,9 @@ add(n, "VeryHard", calculator_level(n, "Berapa kilo berat ikan ini?",
                                                       (0, 300), (980, 100), font=42, bold=False))]))
 
 TWISTS = {
+    "Untung Berapa": "two trades, two profits: 60 to 70 and 80 to 90 is 20 000 gained, not 10 000",
+    "Kembalian Permen": "no small coins: the change of Rp 500 comes as five sweets; the empty coin tin is wrong",
+    "Tawar Jari": "the loud market: the seller shows five fingers, so offer two thousand with two fingers; shouting is wrong",
     "Melon Kundang": "a pun: the disobedient fruit is the Melon Kundang (Malin Kundang)",
     "Kapas dan Paku": "a kilo of cotton weighs as much as a kilo of nails",
     "Ayam Jago Bertelur": "the seller's rooster lays no eggs: 0, not 14",
@@ -430,12 +429,9 @@ TWISTS = {
     "Timbangan Curang": "the seller's hand presses the pan: push it off the scale; paying for 2 kg is wrong",
     "Tawar Becak": "the driver will not bargain: walk away (leave the game) and he calls you back at your price",
     "Nomor Antrean": "the ticket machine is empty: tap the HUD's level counter to take its number",
-    "Tersesat": "lost in the crowd: stay where you are (touch nothing) and mother finds you",
-    "Ayam Lepas": "the loose chicken slips from one hand: catch it with both (two-finger tap); chasing it is wrong",
+    "Hilang di Pasar": "lost in the crowd: stay where you are (touch nothing) and mother finds you",
     "Alpukat Matang": "ripeness is felt, not seen: hold each avocado until the soft one gives; cutting one is wrong",
-    "Pasar Hari Ini": "each market opens on its name's day: go to the one of the phone's own date",
     "Angkot Penuh": "shake the phone: the angkot wobbles and the passengers squeeze up for one more",
-    "Harga Seribu": "spread the price sign to read the fine print (per ons), then a kilo is ten ons: 10000",
     "Gopek Ceban": "market money slang from the cheapest: gopek, seceng, goceng, ceban, gocap",
     "Tukang Parkir": "the attendant only appears once the motorbike is started: turn the key with two fingers, then pay him",
     "Jeruk Tumpuk": "take the orange from the top of the pile; from below it all tumbles",
@@ -444,6 +440,9 @@ TWISTS = {
 }
 
 FAMILIES.update({
+    "Untung Berapa": ("logic riddle", "two-trades-two-profits"),
+    "Kembalian Permen": ("not what it seems", "the-change-comes-as-sweets"),
+    "Tawar Jari": ("two fingers", "two-fingers-offer-two-thousand"),
     "Melon Kundang": ("wordplay", "the-disobedient-fruit-is-melon-kundang"),
     "Kapas dan Paku": ("trick question", "a-kilo-of-cotton-weighs-a-kilo"),
     "Ayam Jago Bertelur": ("trick question", "the-rooster-lays-no-eggs"),
@@ -453,12 +452,9 @@ FAMILIES.update({
     "Timbangan Curang": ("look closer", "the-sellers-hand-on-the-scale"),
     "Tawar Becak": ("app switch", "walk-away-and-the-driver-calls-you-back"),
     "Nomor Antrean": ("HUD is part of the puzzle", "the-level-counter-is-your-queue-number"),
-    "Tersesat": ("do nothing", "lost-in-the-crowd-stay-put"),
-    "Ayam Lepas": ("two fingers", "catch-the-loose-chicken-with-both-hands"),
+    "Hilang di Pasar": ("do nothing", "lost-in-the-crowd-stay-put"),
     "Alpukat Matang": ("long press", "hold-the-avocado-to-feel-it-ripe"),
-    "Pasar Hari Ini": ("the real clock", "go-to-the-market-named-after-today"),
     "Angkot Penuh": ("shake", "shake-the-angkot-so-everyone-squeezes-up"),
-    "Harga Seribu": ("pinch", "spread-the-price-sign-to-read-per-ons"),
     "Gopek Ceban": ("wordplay", "sort-market-money-slang"),
     "Tukang Parkir": ("hidden answer", "the-parking-attendant-appears-when-you-leave"),
     "Jeruk Tumpuk": ("everyday logic", "take-the-top-orange-of-the-pile"),
@@ -468,4 +464,4 @@ FAMILIES.update({
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the phone itself, the HUD).
-OUTSIDE = {"Tawar Becak", "Nomor Antrean", "Tersesat", "Pasar Hari Ini", "Angkot Penuh", "Sembako"}
+OUTSIDE = {"Tawar Becak", "Nomor Antrean", "Hilang di Pasar", "Angkot Penuh", "Sembako"}
