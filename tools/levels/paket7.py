@@ -221,7 +221,6 @@ add(n, "Normal", (level(n, "DontTouchMe", {"timer": 7}, [
 # and two fingers offer 2 000. One finger is too low (no cost); shouting is a wrong move.
 n = "Tawar Jari"
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    still(text("Bising", "RAMAI! BISING!", (0, 520), (700, 80), font=48)),
     still(emoji("Penjual", "🧔", (-250, 350), 220)),
     still(emoji("Lima Jari", "🖐️", (-30, 350), 170)),
     still(text("Harga", "Pepaya\n5 ribu", (280, 350), (340, 160), font=48)),
@@ -318,11 +317,11 @@ add(n, "Hard", (lay, ["shake", "wait 0.8"] * 3 + ["wait 2"], [tap(at(n, "Dorong"
 # Calculator: two trades, two profits: bought at 60 and sold at 70, bought again at 80 and sold
 # at 90 is 20 000 gained, not 10 000.
 n = "Untung Berapa"
-goat = [still(emoji("Pedagang", "👳", (-330, 450), 170)), still(emoji("Kambing", "🐐", (-110, 450), 170)),
-        card("Catatan", (270, 430), (460, 250), colour=CANVAS, kids=[
+goat = [still(emoji("Pedagang", "👳", (-330, 400), 170)), still(emoji("Kambing", "🐐", (-110, 400), 170)),
+        card("Catatan", (270, 400), (460, 250), colour=CANVAS, kids=[
             text("Isi", "Beli  Rp 60.000\nJual  Rp 70.000\nBeli  Rp 80.000\nJual  Rp 90.000", (0, 0), (430, 230),
                  font=38, bold=False)])]
-add(n, "VeryHard", calculator_level(n, "Pak Darto jual-beli kambing yang sama dua kali. Berapa rupiah untungnya?",
+add(n, "VeryHard", calculator_level(n, "Pak Darto jual-beli kambing ini dua kali. Berapa untungnya?",
                                     "Jangan hitung dari harga beli pertama saja. Hitung untung setiap kali dia menjual.",
                                     "VeryHard", "20000", "10000", pos=(0, -250), extra=goat))
 
