@@ -86,7 +86,7 @@ add(n, "Normal", number_level(n, "Seminggu, ayam dagangan ini menghasilkan berap
 # TebakGambar: a seller on the roadside is a "pedagang kaki lima": five feet.
 n = "Kaki Lima"
 add(n, "Normal", picture_level(n, "Pedagang di pinggir jalan ini disebut pedagang apa?",
-                               "Hitung gambar di bawah pedagangnya, lalu sebutkan namanya.", "Normal", "kaki lima", [
+                               "Sebutkan gambar di samping pedagangnya, lengkap dengan jumlahnya.", "Normal", "kaki lima", [
                                    still(emoji("Pedagang", "🧑‍🍳", (-300, 440), 200)),
                                    still(emoji("Dagangan", "🍢", (-110, 440), 160)),
                                    still(text("Kaki", "🦶🦶🦶🦶🦶", (170, 440), (520, 140), font=90, bold=False))],
@@ -326,12 +326,12 @@ add(n, "VeryHard", calculator_level(n, "Pak Darto jual-beli kambing ini dua kali
                                     "VeryHard", "20000", "10000", pos=(0, -250), extra=goat))
 
 # SequenceButtonsManager: market money slang from the cheapest: gopek 500, seceng 1 000,
-# goceng 5 000, ceban 10 000, gocap 50 000.
+# goceng 5 000, ceban 10 000, goban 50 000.
 n = "Gopek Ceban"
-slang = [("Uang 1", "CEBAN", (-240, 250)), ("Uang 2", "GOPEK", (240, 250)), ("Uang 3", "GOCAP", (-240, 30)),
+slang = [("Uang 1", "CEBAN", (-240, 250)), ("Uang 2", "GOPEK", (240, 250)), ("Uang 3", "GOBAN", (-240, 30)),
          ("Uang 4", "SECENG", (240, 30)), ("Uang 5", "GOCENG", (0, -190))]
 add(n, "VeryHard", sequence_level(n, "Kata pedagang pasar: urutkan dari yang paling murah!",
-                                  "Ini bahasa pasar untuk uang. \"Go\" itu lima, \"ce\" itu satu; lihat akhirannya juga.",
+                                  "Ini bahasa pasar untuk uang. \"Go\" itu lima, \"ce\" itu satu; akhirannya menunjukkan ratus, ribu, atau puluh ribu.",
                                   "VeryHard", slang, ["Uang 2", "Uang 4", "Uang 5", "Uang 1", "Uang 3"],
                                   vanish_text=False, size=(420, 176), font=56,
                                   extra=[still(emoji("Pedagang", "🧑‍🦱", (-120, 480), 160)),
@@ -431,7 +431,7 @@ TWISTS = {
     "Hilang di Pasar": "lost in the crowd: stay where you are (touch nothing) and mother finds you",
     "Alpukat Matang": "ripeness is felt, not seen: hold each avocado until the soft one gives; cutting one is wrong",
     "Angkot Penuh": "shake the phone: the angkot wobbles and the passengers squeeze up for one more",
-    "Gopek Ceban": "market money slang from the cheapest: gopek, seceng, goceng, ceban, gocap",
+    "Gopek Ceban": "market money slang from the cheapest: gopek, seceng, goceng, ceban, goban",
     "Tukang Parkir": "the attendant only appears once the motorbike is started: turn the key with two fingers, then pay him",
     "Jeruk Tumpuk": "take the orange from the top of the pile; from below it all tumbles",
     "Ikan Segar": "ice keeps the fish fresh; perfume only hides the smell",
