@@ -36,9 +36,9 @@ HINT_CLOSE = "Canvas/Hint Panel/Hint/Card/Close Button"
 n = "Koper Penuh"
 add(n, "Easy", drop_level(n, "Kopernya kepenuhan, tidak bisa ditutup. Tutup kopernya!",
                           "Semua orang pernah melakukannya sebelum mudik: kopernya diberi beban dari atas.", "Easy",
-                          ("Koper", "🧳", (0, 200), (520, 460)), ("Kamu", "🧒", (-300, -420)),
+                          ("Koper", "🧳", (0, 110), (520, 460)), ("Kamu", "🧒", (-300, -420)),
                           [("Gunting", "✂️", (300, -420))], target_font=300,
-                          extra=[text("Isi Luber", "👕 🩳 🧦", (0, 520), (700, 130), font=90, bold=False,
+                          extra=[text("Isi Luber", "👕 🩳 🧦", (0, 430), (700, 130), font=90, bold=False,
                                       node_id="spill")],
                           on_drop=[call("spill", "SetActive", False), call("sitting", "SetActive", True),
                                    call("shut", "SetActive", True)]))
@@ -89,7 +89,7 @@ add(n, "Easy", (level(n, "MultipleChoice", {"targetList": [{"ref": "answer"}]}, 
 
 # MultipleChoice: an electric train makes no smoke to blow anywhere.
 n = "Kereta Listrik"
-add(n, "Normal", choice_level(n, "Kereta listrik melaju ke timur, angin bertiup ke barat. Ke mana asapnya?",
+add(n, "Normal", choice_level(n, "Kereta listrik ke timur, angin ke barat. Asapnya ke mana?",
                               "Asap datang dari sesuatu yang dibakar. Apa yang dibakar kereta ini?", "Normal",
                               ["Ke barat", "Ke timur", "Ke atas", "Tidak ada asap"], "Tidak ada asap",
                               pos0=(0, 60), gap=190, size=(640, 160),
@@ -133,10 +133,12 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     text("Ngiung", "Ngiiing... (nyamuknya menghindar dari satu jari)", (0, -120), (980, 100), font=40,
          color="#ffffff", node_id="flee", active=False),
     text("Plak", "👏 PLAK! Kena!", (0, -120), (800, 110), font=56, color="#ffffff", node_id="clap", active=False),
-    emoji("Obat Nyamuk", "🌀", (300, -420), 180, on_click=[call("mosquito", "ReportWrong")]),
+    emoji("Sandal", "🩴", (300, -420), 200, on_click=[call("mosquito", "ReportWrong"), call("miss", "SetActive", True)]),
+    text("Meleset", "Plak! Meleset, nyamuknya kabur dulu.", (0, -120), (980, 100), font=40, color="#ffffff",
+         node_id="miss", active=False),
 ], "Ada nyamuk di kemah! Tepuk nyamuknya!",
     "Orang menepuk nyamuk tidak pakai satu jari. Berapa tangan yang kamu pakai?", "Normal"),
-    ["two-finger-tap %s" % at(n, "Nyamuk"), "wait 0.3"], [tap(at(n, "Obat Nyamuk"))]))
+    ["two-finger-tap %s" % at(n, "Nyamuk"), "wait 0.3"], [tap(at(n, "Sandal"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Nyamuk":
         node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
@@ -153,8 +155,8 @@ for i, d in enumerate(days):
     day_buttons.append(button(d, (x, y), size=(440, 160), style="secondary", caption=d,
                               on_click=[call("clk", "Answer", d)]))
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    emoji("Ngantuk", "🥱", (-250, 470), 180),
-    emoji("Kalender", "📅", (250, 470), 180),
+    emoji("Ngantuk", "🥱", (-250, 440), 180),
+    emoji("Kalender", "🗓️", (250, 440), 180),
     text("Keluh", "Kalender di rumah belum dibalik sejak libur.", (0, -500), (980, 90), font=40, bold=False),
     holder("Pembaca Hari", piece("ClockAnswer", "clk", reading="DayOfWeek")),
 ] + day_buttons, "Kelamaan libur, kamu lupa hari. Sekarang hari apa?",
@@ -166,17 +168,17 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 # WaitingComponent: at low tide a sand path leads to the little island.
 n = "Pasang Surut"
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    {"name": "Laut", "id": "sea", "rect": rect((0, 230), (1080, 360)), "components": [
+    {"name": "Laut", "id": "sea", "rect": rect((0, 150), (1080, 300)), "components": [
         {"type": "Image", "fields": {"color": "#4aa3e8", "raycastTarget": False}}], "children": [
         text("Ombak", "🌊 🌊 🌊", (0, 0), (900, 160), font=110, bold=False)]},
-    {"name": "Jalan Pasir", "id": "sand", "active": False, "rect": rect((0, 230), (1080, 360)), "components": [
+    {"name": "Jalan Pasir", "id": "sand", "active": False, "rect": rect((0, 150), (1080, 300)), "components": [
         {"type": "Image", "fields": {"color": "#f4d58d", "raycastTarget": False}}], "children": [
         text("Jejak", "🐚  👣  👣  🦀", (0, 0), (900, 160), font=100, bold=False)]},
-    emoji("Pulau", "🏝️", (0, 520), 260, node_id="islandWet", on_click=[call("tide", "ReportWrong")],
+    emoji("Pulau", "🏝️", (0, 410), 240, node_id="islandWet", on_click=[call("tide", "ReportWrong")],
           extra=[piece(piece_id="tide")]),
-    emoji("Pulau Surut", "🏝️", (0, 520), 260, node_id="islandDry", active=False,
+    emoji("Pulau Surut", "🏝️", (0, 410), 240, node_id="islandDry", active=False,
           on_click=[call("walk", "ReportSuccess")], extra=[piece(piece_id="walk")]),
-    emoji("Kamu", "🚶", (0, -60), 220),
+    emoji("Kamu", "🚶", (0, -110), 220),
     text("Papan", "Air pasang: dalam!", (0, -260), (800, 100), font=48, node_id="deep"),
     text("Papan Surut", "Air surut: boleh lewat", (0, -260), (800, 100), font=48, node_id="shallow", active=False),
     emoji("Perahu", "🛶", (-320, -440), 180, on_click=[call("tide", "ReportWrong")]),
@@ -207,17 +209,19 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
         piece("TwoFingerTurn", "turn", targetAngle=0, tolerance=25,
               OnReachAngle=[call("found", "SetActive", True)])], "children": map_kids},
     text("Ketemu", "Nah, jalannya kelihatan!", (0, -400), (900, 100), font=52, node_id="found", active=False),
-    emoji("Kompas", "🧭", (330, -450), 170, on_click=[call("turn", "ReportWrong")]),
+    emoji("Sepatu", "🥾", (330, -450), 190, on_click=[call("turn", "ReportWrong"), call("blind", "SetActive", True)]),
+    text("Nyasar", "Jalan tanpa membaca peta? Nyasar, deh.", (0, -400), (960, 100), font=44, node_id="blind",
+         active=False),
 ], "Petanya aneh. Cari jalan ke perkemahan!",
     "Di peta mana pun, utara ada di atas. Di peta ini, utaranya di mana?", "Normal"),
-    ["turn %s 180" % at(n, "Peta"), "wait 0.3"], [tap(at(n, "Kompas"))]))
+    ["turn %s 180" % at(n, "Peta"), "wait 0.3"], [tap(at(n, "Sepatu"))]))
 
 # TebakGambar: the famous snack of Sumedang is the one everybody knows: tahu.
 n = "Tahu Sumedang"
 add(n, "Hard", picture_level(n, "Oleh-oleh khas Sumedang yang pasti kamu tahu. Apa itu?",
                              "Jawabannya sudah kamu ucapkan sendiri waktu membaca soalnya.", "Hard", "TAHU", [
-                                 emoji("Toko", "🏪", (-220, 470), 200),
-                                 emoji("Tas Belanja", "🛍️", (220, 470), 200)], "DODOL"))
+                                 emoji("Toko", "🏪", (-220, 400), 180),
+                                 emoji("Tas Belanja", "🛍️", (220, 400), 180)], "DODOL"))
 
 # SequenceShakeManager: the phone fell into the pool; every shake flings a drop off it. The
 # decoy: the bag of rice, which takes all night.
@@ -225,8 +229,8 @@ n = "Ponsel Kecemplung"
 add(n, "Hard", falling_level(n, "Ponselmu kecemplung kolam renang! Keringkan sekarang juga!",
                              "Anjing yang basah juga tahu caranya. Kibaskan!", "Hard",
                              ("Ponsel Basah", "📱", (0, 250), 380),
-                             [("Tetes 1", "💧", (-220, 340)), ("Tetes 2", "💧", (220, 380)),
-                              ("Tetes 3", "💧", (0, 520))], "🍚 Rendam di beras semalam"))
+                             [("Tetes 1", "💧", (-220, 300)), ("Tetes 2", "💧", (220, 330)),
+                              ("Tetes 3", "💧", (0, 460))], "🍚 Simpan di beras"))
 
 # TebakGambar: water + a jump: AIR TERJUN, where the family goes today.
 n = "Air Terjun"
@@ -263,18 +267,18 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 
 # TapItAll: every star, the starfish on the sand too (bintang laut).
 n = "Bintang Laut"
-targets = [("Bintang 1", "⭐", (-330, 480)), ("Bintang 2", "⭐", (20, 420)), ("Bintang 3", "⭐", (330, 500))]
-kids = [sky("#2b3a67", top=-100, bottom=520), sky("#f4d58d", top=-640, bottom=1100)]
+targets = [("Bintang 1", "⭐", (-330, 250)), ("Bintang 2", "⭐", (40, 300)), ("Bintang 3", "⭐", (330, 200))]
+kids = [sky("#2b3a67", top=700, bottom=580), sky("#f4d58d", top=-100, bottom=1220)]
 for i, (tn, ch, p) in enumerate(targets):
     kids.append(emoji(tn, ch, p, 170, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
                       extra=[piece(piece_id="r%d" % i), {"type": "VanishObject", "id": "v%d" % i,
                                                          "fields": {"duration": 0.5}}]))
-kids += [emoji("Bulan", "🌙", (-100, 200), 180, on_click=[call("game", "OnWrongButton")]),
-         picture("Bintang Laut", "Sprites/bintang-laut", (260, -330), (220, 220),
+kids += [emoji("Bulan", "🌙", (-120, 40), 180, on_click=[call("game", "OnWrongButton")]),
+         picture("Bintang Laut", "Sprites/bintang-laut", (260, -460), (220, 220),
                  on_click=[call("game", "TapButton", 3), call("v3", "Vanish")],
                  extra=[piece(piece_id="r3"), {"type": "VanishObject", "id": "v3", "fields": {"duration": 0.5}}]),
-         emoji("Kerang", "🐚", (-280, -330), 180, on_click=[call("game", "OnWrongButton")]),
-         emoji("Ombak", "🌊", (0, -80), 180)]
+         emoji("Kerang", "🐚", (-280, -460), 180, on_click=[call("game", "OnWrongButton")]),
+         emoji("Ombak", "🌊", (0, -180), 180)]
 add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(4)]}, kids,
                       "Malam di pantai. Ketuk semua bintang!",
                       "Tidak semua bintang tinggal di langit. Ada yang suka main pasir.", "Hard"),
@@ -283,10 +287,10 @@ add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in
 
 # PlusMinusNumber: ducks that dive are still in the pond.
 n = "Bebek Menyelam"
-add(n, "Hard", number_level(n, "Ada 5 bebek di kolam Kakek. 2 bebek menyelam. Berapa bebek di kolam sekarang?",
+add(n, "Hard", number_level(n, "Ada 5 bebek di kolam. 2 menyelam. Berapa bebek di kolam?",
                             "Menyelam itu ke mana? Keluar dari kolam, atau masuk lebih dalam?", "Hard", 5,
                             lo=0, hi=10, start=0, wrong_value=3,
-                            extra=[text("Bebek", "🦆🦆🦆 🫧🫧", (0, 320), (900, 200), font=130, bold=False)]))
+                            extra=[text("Bebek", "🦆🦆🦆 🫧🫧", (0, 330), (1000, 200), font=100, bold=False)]))
 
 # JumbleWords: the beach hides in the sentence: "balik utara" holds KUTA.
 n = "Pantai Tersembunyi"
@@ -294,15 +298,17 @@ add(n, "Hard", jumble_level(n, "Nama pantai tujuan kita tersembunyi di kalimat i
                             "Jangan baca per kata. Baca hurufnya bersambung, lewati spasinya.", "Hard", "KUTA",
                             "RSGEPN", columns=5, wrong_letters="TAK",
                             extra=[text("Kalimat", "\"Tunggu di balik utara pasar.\"", (0, 440), (980, 120), font=56)]))
+# A second row of filler letters, so the tiles alone do not spell the beach.
+LEVELS[-1][2]["root"]["components"][0]["fields"]["additionalRow"] = 1
 
 # HudTarget (Hint): lost in the forest, the signpost is blank; the hint button is the
 # "petunjuk" (a hint, and a signpost) that fills it in.
 n = "Tersesat"
 paths = [("Kiri", (-330, -300)), ("Lurus", (0, -300)), ("Kanan", (330, -300))]
-kids = [emoji("Hutan", "🌲🌳🌲", (0, 470), 200),
-        picture("Papan Arah", "Sprites/panel-inset", (0, 170), (600, 300)),
-        text("Tulisan Papan", "? ? ?", (0, 170), (560, 200), font=96, node_id="blank"),
-        text("Arah Pulang", "⬅️ Desa", (0, 170), (560, 200), font=96, node_id="arrow", active=False)]
+kids = [text("Hutan", "🌲🌳🌲🌳🌲", (0, 440), (1000, 200), font=130, bold=False),
+        emoji("Papan Arah", "🪧", (0, 180), 260),
+        text("Tulisan Papan", "? ? ?", (0, 20), (600, 130), font=88, node_id="blank"),
+        text("Arah Pulang", "⬅️ Desa", (0, 20), (600, 130), font=88, node_id="arrow", active=False)]
 for cap, p in paths:
     kids.append(button("Jalan %s" % cap, p, size=(300, 170), style="secondary", caption=cap,
                        node_id="lost%s" % cap, on_click=[call("forest", "ReportWrong")]))
@@ -324,17 +330,20 @@ add(n, "VeryHard", (level(n, "LevelParent", {}, kids, "Kamu tersesat di hutan. P
 # ("lewati") a level; nothing is charged.
 n = "Lewati Macet"
 add(n, "VeryHard", (level(n, "LevelParent", {}, [
-    sky("#8d9aaa", top=-160, bottom=900),
-    text("Macet", "🚚🚌🚗🚙🚕", (120, 100), (900, 200), font=140, bold=False, node_id="jam"),
-    emoji("Mobil Kita", "🚘", (-420, -130), 170, node_id="ours"),
-    emoji("Sampai Rumah", "🏠", (300, 440), 220),
-    emoji("Mobil Sampai", "🚘", (60, 420), 170, node_id="home", active=False),
-    text("Papan Jalan", "Arus balik: macet 30 km", (0, 280), (900, 90), font=44),
-    emoji("Klakson", "📢", (300, -420), 180, on_click=[call("honk", "ReportWrong"), call("beep", "SetActive", True)],
-          extra=[piece(piece_id="honk")]),
+    sky("#8d9aaa", top=700, bottom=900),
+    text("Macet", "🚚🚌🚗🚕", (-110, -40), (860, 200), font=120, bold=False, node_id="jam"),
+    emoji("Mobil Kita", "🚙", (420, -40), 170, node_id="ours"),
+    text("Label Kita", "Mobil kita", (420, -170), (300, 70), font=36, bold=False, node_id="oursLabel"),
+    emoji("Sampai Rumah", "🏡", (-330, 420), 220),
+    emoji("Mobil Sampai", "🚙", (-60, 400), 170, node_id="home", active=False),
+    text("Papan Jalan", "Arus balik: macet 30 km", (0, 200), (900, 90), font=44),
+    button("Klakson", (0, -420), size=(520, 170), style="secondary", caption="Bunyikan klakson", font=44,
+           on_click=[call("honk", "ReportWrong"), call("beep", "SetActive", True)]),
+    holder("Klakson Piece", piece(piece_id="honk")),
     text("Tin", "TIN TIN! Nggak ada yang bergerak.", (0, -260), (900, 90), font=44, node_id="beep", active=False),
     holder("Jalan Pintas", piece("HudTarget", "skip", control="Skip", answer="Success",
-                                 OnHudUse=[call("ours", "SetActive", False), call("home", "SetActive", True),
+                                 OnHudUse=[call("ours", "SetActive", False), call("oursLabel", "SetActive", False),
+                                           call("home", "SetActive", True),
                                            call("beep", "SetActive", False)])),
 ], "Arus balik macet total! Lewati kemacetannya.",
     "Klakson tidak membuat mobil di depan menghilang. Ada tombol yang memang tugasnya melewati sesuatu.",
@@ -349,7 +358,8 @@ n = "Kembang Api"
 ticks = ["23:59:5%d" % s for s in range(0, 10)] + ["00:00:00"]
 clock_kids = []
 for i, t in enumerate(ticks):
-    clock_kids.append(text("Detik %d" % i, t, (0, 0), (560, 130), font=96, node_id="tick%d" % i, active=i == 0))
+    clock_kids.append(text("Detik %d" % i, t, (0, 0), (560, 130), font=96, color="#ffffff", node_id="tick%d" % i,
+                           active=i == 0))
 countdown = []
 for i in range(1, len(ticks)):
     calls = [call("tick%d" % (i - 1), "SetActive", False), call("tick%d" % i, "SetActive", True)]
@@ -358,12 +368,12 @@ for i in range(1, len(ticks)):
     countdown.append(piece("WaitingComponent", "c%d" % i, duration=i, isNeedToResetTimer=False,
                            WhenTimeUpEvent=calls))
 add(n, "VeryHard", (level(n, "LevelParent", {}, [
-    sky("#1b2a4a", top=-700, bottom=520),
-    emoji("Petasan", "🧨", (0, -20), 300, node_id="rocket",
+    sky("#1b2a4a", top=-700, bottom=580),
+    emoji("Petasan", "🧨", (0, -60), 300, node_id="rocket",
           on_click=[call("rocket", "SetActive", False), call("spark", "SetActive", True),
                     call("countdown", "SetActive", True), call("fakeClear", "ShowFake")]),
-    text("Percikan", "🎇", (0, 150), (400, 300), font=220, bold=False, node_id="spark", active=False),
-    {"name": "Jam Tahun Baru", "id": "clock", "rect": rect((0, 440), (600, 140)), "children": clock_kids},
+    text("Percikan", "🎇", (0, 60), (300, 240), font=220, bold=False, node_id="spark", active=False),
+    {"name": "Jam Tahun Baru", "id": "clock", "rect": rect((0, 290), (600, 140)), "children": clock_kids},
     text("Pesta", "🎆 🎆 🎆", (0, -300), (900, 240), font=170, bold=False, node_id="boom", active=False),
     holder("Hitung Mundur", *countdown, node_id="countdown", active=False),
     holder("Tengah Malam", piece(piece_id="midnight")),
@@ -385,9 +395,10 @@ frame = {"name": "Bingkai", "id": "frame", "tag": "Foto", "active": False, "rect
 add(n, "VeryHard", (level(n, "DragAndDropManager", {"targetList": [{"ref": "me"}]}, [
     backdrop(),
     sky("#bfe7ff", top=-20, bottom=560),
+    dict(picture("Garis Foto", "Sprites/panel-inset", (0, 240), (900, 520)), components=[
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}]),
+    text("Keluarga", "👨👩👧", (-150, 240), (560, 240), font=160, bold=False),
     frame,
-    emoji("Keluarga", "👨‍👩‍👧", (-120, 240), 300),
-    text("Garis Foto", "[                              ]", (0, 240), (980, 300), font=96, bold=False),
     emoji("Kamera", "📷", (-300, -330), 200),
     text("Label Kamera", "Kamera di tripod", (-300, -470), (380, 70), font=36, bold=False),
     button("Jepret", (-300, -600), size=(360, 150), caption="Jepret", font=48,
