@@ -2,7 +2,7 @@
 last package and the hardest, whose very hard levels play with the game itself."""
 from families import FAMILIES
 from layout_kit import rect, call, text, emoji, button, picture, piece, level, at
-from kinds import tap, choice_level, number_level, jumble_level, picture_level, WAIT_DELAYED
+from kinds import tap, choice_level, number_level, jumble_level, picture_level, hangman_level, WAIT_DELAYED
 from motion import backdrop, drop_level, draggable, drop_piece, falling_level
 
 LEVELS = []
@@ -87,14 +87,6 @@ add(n, "Easy", (level(n, "MultipleChoice", {"targetList": [{"ref": "answer"}]}, 
                       "Easy"),
                 [tap(at(n, "Kacamata"))], [tap(at(n, "Laci"))]))
 
-# MultipleChoice: an electric train makes no smoke to blow anywhere.
-n = "Kereta Listrik"
-add(n, "Normal", choice_level(n, "Kereta listrik ke timur, angin ke barat. Asapnya ke mana?",
-                              "Asap datang dari sesuatu yang dibakar. Apa yang dibakar kereta ini?", "Normal",
-                              ["Ke barat", "Ke timur", "Ke atas", "Tidak ada asap"], "Tidak ada asap",
-                              pos0=(0, 60), gap=190, size=(640, 160),
-                              extra=[emoji("Kereta", "🚆", (-150, 360), 260), emoji("Angin", "🌬️", (220, 360), 200)]))
-
 # PinchScale: the closed beach umbrella opens when it is spread with two fingers.
 n = "Payung Pantai"
 add(n, "Normal", (level(n, "LevelParent", {}, [
@@ -117,53 +109,6 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Payung":
         for k in node["children"]:
             k["components"][0]["fields"]["raycastTarget"] = False
-
-# TwoFingerTap: a mosquito is clapped with both hands; one finger only shoos it.
-n = "Nyamuk Kemah"
-add(n, "Normal", (level(n, "LevelParent", {}, [
-    sky("#2b3a67", top=-640, bottom=520),
-    emoji("Tenda", "⛺", (-280, -420), 240),
-    emoji("Bulan", "🌙", (330, 470), 160),
-    {"name": "Nyamuk", "rect": rect((60, 170), (320, 320)), "components": [
-        {"type": "Image", "fields": {"color": "#ffffff00"}},
-        piece("TwoFingerTap", "mosquito", OnSingleTap=[call("flee", "SetActive", True)],
-              OnTwoFingerTapEvent=[call("bug", "SetActive", False), call("flee", "SetActive", False),
-                                   call("clap", "SetActive", True)])], "children": [
-        emoji("Gambar Nyamuk", "🦟", (0, 0), 220, node_id="bug")]},
-    text("Ngiung", "Ngiiing... (nyamuknya menghindar dari satu jari)", (0, -120), (980, 100), font=40,
-         color="#ffffff", node_id="flee", active=False),
-    text("Plak", "👏 PLAK! Kena!", (0, -120), (800, 110), font=56, color="#ffffff", node_id="clap", active=False),
-    emoji("Sandal", "🩴", (300, -420), 200, on_click=[call("mosquito", "ReportWrong"), call("miss", "SetActive", True)]),
-    text("Meleset", "Plak! Meleset, nyamuknya kabur dulu.", (0, -120), (980, 100), font=40, color="#ffffff",
-         node_id="miss", active=False),
-], "Ada nyamuk di kemah! Tepuk nyamuknya!",
-    "Orang menepuk nyamuk tidak pakai satu jari. Berapa tangan yang kamu pakai?", "Normal"),
-    ["two-finger-tap %s" % at(n, "Nyamuk"), "wait 0.3"], [tap(at(n, "Sandal"))]))
-for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] == "Nyamuk":
-        node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
-
-# ClockAnswer (DayOfWeek): the holiday has gone on so long that nobody knows the day; the
-# phone does.
-n = "Hari Libur"
-days = ["Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu", "Minggu"]
-day_buttons = []
-for i, d in enumerate(days):
-    x, y = (-250 if i % 2 == 0 else 250), 260 - (i // 2) * 190
-    if i == 6:
-        x = 0
-    day_buttons.append(button(d, (x, y), size=(440, 160), style="secondary", caption=d,
-                              on_click=[call("clk", "Answer", d)]))
-add(n, "Normal", (level(n, "LevelParent", {}, [
-    emoji("Ngantuk", "🥱", (-250, 440), 180),
-    emoji("Kalender", "🗓️", (250, 440), 180),
-    text("Keluh", "Kalender di rumah belum dibalik sejak libur.", (0, -500), (980, 90), font=40, bold=False),
-    holder("Pembaca Hari", piece("ClockAnswer", "clk", reading="DayOfWeek")),
-] + day_buttons, "Kelamaan libur, kamu lupa hari. Sekarang hari apa?",
-    "Kalender di dinding tidak bisa dipercaya. Ada yang selalu tahu tanggal hari ini, dan kamu memegangnya.",
-    "Normal"),
-    ['clock "2026-07-04 12:00:00"', tap(at(n, "Sabtu"))],
-    ['clock "2026-07-04 12:00:00"', tap(at(n, "Minggu"))]))
 
 # WaitingComponent: at low tide a sand path leads to the little island.
 n = "Pasang Surut"
@@ -216,13 +161,6 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     "Di peta mana pun, utara ada di atas. Di peta ini, utaranya di mana?", "Normal"),
     ["turn %s 180" % at(n, "Peta"), "wait 0.3"], [tap(at(n, "Sepatu"))]))
 
-# TebakGambar: the famous snack of Sumedang is the one everybody knows: tahu.
-n = "Tahu Sumedang"
-add(n, "Hard", picture_level(n, "Oleh-oleh khas Sumedang yang pasti kamu tahu. Apa itu?",
-                             "Jawabannya sudah kamu ucapkan sendiri waktu membaca soalnya.", "Hard", "TAHU", [
-                                 emoji("Toko", "🏪", (-220, 400), 180),
-                                 emoji("Tas Belanja", "🛍️", (220, 400), 180)], "DODOL"))
-
 # SequenceShakeManager: the phone fell into the pool; every shake flings a drop off it. The
 # decoy: the bag of rice, which takes all night.
 n = "Ponsel Kecemplung"
@@ -265,7 +203,8 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
      tap(at(n, "Tenda Teduh"))],
     [tap(at(n, "Tenda"))]))
 
-# TapItAll: every star, the starfish on the sand too (bintang laut).
+# TapItAll: every star: the starfish on the sand (bintang laut) and the star on the HUD's coin
+# too; a tap on the coin counter counts it, nothing is spent.
 n = "Bintang Laut"
 targets = [("Bintang 1", "⭐", (-330, 250)), ("Bintang 2", "⭐", (40, 300)), ("Bintang 3", "⭐", (330, 200))]
 kids = [sky("#2b3a67", top=700, bottom=580), sky("#f4d58d", top=-100, bottom=1220)]
@@ -278,17 +217,24 @@ kids += [emoji("Bulan", "🌙", (-120, 40), 180, on_click=[call("game", "OnWrong
                  on_click=[call("game", "TapButton", 3), call("v3", "Vanish")],
                  extra=[piece(piece_id="r3"), {"type": "VanishObject", "id": "v3", "fields": {"duration": 0.5}}]),
          emoji("Kerang", "🐚", (-280, -460), 180, on_click=[call("game", "OnWrongButton")]),
-         emoji("Ombak", "🌊", (0, -180), 180)]
-add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(4)]}, kids,
-                      "Malam di pantai. Ketuk semua bintang!",
-                      "Tidak semua bintang tinggal di langit. Ada yang suka main pasir.", "Hard"),
-                [tap(at(n, t[0])) for t in targets] + [tap(at(n, "Bintang Laut")), WAIT_DELAYED],
-                [tap(at(n, "Bulan"))]))
+         emoji("Ombak", "🌊", (0, -180), 180),
+         text("Bintang Koin", "⭐ di koinmu juga bintang!", (0, -640), (900, 90), font=44, node_id="coinStar",
+              active=False),
+         holder("Bintang di Koin", piece(piece_id="r4"),
+                piece("HudTarget", "coin", control="Coins", answer="None",
+                      OnHudUse=[call("game", "TapButton", 4), call("coinStar", "SetActive", True)]))]
+add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(5)]}, kids,
+                          "Malam di pantai. Ketuk semua bintang!",
+                          "Tidak semua bintang tinggal di langit. Ada yang suka main pasir, ada yang kamu kumpulkan.",
+                          "VeryHard"),
+                    [tap(at(n, t[0])) for t in targets] + [tap(at(n, "Bintang Laut")), 'tap "Canvas/HUD/Coins"',
+                                                           WAIT_DELAYED],
+                    [tap(at(n, "Bulan"))]))
 
 # PlusMinusNumber: ducks that dive are still in the pond.
 n = "Bebek Menyelam"
-add(n, "Hard", number_level(n, "Ada 5 bebek di kolam. 2 menyelam. Berapa bebek di kolam?",
-                            "Menyelam itu ke mana? Keluar dari kolam, atau masuk lebih dalam?", "Hard", 5,
+add(n, "Normal", number_level(n, "Ada 5 bebek di kolam. 2 menyelam. Berapa bebek di kolam?",
+                              "Menyelam itu ke mana? Keluar dari kolam, atau masuk lebih dalam?", "Normal", 5,
                             lo=0, hi=10, start=0, wrong_value=3,
                             extra=[text("Bebek", "🦆🦆🦆 🫧🫧", (0, 330), (1000, 200), font=100, bold=False)]))
 
@@ -301,30 +247,67 @@ add(n, "Hard", jumble_level(n, "Nama pantai tujuan kita tersembunyi di kalimat i
 # A second row of filler letters, so the tiles alone do not spell the beach.
 LEVELS[-1][2]["root"]["components"][0]["fields"]["additionalRow"] = 1
 
-# HudTarget (Hint): lost in the forest, the signpost is blank; the hint button is the
-# "petunjuk" (a hint, and a signpost) that fills it in.
-n = "Tersesat"
-paths = [("Kiri", (-330, -300)), ("Lurus", (0, -300)), ("Kanan", (330, -300))]
-kids = [text("Hutan", "🌲🌳🌲🌳🌲", (0, 440), (1000, 200), font=130, bold=False),
-        emoji("Papan Arah", "🪧", (0, 180), 260),
-        text("Tulisan Papan", "? ? ?", (0, 20), (600, 130), font=88, node_id="blank"),
-        text("Arah Pulang", "⬅️ Desa", (0, 20), (600, 130), font=88, node_id="arrow", active=False)]
-for cap, p in paths:
-    kids.append(button("Jalan %s" % cap, p, size=(300, 170), style="secondary", caption=cap,
-                       node_id="lost%s" % cap, on_click=[call("forest", "ReportWrong")]))
-kids += [button("Jalan Pulang", paths[0][1], size=(300, 170), style="secondary", caption="Kiri", node_id="home",
-                active=False, on_click=[call("forest", "ReportSuccess")]),
-         holder("Hutan Lebat", piece(piece_id="forest")),
-         holder("Petunjuk Jalan", piece("HudTarget", "sign", control="Hint", answer="None", keepNormalAction=True,
-                                        OnHudUse=[call("blank", "SetActive", False), call("arrow", "SetActive", True),
-                                                  call("lostKiri", "SetActive", False),
-                                                  call("home", "SetActive", True)]))]
-add(n, "VeryHard", (level(n, "LevelParent", {}, kids, "Kamu tersesat di hutan. Pilih jalan pulang!",
-                          "Petunjuknya sudah kamu buka. Sekarang tutup panel ini dan lihat papan itu lagi.",
-                          "VeryHard"),
-                    ['tap "%s"' % HINT, "wait 0.5", 'tap "%s"' % HINT_CLOSE, "wait 0.5",
-                     'expect-text "Canvas/HUD/Coins/Coin Text" "500"', tap(at(n, "Jalan Pulang"))],
-                    [tap(at(n, "Jalan Lurus"))]))
+# MultipleChoice: a horse in front and a fire engine behind: the merry-go-round of the night fair.
+n = "Komidi Putar"
+add(n, "Normal", choice_level(n, "Di depanmu ada kuda, di belakangmu ada mobil pemadam. Kamu di mana?",
+                              "Kudanya tidak pernah sampai ke mana-mana. Dia cuma berputar-putar.", "Normal",
+                              ["Di jalan raya", "Di peternakan", "Di komidi putar"], "Di komidi putar",
+                              pos0=(0, 0), gap=200, size=(640, 170),
+                              extra=[emoji("Kuda", "🐎", (-220, 340), 240), emoji("Pemadam", "🚒", (220, 340), 240)]))
+
+# DoubleTapButton: grandma's holiday photo in the family group is liked with a double tap.
+n = "Foto di Grup"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    text("Grup", "Grup Keluarga Besar", (0, 500), (900, 90), font=44, bold=False),
+    {"name": "Foto Nenek", "rect": rect((0, 180), (700, 520)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
+        piece("DoubleTapButton", "photo", OnSingleTap=[call("look", "SetActive", True)],
+              OnDoubleTapEvent=[call("look", "SetActive", False), call("heart", "SetActive", True)])], "children": [
+        text("Isi Foto", "👵🏖️", (0, 20), (640, 300), font=200, bold=False),
+        text("Hati", "❤️", (0, 20), (300, 300), font=220, bold=False, node_id="heart", active=False)]},
+    text("Cuma Dilihat", "Nenek: \"Kok cuma dilihat, Cu?\"", (0, -180), (980, 100), font=44, node_id="look",
+         active=False),
+    emoji("Komentar", "💬", (300, -400), 190, on_click=[call("photo", "ReportWrong"), call("typed", "SetActive", True)]),
+    text("Salah Ketik", "Nenek: \"Tulisannya kecil, Nenek nggak bisa baca.\"", (0, -180), (980, 100), font=40,
+         node_id="typed", active=False),
+], "Nenek kirim foto liburannya ke grup. Kasih tanda suka!",
+    "Di aplikasi foto, tanda suka tidak ada tombolnya. Ketukan di fotonya sendiri yang bicara.", "Normal"),
+    ["double-tap %s" % at(n, "Foto Nenek"), "wait 0.3"], [tap(at(n, "Komentar"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Foto Nenek":
+        for k in node["children"]:
+            k["components"][0]["fields"]["raycastTarget"] = False
+
+# RotatePhone: the view from the summit is too wide for an upright phone: turn it sideways
+# (either way) for a landscape photo.
+n = "Panorama"
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    text("Pemandangan", "🏔️⛰️🌄⛰️🏔️", (0, 200), (1500, 300), font=230, bold=False),
+    text("Kata Kamu", "\"Yah, gunungnya kepotong...\"", (0, -100), (900, 100), font=48, bold=False),
+    holder("Sensor Kanan", piece("RotatePhone", "right", tiltType="MiringKanan")),
+    holder("Sensor Kiri", piece("RotatePhone", "left", tiltType="MiringKiri")),
+    holder("Godaan Piece", piece(piece_id="step")),
+    button("Godaan", (0, -400), size=(520, 176), style="danger", caption="Mundur sedikit", font=44,
+           on_click=[call("step", "ReportWrong")]),
+], "Pemandangan dari puncak gunung! Foto semuanya.",
+    "Pemandangannya melebar ke samping. Bingkai fotonya juga bisa melebar.", "Hard"),
+    ["tilt 1 0 0", "wait 0.5", "tilt 0 -1 0"], [tap(at(n, "Godaan"))]))
+
+# TebakGambar: the mountain near Bandung that looks like an upturned boat.
+n = "Tangkuban Perahu"
+boat = emoji("Perahu Terbalik", "🛶", (0, 470), 200)
+boat["rect"]["rotation"] = 180
+add(n, "Hard", picture_level(n, "Gunung di Bandung ini mirip perahu yang terbalik. Apa namanya?",
+                             "Dalam bahasa Sunda, perahu yang tertelungkup itu \"nangkub\".", "Hard",
+                             "TANGKUBAN PERAHU", [boat, emoji("Gunung", "⛰️", (0, 330), 200)], "MERAPI",
+                             accepted=["TANGKUBANPERAHU", "TANGKUBAN PARAHU", "TANGKUBANPARAHU"]))
+
+# HangmanGames: the more you take, the more you leave behind: footprints on the beach.
+n = "Jejak di Pasir"
+add(n, "Hard", hangman_level(n, "Makin banyak kamu ambil, makin banyak yang kamu tinggalkan. Apa itu?",
+                             "Berjalanlah di pasir pantai, lalu menoleh ke belakang.", "Hard", "JEJAK",
+                             "AKLJMEOSUP", "O", extra=[emoji("Pantai", "🏖️", (-200, 430), 180),
+                                                       emoji("Jalan", "🚶", (200, 430), 180)]))
 
 # HudTarget (Skip): the traffic jam of the trip home is passed with the button that passes
 # ("lewati") a level; nothing is charged.
@@ -426,20 +409,20 @@ TWISTS = {
     "Koper Penuh": "the overfull suitcase is shut by sitting on it: drag yourself onto it; the scissors are wrong",
     "Klakson Feri": "a ferry horn is one long TUUUT: hold the horn; a tap only squeaks",
     "Kacamata Nenek": "grandma's glasses are on her head: tap them there, not a drawer",
-    "Kereta Listrik": "an electric train makes no smoke: Tidak ada asap",
     "Payung Pantai": "the closed beach umbrella gives no shade: spread it open with two fingers",
-    "Nyamuk Kemah": "a mosquito is clapped with both hands: a two-finger tap; one finger only shoos it",
-    "Hari Libur": "the calendar stopped at the start of the holiday: answer today's weekday from the phone",
     "Pasang Surut": "wait for low tide: the sand path to the island appears; walking in (tapping) at high tide is wrong",
     "Peta Terbalik": "the hiking map is upside down: turn it north up with two fingers",
-    "Tahu Sumedang": "the Sumedang souvenir you surely know (tahu): TAHU",
     "Ponsel Kecemplung": "shake the drops off the phone that fell in the pool; rice takes all night",
     "Air Terjun": "rebus: water + parachute jump = AIR TERJUN",
     "Hujan di Kemah": "after the first log it rains (the instruction changes): go into the tent, more wood is wrong",
-    "Bintang Laut": "every star, the starfish (bintang laut) on the sand too",
+    "Bintang Laut": "every star: the starfish (bintang laut) on the sand and the star on the HUD's coin (tap the coins)",
+    "Komidi Putar": "a horse in front and a fire engine behind: you ride the merry-go-round",
+    "Foto di Grup": "a photo is liked with a double tap; a comment is wrong",
+    "Panorama": "the wide view fits a landscape photo: turn the phone sideways, either way; stepping back is wrong",
+    "Tangkuban Perahu": "the mountain shaped like an upturned boat: TANGKUBAN PERAHU",
+    "Jejak di Pasir": "the more steps you take, the more you leave behind: JEJAK",
     "Bebek Menyelam": "ducks that dive are still in the pond: 5, not 3",
     "Pantai Tersembunyi": "the beach hides across the words: balik utara = KUTA",
-    "Tersesat": "the signpost is blank: the hint button (petunjuk) fills it in, free; then take the left path",
     "Lewati Macet": "the skip button (lewati) passes the traffic jam, nothing charged; the horn is wrong",
     "Kembang Api": "lighting the firework shows a fake level clear at 23:59:50; Lanjut is too early, wait for 00:00",
     "Foto Bersama": "you are in the family too: set the self-timer, then drag yourself into the frame; Jepret leaves you out",
@@ -449,20 +432,20 @@ FAMILIES.update({
     "Koper Penuh": ("everyday logic", "sit-on-the-suitcase-to-shut-it"),
     "Klakson Feri": ("long press", "the-ferry-horn-is-a-long-tuuut"),
     "Kacamata Nenek": ("look closer", "grandmas-glasses-on-her-head"),
-    "Kereta Listrik": ("trick question", "an-electric-train-makes-no-smoke"),
     "Payung Pantai": ("pinch", "spread-the-closed-beach-umbrella"),
-    "Nyamuk Kemah": ("two fingers", "clap-the-mosquito-with-two-hands"),
-    "Hari Libur": ("the real clock", "holiday-so-long-you-forget-the-weekday"),
     "Pasang Surut": ("wait", "low-tide-opens-the-path-to-the-island"),
     "Peta Terbalik": ("two-finger turn", "turn-the-hiking-map-north-up"),
-    "Tahu Sumedang": ("wordplay", "the-sumedang-souvenir-you-tahu"),
     "Ponsel Kecemplung": ("shake", "shake-the-pool-water-off-the-phone"),
     "Air Terjun": ("word in a picture", "rebus-water-plus-jump-waterfall"),
     "Hujan di Kemah": ("rules change after the first move", "rain-at-the-camp-run-to-the-tent"),
-    "Bintang Laut": ("wordplay", "a-starfish-is-a-star-too"),
+    "Bintang Laut": ("wordplay", "a-starfish-and-the-coin-star-are-stars-too"),
+    "Komidi Putar": ("riddle", "a-horse-ahead-a-fire-engine-behind-is-a-carousel"),
+    "Foto di Grup": ("double tap", "double-tap-grandmas-photo-to-like-it"),
+    "Panorama": ("turn the phone", "turn-the-phone-sideways-for-a-panorama"),
+    "Tangkuban Perahu": ("word in a picture", "the-upturned-boat-mountain"),
+    "Jejak di Pasir": ("riddle", "the-more-you-take-the-more-you-leave-footprints"),
     "Bebek Menyelam": ("trick question", "diving-ducks-are-still-in-the-pond"),
     "Pantai Tersembunyi": ("the instruction is part of the puzzle", "kuta-hides-in-balik-utara"),
-    "Tersesat": ("HUD is part of the puzzle", "the-hint-button-is-the-signpost"),
     "Lewati Macet": ("HUD is part of the puzzle", "the-skip-button-passes-the-jam"),
     "Kembang Api": ("fake clear", "the-clear-at-2359-is-too-early"),
     "Foto Bersama": ("self-timer", "set-the-timer-and-join-the-photo"),
@@ -470,5 +453,5 @@ FAMILIES.update({
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, the HUD,
 # the phone itself).
-OUTSIDE = {"Hari Libur", "Pasang Surut", "Tahu Sumedang", "Ponsel Kecemplung", "Pantai Tersembunyi", "Tersesat",
-           "Lewati Macet", "Kembang Api"}
+OUTSIDE = {"Pasang Surut", "Ponsel Kecemplung", "Pantai Tersembunyi", "Bintang Laut", "Panorama", "Lewati Macet",
+           "Kembang Api"}
