@@ -282,7 +282,7 @@ for node in LEVELS[-1][2]["root"]["children"]:
 # (either way) for a landscape photo.
 n = "Panorama"
 add(n, "Hard", (level(n, "LevelParent", {}, [
-    text("Pemandangan", "🏔️⛰️🌄⛰️🏔️", (0, 200), (1500, 300), font=230, bold=False),
+    text("Pemandangan", "🏔️⛰️🌄⛰️🏔️", (0, 200), (1500, 300), font=230, bold=False),  # wider than the screen
     text("Kata Kamu", "\"Yah, gunungnya kepotong...\"", (0, -100), (900, 100), font=48, bold=False),
     holder("Sensor Kanan", piece("RotatePhone", "right", tiltType="MiringKanan")),
     holder("Sensor Kiri", piece("RotatePhone", "left", tiltType="MiringKiri")),
@@ -293,13 +293,17 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     "Pemandangannya melebar ke samping. Bingkai fotonya juga bisa melebar.", "Hard"),
     ["tilt 1 0 0", "wait 0.5", "tilt 0 -1 0"], [tap(at(n, "Godaan"))]))
 
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Pemandangan":
+        node["components"][0]["fields"]["wrap"] = False
+
 # TebakGambar: the mountain near Bandung that looks like an upturned boat.
 n = "Tangkuban Perahu"
-boat = emoji("Perahu Terbalik", "🛶", (0, 470), 200)
+boat = emoji("Perahu Terbalik", "🛶", (0, 440), 170)
 boat["rect"]["rotation"] = 180
-add(n, "Hard", picture_level(n, "Gunung di Bandung ini mirip perahu yang terbalik. Apa namanya?",
-                             "Dalam bahasa Sunda, perahu yang tertelungkup itu \"nangkub\".", "Hard",
-                             "TANGKUBAN PERAHU", [boat, emoji("Gunung", "⛰️", (0, 330), 200)], "MERAPI",
+add(n, "Hard", picture_level(n, "Gunung ini mirip perahu terbalik. Apa namanya?",
+                             "Gunungnya di dekat Bandung. Dalam bahasa Sunda, perahu yang tertelungkup itu \"nangkub\".", "Hard",
+                             "TANGKUBAN PERAHU", [boat, emoji("Gunung", "⛰️", (0, 300), 170)], "MERAPI",
                              accepted=["TANGKUBANPERAHU", "TANGKUBAN PARAHU", "TANGKUBANPARAHU"]))
 
 # HangmanGames: the more you take, the more you leave behind: footprints on the beach.
@@ -343,27 +347,30 @@ clock_kids = []
 for i, t in enumerate(ticks):
     clock_kids.append(text("Detik %d" % i, t, (0, 0), (560, 130), font=96, color="#ffffff", node_id="tick%d" % i,
                            active=i == 0))
+# The fireworks of midnight flank the clock (lifted onto the fake panel with it).
+clock_kids += [emoji("Pesta Kiri", "🎆", (-390, 0), 200, node_id="boomL", active=False),
+               emoji("Pesta Kanan", "🎆", (390, 0), 200, node_id="boomR", active=False)]
 countdown = []
 for i in range(1, len(ticks)):
     calls = [call("tick%d" % (i - 1), "SetActive", False), call("tick%d" % i, "SetActive", True)]
     if i == len(ticks) - 1:
-        calls += [call("boom", "SetActive", True), call("midnight", "ReportSuccess")]
+        calls += [call("boomL", "SetActive", True), call("boomR", "SetActive", True),
+                  call("midnight", "ReportSuccess")]
     countdown.append(piece("WaitingComponent", "c%d" % i, duration=i, isNeedToResetTimer=False,
                            WhenTimeUpEvent=calls))
 add(n, "VeryHard", (level(n, "LevelParent", {}, [
-    sky("#1b2a4a", top=-700, bottom=580),
+    sky("#1b2a4a", top=-700, bottom=400),
     emoji("Petasan", "🧨", (0, -60), 300, node_id="rocket",
           on_click=[call("rocket", "SetActive", False), call("spark", "SetActive", True),
                     call("countdown", "SetActive", True), call("fakeClear", "ShowFake")]),
     text("Percikan", "🎇", (0, 60), (300, 240), font=220, bold=False, node_id="spark", active=False),
-    {"name": "Jam Tahun Baru", "id": "clock", "rect": rect((0, 290), (600, 140)), "children": clock_kids},
-    text("Pesta", "🎆 🎆 🎆", (0, -300), (900, 240), font=170, bold=False, node_id="boom", active=False),
+    {"name": "Jam Tahun Baru", "id": "clock", "rect": rect((0, 470), (600, 140)), "children": clock_kids},
     holder("Hitung Mundur", *countdown, node_id="countdown", active=False),
     holder("Tengah Malam", piece(piece_id="midnight")),
     button("Lanjut", (0, -640), size=(440, 160), caption="Lanjut", node_id="next", active=False,
            on_click=[call("fakeClear", "ReportWrong"), call("fakeClear", "HideFake")]),
     holder("Selesai Palsu", piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[
-        {"ref": "clock"}, {"ref": "next"}, {"ref": "boom"}],
+        {"ref": "clock"}, {"ref": "next"}],
         OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])),
 ], "Malam tahun baru! Nyalakan kembang apinya.",
     "Merayakan tahun baru ada waktunya. Lihat jam di layar, jangan buru-buru.", "VeryHard"),
