@@ -166,9 +166,9 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 n = "Ponsel Kecemplung"
 add(n, "Hard", falling_level(n, "Ponselmu kecemplung kolam renang! Keringkan sekarang juga!",
                              "Anjing yang basah juga tahu caranya. Kibaskan!", "Hard",
-                             ("Ponsel Basah", "📱", (0, 250), 380),
-                             [("Tetes 1", "💧", (-220, 300)), ("Tetes 2", "💧", (220, 330)),
-                              ("Tetes 3", "💧", (0, 460))], "🍚 Simpan di beras"))
+                             ("Ponsel Basah", "📱", (0, 200), 360),
+                             [("Tetes 1", "💧", (-230, 250)), ("Tetes 2", "💧", (230, 290)),
+                              ("Tetes 3", "💧", (0, 420))], "🍚 Simpan di beras"))
 
 # TebakGambar: water + a jump: AIR TERJUN, where the family goes today.
 n = "Air Terjun"
