@@ -1,60 +1,313 @@
 #!/usr/bin/env python3
-"""Writes the challenge pool: the quick levels of assets/Levels/Tantangan/Paket 1 (each
-solvable in a few seconds), each with a player script that solves it (<name>.solve.script),
-one that makes a wrong move (<name>.wrong.script) and a one-level package list
-(<name>.package) for tools/verify-levels, and the pool's own list assets/Data/challenge.json,
-whose level names are resource paths below "Levels/" as the time attack loads them.
-Run this again after changing a level here."""
+"""Writes the challenge pool: the quick levels of assets/Levels/Tantangan/Paket 1 (each read
+in a second and solved in two to five, each with its own trick), each with a player script
+that solves it (<name>.solve.script), one that makes a wrong move (<name>.wrong.script) and a
+one-level package list (<name>.package) for tools/verify-levels, and the pool's own list
+assets/Data/challenge.json, whose level names are resource paths below "Levels/" as the time
+attack loads them. Every level also names its type, its trick and its trap (the tempting
+wrong move); no trap serves more than two levels (checked here), and `--table` prints the
+table of docs/time-attack.md. Run this again after changing a level here."""
 import json
 import os
 import sys
+from collections import Counter
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "levels"))
-from make_examples import INK, at, button, call, level, picture, script, text, tile  # noqa: E402
+from make_examples import INK, PAPER, at, button, call, label, level, picture, rect, script, text, tile  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 FOLDER = "Tantangan/Paket 1"
 OUT = os.path.join(ASSETS, "Levels", FOLDER)
+UPRIGHT = "tilt 0 -1 0"  # a sensor level's solve ends with the phone upright again, for the next level
+# A tilt piece counts an attitude only once it has seen the phone another way, so a level never
+# clears because the phone already lay right: a sensor level's solve lets it see the upright phone first.
+SETTLE = "wait 0.1"
 
 POOL = []
 
 
-def quick(name, layout, solve, wrong, difficulty="Easy"):
-    POOL.append((name, difficulty, layout,
-                 script(name + ": solved", solve, 'expect-log "Level Clear"'),
-                 script(name + ": a wrong move", wrong, 'expect-log "Wrong Move"\nexpect-no-log "Level Clear"')))
+def quick(name, layout, solve, wrong, difficulty="Easy", kind="", trick="", trap=""):
+    POOL.append({"name": name, "difficulty": difficulty, "layout": layout, "kind": kind, "trick": trick,
+                 "trap": trap,
+                 "solve": script(name + ": solved", solve, 'expect-log "Level Clear"\nexpect-no-log "Wrong Move"'),
+                 "wrong": script(name + ": a wrong move", wrong,
+                                 'expect-log "Wrong Move"\nexpect-no-log "Level Clear"')})
 
 
-def choice(name, question, hint, answers, right, fonts=None, difficulty="Easy"):
-    """A MultipleChoice riddle: answers top to bottom, the right one by its label."""
+def emoji(name, char, pos, size=(240, 240), font=None, extra=None, node_id=None, tag=None, card=None, children=None,
+          active=True, on_click=None, raycast=True):
+    """A picture drawn from an emoji: an image that takes hits (a card, or clear) with the
+    emoji as a label above it; its rectangle is the touch target."""
+    font = font or int(min(size) * 0.72)
+    comps = [{"type": "Image", "fields": {"sprite": card, "raycastTarget": raycast} if card else
+              {"color": "#ffffff00", "raycastTarget": raycast}}]
+    if on_click is not None:
+        comps.append({"type": "Button", "fields": {"onClick": on_click}})
+    n = {"name": name, "rect": rect(pos, size), "components": comps + (extra or []),
+         "children": [label(char, font, INK)] + (children or [])}
+    if node_id:
+        n["id"] = node_id
+    if tag:
+        n["tag"] = tag
+    if not active:
+        n["active"] = False
+    return n
+
+
+def backdrop():
+    """A full-screen ground that takes hits: a drop on empty space snaps back, no penalty."""
+    return {"name": "Alas", "rect": {"anchors": "stretch"},
+            "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]}
+
+
+def drop_piece(node_id, tag, extra=None):
+    f = {"parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": tag}
+    f.update(extra or {})
+    return {"type": "DragAndDropObject", "id": node_id, "fields": f}
+
+
+def wrong_piece(node_id):
+    return {"type": "ComponentObject", "id": node_id, "fields": {"parent": {"ref": "game"}}}
+
+
+def words(parts):
+    """The instruction line as a row of words, some tappable: (text, on_click or None); each
+    word is the node "Soal/Kata <n>" (at least 120 wide when it takes taps)."""
     kids = []
-    ys = [240, 0, -240]
+    for i, (value, click) in enumerate(parts, 1):
+        kids.append({"name": "Kata %d" % i, "rect": rect((0, 0), (10, 144)), "components": [
+            {"type": "Text", "fields": {"text": value, "fontSize": 56, "color": INK, "fontStyle": "Bold",
+                                        # a tappable last word sits close to the words before it
+                                        "alignment": "MiddleLeft" if click and i == len(parts) else "MiddleCenter",
+                                        "wrap": False, "raycastTarget": click is not None}},
+            {"type": "LayoutElement", "fields": {"minWidth": 120 if click is not None else -1, "minHeight": 144}}]
+            + ([{"type": "Button", "fields": {"onClick": click}}] if click is not None else [])})
+    return {"name": "Soal", "rect": rect((0, -328), (984, 144), "top"), "components": [
+        {"type": "HorizontalLayoutGroup", "fields": {"spacing": 16, "childAlignment": "MiddleCenter",
+                                                     "childControlWidth": True, "childControlHeight": False,
+                                                     "childForceExpandWidth": False}}],
+        "children": kids}
+
+
+def worded(name, level_type, fields, children, instruction, parts, difficulty):
+    """A level whose instruction line is made of words (see words()): the plain line is dropped."""
+    lay = level(name, level_type, fields, children, instruction, "", difficulty)
+    root = lay["root"]
+    root["children"][0] = words(parts)
+    root["components"][0]["fields"].pop("instructionText", None)
+    return lay
+
+
+def choice(name, question, answers, right, fonts=None, difficulty="Easy", trick="", trap="", wrong=None,
+           colors=None, card=False, size=(640, 176), ys=(240, 0, -240), extra=None):
+    """A MultipleChoice riddle: answers top to bottom, the right one by its label."""
+    kids = list(extra or [])
     for i, a in enumerate(answers):
         font = (fonts or {}).get(a, 48)
-        if a == right:
-            kids.append(button(a, (0, ys[i]), style="secondary", caption=a, caption_color=INK, font=font, extra=[
-                {"type": "SwitchSprite", "id": "answer", "fields": {"parent": {"ref": "game"},
-                                                                    "defaultSprite": "Sprites/button-secondary-normal",
-                                                                    "respondedSprite": "Sprites/button-primary-normal"}}],
-                on_click=[call("game", "CallTargetEventHandler", 0), call("game", "OnButtonClick")]))
+        color = (colors or {}).get(a, INK)
+        if card:
+            node = {"name": a, "rect": rect((0, ys[i]), size), "components": [
+                {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}, {"type": "Button", "fields": {}}],
+                "children": [label(a if not isinstance(card, dict) else card.get(a, a), font, color)]}
         else:
-            kids.append(button(a, (0, ys[i]), style="secondary", caption=a, caption_color=INK, font=font,
-                               on_click=[call("game", "OnWrongMove")]))
-    wrong = next(a for a in answers if a != right)
-    quick(name, level(name, "MultipleChoice", {"targetList": [{"ref": "answer"}]}, kids, question, hint, difficulty),
-          ['tap %s' % at(name, right)], ['tap %s' % at(name, wrong)])
+            node = button(a, (0, ys[i]), size=size, style="secondary", caption=a, caption_color=color, font=font)
+        click = node["components"][1]["fields"]
+        if a == right:
+            node["components"].append(
+                {"type": "SwitchSprite", "id": "answer", "fields": {
+                    "parent": {"ref": "game"},
+                    "defaultSprite": "Sprites/panel-inset" if card else "Sprites/button-secondary-normal",
+                    "respondedSprite": "Sprites/button-primary-normal"}})
+            click["onClick"] = [call("game", "CallTargetEventHandler", 0), call("game", "OnButtonClick")]
+        else:
+            click["onClick"] = [call("game", "OnWrongMove")]
+        kids.append(node)
+    wrong = wrong or next(a for a in answers if a != right)
+    quick(name, level(name, "MultipleChoice", {"targetList": [{"ref": "answer"}]}, kids, question, "", difficulty),
+          ['tap %s' % at(name, right)], ['tap %s' % at(name, wrong)], difficulty, "MultipleChoice", trick, trap)
 
 
-choice("Kilat Ular", "Mana yang tidak punya kaki?", "Ia melata di tanah.", ["Meja", "Ular", "Kursi"], "Ular")
-choice("Kilat Handuk", "Makin dipakai mengeringkan, makin basah?", "Ada di kamar mandi.",
-       ["Batu", "Api", "Handuk"], "Handuk")
-choice("Kilat Bulan", "Nama bulan yang paling pendek?", "Hitung hurufnya, bukan harinya.",
-       ["Februari", "Mei", "Juni"], "Mei", difficulty="Normal")
-choice("Kilat Ayam", "Ayam jago bertelur di atap. Telurnya jatuh ke mana?", "Siapa yang bertelur?",
-       ["Kiri", "Kanan", "Tidak ada"], "Tidak ada", difficulty="Normal")
-choice("Kilat Terbesar", "Ketuk angka yang paling besar!", "Besar tulisannya belum tentu besar nilainya.",
-       ["9", "12", "7"], "12", fonts={"9": 120, "12": 44, "7": 96}, difficulty="Normal")
+def number(name, question, answer, wrong, extra=None, start=0, hi=9, difficulty="Normal", trick="", trap="",
+           field_y=-160):
+    """PlusMinusNumber: set the number with − and +, then Jawab."""
+    kids = (extra or []) + [
+        text("Angka", str(start), pos=(0, field_y), size=(300, 240), font=160, text_id="answer"),
+        button("Kurang", (-330, field_y), size=(200, 200), style="secondary", caption="-", caption_color=INK,
+               font=96, button_id="minus"),
+        button("Tambah", (330, field_y), size=(200, 200), style="secondary", caption="+", caption_color=INK,
+               font=96, button_id="plus"),
+        button("Jawab", (0, field_y - 300), caption="Jawab", button_id="submit")]
+    lay = level(name, "PlusMinusNumber", {
+        "minAnswer": 0, "maxAnswer": hi, "_correctAnswer": answer, "_inputAnswer": start,
+        "answerText": {"ref": "answer"}, "plusButton": {"ref": "plus"}, "minusButton": {"ref": "minus"},
+        "submitButton": {"ref": "submit"}}, kids, question, "", difficulty)
+
+    def to(n):
+        return ['tap %s' % at(name, "Tambah" if n > start else "Kurang")] * abs(n - start) + \
+            ['tap %s' % at(name, "Jawab")]
+    quick(name, lay, to(answer), to(wrong), difficulty, "PlusMinusNumber", trick, trap)
+
+
+def keypad(loose=None):
+    """The calculator's display and keys; a key named in `loose` is not in the grid (an empty
+    slot stands there) but lies on its own below it."""
+    keys = {d: button("Tombol %d" % d, (0, 0), size=(200, 140), style="secondary", caption=str(d),
+                      caption_color=INK, font=56, button_id="d%d" % d) for d in range(10)}
+    grid = []
+    for d in (1, 2, 3, 4, 5, 6, 7, 8, 9):
+        grid.append({"name": "Kosong", "rect": rect((0, 0), (200, 140)), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/tile-slot", "raycastTarget": False}}]}
+                    if d == loose else keys[d])
+    grid += [button("Hapus", (0, 0), size=(200, 140), style="danger", caption="Hapus", font=40,
+                    on_click=[call("calc", "OnClearButtonClick")]),
+             keys[0],
+             button("OK", (0, 0), size=(200, 140), caption="OK", on_click=[call("calc", "OnOkButtonClick")])]
+    kids = [
+        {"name": "Layar", "rect": rect((0, 300), (680, 180)), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/input-field"}},
+            {"type": "SwitchColor", "id": "flash", "fields": {"parent": {"ref": "game"}, "defaultColor": "#ffffff",
+                                                              "SwitchedColor": "#8ce99a", "duration": 0.3}}],
+         "children": [text("Angka", "", size=(640, 160), font=96, text_id="display", anchors="center")]},
+        {"name": "Papan", "rect": rect((0, -180), (680, 632)), "components": [
+            {"type": "GridLayoutGroup", "fields": {"cellSize": [200, 140], "spacing": [24, 24],
+                                                   "constraint": "FixedColumnCount", "constraintCount": 3,
+                                                   "childAlignment": "UpperCenter"}}],
+         "children": grid}]
+    if loose is not None:
+        k = keys[loose]
+        k["rect"] = dict(rect((300, -620), (200, 140)), rotation=-18)
+        kids.append(k)
+    return kids
+
+
+def calculator(name, question, answer, solve_keys, wrong_keys, loose=None, difficulty="Normal", trick="", trap=""):
+    kids = [{"name": "Kalkulator", "rect": rect((0, 0), (10, 10)), "components": [
+        {"type": "Calculator", "id": "calc", "fields": {"parent": {"ref": "game"}, "view": {"ref": "flash"},
+                                                        "numberText": {"ref": "display"}, "_typedAnswer": answer,
+                                                        "numberList": [{"ref": "d%d" % d} for d in range(10)]}}]}]
+    kids += keypad(loose)
+    quick(name, level(name, "LevelParent", {}, kids, question, "", difficulty),
+          ['tap %s' % at(name, k) for k in solve_keys], ['tap %s' % at(name, k) for k in wrong_keys],
+          difficulty, "Calculator", trick, trap)
+
+
+def jumble(name, instruction, answer, fillers, wrong_word, columns=4, extra=None, difficulty="Normal", trick="",
+           trap=""):
+    """JumbleWords: the letters' tiles are "Grid/<letter> button" (letters distinct)."""
+    assert len(set(answer + fillers)) == len(answer + fillers), name
+    rows = (len(answer) + len(fillers) + columns - 1) // columns
+    assert rows * columns == len(answer) + len(fillers), name  # the tiles fill whole rows
+    lay = level(name, "JumbleWords", {"_answerWord": answer, "fixedColumnCount": columns, "additionalChar": fillers,
+                                      "additionalRow": rows - (len(answer) + columns - 1) // columns,
+                                      "alphabetButton": {"ref": "tile"}, "answerWordText": {"ref": "typed"}},
+                (extra or []) + [
+        {"name": "Jawaban", "rect": rect((0, 300), (900, 180)), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/tile-slot"}},
+            {"type": "Button", "fields": {"onClick": [call("game", "OnAnswerTextClick")]}}],
+         "children": [text("Teks", "", size=(860, 160), font=88, text_id="typed", anchors="center")]},
+        {"name": "Grid", "rect": rect((0, -120), (columns * 180 + (columns - 1) * 24, rows * 204)), "components": [
+            {"type": "GridLayoutGroup", "fields": {"cellSize": [180, 180], "spacing": [24, 24],
+                                                   "constraint": "FixedColumnCount", "constraintCount": columns,
+                                                   "childAlignment": "MiddleCenter"}}],
+         "children": [tile()]},
+        button("Jawab", (0, -560), caption="Jawab", on_click=[call("game", "OnConfirmAnswerButtonClick")])],
+        instruction, "", difficulty)
+    quick(name, lay, ['tap %s' % at(name, "Grid/%s button" % c) for c in answer] + ['tap %s' % at(name, "Jawab")],
+          ['tap %s' % at(name, "Grid/%s button" % c) for c in wrong_word] + ['tap %s' % at(name, "Jawab")],
+          difficulty, "JumbleWords", trick, trap)
+
+
+def sequence(name, instruction, buttons, order, vanish=False, difficulty="Normal", trick="", trap="", wrong=None):
+    """SequenceButtonsManager: buttons are (node name, caption, pos, font); `order` names them
+    in the order that wins."""
+    kids = []
+    index = {n: i for i, n in enumerate(order)}
+    for n, cap, p, font in buttons:
+        i = index[n]
+        kids.append(button(n, p, size=(300, 300), style="secondary", caption=cap, caption_color=INK, font=font,
+                           extra=[{"type": "SequenceButton", "id": "b%d" % i,
+                                   "fields": {"parent": {"ref": "game"}, "buttonIndex": i,
+                                              "tappedColor": "#ffe680"}}],
+                           on_click=[call("b%d" % i, "OnButtonClick")]))
+    lay = level(name, "SequenceButtonsManager", {
+        "shouldInstructionVanish": vanish, "disappearedText": "Lho? Soalnya kok hilang?",
+        "targetList": [{"ref": "b%d" % i} for i in range(len(order))]}, kids, instruction, "", difficulty)
+    quick(name, lay, ['tap %s' % at(name, n) for n in order], ['tap %s' % at(name, wrong or order[1])],
+          difficulty, "SequenceButtonsManager", trick, trap)
+
+
+# ======================================================================================
+# Riddles with three answers
+choice("Kilat Ular", "Mana yang tidak punya kaki?", ["Meja", "Ular", "Kursi"], "Ular",
+       trick="tables and chairs have legs (kaki) too: only the snake has none",
+       trap="a piece of furniture (its legs forgotten)")
+choice("Kilat Handuk", "Makin dipakai mengeringkan, makin basah?", ["Batu", "Api", "Handuk"], "Handuk",
+       trick="a riddle: the towel gets wetter the more it dries", trap="fire (it dries things)", wrong="Api")
+choice("Kilat Bulan", "Nama bulan yang hurufnya paling sedikit?", ["Februari", "Mei", "Juni"], "Mei",
+       difficulty="Normal", trick="count the letters of the names, not the days of the months",
+       trap="Februari, the month with the fewest days")
+choice("Kilat Ayam", "Ayam jago bertelur di atap. Telurnya jatuh ke mana?", ["Kiri", "Kanan", "Tidak ada"],
+       "Tidak ada", difficulty="Normal", trick="a rooster lays no eggs", trap="working out a side of the roof")
+choice("Kilat Terbesar", "Ketuk angka yang paling besar!", ["9", "12", "7"], "12",
+       fonts={"9": 120, "12": 44, "7": 96}, difficulty="Normal",
+       trick="the value counts, not the size of the writing", trap="the number drawn biggest", wrong="9")
+choice("Kilat Warna", "Ketuk tulisan yang warnanya merah!", ["MERAH", "BIRU", "HIJAU"], "BIRU",
+       colors={"MERAH": "#1f5fd1", "BIRU": "#d0304a", "HIJAU": "#238a45"}, card=True, fonts={a: 72 for a in
+                                                                                          ("MERAH", "BIRU", "HIJAU")},
+       difficulty="Normal", trick="the ink's colour, not the word: BIRU is written in red",
+       trap="the word MERAH (written in blue)", wrong="MERAH")
+choice("Kilat Berat", "Mana yang lebih berat?\n1 kg kapas atau 1 kg besi?", ["Kapas", "Besi", "Sama berat"],
+       "Sama berat", trick="one kilo is one kilo", trap="iron, because iron feels heavy", wrong="Besi")
+choice("Kilat Sapi", "Sapi minum apa?", ["Susu", "Air", "Teh"], "Air",
+       trick="cows give milk but drink water", trap="milk (the word that comes with cows)", wrong="Susu")
+choice("Kilat Huruf", "Huruf terakhir kata ALFABET?", ["Z", "T", "A"], "T",
+       trick="the last letter of the word, not of the alphabet", trap="Z, the alphabet's last letter", wrong="Z")
+choice("Kilat Jujur", "Ada berapa bintang di langit? Jawab jujur!", ["Sejuta", "Seribu", "Nggak tahu"],
+       "Nggak tahu", difficulty="Normal", trick="nobody can count them: the honest answer is not knowing",
+       trap="a confident number")
+
+# The empty box: the word on a card is not what the card holds.
+name = "Kilat Kosong"
+boxes = [("Kotak Kiri", (-330, -40), "KOSONG"), ("Kotak Tengah", (0, -40), "\U0001F431"),
+         ("Kotak Kanan", (330, -40), "")]
+kids = []
+for n, p, shows in boxes:
+    node = {"name": n, "rect": rect(p, (300, 300)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
+        {"type": "Button", "fields": {"onClick": [call("game", "OnWrongMove")]}}],
+        "children": [label(shows, 56 if shows == "KOSONG" else 180, INK)]}
+    if n == "Kotak Kanan":
+        node["components"][1]["fields"]["onClick"] = [call("game", "CallTargetEventHandler", 0),
+                                                      call("game", "OnButtonClick")]
+        node["components"].append({"type": "SwitchSprite", "id": "answer", "fields": {
+            "parent": {"ref": "game"}, "defaultSprite": "Sprites/panel-inset",
+            "respondedSprite": "Sprites/button-primary-normal"}})
+    kids.append(node)
+quick(name, level(name, "MultipleChoice", {"targetList": [{"ref": "answer"}]}, kids,
+                  "Ketuk kotak yang kosong!", "", "Normal"),
+      ['tap %s' % at(name, "Kotak Kanan")], ['tap %s' % at(name, "Kotak Kiri")], "Normal", "MultipleChoice",
+      "the box with nothing in it, not the box with the word KOSONG", "the card that says KOSONG")
+
+# ---- The key is in the instruction line itself.
+name = "Kilat Kunci"
+quick(name, worded(name, "MultipleChoice", {}, [
+    emoji("Pintu", "\U0001F6AA", (-200, -60), (340, 440), on_click=[call("game", "OnWrongMove")]),
+    emoji("Pot", "\U0001FAB4", (260, -160), (280, 280), on_click=[call("game", "OnWrongMove")]),
+], "Buka pintunya pakai 🔑", [("Buka pintunya pakai", None), ("\U0001F511", [call("game", "CallResultHandler")])],
+    "Normal"), ['tap %s' % at(name, "Soal/Kata 2")], ['tap %s' % at(name, "Pot")], "Normal", "MultipleChoice",
+    "the key is the emoji at the end of the instruction", "the plant pot, where keys are usually hidden")
+
+# ---- The full stop of the instruction.
+name = "Kilat Titik"
+dots = [("Titik Hitam", "\u26AB", (-300, 0)), ("Titik Merah", "\U0001F534", (0, -260)),
+        ("Titik Biru", "\U0001F535", (300, 0))]
+quick(name, worded(name, "MultipleChoice", {}, [
+    emoji(n, c, p, (260, 260), on_click=[call("game", "OnWrongMove")]) for n, c, p in dots],
+    "Ketuk titik di akhir kalimat ini.", [("Ketuk titik di akhir kalimat ini", None),
+                                          (".", [call("game", "CallResultHandler")])], "Hard"),
+    ['tap %s' % at(name, "Soal/Kata 2")], ['tap %s' % at(name, "Titik Merah")], "Hard", "MultipleChoice",
+    "the full stop at the end of the instruction is the dot meant", "one of the big coloured dots")
 
 # ---- TapGame: the star jumps after every tap.
 name = "Kilat Dua Ketuk"
@@ -66,24 +319,36 @@ quick(name, level(name, "TapGame", {"tapCounterLimit": 2, "targetList": [{"ref":
     picture("Hati", "Sprites/heart", (280, -420), (220, 220), extra=[
         {"type": "ComponentObject", "id": "heart", "fields": {"parent": {"ref": "game"}}}],
         on_click=[call("heart", "ReportWrong")]),
-], "Ketuk bintang dua kali!", "Bintangnya pindah. Kejar!"),
-    ['tap %s' % at(name, "Bintang")] * 2, ['tap %s' % at(name, "Hati")])
+], "Ketuk bintang dua kali!", "", "Easy"),
+    ['tap %s' % at(name, "Bintang")] * 2, ['tap %s' % at(name, "Hati")], "Easy", "TapGame",
+    "the star jumps away after the first tap: follow it", "the heart (a decoy)")
 
+# ---- TapItAll: the fifth coin lies under one of the four.
 name = "Kilat Lima Koin"
-quick(name, level(name, "TapGame", {"tapCounterLimit": 5, "targetList": [{"ref": "coin"}]}, [
-    picture("Koin", "Sprites/coin", (0, 60), (320, 320), extra=[
-        {"type": "CounterButton", "id": "coin", "fields": {"parent": {"ref": "game"}, "maxCounter": 0}}],
-        on_click=[call("coin", "CounterClick")]),
-    picture("Hati", "Sprites/heart", (0, -420), (200, 200), extra=[
-        {"type": "ComponentObject", "id": "heart", "fields": {"parent": {"ref": "game"}}}],
-        on_click=[call("heart", "ReportWrong")]),
-], "Ketuk koinnya lima kali, cepat!", "Satu, dua, tiga, empat, lima."),
-    ['tap %s' % at(name, "Koin")] * 5, ['tap %s' % at(name, "Hati")])
+coins = [("Koin 1", (-240, 140), (260, 260)), ("Koin 2", (240, 140), (260, 260)),
+         ("Koin 3", (-240, -200), (260, 260)), ("Koin 4", (240, -200), (260, 260))]
+kids = [picture("Koin 5", "Sprites/coin", (240, -200), (240, 240), extra=[
+    {"type": "ComponentObject", "id": "c4", "fields": {"parent": {"ref": "game"}}},
+    {"type": "VanishObject", "id": "v4", "fields": {"duration": 0.2}}],
+    on_click=[call("game", "TapButton", 4), call("v4", "Vanish")])]
+for i, (n, p, s) in enumerate(coins):
+    kids.append(picture(n, "Sprites/coin", p, s, extra=[
+        {"type": "ComponentObject", "id": "c%d" % i, "fields": {"parent": {"ref": "game"}}},
+        {"type": "VanishObject", "id": "v%d" % i, "fields": {"duration": 0.2}}],
+        on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")]))
+kids.append(button("Protes", (0, -560), size=(520, 160), style="danger", caption="Cuma ada 4!", font=44,
+                   on_click=[call("game", "OnWrongButton")]))
+quick(name, level(name, "TapItAll", {"targetList": [{"ref": "c%d" % i} for i in range(5)],
+                                     "levelClearDelay": 0.3}, kids, "Ketuk kelima koinnya!", "", "Normal"),
+      ['tap %s' % at(name, c[0]) for c in coins] + ["wait 0.3", 'tap %s' % at(name, "Koin 5"), "wait 0.6"],
+      ['tap %s' % at(name, "Protes")], "Normal", "TapItAll",
+      "the fifth coin lies under the fourth: it shows once that one is tapped away",
+      "complaining that there are only four")
 
 # ---- TapItAll: every coin, the small one beside the instruction too.
 name = "Kilat Semua Koin"
 coins = [("Koin Besar", (-220, 40), (260, 260)), ("Koin Sedang", (240, -280), (220, 220)),
-         ("Koin Kecil", (400, 560), (130, 130))]
+         ("Koin Kecil", (400, 540), (130, 130))]
 kids = []
 for i, (n, p, s) in enumerate(coins):
     kids.append(picture(n, "Sprites/coin", p, s, extra=[
@@ -92,95 +357,309 @@ for i, (n, p, s) in enumerate(coins):
         on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")]))
 kids.append(picture("Hati", "Sprites/heart", (-240, -440), (200, 200), on_click=[call("game", "OnWrongButton")]))
 quick(name, level(name, "TapItAll", {"targetList": [{"ref": "c0"}, {"ref": "c1"}, {"ref": "c2"}],
-                                     "levelClearDelay": 0.3}, kids,
-                  "Ketuk semua koin!", "Ada satu yang kecil sekali.", "Normal"),
-      ['tap %s' % at(name, c[0]) for c in coins] + ["wait 1"], ["tap %s" % at(name, "Hati")], "Normal")
+                                     "levelClearDelay": 0.3}, kids, "Ketuk semua koin!", "", "Normal"),
+      ['tap %s' % at(name, c[0]) for c in coins] + ["wait 1"], ["tap %s" % at(name, "Hati")], "Normal", "TapItAll",
+      "a third, small coin sits up by the instruction", "the heart (a decoy)")
 
-# ---- SequenceButtonsManager: from the largest number down.
-name = "Kilat Mundur"
-order = [("Tiga", "3", (300, 0)), ("Dua", "2", (-300, 0)), ("Satu", "1", (0, 0))]
-kids = []
-for i, (n, c, p) in enumerate(order):
-    kids.append(button(n, p, size=(240, 240), style="special", caption=c, font=96, extra=[
-        {"type": "SequenceButton", "id": "b%d" % i, "fields": {"parent": {"ref": "game"}, "buttonIndex": i}}],
-        on_click=[call("b%d" % i, "OnButtonClick")]))
-quick(name, level(name, "SequenceButtonsManager", {"targetList": [{"ref": "b0"}, {"ref": "b1"}, {"ref": "b2"}]},
-                  kids, "Tekan dari angka terbesar!", "Hitung mundur."),
-      ['tap %s' % at(name, n) for n in ("Tiga", "Dua", "Satu")], ['tap %s' % at(name, "Satu")])
+# ---- Sequences.
+sequence("Kilat Mundur", "Hitung mundur dulu, baru luncurkan!",
+         [("Dua", "2", (-330, 160), 120), ("Satu", "1", (0, 160), 120), ("Tiga", "3", (330, 160), 120),
+          ("Roket", "\U0001F680", (0, -260), 150)],
+         ["Tiga", "Dua", "Satu", "Roket"], difficulty="Easy", wrong="Roket",
+         trick="3, 2, 1 wherever the buttons stand, and only then the rocket", trap="launching the rocket at once")
+sequence("Kilat Ukuran", "Tekan dari yang aslinya paling kecil!",
+         [("Gajah", "\U0001F418", (-330, -40), 90), ("Kucing", "\U0001F408", (0, -40), 150),
+          ("Semut", "\U0001F41C", (330, -40), 210)],
+         ["Semut", "Kucing", "Gajah"], wrong="Gajah",
+         trick="real size, not drawn size: the ant is drawn biggest", trap="the picture drawn smallest (the elephant)")
+sequence("Kilat Ingat", "Tekan: \U0001F34C lalu \U0001F34E lalu \U0001F347",
+         [("Anggur", "\U0001F347", (-330, -40), 170), ("Pisang", "\U0001F34C", (0, -40), 170),
+          ("Apel", "\U0001F34E", (330, -40), 170)],
+         ["Pisang", "Apel", "Anggur"], vanish=True, wrong="Apel", difficulty="Normal",
+         trick="the instruction vanishes after the first press: read all of it first",
+         trap="pressing in screen order")
 
-# ---- PlusMinusNumber: wheels of a bicycle.
-name = "Kilat Roda"
-quick(name, level(name, "PlusMinusNumber", {
-    "minAnswer": 0, "maxAnswer": 9, "_correctAnswer": 2, "_inputAnswer": 0, "answerText": {"ref": "answer"},
-    "plusButton": {"ref": "plus"}, "minusButton": {"ref": "minus"}, "submitButton": {"ref": "submit"}}, [
-    text("Angka", "0", pos=(0, 80), size=(300, 240), font=160, text_id="answer"),
-    button("Kurang", (-330, 80), size=(200, 200), style="secondary", caption="-", caption_color=INK, font=96,
-           button_id="minus"),
-    button("Tambah", (330, 80), size=(200, 200), style="secondary", caption="+", caption_color=INK, font=96,
-           button_id="plus"),
-    button("Jawab", (0, -300), caption="Jawab", button_id="submit"),
-], "Berapa roda sebuah sepeda?", "Sepeda roda dua."),
-    ['tap %s' % at(name, "Tambah")] * 2 + ['tap %s' % at(name, "Jawab")], ['tap %s' % at(name, "Jawab")])
+# ---- Numbers.
+number("Kilat Roda", "Berapa roda sepeda ini?", 1, 2,
+       extra=[picture("Sepeda", "Sprites/unicycle", (0, 220), (300, 420))],
+       trick="this bicycle is a unicycle: look, don't recite", trap="2, what bicycles usually have")
+number("Kilat Lari", "Kamu menyalip pelari nomor 2.\nKamu sekarang nomor berapa?", 2, 1,
+       extra=[emoji("Pelari", "\U0001F3C3", (0, 220), (320, 320))],
+       trick="overtaking the second makes you second, not first", trap="1")
+number("Kilat Jari", "Berapa jari yang ditekuk?", 3, 2,
+       extra=[emoji("Tangan", "\u270C\uFE0F", (0, 220), (360, 360))],
+       trick="count the folded fingers, not the two raised ones", trap="2, the fingers held up")
 
-# ---- Calculator: one digit.
-name = "Kilat Hitung"
-keys = [button("Tombol %d" % d, (0, 0), size=(200, 160), style="secondary", caption="", caption_color=INK,
-               button_id="d%d" % d) for d in range(10)]
-keypad = {"name": "Papan", "rect": {"pos": [0, -150], "size": [680, 632]},
-          "components": [{"type": "GridLayoutGroup", "fields": {"cellSize": [200, 140], "spacing": [24, 24],
-                                                                "constraint": "FixedColumnCount", "constraintCount": 3,
-                                                                "childAlignment": "UpperCenter"}}],
-          "children": [keys[d] for d in (1, 2, 3, 4, 5, 6, 7, 8, 9)] + [
-              button("Hapus", (0, 0), size=(200, 140), style="danger", caption="Hapus", font=40,
-                     on_click=[call("calc", "OnClearButtonClick")]),
-              keys[0],
-              button("OK", (0, 0), size=(200, 140), caption="OK", on_click=[call("calc", "OnOkButtonClick")])]}
-quick(name, level(name, "LevelParent", {}, [
-    {"name": "Layar", "rect": {"pos": [0, 360], "size": [680, 200]}, "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/input-field"}},
-        {"type": "SwitchColor", "id": "flash", "fields": {"parent": {"ref": "game"}, "defaultColor": "#ffffff",
-                                                          "SwitchedColor": "#8ce99a", "duration": 0.3}}],
-     "children": [text("Angka", "", size=(640, 180), font=96, text_id="display", anchors="center")]},
-    {"name": "Kalkulator", "rect": {"pos": [0, 0], "size": [10, 10]}, "components": [
-        {"type": "Calculator", "id": "calc", "fields": {"parent": {"ref": "game"}, "view": {"ref": "flash"},
-                                                        "numberText": {"ref": "display"}, "_typedAnswer": "7",
-                                                        "numberList": [{"ref": "d%d" % d} for d in range(10)]}}]},
-    keypad,
-], "Berapa 3 + 4?", "Ketik angkanya, lalu OK."),
-    ['tap %s' % at(name, "Papan/Tombol 7"), 'tap %s' % at(name, "Papan/OK")],
-    ['tap %s' % at(name, "Papan/Tombol 8"), 'tap %s' % at(name, "Papan/OK")])
+calculator("Kilat Hitung", "Kata SEMBILAN punya berapa huruf?", "8",
+           ["Papan/Tombol 8", "Papan/OK"], ["Papan/Tombol 9", "Papan/OK"],
+           trick="count the letters of the word, not its meaning", trap="9, the number the word names")
+calculator("Kilat Copot", "Tombol 7-nya copot! Ketik 7.", "7", ["Tombol 7", "Papan/OK"],
+           ["Papan/Tombol 1", "Papan/OK"], loose=7, difficulty="Hard",
+           trick="the fallen key lies below the keypad and still works", trap="typing a stand-in on the keys left")
 
-# ---- DontTouchMe: in a race against the clock, the answer is to do nothing.
-name = "Kilat Diam"
-quick(name, level(name, "DontTouchMe", {"timer": 1.5, "targetList": [{"ref": "face"}]}, [
-    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 0], "offsetMax": [0, -420]},
-     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick")]}}]},
-    picture("Wajah", "Sprites/heart", (0, 160), (320, 320), extra=[
-        {"type": "SwitchSprite", "id": "face", "fields": {"parent": {"ref": "game"}, "defaultSprite": "Sprites/heart",
-                                                          "respondedSprite": "Sprites/heart-empty"}}]),
-    button("Tekan", (0, -300), style="danger", caption="TEKAN!", on_click=[call("game", "OnClick")]),
-], "Cepat, cepat! Eh... jangan sentuh apa pun.", "Waktunya jalan terus. Biarkan saja.", "Hard"),
-    ["wait 2"], ['tap %s' % at(name, "Tekan")], "Hard")
+# ---- Words.
+jumble("Kilat Api", "Air memadamkanku. Siapa aku?", "API", "R", "AIR",
+       trick="the riddle's answer is fire; its tiles also spell the water it names",
+       trap="AIR, the word standing in the riddle")
+jumble("Kilat Anak", "Ayah Budi punya 3 anak: Satu, Dua, dan...?", "BUDI", "TGAK", "TIGA",
+       trick="the third child is Budi himself, named in the question", trap="TIGA, the count going on")
 
-# ---- JumbleWords: three letters.
-name = "Kilat Api"
-quick(name, level(name, "JumbleWords", {"_answerWord": "API", "fixedColumnCount": 3, "additionalChar": "",
-                                        "alphabetButton": {"ref": "tile"}, "answerWordText": {"ref": "typed"}}, [
-    {"name": "Jawaban", "rect": {"pos": [0, 420], "size": [900, 180]}, "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/tile-slot"}},
-        {"type": "Button", "fields": {"onClick": [call("game", "OnAnswerTextClick")]}}],
-     "children": [text("Teks", "", size=(860, 160), font=88, text_id="typed", anchors="center")]},
-    {"name": "Grid", "rect": {"pos": [0, -40], "size": [640, 220]}, "components": [
-        {"type": "GridLayoutGroup", "fields": {"cellSize": [180, 180], "spacing": [24, 24],
+name = "Kilat Pegang"
+letters = "POAUKI"
+key_nodes = [button(c, (0, 0), size=(150, 150), style="secondary", caption=c, caption_color=INK, font=64,
+                    on_click=[call("game", "InputAnswer", c)]) for c in letters]
+quick(name, level(name, "HangmanGames", {"_answer": "PONSEL", "showedAnswer": "__NSEL", "answerText": {"ref": "word"},
+                                         "levelClearDelay": 0.3}, [
+    {"name": "Kata", "rect": rect((0, 200), (1000, 200)), "components": [
+        {"type": "HorizontalLayoutGroup", "fields": {"spacing": 64, "childAlignment": "MiddleCenter",
+                                                     "childControlWidth": True, "childForceExpandWidth": False}}],
+     "children": [{"name": "Kata 1", "rect": rect((0, 0), (300, 180)), "components": [
+         {"type": "Text", "id": "word", "fields": {"text": "", "fontSize": 96, "color": INK, "fontStyle": "Bold",
+                                                   "alignment": "MiddleCenter", "wrap": False,
+                                                   "raycastTarget": False}}]}]},
+    {"name": "Huruf", "rect": rect((0, -260), (3 * 150 + 2 * 32, 2 * 150 + 32)), "components": [
+        {"type": "GridLayoutGroup", "fields": {"cellSize": [150, 150], "spacing": [32, 32],
                                                "constraint": "FixedColumnCount", "constraintCount": 3,
                                                "childAlignment": "MiddleCenter"}}],
-     "children": [tile()]},
-    button("Jawab", (0, -440), caption="Jawab", on_click=[call("game", "OnConfirmAnswerButtonClick")]),
-], "Susun hurufnya: panas dan menyala.", "Jangan dipegang, nanti terbakar.", "Normal"),
-    ['tap %s' % at(name, "Grid/%s button" % c) for c in "API"] + ['tap %s' % at(name, "Jawab")],
-    ['tap %s' % at(name, "Grid/P button"), 'tap %s' % at(name, "Grid/A button"), 'tap %s' % at(name, "Grid/I button"),
-     'tap %s' % at(name, "Jawab")], "Normal")
+     "children": key_nodes}], "Benda apa yang sedang kamu pegang?", "", "Normal"),
+    ['tap %s' % at(name, "Huruf/P"), 'tap %s' % at(name, "Huruf/O"), "wait 0.6"], ['tap %s' % at(name, "Huruf/A")],
+    "Normal", "HangmanGames", "the thing in your hand is the phone itself: P O N S E L", "a letter that is not in it")
+
+# ---- Waiting, then one tap: the light turns green after 0.8 s.
+name = "Kilat Lampu"
+quick(name, level(name, "LevelParent", {}, [
+    {"name": "Pengatur", "rect": rect((0, 0), (10, 10)), "components": [
+        {"type": "WaitingComponent", "id": "wait", "fields": {
+            "parent": {"ref": "game"}, "duration": 0.8, "isNeedToResetTimer": True,
+            "WhenTimeUpEvent": [call("merah", "SetActive", False), call("hijau", "SetActive", True),
+                                call("jalanMerah", "SetActive", False), call("jalanHijau", "SetActive", True)]}}]},
+    emoji("Lampu Merah", "\U0001F534", (0, 200), (360, 360), node_id="merah", card="Sprites/panel", raycast=False),
+    emoji("Lampu Hijau", "\U0001F7E2", (0, 200), (360, 360), node_id="hijau", card="Sprites/panel", raycast=False,
+          active=False),
+    button("Jalan", (0, -300), size=(520, 200), style="primary", caption="JALAN!", font=64, node_id="jalanMerah",
+           on_click=[call("wait", "ReportWrong")]),
+    dict(button("Jalan Hijau", (0, -300), size=(520, 200), style="primary", caption="JALAN!", font=64,
+                node_id="jalanHijau", on_click=[call("game", "CallResultHandler")]), active=False),
+], "Jalan kalau lampunya sudah hijau!", "", "Normal"),
+    ["wait 1", 'tap %s' % at(name, "Jalan Hijau")], ['tap %s' % at(name, "Jalan")], "Normal",
+    "WaitingComponent", "hold back for a moment: the light turns green by itself, then go (it never clears alone)",
+    "going on red")
+
+# ---- Drags.
+name = "Kilat Colok"
+quick(name, level(name, "DragAndDropManager", {"targetList": [{"ref": "steker"}]}, [
+    backdrop(),
+    emoji("TV", "\U0001F4FA", (-200, 220), (380, 340), extra=[wrong_piece("tv")],
+          on_click=[call("tv", "ReportWrong")]),
+    picture("Stopkontak", "Sprites/socket", (300, 220), (220, 240)),
+    {"name": "Lubang", "tag": "Stopkontak", "rect": rect((300, 220), (260, 280)),
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
+    emoji("Steker", "\U0001F50C", (0, -360), (260, 260), extra=[drop_piece("steker", "Stopkontak")]),
+], "Nyalakan TV-nya!", "", "Normal"),
+    ['drag %s to %s' % (at(name, "Steker"), at(name, "Lubang"))], ['tap %s' % at(name, "TV")], "Normal",
+    "DragAndDropManager", "the TV is unplugged: put the plug in the socket", "tapping the TV itself")
+
+name = "Kilat Balon"
+quick(name, level(name, "DragAndDropManager", {"targetList": [{"ref": "gunting"}]}, [
+    backdrop(),
+    emoji("Balon", "\U0001F388", (0, 360), (300, 300), raycast=False),
+    {"name": "Tali", "tag": "Tali", "rect": rect((0, 70), (240, 300)),
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}],
+     "children": [{"name": "Garis", "rect": rect((0, 0), (8, 300)),
+                   "components": [{"type": "Image", "fields": {"color": INK, "raycastTarget": False}}]}]},
+    emoji("Batu", "\U0001FAA8", (0, -150), (260, 200), raycast=False),
+    emoji("Gunting", "\u2702\uFE0F", (-300, -480), (240, 240), extra=[drop_piece("gunting", "Tali")]),
+    emoji("Peniti", "\U0001F4CC", (300, -480), (240, 240),
+          extra=[drop_piece("peniti", "Tali", {"willClearLevel": False})]),
+], "Bantu balonnya terbang!", "", "Normal"),
+    ['drag %s to %s' % (at(name, "Gunting"), at(name, "Tali"))],
+    ['drag %s to %s' % (at(name, "Peniti"), at(name, "Balon"))], "Normal", "DragAndDropManager",
+    "the balloon is tied to a stone: cut the string with the scissors", "the pin (it pops the balloon)")
+
+# ---- The phone itself.
+name = "Kilat Diam"
+quick(name, level(name, "ShakeManager", {"_gesture": {"ref": "guncang"}, "targetList": [{"ref": "bel"}]}, [
+    {"name": "Layar", "rect": {"anchors": "stretch", "offsetMin": [0, 0], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("bel", "ReportWrong")]}}]},
+    emoji("Bel", "\U0001F514", (0, 40), (420, 420), raycast=False, extra=[
+        {"type": "ComponentObject", "id": "bel", "fields": {
+            "parent": {"ref": "game"}, "OnResponseCall": [{"target": "goyang", "op": "Rotate"}]}},
+        {"type": "RotateObject", "id": "goyang", "fields": {"angle": 14, "speed": 0.12, "clockwise": False}}]),
+    {"name": "Guncang", "components": [{"type": "Gesture", "id": "guncang", "fields": {
+        "parent": {"ref": "game"}, "maxShakeCounter": 1}}]},
+], "Bunyikan belnya, tapi jangan sentuh layar!", "", "Hard"),
+    ["shake", "wait 0.6"], ['tap %s' % at(name, "Layar")], "Hard", "ShakeManager",
+    "no touching: shake the phone and the bell rings", "tapping the bell")
+
+name = "Kilat Tutup"
+quick(name, level(name, "LevelParent", {}, [
+    emoji("Bayi", "\U0001F476", (0, 140), (440, 440), raycast=False),
+    {"name": "Sensor", "components": [{"type": "RotatePhone", "id": "sensor", "fields": {
+        "parent": {"ref": "game"}, "tiltType": "Tengkurap"}}]},
+    picture("Tutup", "Sprites/icon-close", (0, -340), (200, 200), on_click=[call("sensor", "ReportWrong")]),
+], "Bayinya mau tidur. Tutup layarnya!", "", "Hard"),
+    [SETTLE, "tilt 0 0 1", "wait 0.3", UPRIGHT], ['tap %s' % at(name, "Tutup")], "Hard", "RotatePhone",
+    "cover the screen: lay the phone face down", "the close button (×)")
+
+name = "Kilat Tuang"
+quick(name, level(name, "LevelParent", {}, [
+    emoji("Teko", "\U0001FAD6", (220, 280), (340, 340), raycast=False),
+    emoji("Cangkir", "\u2615", (-220, -80), (260, 260), raycast=False),
+    {"name": "Sensor", "components": [{"type": "PhoneTilting", "id": "sensor", "fields": {
+        "parent": {"ref": "game"}, "tiltType": "MiringKiri"}}]},
+    button("Tuang", (0, -420), size=(420, 176), style="danger", caption="Tuang", on_click=[call("sensor", "ReportWrong")]),
+], "Tuang tehnya ke cangkir!", "", "Hard"),
+    [SETTLE, "tilt -1 0 0", "wait 0.3", UPRIGHT], ['tap %s' % at(name, "Tuang")], "Hard", "PhoneTilting",
+    "tilt the phone towards the cup, as you tip a teapot", "the Tuang button")
+
+name = "Kilat Bola"
+quick(name, level(name, "MultipleChoice", {}, [
+    emoji("Bola Basket", "\U0001F3C0", (-260, -300), (240, 240), on_click=[call("game", "OnWrongMove")]),
+    emoji("Bola", "\u26BD", (220, 120), (260, 260), extra=[
+        {"type": "HiddenObject", "fields": {"parent": {"ref": "game"}, "duration": 0.6, "moveType": "Horizontal",
+                                            "tiltType": "MiringKiri"}}],
+        on_click=[call("game", "OnButtonClick")]),
+], "Bola sepakmu menggelinding keluar layar. Ambil!", "", "Hard"),
+    [SETTLE, "tilt -1 0 0", "wait 0.8", UPRIGHT, 'tap %s' % at(name, "Bola")], ['tap %s' % at(name, "Bola Basket")], "Hard",
+    "MultipleChoice + HiddenObject", "tilt the phone and the ball rolls back onto the screen", "the basketball")
+
+
+# ---- Gestures.
+name = "Kilat Tahan"
+quick(name, level(name, "LevelParent", {}, [
+    emoji("Ibu", "\U0001F469", (0, 300), (300, 300), raycast=False),
+    {"name": "Catatan", "id": "catatan", "active": False, "rect": rect((0, 80), (960, 110)),
+     "components": [{"type": "Text", "fields": {"text": "Tahan untuk merekam.", "fontSize": 44, "color": INK,
+                                                "alignment": "MiddleCenter", "raycastTarget": False}}]},
+    emoji("Mikrofon", "\U0001F3A4", (-200, -220), (260, 260), card="Sprites/panel-inset", extra=[
+        {"type": "LongPressButton", "id": "mik", "fields": {
+            "parent": {"ref": "game"}, "holdSeconds": 0.8, "progress": {"ref": "isi"},
+            "OnShortPress": [call("catatan", "SetActive", True)]}}]),
+    {"name": "Bar", "rect": rect((-200, -400), (260, 32)), "components": [
+        {"type": "Image", "fields": {"color": "#d8dee9", "raycastTarget": False}}], "children": [
+        {"name": "Isi", "rect": {"anchors": "stretch"}, "components": [
+            {"type": "Image", "id": "isi", "fields": {"color": "#2f9e44", "type": "Filled", "fillAmount": 0,
+                                                      "raycastTarget": False}}]}]},
+    emoji("Kirim", "\u27A1\uFE0F", (200, -220), (260, 260), card="Sprites/panel-inset",
+          on_click=[call("mik", "ReportWrong")]),
+], "Kirim pesan suara ke Ibu!", "", "Normal"),
+    ['long-press %s 1' % at(name, "Mikrofon")], ['tap %s' % at(name, "Kirim")], "Normal", "LongPressButton",
+    "a voice note is recorded by holding the microphone, as in chat apps", "the send arrow (nothing recorded yet)")
+
+name = "Kilat Suka"
+quick(name, level(name, "LevelParent", {}, [
+    emoji("Foto", "\U0001F436", (0, 140), (600, 600), 360, card="Sprites/panel", extra=[
+        {"type": "DoubleTapButton", "id": "foto", "fields": {
+            "parent": {"ref": "game"}, "OnDoubleTapEvent": [call("hati", "SetActive", True)]}}],
+        children=[emoji("Hati", "\u2764\uFE0F", (0, 0), (280, 280), node_id="hati", active=False, raycast=False)]),
+    button("Komentar", (0, -400), size=(460, 170), style="secondary", caption="\U0001F4AC Komentar", font=44,
+           caption_color=INK, on_click=[call("foto", "ReportWrong")]),
+], "Fotonya lucu! Kasih tanda suka.", "", "Normal"),
+    ['double-tap %s' % at(name, "Foto")], ['tap %s' % at(name, "Komentar")], "Normal", "DoubleTapButton",
+    "photos are liked with a double tap on the photo itself", "the comment button")
+
+name = "Kilat Gendang"
+quick(name, level(name, "LevelParent", {}, [
+    {"name": "Gendang", "rect": rect((0, 40), (700, 420)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
+        {"type": "TwoFingerTap", "id": "gendang", "fields": {
+            "parent": {"ref": "game"}, "OnSingleTap": [call("gendang", "ReportWrong")]}}],
+     "children": [emoji("Kiri", "\U0001F941", (-150, 0), (300, 300), raycast=False),
+                  emoji("Kanan", "\U0001F941", (150, 0), (300, 300), raycast=False)]},
+], "Pukul kedua drumnya bersamaan!", "", "Hard"),
+    ['two-finger-tap %s' % at(name, "Gendang")], ['tap %s' % at(name, "Gendang/Kiri"), "wait 0.6"], "Hard",
+    "TwoFingerTap", "at the same time means two fingers at once", "hitting one drum after the other")
+
+name = "Kilat Gajah"
+quick(name, level(name, "LevelParent", {}, [
+    {"name": "Pintu", "rect": rect((-200, -560), (260, 240)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}],
+     "children": [label("\U0001F6AA", 170, INK)]},
+    emoji("Gajah", "\U0001F418", (0, 60), (1080, 900), 1040, extra=[
+        {"type": "PinchScale", "id": "gajah", "fields": {
+            "parent": {"ref": "game"}, "minScale": 0.3, "maxScale": 1.5, "revealScale": 0, "hideScale": 0.5,
+            "goal": "Hide"}}]),
+    button("Dorong", (220, -560), size=(300, 170), style="danger", caption="Dorong", font=44,
+           on_click=[call("gajah", "ReportWrong")]),
+], "Gajahnya kebesaran. Bantu dia lewat pintu!", "", "Hard"),
+    ['pinch %s 0.4' % at(name, "Gajah")], ['tap %s' % at(name, "Dorong")], "Hard", "PinchScale",
+    "pinch the elephant small enough for the door", "pushing it through (the Dorong button)")
+
+name = "Kilat Putar"
+quick(name, level(name, "LevelParent", {}, [
+    emoji("Speaker", "\U0001F50A", (0, 380), (240, 240), raycast=False),
+    {"name": "Kenop", "rect": rect((0, -40), (520, 520)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "TwoFingerTurn", "id": "kenop", "fields": {
+            "parent": {"ref": "game"}, "target": {"ref": "putaran"}, "targetAngle": 90, "tolerance": 45,
+            "OnMissAngle": [call("kenop", "ReportWrong")]}}],
+     "children": [{"name": "Putaran", "id": "putaran", "rect": rect((0, 0), (440, 440)), "components": [
+         {"type": "Image", "fields": {"sprite": "Sprites/knob", "raycastTarget": False}}]}]},
+], "Suaranya terlalu keras! Kecilkan.", "", "Hard"),
+    ['turn %s 90' % at(name, "Kenop")], ['turn %s -90' % at(name, "Kenop")], "Hard", "TwoFingerTurn",
+    "the volume knob turns down to the left (counter-clockwise), with two fingers",
+    "turning it right, which makes it louder")
+
+name = "Kilat Tendang"
+quick(name, level(name, "LevelParent", {}, [
+    backdrop(),
+    emoji("Gawang", "\U0001F945", (0, 380), (420, 320), raycast=False),
+    emoji("Bola", "\u26BD", (0, -380), (240, 240), extra=[
+        {"type": "FlickObject", "id": "bola", "fields": {
+            "parent": {"ref": "game"}, "direction": "Y_Plus", "OnWrongFlick": [call("bola", "ReportWrong")]}}]),
+], "Tendang bolanya ke gawang!", "", "Normal"),
+    ['flick %s 0 500' % at(name, "Bola"), "wait 0.7"], ['flick %s 0 -300' % at(name, "Bola")], "Normal",
+    "FlickObject", "a kick is a quick flick towards the goal; a slow drag springs back", "flicking it away from the goal")
+
+# The hints (the time attack has no hint button; the level's own package in "Game Scene" sells them).
+HINTS = {
+    "Kilat Ular": "Meja dan kursi juga punya kaki, lho.",
+    "Kilat Handuk": "Ada di kamar mandi.",
+    "Kilat Bulan": "Hitung hurufnya, bukan harinya.",
+    "Kilat Ayam": "Siapa yang bertelur?",
+    "Kilat Terbesar": "Besar tulisannya belum tentu besar nilainya.",
+    "Kilat Warna": "Lihat warna tintanya, jangan baca katanya.",
+    "Kilat Berat": "Satu kilo ya satu kilo.",
+    "Kilat Sapi": "Sapi memang menghasilkan susu. Tapi kalau haus?",
+    "Kilat Huruf": "Yang ditanya kata itu, bukan abjadnya.",
+    "Kilat Jujur": "Memangnya ada yang pernah menghitung semuanya?",
+    "Kilat Kosong": "Tulisan di kartu belum tentu benar.",
+    "Kilat Kunci": "Kuncinya tidak jauh. Baca lagi soalnya.",
+    "Kilat Titik": "Titik yang dimaksud ada di kalimat itu sendiri.",
+    "Kilat Dua Ketuk": "Bintangnya pindah. Kejar!",
+    "Kilat Lima Koin": "Koin bisa bertumpuk.",
+    "Kilat Semua Koin": "Ada satu yang kecil sekali.",
+    "Kilat Mundur": "Tiga, dua, satu... baru terbang.",
+    "Kilat Ukuran": "Gambar bisa bohong soal ukuran.",
+    "Kilat Ingat": "Soalnya tidak akan menunggumu.",
+    "Kilat Roda": "Lihat baik-baik sepedanya.",
+    "Kilat Lari": "Kalau kamu menyalip yang kedua, kamu ada di tempatnya.",
+    "Kilat Jari": "Yang ditekuk, bukan yang berdiri.",
+    "Kilat Hitung": "Hitung hurufnya satu per satu.",
+    "Kilat Copot": "Tombolnya jatuh, tapi belum hilang.",
+    "Kilat Api": "Aku yang dipadamkan, bukan yang memadamkan.",
+    "Kilat Anak": "Baca lagi awal kalimatnya.",
+    "Kilat Pegang": "Lihat tanganmu sendiri.",
+    "Kilat Lampu": "Sabar sebentar.",
+    "Kilat Colok": "TV butuh listrik.",
+    "Kilat Balon": "Apa yang menahan balonnya?",
+    "Kilat Diam": "Belnya ada di dalam ponselmu.",
+    "Kilat Tutup": "Layarnya bisa ditutup tanpa tombol.",
+    "Kilat Tuang": "Teko dituang dengan dimiringkan.",
+    "Kilat Bola": "Bola menggelinding ke tempat yang lebih rendah.",
+    "Kilat Tahan": "Pesan suara direkam sambil ditahan.",
+    "Kilat Suka": "Di aplikasi foto, suka tidak selalu lewat tombol.",
+    "Kilat Gendang": "Satu jari, satu stik.",
+    "Kilat Gajah": "Gajahnya bisa dikecilkan pakai dua jari.",
+    "Kilat Putar": "Kenopnya diputar pakai dua jari. Ke arah mana suara mengecil?",
+    "Kilat Tendang": "Bola ditendang cepat, bukan didorong pelan.",
+}
+for lv in POOL:
+    lv["layout"]["root"]["components"][0]["fields"]["hint"] = HINTS[lv["name"]]
+
+
+# ======================================================================================
 
 
 def write_json(path, value):
@@ -189,14 +668,34 @@ def write_json(path, value):
         f.write("\n")
 
 
+def check():
+    names = [lv["name"] for lv in POOL]
+    dupes = [n for n, c in Counter(names).items() if c > 1]
+    traps = [t for t, c in Counter(lv["trap"] for lv in POOL).items() if c > 2]
+    if dupes or traps:
+        raise SystemExit("names twice: %s; traps more than twice: %s" % (dupes, traps))
+
+
+def table():
+    rows = ["| level | type | trick | trap |", "| --- | --- | --- | --- |"]
+    for lv in POOL:
+        rows.append("| %s | `%s` | %s | %s |" % (lv["name"], lv["kind"], lv["trick"], lv["trap"]))
+    return "\n".join(rows)
+
+
 def main():
+    check()
+    if "--table" in sys.argv:
+        print(table())
+        return
     os.makedirs(OUT, exist_ok=True)
-    for name, difficulty, layout, solve, wrong in POOL:
-        write_json(os.path.join(OUT, name + ".json"), layout)
+    for lv in POOL:
+        name = lv["name"]
+        write_json(os.path.join(OUT, name + ".json"), lv["layout"])
         with open(os.path.join(OUT, name + ".solve.script"), "w", encoding="utf-8") as f:
-            f.write(solve)
+            f.write(lv["solve"])
         with open(os.path.join(OUT, name + ".wrong.script"), "w", encoding="utf-8") as f:
-            f.write(wrong)
+            f.write(lv["wrong"])
         write_json(os.path.join(OUT, name + ".package"), {
             "comment": "The challenge level %s as the only level of package 1 (for the level verifier)." % name,
             "levelFolder": "Levels/Tantangan",
@@ -207,8 +706,8 @@ def main():
                    "named by their resource path below Levels/. Written by tests/timeattack/make_pool.py.",
         "pool": True,
         "packages": [{"levelPackageName": "Tantangan", "packageId": -1,
-                      "levelInfoList": [{"levelName": FOLDER + "/" + name, "difficulty": difficulty}
-                                        for name, difficulty, _, _, _ in POOL]}]})
+                      "levelInfoList": [{"levelName": FOLDER + "/" + lv["name"], "difficulty": lv["difficulty"]}
+                                        for lv in POOL]}]})
     print("%d challenge levels in %s" % (len(POOL), OUT))
 
 

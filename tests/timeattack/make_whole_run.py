@@ -39,8 +39,9 @@ def current_level(lines):
     return int(found[-1][0]), found[-1][1]
 
 
-# A level that waiting solves: a run-out countdown cannot be played on it.
-WAIT_SOLVES = {"Kilat Diam"}
+# A level that waiting solves: a run-out countdown cannot be played on it. The pool has none
+# (Kilat Lampu waits for its light, then needs a tap).
+WAIT_SOLVES = set()
 
 
 class Run:

@@ -163,7 +163,7 @@ n = "Mata Hari"
 add(n, "VeryHard", picture_level(n, "Gambar apakah ini?", "Sebutkan nama tiap gambar, lalu gabungkan jadi satu kata.",
                                  "VeryHard", "Matahari",
                                  [emoji("Mata", "👁️", (-170, 400), 220), text("Plus", "+", (0, 400), (120, 200), 96),
-                                  emoji("Hari", "📅", (170, 400), 220)], "MATA"))
+                                  picture("Hari", "Sprites/kalender", (170, 400), (240, 225))], "MATA"))
 
 TWISTS = {
     "Tikus Kabur": "the mouse ran off the right edge: tilt the phone left and it slides back in",

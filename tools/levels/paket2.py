@@ -26,7 +26,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
           extra=[piece(piece_id="key"), {"type": "RotateObject", "id": "turnKey",
                                           "fields": {"angle": 40, "speed": 0.2}}]),
 ], "Mobilnya mogok, akinya soak. Hidupkan mesinnya!",
-    "Mobil ini cuma butuh sedikit setrum. Di layar ini ada yang penuh setrum, lho.", "Normal"),
+    "Mobil ini cuma butuh sedikit setrum. Lihat ke atas: ada yang penuh setrum. Sentuh saja sumbernya.", "Normal"),
     ['tap "Canvas/HUD/Energy HUD"', "wait 0.3", 'expect-active %s' % at(n, "Bunyi")],
     [tap(at(n, "Kunci"))]))
 for node in LEVELS[-1][2]["root"]["children"]:

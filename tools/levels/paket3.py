@@ -145,8 +145,11 @@ n = "Mie Ayam"
 add(n, "Normal", (level(n, "LevelParent", {}, [
     emoji("Mangkuk", "🍜", (0, 170), 460, hit=True, extra=[
         piece("TwoFingerTap", "bowl", OnSingleTap=[call("poke", "SetActive", True)],
-              OnTwoFingerTapEvent=[call("slurp", "SetActive", True), call("poke", "SetActive", False)])]),
-    emoji("Sumpit", "🥢", (300, 420), 200),
+              OnTwoFingerTapEvent=[call("slurp", "SetActive", True), call("poke", "SetActive", False)]),
+        # Two fingers closing on the bowl, as chopsticks pick up noodles, eat just as well.
+        piece("PinchScale", "pick", target={"ref": "sticks"}, minScale=0.6, maxScale=1, revealScale=0,
+              hideScale=0.8, goal="Hide", OnHide=[call("slurp", "SetActive", True), call("poke", "SetActive", False)])]),
+    emoji("Sumpit", "🥢", (300, 420), 200, node_id="sticks"),
     emoji("Sendok", "🥄", (-300, -330), 200, on_click=[call("spoon", "ReportWrong")],
           extra=[piece(piece_id="spoon")]),
     text("Colek", "Cuma dicolek satu jari? Sumpitnya kan dua.", (0, -140), (960, 100), font=44, node_id="poke",
@@ -181,7 +184,7 @@ TWISTS = {
     "Toples Permen": "the hand does not fit: shake the phone 5 times and the jar tips the sweet out",
     "Becak": "on a becak the passenger sits in front under the hood, the rider behind",
     "Aduk Teh": "no spoon: shake the phone to stir the glass",
-    "Mie Ayam": "chopsticks are a pair: tap the noodles with two fingers at once; the spoon is wrong",
+    "Mie Ayam": "chopsticks are a pair: tap the noodles with two fingers at once, or close two fingers on them as chopsticks do; the spoon is wrong",
     "Paling Besar": "the biggest thing on the screen is the keyboard itself: PAPAN KETIK",
 }
 

@@ -135,7 +135,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     text("Salju", "❄️ ❄️ ❄️", (0, -180), (700, 140), font=96, bold=False, node_id="snow", active=False),
     emoji("Es Batu", "🧊", (300, -380), 180, on_click=[call("globe", "ReportWrong")]),
 ], "Buat salju turun di dalam bola kaca!",
-    "Bola salju biasanya dibalik dulu, baru saljunya turun.", "Normal"),
+    "Bola salju biasanya dibalik dulu, baru saljunya turun. Yang dibalik bolanya di layar, bukan ponselmu.", "Normal"),
     ["turn %s 180" % at(n, "Bola Kaca")], [tap(at(n, "Es Batu"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Bola Kaca":

@@ -1,0 +1,462 @@
+"""Paket 5: a school day — the angkot there, the flag ceremony, the classroom, homework, the
+computer lab, the canteen at break time, exams, the library, the report card."""
+from families import FAMILIES
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from kinds import tap, vanish, choice_level, sequence_level, number_level, calculator_level, hangman_level, picture_level
+from motion import backdrop, draggable, drop_piece, drop_level, piggy_level
+
+LEVELS = []
+
+BOARD = "#2f6b4f"  # the classroom's chalkboard
+CHALK = "#ffffff"
+
+
+def add(name, difficulty, built):
+    LEVELS.append((name, difficulty) + built)
+
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
+    node["components"][0]["fields"]["raycastTarget"] = False
+    return node
+
+
+def board(name, pos, size, kids=()):
+    return {"name": name, "rect": rect(pos, size), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": BOARD, "raycastTarget": False}}],
+        "children": list(kids)}
+
+
+def box(name, pos, size, colour, node_id=None, active=True):
+    n = {"name": name, "rect": rect(pos, size), "components": [
+        {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}]}
+    if node_id:
+        n["id"] = node_id
+    if not active:
+        n["active"] = False
+    return n
+
+
+def say(name, value, pos, node_id, width=960, font=46, active=False, color=INK):
+    """A line that shows after a move (what the picture says back); it takes no hits."""
+    return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active, color=color)
+
+
+# MultipleChoice: a pun. A ladder to school: to go up a class ("naik kelas").
+n = "Naik Kelas"
+add(n, "Easy", choice_level(n, "Kenapa Budi bawa tangga ke sekolah?",
+                            "Ini tebak-tebakan. Tangga dipakai untuk naik; apa yang ingin dicapai murid di akhir tahun?",
+                            "Easy", ["Mau memetik mangga", "Supaya naik kelas", "Disuruh Pak Satpam"],
+                            "Supaya naik kelas", pos0=(0, 140), gap=210, size=(760, 176),
+                            extra=[emoji("Budi", "🧒", (-260, 420), 200), emoji("Tangga", "🪜", (-20, 420), 220),
+                                   emoji("Sekolah", "🏫", (250, 420), 220)]))
+
+# MultipleChoice: an angkot pulls over to the left, wherever the school is: "Kiri, Bang!".
+n = "Angkot"
+road = [box("Jalan", (0, 400), (1080, 150), "#8d9aaa"),
+        box("Marka", (0, 400), (900, 12), CHALK),
+        emoji("Angkot", "🚐", (-200, 420), 220),
+        emoji("Sekolah", "🏫", (340, 440), 180),
+        text("Sebelah Kanan", "sekolahmu", (340, 310), (360, 70), font=40, bold=False)]
+add(n, "Easy", choice_level(n, "Sekolahmu di kanan jalan. Bilang apa supaya angkotnya berhenti?",
+                            "Di mana pun tujuanmu, angkot selalu menepi ke sisi jalan yang sama.", "Easy",
+                            ["Kanan, Bang!", "Kiri, Bang!", "Lurus, Bang!"], "Kiri, Bang!", pos0=(0, 120),
+                            gap=210, size=(620, 176), extra=road))
+LEVELS[-1][4][:] = [tap(at(n, "Kanan, Bang!"))]  # the wrong move: the school's side
+
+# PlusMinusNumber: those who are absent do not hear the call, so no hand goes up.
+n = "Tidak Hadir"
+desks = [emoji("Bu Guru", "👩‍🏫", (0, 420), 190)]
+for i, (ch, x) in enumerate((("🧒", -360), ("🪑", -120), ("👧", 120), ("🪑", 360))):
+    desks.append(emoji("Bangku %d" % (i + 1), ch, (x, 230), 170))
+desks.append(emoji("Bangku 5", "🪑", (0, 60), 150))
+add(n, "Normal", number_level(n, "\"Yang absen, angkat tangan!\" Berapa tangan yang terangkat?",
+                              "Pikirkan lagi: siapa saja yang bisa mendengar Bu Guru di kelas?", "Normal", 0,
+                              hi=10, start=1, extra=desks, field_y=-200, wrong_value=3))
+
+# FlickObject: the sleeping friend is out of reach; a paper ball flicked his way wakes him.
+# A tap only shows he is too far; flicked up it nearly hits the teacher (a wrong move).
+n = "Ketiduran"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    backdrop(),
+    board("Papan Tulis", (0, 420), (700, 190), [text("Tulisan", "IPA: Tata Surya 🪐", (0, 0), (660, 120), font=52,
+                                                     color=CHALK)]),
+    emoji("Pak Guru", "👨‍🏫", (-330, 250), 220),
+    emoji("Teman", "😴", (310, -160), 260, node_id="friend", on_click=[call("far", "SetActive", True)], extra=[
+        {"type": "SwitchText", "id": "wake", "fields": {"parent": {"ref": "game"}, "defaultString": "😴",
+                                                        "switchedString": "😳"}}]),
+    text("Zzz", "Zzz...", (310, 20), (240, 90), font=52),
+    say("Kejauhan", "Bangkunya kejauhan, tanganmu tidak sampai.", (0, 60), "far"),
+    say("Bangun", "\"Eh! Aku nggak tidur, kok!\"", (0, 60), "woke"),
+    say("Nyaris", "Waduh, hampir kena Pak Guru!", (0, 60), "near"),
+    say("Geser", "Kertasnya cuma bergeser sedikit.", (0, 60), "slid"),
+    picture("Kertas", "Sprites/gumpalan-kertas", (-300, -200), (190, 190), extra=[
+        piece("FlickObject", "ball", direction="X_Plus",
+              OnSlowDrag=[call("slid", "SetActive", True), call("far", "SetActive", False)],
+              OnWrongFlick=[call("ball", "ReportWrong"), call("near", "SetActive", True)],
+              OnFlickEvent=[call("wake", "ChangeText"), call("woke", "SetActive", True),
+                            call("far", "SetActive", False), call("slid", "SetActive", False)])]),
+    emoji("Meja", "📓", (-300, -420), 170),
+], "Teman sebangkumu ketiduran. Bangunkan dia diam-diam!",
+    "Dia terlalu jauh untuk dicolek. Tapi ada sesuatu di mejamu yang bisa sampai ke sana.", "Normal"),
+    [tap(at(n, "Teman")), "wait 0.3", "expect-active %s" % at(n, "Kejauhan"), 'expect-no-log "Wrong Move"',
+     "flick %s 400 0" % at(n, "Kertas"), "expect-active %s" % at(n, "Bangun")],
+    ["flick %s 0 400" % at(n, "Kertas")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] in ("Pak Guru", "Zzz", "Meja"):
+        still(node)
+
+# AnimationShake: an angklung sounds when it is shaken, not struck; the drum is the wrong tool.
+n = "Angklung"
+add(n, "Normal", piggy_level(n, "Pelajaran musik! Mainkan angklungnya.",
+                             "Angklung tidak dipukul atau dipetik. Pegang ponselmu seperti memegang angklung.", "Normal",
+                             ("Angklung", ""), "🎶", 3, "",
+                             tally=("Nada yang berbunyi:", 0, 3), decoy_pic=("Gendang", "🥁", (320, -440))))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Angklung":
+        node["components"][0] = {"type": "Image", "fields": {"sprite": "Sprites/angklung", "preserveAspect": True}}
+        node["rect"]["size"] = [400, 454]
+
+# TwoFingerTurn: a 6 on the report card turned upside down is a 9; the pen would show.
+n = "Nilai Rapor"
+add(n, "VeryHard", (level(n, "LevelParent", {}, [
+    {"name": "Rapor", "rect": rect((0, 180), (620, 640)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#fff8e1", "raycastTarget": False}}],
+     "children": [text("Judul", "RAPOR", (0, 250), (500, 90), font=60),
+                  text("Pelajaran", "Matematika", (0, 160), (500, 80), font=48, bold=False)]},
+    {"name": "Nilai", "rect": rect((0, 70), (300, 300)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("TwoFingerTurn", "grade", target={"ref": "digit"}, targetAngle=180, tolerance=30,
+              OnReachAngle=[call("mum", "SetActive", True)])], "children": [
+        text("Angka", "6", (0, 0), (280, 280), font=230, color="#d0304a", node_id="digit")]},
+    emoji("Pulpen", "🖊️", (330, -300), 180, on_click=[call("pen", "ReportWrong"), call("caught", "SetActive", True)],
+          extra=[piece(piece_id="pen")]),
+    emoji("Ibu", "👩", (-300, -300), 200),
+    say("Kata Ibu", "\"Wah, sembilan! Pintar!\" (Jangan ditiru, ya!)", (0, -500), "mum"),
+    say("Ketahuan", "Coretannya kelihatan jelas!", (0, -500), "caught"),
+], "Nilai matematikamu 6, Ibu mau lihat 9. Ubah tanpa pulpen!",
+    "Angkanya tidak perlu ditulis ulang. Coba lihat dari arah yang lain.", "VeryHard"),
+    ["turn %s 180" % at(n, "Nilai"), "wait 0.3", "expect-active %s" % at(n, "Kata Ibu")],
+    [tap(at(n, "Pulpen"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Ibu":
+        still(node)
+    if node["name"] == "Nilai":
+        node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
+
+# HangmanGames: the favourite "lesson" of every pupil has no teacher: the free period.
+n = "Jam Kosong"
+add(n, "Easy", hangman_level(n, "Tebak pelajaran yang paling disukai semua murid!",
+                             "Pelajaran ini tidak ada di buku, dan gurunya tidak pernah datang.", "Easy",
+                             "JAM KOSONG", "JAMKOSNGIEURTB", "E", columns=6, word_y=200, keys_y=-330,
+                             extra=[emoji("Jam", "🕐", (-150, 430), 200), emoji("Kursi Guru", "🪑", (150, 430), 200)]))
+
+# LongPressButton: an answer sheet read by machine wants its bubble blackened in full; a tap
+# leaves a dot the scanner cannot read. Holding a wrong answer is a wrong move.
+n = "Lembar Jawaban"
+sheet = [{"name": "Kertas", "rect": rect((0, 100), (860, 840)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}], "children": [
+    text("Soal", "1.  5 + 5 = ...", (0, 310), (760, 100), font=60),
+    text("Keterangan", "Lembar Jawaban Komputer", (0, 390), (760, 60), font=36, bold=False)]}]
+for i, (letter, value, right) in enumerate((("A", "9", False), ("B", "10", True), ("C", "11", False))):
+    y = 220 - i * 210
+    sheet.append(text("Pilihan %s" % letter, "%s.   %s" % (letter, value), (-160, y), (300, 120), font=60,
+                      align="MiddleLeft"))
+    sheet.append({"name": "Bulatan %s" % letter, "rect": rect((200, y), (170, 170)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/page-dot-off", "color": "#ffffff"}},
+        piece("LongPressButton", "bubble%s" % letter, holdSeconds=1.5, willClearLevel=right,
+              progress={"ref": "fill%s" % letter}, OnShortPress=[call("faint", "SetActive", True)],
+              OnHoldDone=[call("faint", "SetActive", False)] + ([] if right else [call("bubble%s" % letter,
+                                                                                          "ReportWrong")]))],
+        "children": [
+            text("Huruf", letter, (0, 0), (170, 170), font=64, color="#7e8aa0"),
+            {"name": "Arsiran", "rect": {"anchors": "stretch"}, "components": [
+                {"type": "Image", "id": "fill%s" % letter, "fields": {
+                    "sprite": "Sprites/page-dot-on", "color": INK, "type": "Filled", "fillAmount": 0,
+                    "raycastTarget": False}}]}]})
+sheet.append(say("Samar", "Cuma titik kecil. Mesin pemindai tidak bisa membacanya!", (0, -500), "faint"))
+sheet.append(emoji("Pensil", "✏️", (-330, -500), 130))
+add(n, "Hard", (level(n, "LevelParent", {}, sheet, "Ujian pakai LJK! Hitamkan jawaban yang benar.",
+                     "Bulatan LJK harus hitam penuh, seperti diarsir pensil 2B sampai rapat.", "Hard"),
+                [tap(at(n, "Bulatan B")), "wait 0.3", "expect-active %s" % at(n, "Samar"), 'expect-no-log "Wrong Move"',
+                 "long-press %s 2" % at(n, "Bulatan B")],
+                ["long-press %s 2" % at(n, "Bulatan A")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Pensil" or node["name"].startswith("Pilihan"):
+        still(node)
+    if node["name"].startswith("Bulatan"):
+        still(node["children"][0])
+
+# PinchScale: the camera is too close for the class photo; pinched out, everyone fits and the
+# shutter takes the picture. The shutter before that cuts two of them off (a wrong move).
+n = "Foto Kelas"
+group = {"name": "Rombongan", "id": "group", "rect": dict(rect((0, 150), (1000, 360)), scale=[1.8, 1.8]),
+         "children": [emoji("Orang %d" % (i + 1), ch, (x, 0), 190) for i, (ch, x) in enumerate(
+             (("👦", -400), ("👧", -200), ("👩‍🏫", 0), ("🧒", 200), ("👩", 400)))]}
+for k in group["children"]:
+    still(k)
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    text("Absen", "Hadir hari ini: 5 orang", (0, 480), (700, 80), font=44, bold=False),
+    group,
+    {"name": "Bidikan", "rect": rect((0, 150), (1080, 640)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("PinchScale", "zoom", target={"ref": "group"}, minScale=0.8, maxScale=2.2, revealScale=0,
+              hideScale=1.05, goal="Hide", willClearLevel=False,
+              OnHide=[call("shutterEarly", "SetActive", False), call("shutterReady", "SetActive", True), call("cut", "SetActive", False),
+                      call("fits", "SetActive", True)])]},
+    say("Muat", "Nah, semua sudah kelihatan!", (0, -220), "fits"),
+    say("Kepotong", "Yah, ada yang kepotong!", (0, -220), "cut"),
+    emoji("Tombol Foto", "📸", (0, -450), 220, node_id="shutterEarly",
+          on_click=[call("early", "ReportWrong"), call("cut", "SetActive", True)], extra=[piece(piece_id="early")]),
+    emoji("Jepret", "📸", (0, -450), 220, node_id="shutterReady", active=False,
+          on_click=[call("game", "CallResultHandler")]),
+], "Foto kelas! Pastikan semua temanmu masuk foto.",
+    "Kameranya terlalu dekat. Gambar di layar bisa diperbesar, bisa juga diperkecil.", "Hard"),
+    ["pinch %s 0.5" % at(n, "Bidikan"), "wait 0.3", "expect-active %s" % at(n, "Muat"), tap(at(n, "Jepret"))],
+    [tap(at(n, "Tombol Foto"))]))
+
+# DoubleTapButton: in the computer lab a single click only selects the folder; a double
+# click opens it. Opening the games folder in class is a wrong move.
+n = "Lab Komputer"
+folder = lambda name_, x, pid, right: emoji(name_, "📁", (x, 170), 260, hit=True, extra=[
+    piece("DoubleTapButton", pid, willClearLevel=right, OnSingleTap=[call("picked", "SetActive", True)],
+          OnDoubleTapEvent=([call("opened", "SetActive", True), call("picked", "SetActive", False)] if right else
+                            [call(pid, "ReportWrong"), call("caughtGame", "SetActive", True)]))])
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    {"name": "Monitor", "rect": rect((0, 200), (940, 640)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#56aef8", "raycastTarget": False}}]},
+    folder("Folder Tugas", -220, "tugas", True),
+    folder("Folder Gim", 220, "game2", False),
+    text("Nama Tugas", "TUGAS", (-220, 0), (300, 80), font=48, color=INK),
+    text("Nama Gim", "GIM", (220, 0), (300, 80), font=48, color=INK),
+    emoji("Mouse", "🖱️", (300, -320), 170),
+    say("Terpilih", "Foldernya terpilih... tapi belum terbuka.", (0, -130), "picked"),
+    say("Terbuka", "📂 Terbuka! Tugasmu siap dikumpulkan.", (0, -130), "opened"),
+    say("Ketahuan Main", "Hayo, main gim waktu pelajaran!", (0, -130), "caughtGame"),
+], "Lab komputer! Buka folder TUGAS untuk dikumpulkan.",
+    "Komputer di lab ini tidak pakai layar sentuh. Ingat cara membuka folder di komputer.", "Easy"),
+    [tap(at(n, "Folder Tugas")), "wait 0.6", "expect-active %s" % at(n, "Terpilih"), 'expect-no-log "Wrong Move"',
+     "double-tap %s" % at(n, "Folder Tugas")],
+    ["double-tap %s" % at(n, "Folder Gim")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] in ("Mouse", "Nama Tugas", "Nama Gim"):
+        still(node)
+
+# WaitingComponent: the canteen serves in turn; the others leave one by one, then it is yours.
+n = "Antre Kantin"
+queue = []
+for i, (ch, x) in enumerate((("👦", -60), ("👧", 140), ("🧒", 340))):
+    queue.append(emoji("Antrean %d" % (i + 1), ch, (x, 140), 180, node_id="q%d" % i))
+    queue.append({"name": "Waktu %d" % (i + 1), "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "w%d" % i, duration=1.6 * (i + 1), isNeedToResetTimer=False,
+              WhenTimeUpEvent=[call("q%d" % i, "SetActive", False)] + (
+                  [call("early", "SetActive", False), call("ready", "SetActive", True),
+                   call("turn", "SetActive", True), call("jump", "SetActive", False)] if i == 2 else []))]})
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    {"name": "Warung", "rect": rect((-330, 260), (340, 440)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#ffe680", "raycastTarget": False}}],
+     "children": [still(emoji("Bu Kantin", "👩‍🍳", (0, 90), 200)),
+                  text("Papan Warung", "BAKSO", (0, -120), (300, 80), font=48)]},
+    emoji("Bakso", "🍜", (-330, -130), 220, node_id="early",
+          on_click=[call("cutIn", "ReportWrong"), call("jump", "SetActive", True)], extra=[piece(piece_id="cutIn")]),
+    emoji("Bakso Pesanan", "🍜", (-330, -130), 220, node_id="ready", active=False,
+          on_click=[call("game", "CallResultHandler")]),
+    text("Kamu", "kamu 👇", (340, 340), (260, 80), font=44, bold=False),
+] + queue + [
+    say("Nyerobot", "\"Hei, jangan nyerobot antrean!\"", (0, -380), "jump"),
+    say("Giliran", "\"Giliranmu, Dik! Mau bakso?\"", (0, -380), "turn"),
+], "Istirahat! Kantin ramai. Beli semangkuk bakso!",
+    "Teman-temanmu datang lebih dulu. Bu Kantin melayani sesuai urutan.", "Normal"),
+    ["wait 5.2", "expect-active %s" % at(n, "Giliran"), tap(at(n, "Bakso Pesanan"))],
+    [tap(at(n, "Bakso"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Kamu" or node["name"].startswith("Antrean"):
+        still(node)
+
+# DragAndDropManager: the dog gives the homework back for a bone; the broom is the wrong move.
+n = "PR Digigit Anjing"
+add(n, "Easy", drop_level(n, "Anjing tetangga menggigit buku PR-mu. Ambil kembali!",
+                          "Anjing ini tidak mau melepas gigitannya tanpa ganti yang lebih enak.", "Easy",
+                          ("Anjing", "🐕", (0, 200), (520, 420)), ("Tulang", "🦴", (-300, -420)),
+                          [("Sapu", "🧹", (300, -420))], target_font=260,
+                          on_drop=[call("book", "SetActive", False), call("saved", "SetActive", True)]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Anjing":
+        node["children"].append(still(emoji("Buku PR", "📕", (170, -40), 150, node_id="book")))
+LEVELS[-1][2]["root"]["children"].append(
+    say("PR Selamat", "PR-mu selamat! Anjingnya asyik dengan tulangnya.", (0, -120), "saved"))
+
+# TapItAll: the library must be quiet; the loudest noise is the librarian's own "SSSTTT!".
+# The pupil reading quietly is a wrong tap.
+n = "Perpustakaan"
+noisy = [("Ponsel Bunyi", "📱", (-300, 330), "Kring! Kring!"), ("Ngobrol", "🗣️", (300, 330), "Bla bla bla..."),
+         ("Makan Berondong", "🍿", (-300, -40), "Kres! Kres!"), ("Penjaga", "👵", (300, -40), "SSSSTTT!!!")]
+kids = [text("Papan Aturan", "📚 DILARANG BERISIK", (0, 500), (800, 80), font=44)]
+for i, (nm, ch, p, noise) in enumerate(noisy):
+    kids.append(emoji(nm, ch, p, 220, on_click=[call("game", "TapButton", i), call("hush%d" % i, "Vanish")],
+                      extra=[piece(piece_id="n%d" % i)]))
+    kids.append(text("Suara %d" % (i + 1), noise, (p[0], p[1] - 150), (420, 80), font=48 if i == 3 else 40,
+                     node_id="noise%d" % i, extra=[vanish("hush%d" % i)]))
+kids.append(emoji("Pembaca", "🧑‍🎓", (0, -380), 200, on_click=[call("game", "OnWrongButton")]))
+kids.append(text("Baca", "📖 (membaca dengan tenang)", (0, -520), (700, 70), font=36, bold=False))
+add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "n%d" % i} for i in range(len(noisy))]}, kids,
+                          "Perpustakaan harus sunyi. Diamkan semua yang berisik!",
+                          "Suara siapa yang paling keras di ruangan ini? Aturan berlaku untuk semua orang.", "VeryHard"),
+                    [tap(at(n, nm)) for nm, _, _, _ in noisy] + ["wait 2.2"], [tap(at(n, "Pembaca"))]))
+
+# Calculator: from page 45 to page 47 are three pages, not two.
+n = "Halaman PR"
+add(n, "Normal", calculator_level(n, "PR-mu dari halaman 45 sampai 47. Ada berapa halaman?",
+                                  "Coba sebutkan nomor halamannya satu per satu.", "Normal", "3", "2", pos=(0, -170),
+                                  extra=[board("Papan Tulis", (0, 420), (760, 170), [
+                                      text("PR", "PR: hal. 45 – 47", (0, 0), (700, 120), font=60, color=CHALK)])]))
+
+# SequenceButtonsManager: number words in the order of the alphabet, as in a dictionary.
+n = "Urut Abjad"
+words = [("Kata 1", "SATU", (-230, 330)), ("Kata 2", "DUA", (230, 330)), ("Kata 3", "TIGA", (-230, 90)),
+         ("Kata 4", "EMPAT", (230, 90)), ("Kata 5", "LIMA", (0, -150))]
+add(n, "Normal", sequence_level(n, "Pelajaran Bahasa: urutkan kata-kata ini sesuai abjad!",
+                                "Bu Guru Bahasa tidak sedang mengajar berhitung. Lihat huruf pertamanya.", "Normal",
+                                words, ["Kata 2", "Kata 4", "Kata 5", "Kata 1", "Kata 3"], vanish_text=False,
+                                size=(400, 190), font=64))
+LEVELS[-1][4][:] = [tap(at(n, "Kata 1"))]  # the wrong move: counting
+
+# ClockAnswer: tomorrow's timetable depends on the phone's own date. Each day's row answers
+# for the day before it (the row of Selasa is right on a Monday).
+n = "Jadwal Besok"
+days = [("Senin", "Upacara, Matematika"), ("Selasa", "IPA, Bahasa Indonesia"), ("Rabu", "Olahraga, IPS"),
+        ("Kamis", "Matematika, Seni Budaya"), ("Jumat", "Pramuka, Agama"), ("Sabtu", "Bahasa Inggris, Prakarya"),
+        ("Minggu", "Libur!")]
+rows = [text("Judul Jadwal", "JADWAL PELAJARAN", (0, 470), (900, 80), font=48)]
+for i, (day, lessons) in enumerate(days):
+    rows.append(button(day, (0, 370 - i * 140), size=(920, 124), style="secondary", caption="%s: %s" % (day, lessons),
+                       font=40, on_click=[call("day", "Answer", days[i - 1][0])]))
+rows.append({"name": "Kalender Ponsel", "rect": rect((0, 0), (10, 10)), "components": [
+    piece("ClockAnswer", "day", reading="DayOfWeek")]})
+rows.append(emoji("Tas", "🎒", (-330, -620), 130))
+add(n, "Hard", (level(n, "LevelParent", {}, rows, "Siapkan buku untuk pelajaran besok! Ketuk jadwalnya.",
+                     "Di layar ini tidak ada kalender. Tapi ada benda yang selalu tahu hari ini hari apa.", "Hard"),
+                ['clock "2026-03-02 12:00:00"', tap(at(n, "Selasa"))],
+                ['clock "2026-03-02 12:00:00"', tap(at(n, "Senin"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Tas":
+        still(node)
+
+
+# DragAndDropManager: a flag goes up its pole when the rope is pulled down; carrying the flag
+# up by hand is the wrong move.
+n = "Upacara Bendera"
+flag_parts = lambda: [box("Merah", (0, 32), (220, 64), "#e02424"), box("Putih", (0, -32), (220, 64), CHALK)]
+pole = [box("Tiang", (-120, 60), (28, 860), "#8d9aaa"),
+        box("Tali", (-60, 80), (8, 760), "#9a6a1e"),
+        {"name": "Bendera Atas", "id": "flagTop", "active": False, "rect": rect((60, 380), (220, 128)),
+         "children": flag_parts()},
+        emoji("Peserta", "🧑‍🎓", (-380, -420), 200), emoji("Peserta Dua", "🧒", (-380, -180), 170),
+        say("Hormat", "\"Kepada Sang Merah Putih... hormaaat, grak!\"", (230, 200), "salute", width=560, font=40)]
+kids = [backdrop()] + pole + [
+    {"name": "Halaman Upacara", "tag": "Tarikan", "rect": rect((-60, -610), (420, 240)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}}]},
+    {"name": "Bendera", "id": "flagLow", "rect": rect((60, -170), (220, 128)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        drop_piece("flag", "Puncak", willClearLevel=False)], "children": flag_parts()},
+    draggable("Ujung Tali", "🪢", (-60, -380), drop_piece("rope", "Tarikan"), 180)]
+add(n, "Hard", (level(n, "DragAndDropManager", {
+    "totalObject": 1, "targetList": [{"ref": "rope"}],
+    "OnObjectDrop": [call("flagLow", "SetActive", False), call("flagTop", "SetActive", True),
+                     call("salute", "SetActive", True)]}, kids,
+    "Upacara dimulai! Naikkan bendera Merah Putih.",
+    "Petugas bendera tidak memanjat tiang. Lihat apa yang terikat pada benderanya.", "Hard"),
+    ["drag %s to %s" % (at(n, "Ujung Tali"), at(n, "Halaman Upacara")), "expect-active %s" % at(n, "Bendera Atas")],
+    ["drag-by %s 0 700" % at(n, "Bendera")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] in ("Peserta", "Peserta Dua"):
+        still(node)
+
+# DontTouchMe: a moment of silence at the ceremony; swatting the fly on your nose breaks it.
+n = "Hening Cipta"
+add(n, "Normal", (level(n, "DontTouchMe", {"timer": 8}, [
+    {"name": "Lapangan", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("face", "ChangeText")]}},
+                    {"type": "RandomClick", "fields": {"lightRingClone": {"ref": "ring"}, "animationScale": 3,
+                                                       "animationDuration": 1}}]},
+    {"name": "Cetakan Cincin", "active": False, "children": [
+        picture("Cincin", "Sprites/page-dot-on", (0, 0), (120, 120), node_id="ring")]},
+    still(emoji("Wajah", "😔", (0, 160), 420, extra=[
+        {"type": "SwitchText", "id": "face", "fields": {"parent": {"ref": "game"}, "defaultString": "😔",
+                                                        "switchedString": "😖"}}])),
+    still(emoji("Lalat", "🪰", (40, 200), 110)),
+    still(text("Aba-aba", "\"Mengheningkan cipta... mulai!\"", (0, -190), (960, 100), font=46, bold=False)),
+    still(text("Geli", "Lalatnya geli... tahan, tahan...", (0, -300), (960, 100), font=46, node_id="itch", active=False)),
+    {"name": "Sebentar", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "itchy", duration=3.5, isNeedToResetTimer=False,
+              WhenTimeUpEvent=[call("itch", "SetActive", True)])]},
+    {"name": "Bendera Tiang", "rect": rect((-380, 430), (150, 96)), "children": [
+        box("Merah", (0, 24), (150, 48), "#e02424"), box("Putih", (0, -24), (150, 48), CHALK)]},
+], "Upacara bendera: saatnya mengheningkan cipta.",
+    "Saat mengheningkan cipta, semua peserta menunduk diam sampai aba-aba selesai.", "Normal"),
+    ["wait 9"], [tap(at(n, "Lapangan"))]))
+
+# Calculator: upside down, 5 0 7 0 8 reads BOLOS (the digits' order turns round too).
+n = "Bolos"
+add(n, "VeryHard", calculator_level(n, "Kalau kalkulatornya dibalik, angka apa yang terbaca BOLOS?",
+                                    "Putar kalkulatornya di kepalamu. Angka mana yang mirip huruf B, O, L, dan S?",
+                                    "VeryHard", "50708", "80705", pos=(0, -170),
+                                    extra=[emoji("Kabur", "🏃", (-120, 430), 170), emoji("Gerbang", "🏫", (120, 430), 170)]))
+
+# TebakGambar: "write your name" taken at its word: NAMAMU.
+n = "Tulis Namamu"
+add(n, "VeryHard", picture_level(n, "Soal ujian nomor 1: tulis namamu!",
+                                 "Baca soalnya kata demi kata. Apa persisnya yang diminta untuk ditulis?", "VeryHard",
+                                 "namamu", [emoji("Lembar Ujian", "📝", (-200, 420), 200),
+                                            text("Isian", "Nama: .........", (150, 420), (520, 100), font=52)], "BUDI"))
+
+TWISTS = {
+    "Naik Kelas": "a pun: the ladder is to go up a class (naik kelas)",
+    "Angkot": "an angkot stops at \"Kiri!\" even when the school is on the right",
+    "Tidak Hadir": "the absent cannot hear the call: no hand goes up, 0",
+    "Ketiduran": "the sleeper is out of reach: flick the paper ball at him; flicked up it nearly hits the teacher",
+    "Angklung": "an angklung sounds when shaken: shake the phone 3 times; the drum is wrong",
+    "Nilai Rapor": "turn the 6 upside down with two fingers and it is a 9; the pen is wrong",
+    "Jam Kosong": "the favourite lesson without a teacher: JAM KOSONG (clock + empty chair)",
+    "Lembar Jawaban": "the answer-sheet bubble must be blackened in full: hold it; a tap is only a dot",
+    "Foto Kelas": "pinch the camera's view smaller until all five fit, then press the shutter",
+    "Lab Komputer": "a single click only selects the folder; double-tap opens it; the games (GIM) folder is wrong",
+    "Antre Kantin": "wait while the queue is served; taking the bakso before your turn is cutting in",
+    "PR Digigit Anjing": "the dog trades the homework for a bone; the broom is wrong",
+    "Perpustakaan": "the librarian's SSSTTT is the loudest noise: silence her too",
+    "Halaman PR": "pages 45 to 47 are three pages, not two",
+    "Urut Abjad": "number words in alphabetical order, not counting order",
+    "Jadwal Besok": "tomorrow's timetable: the row of the day after the phone's own date (Selasa on a Monday)",
+    "Upacara Bendera": "pull the rope down and the flag goes up; carrying the flag is wrong",
+    "Hening Cipta": "a moment of silence: do nothing for 8 s, not even swat the fly",
+    "Bolos": "upside-down calculator digits: 50708 reads BOLOS",
+    "Tulis Namamu": "write your name taken literally: NAMAMU",
+}
+
+FAMILIES.update({
+    "Naik Kelas": ("wordplay", "the-ladder-is-for-going-up-a-class"),
+    "Angkot": ("everyday logic", "say-kiri-to-stop-an-angkot"),
+    "Tidak Hadir": ("trick question", "the-absent-cannot-raise-a-hand"),
+    "Ketiduran": ("flick", "flick-a-paper-ball-at-the-sleeper"),
+    "Angklung": ("shake", "shake-the-phone-to-play-the-angklung"),
+    "Nilai Rapor": ("two-finger turn", "turn-the-6-into-a-9"),
+    "Jam Kosong": ("riddle with a joke", "the-favourite-lesson-is-the-free-period"),
+    "Lembar Jawaban": ("long press", "blacken-the-answer-bubble-in-full"),
+    "Foto Kelas": ("pinch", "pinch-the-view-so-the-whole-class-fits"),
+    "Lab Komputer": ("double tap", "double-click-to-open-the-folder"),
+    "Antre Kantin": ("wait", "wait-your-turn-in-the-canteen-queue"),
+    "PR Digigit Anjing": ("use the bait", "trade-a-bone-for-the-homework"),
+    "Perpustakaan": ("not what it seems", "the-librarians-shush-is-the-loudest"),
+    "Halaman PR": ("count", "pages-45-to-47-are-three"),
+    "Urut Abjad": ("instruction taken literally", "number-words-in-alphabetical-order"),
+    "Jadwal Besok": ("the real clock", "tomorrows-timetable-by-the-phones-date"),
+    "Upacara Bendera": ("the cause, not the thing", "pull-the-rope-down-to-raise-the-flag"),
+    "Hening Cipta": ("do nothing", "moment-of-silence-do-not-swat-the-fly"),
+    "Bolos": ("wordplay", "upside-down-calculator-spells-bolos"),
+    "Tulis Namamu": ("instruction taken literally", "write-namamu-literally"),
+})
+
+# Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
+# nothing, the phone itself).
+OUTSIDE = {"Angklung", "Antre Kantin", "Hening Cipta", "Tulis Namamu", "Jadwal Besok"}
