@@ -52,7 +52,7 @@ LEVELS[-1][2]["root"]["children"].append(
 n = "Klakson Feri"
 add(n, "Easy", (level(n, "LevelParent", {}, [
     sky("#8fd3ff", top=-80, bottom=700),
-    emoji("Kapal", "⛴️", (0, 330), 420, on_click=[call("ship", "ReportWrong")], extra=[piece(piece_id="ship")]),
+    emoji("Kapal", "⛴️", (0, 330), 420),
     text("Tulisan", "Bunyi klakson kapal: TUUUUUUT!", (0, 80), (960, 100), font=48),
     {"name": "Klakson", "rect": rect((0, -200), (300, 300)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
@@ -66,10 +66,14 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
             {"type": "Image", "id": "blast", "fields": {"color": "#40c463", "type": "Filled", "fillAmount": 0,
                                                         "raycastTarget": False}}]}]},
     text("Tut", "Tut! ...kok kayak klakson sepeda?", (0, -520), (960, 100), font=44, node_id="toot", active=False),
+    emoji("Lonceng", "🔔", (330, -220), 170, on_click=[call("ship", "ReportWrong"), call("ring", "SetActive", True)],
+          extra=[piece(piece_id="ship")]),
+    text("Ting", "Ting ting! Itu bunyi bel, bukan klakson kapal.", (0, -520), (960, 100), font=40, node_id="ring",
+         active=False),
     text("Tuuut", "TUUUUUUUT! Kapal berangkat!", (0, -520), (960, 100), font=48, node_id="loud", active=False),
 ], "Kapal feri mau berangkat. Bunyikan klaksonnya!",
     "Baca lagi tulisan bunyinya. Berapa panjang huruf U-nya?", "Easy"),
-    ["long-press %s 2.3" % at(n, "Klakson")], [tap(at(n, "Kapal"))]))
+    ["long-press %s 2.3" % at(n, "Klakson")], [tap(at(n, "Lonceng"))]))
 
 # MultipleChoice: grandma's glasses sit on her head all along.
 n = "Kacamata Nenek"
@@ -99,12 +103,14 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
                         call("cool", "SetActive", True), call("hot", "SetActive", False)])], "children": [
         emoji("Payung Kuncup", "🌂", (0, 0), 300, node_id="closed"),
         emoji("Payung Terbuka", "⛱️", (0, 0), 220, node_id="open", active=False)]},
-    emoji("Kepanasan", "🥵", (200, -220), 240, node_id="hot", on_click=[call("umbrella", "ReportWrong")]),
+    emoji("Kepanasan", "🥵", (200, -220), 240, node_id="hot"),
     emoji("Adem", "😎", (200, -220), 240, node_id="cool", active=False),
-    emoji("Es Kelapa", "🥥", (-300, -300), 180, on_click=[call("umbrella", "ReportWrong")]),
+    emoji("Es Kelapa", "🥥", (-300, -300), 180, on_click=[call("umbrella", "ReportWrong"), call("sip", "SetActive", True)]),
+    text("Segar Sebentar", "Segar sebentar... tapi tetap kepanasan.", (0, -480), (960, 100), font=44, node_id="sip",
+         active=False),
 ], "Panas sekali di pantai! Cari tempat berteduh.",
     "Payung yang kuncup tidak meneduhkan siapa-siapa. Payung dibuka dengan cara apa?", "Normal"),
-    ["pinch %s 2.4" % at(n, "Payung"), "wait 0.3"], [tap(at(n, "Kepanasan"))]))
+    ["pinch %s 2.4" % at(n, "Payung"), "wait 0.3"], [tap(at(n, "Es Kelapa"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Payung":
         for k in node["children"]:
@@ -414,9 +420,9 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"targetList": [{"ref": "me"}
 
 TWISTS = {
     "Koper Penuh": "the overfull suitcase is shut by sitting on it: drag yourself onto it; the scissors are wrong",
-    "Klakson Feri": "a ferry horn is one long TUUUT: hold the horn; a tap only squeaks",
+    "Klakson Feri": "a ferry horn is one long TUUUT: hold the horn; a tap only squeaks, the bell is wrong",
     "Kacamata Nenek": "grandma's glasses are on her head: tap them there, not a drawer",
-    "Payung Pantai": "the closed beach umbrella gives no shade: spread it open with two fingers",
+    "Payung Pantai": "the closed beach umbrella gives no shade: spread it open with two fingers; the iced coconut is wrong",
     "Pasang Surut": "wait for low tide: the sand path to the island appears; walking in (tapping) at high tide is wrong",
     "Peta Terbalik": "the hiking map is upside down: turn it north up with two fingers",
     "Ponsel Kecemplung": "shake the drops off the phone that fell in the pool; rice takes all night",
