@@ -325,13 +325,12 @@ n = "Lewati Macet"
 add(n, "VeryHard", (level(n, "LevelParent", {}, [
     sky("#8d9aaa", top=700, bottom=900),
     text("Macet", "🚚🚌🚗🚕", (-110, -40), (860, 200), font=120, bold=False, node_id="jam"),
-    emoji("Mobil Kita", "🚙", (420, -40), 170, node_id="ours"),
+    emoji("Mobil Kita", "🚙", (420, -40), 170, node_id="ours",
+          on_click=[call("honk", "ReportWrong"), call("beep", "SetActive", True)]),
     text("Label Kita", "Mobil kita", (420, -170), (300, 70), font=36, bold=False, node_id="oursLabel"),
     emoji("Sampai Rumah", "🏡", (-330, 420), 220),
     emoji("Mobil Sampai", "🚙", (-60, 400), 170, node_id="home", active=False),
     text("Papan Jalan", "Arus balik: macet 30 km", (0, 200), (900, 90), font=44),
-    button("Klakson", (0, -420), size=(520, 170), style="secondary", caption="Bunyikan klakson", font=44,
-           on_click=[call("honk", "ReportWrong"), call("beep", "SetActive", True)]),
     holder("Klakson Piece", piece(piece_id="honk")),
     text("Tin", "TIN TIN! Nggak ada yang bergerak.", (0, -260), (900, 90), font=44, node_id="beep", active=False),
     holder("Jalan Pintas", piece("HudTarget", "skip", control="Skip", answer="Success",
@@ -339,11 +338,11 @@ add(n, "VeryHard", (level(n, "LevelParent", {}, [
                                            call("home", "SetActive", True),
                                            call("beep", "SetActive", False)])),
 ], "Arus balik macet total! Lewati kemacetannya.",
-    "Klakson tidak membuat mobil di depan menghilang. Ada tombol yang memang tugasnya melewati sesuatu.",
+    "Diklakson pun, mobil di depan tidak akan menghilang. Ada tombol yang memang tugasnya melewati sesuatu.",
     "VeryHard"),
     ['tap "%s"' % SKIP, "wait 0.3", 'expect-active %s' % at(n, "Mobil Sampai"),
      'expect-no-log "Wrong Move"'],
-    [tap(at(n, "Klakson"))]))
+    [tap(at(n, "Mobil Kita"))]))
 
 # FakeLevelClear: lighting the firework at 23:59 shows a level clear; the new year is ten
 # seconds away on the clock lifted onto it. "Lanjut" is too early; waiting for 00:00 is the clear.
@@ -384,7 +383,7 @@ add(n, "VeryHard", (level(n, "LevelParent", {}, [
     [tap(at(n, "Petasan")), "wait 1", 'tap "Canvas/Win Panel/Lanjut"']))
 
 # DragAndDropManager: the family photo needs the photographer in it: set the self-timer,
-# then get into the frame before it clicks. "Jepret" at once leaves you out.
+# then get into the frame before it clicks. The shutter (a tap on the camera) at once leaves you out.
 n = "Foto Bersama"
 frame = {"name": "Bingkai", "id": "frame", "tag": "Foto", "active": False, "rect": rect((0, 240), (900, 520)),
          "components": [{"type": "Image", "fields": {"color": "#ffe68055"}}]}
@@ -395,10 +394,8 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"targetList": [{"ref": "me"}
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}]),
     text("Keluarga", "👨👩👧", (-150, 240), (560, 240), font=160, bold=False),
     frame,
-    emoji("Kamera", "📷", (-300, -330), 200),
+    emoji("Kamera", "📷", (-300, -330), 200, on_click=[call("alone", "ReportWrong"), call("noMe", "SetActive", True)]),
     text("Label Kamera", "Kamera di tripod", (-300, -470), (380, 70), font=36, bold=False),
-    button("Jepret", (-300, -600), size=(360, 150), caption="Jepret", font=48,
-           on_click=[call("alone", "ReportWrong"), call("noMe", "SetActive", True)]),
     emoji("Pengatur Waktu", "⏲️", (-60, -330), 150, on_click=[
         call("timer", "SetActive", True), call("late", "ResetTimer"), call("frame", "SetActive", True),
         call("ticking", "SetActive", True), call("noMe", "SetActive", False)]),
@@ -416,7 +413,7 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"targetList": [{"ref": "me"}
 ], "Foto keluarga di pantai! Semua harus ada di foto.",
     "Yang memotret juga anggota keluarga. Kamera bisa menunggu sebentar kalau kamu memintanya.", "VeryHard"),
     [tap(at(n, "Pengatur Waktu")), "wait 0.5", 'drag %s to %s' % (at(n, "Kamu"), at(n, "Bingkai"))],
-    [tap(at(n, "Jepret"))]))
+    [tap(at(n, "Kamera"))]))
 
 TWISTS = {
     "Koper Penuh": "the overfull suitcase is shut by sitting on it: drag yourself onto it; the scissors are wrong",
@@ -436,9 +433,9 @@ TWISTS = {
     "Jejak di Pasir": "the more steps you take, the more you leave behind: JEJAK",
     "Bebek Menyelam": "ducks that dive are still in the pond: 5, not 3",
     "Pantai Tersembunyi": "the beach hides across the words: balik utara = KUTA",
-    "Lewati Macet": "the skip button (lewati) passes the traffic jam, nothing charged; the horn is wrong",
+    "Lewati Macet": "the skip button (lewati) passes the traffic jam, nothing charged; honking (a tap on our car) is wrong",
     "Kembang Api": "lighting the firework shows a fake level clear at 23:59:50; Lanjut is too early, wait for 00:00",
-    "Foto Bersama": "you are in the family too: set the self-timer, then drag yourself into the frame; Jepret leaves you out",
+    "Foto Bersama": "you are in the family too: set the self-timer, then drag yourself into the frame; the camera's shutter at once leaves you out",
 }
 
 FAMILIES.update({
