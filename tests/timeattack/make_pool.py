@@ -413,7 +413,7 @@ calculator("Kilat Copot", "Tombol 7-nya copot! Ketik 7.", "7", ["Tombol 7", "Pap
            trick="the fallen key lies below the keypad and still works", trap="typing a stand-in on the keys left")
 
 # ---- Words.
-jumble("Kilat Lubang", "Makin diambil, makin besar. Apa aku?", "LUBANG", "RE", "UANG",
+jumble("Kilat Lubang", "Makin diambil, makin besar.\nApa aku?", "LUBANG", "RE", "UANG",
        trick="a riddle: the more is taken from a hole, the bigger it gets; its tiles also spell UANG",
        trap="UANG, the thing that gets smaller when taken")
 jumble("Kilat Anak", "Ayah Budi punya 3 anak: Satu, Dua, dan...?", "BUDI", "TGAK", "TIGA",
@@ -537,7 +537,7 @@ quick(name, level(name, "MultipleChoice", {}, [
     {"name": "Jejak", "rect": rect((340, 120), (400, 200)), "children": [
         {"name": "Garis %d" % i, "rect": rect((x, y), (w, 14)), "components": [
             {"type": "Image", "fields": {"color": "#1b2a4a66", "raycastTarget": False}}]}
-        for i, (x, y, w) in enumerate([(60, 60, 260), (0, 0, 380), (80, -60, 220)], 1)]},
+        for i, (x, y, w) in enumerate([(80, 60, 260), (20, 0, 380), (100, -60, 220)], 1)]},
     emoji("Bola", "\u26BD", (220, 120), (260, 260), extra=[
         {"type": "HiddenObject", "fields": {"parent": {"ref": "game"}, "duration": 0.6, "moveType": "Horizontal",
                                             "tiltType": "MiringKiri"}}],
@@ -550,10 +550,15 @@ quick(name, level(name, "MultipleChoice", {}, [
 # ---- TapItAll: "bulan" is the moon and the month.
 name = "Kilat Bulan"
 things = [("Bulan Sabit", "\U0001F319", (-250, 200), (260, 260)), ("Bulan Purnama", "\U0001F315", (250, 200), (260, 260)),
-          ("Kalender", "\U0001F4C5", (250, -240), (260, 260))]
+          ("Kalender", None, (250, -240), (280, 262))]
 kids = []
 for i, (n, c, p, sz) in enumerate(things):
-    kids.append(emoji(n, c, p, sz, extra=[
+    # The calendar page is drawn (the emoji's page reads "July"): a month, Juli, in Indonesian.
+    make = (lambda n, c, p, sz, **kw: emoji(n, c, p, sz, **kw)) if c else \
+        (lambda n, c, p, sz, **kw: dict(picture(n, "Sprites/kalender", p, sz, extra=kw["extra"],
+                                                on_click=kw["on_click"]), children=[
+            text("Bulan", "JULI", pos=(0, 50), size=(240, 90), font=44)]))
+    kids.append(make(n, c, p, sz, extra=[
         {"type": "ComponentObject", "id": "c%d" % i, "fields": {"parent": {"ref": "game"}}},
         {"type": "VanishObject", "id": "v%d" % i, "fields": {"duration": 0.3}}],
         on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")]))
