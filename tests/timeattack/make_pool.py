@@ -291,7 +291,7 @@ name = "Kilat Kunci"
 lay = level(name, "DragAndDropManager", {"targetList": [{"ref": "kunci"}]}, [
     backdrop(),
     emoji("Pintu", "\U0001F6AA", (-200, -60), (340, 440), tag="Pintu", extra=[wrong_piece("pintu")],
-          on_click=[call("terkunci", "SetActive", True), call("goyang", "Rotate")]),
+          on_click=[call("terkunci", "SetActive", True)]),
     {"name": "Terkunci", "id": "terkunci", "active": False, "rect": rect((-200, 230), (560, 110)),
      "components": [{"type": "Text", "fields": {"text": "Terkunci! \U0001F512", "fontSize": 48, "color": INK,
                                                 "fontStyle": "Bold", "alignment": "MiddleCenter",
@@ -303,17 +303,17 @@ lay = level(name, "DragAndDropManager", {"targetList": [{"ref": "kunci"}]}, [
         {"type": "Text", "fields": {"text": "Buka pintunya pakai", "fontSize": 56, "color": INK,
                                     "fontStyle": "Bold", "alignment": "MiddleRight", "wrap": False,
                                     "raycastTarget": False}}]},
+    # A touch lifts the key (it grows, as it does over the door); a drag carries it.
     emoji("Kunci", "\U0001F511", (0, 0), (144, 144), 64, extra=[
-        drop_piece("kunci", "Pintu", {"respondType": "MoveTo"}),
-        {"type": "ScaleObject", "fields": {"scale": 1.6, "speed": 0.1}}]),
+        drop_piece("kunci", "Pintu", {"respondType": "MoveTo", "view": {"ref": "angkat"}}),
+        {"type": "ScaleObject", "id": "angkat", "fields": {"parent": {"ref": "game"}, "scale": 1.4, "speed": 0.1,
+                                                           "rescaleX": True, "rescaleY": True}}],
+        on_click=[call("kunci", "RaiseViewActive")]),
 ], "Buka pintunya pakai \U0001F511", "", "Normal")
 root = lay["root"]
 root["children"].pop(0)  # the plain instruction line: "Soal" and the key show it
 root["components"][0]["fields"].pop("instructionText", None)
 root["children"][-1]["rect"] = rect((300, -328), (144, 144), "top")
-# The door shakes a little when it is tried without the key.
-root["children"][1]["components"].append(
-    {"type": "RotateObject", "id": "goyang", "fields": {"angle": 6, "speed": 0.08, "clockwise": False}})
 quick(name, lay, ['drag %s to %s' % (at(name, "Kunci"), at(name, "Pintu")), "wait 0.3"],
       ['tap %s' % at(name, "Pot")], "Normal", "DragAndDropManager",
       "the key is the emoji at the end of the instruction: drag it off the line onto the door",
