@@ -457,7 +457,8 @@ quick(name, level(name, "LevelParent", {}, [
                 node_id="jalanHijau", on_click=[call("game", "CallResultHandler")]), active=False),
 ], "Jalan kalau lampunya sudah hijau!", "", "Normal"),
     ["wait 0.7", 'tap %s' % at(name, "Jalan Hijau")], ['tap %s' % at(name, "Jalan")], "Normal",
-    "WaitingComponent", "hold back for a moment: the light turns green by itself, then go (it never clears alone)",
+    "WaitingComponent", "hold back for a moment: the light turns green by itself after 0.6 s, then go "
+    "(it never clears alone)",
     "going on red")
 
 # ---- Drags.
@@ -528,7 +529,8 @@ quick(name, level(name, "LevelParent", {}, [
     button("Tuang", (0, -420), size=(420, 176), style="danger", caption="Tuang", on_click=[call("sensor", "ReportWrong")]),
 ], "Tuang tehnya ke cangkir!", "", "Hard"),
     [SETTLE, "tilt -1 0 0", "wait 0.3", UPRIGHT], ['tap %s' % at(name, "Tuang")], "Hard", "PhoneTilting",
-    "tilt the phone towards the cup, as you tip a teapot", "the Tuang button")
+    "tilt the phone towards the empty cup, the way the spout points, as you tip a teapot",
+    "the Tuang button")
 
 name = "Kilat Bola"
 quick(name, level(name, "MultipleChoice", {}, [
@@ -544,7 +546,8 @@ quick(name, level(name, "MultipleChoice", {}, [
         on_click=[call("game", "OnButtonClick")]),
 ], "Bola sepakmu menggelinding keluar layar. Ambil!", "", "Hard"),
     [SETTLE, "tilt -1 0 0", "wait 0.8", UPRIGHT, 'tap %s' % at(name, "Bola")], ['tap %s' % at(name, "Bola Basket")], "Hard",
-    "MultipleChoice + HiddenObject", "tilt the phone and the ball rolls back onto the screen", "the basketball")
+    "MultipleChoice + HiddenObject",
+    "speed lines show it rolled off the right edge: tilt the phone left and it rolls back", "the basketball")
 
 
 # ---- TapItAll: "bulan" is the moon and the month.
