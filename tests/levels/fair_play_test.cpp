@@ -170,11 +170,11 @@ TEST_F(FairPlayTest, TheSunMeltsTheIceAndATapMakesItWholeAgain) {
 
 TEST_F(FairPlayTest, ChallengeLetterTilesAddLettersInTapOrderLikeTheCampaign) {
     // The challenge's letter level, played through the level scene as the campaign plays it.
-    const std::string g = "\"Canvas/Game Panel/Kilat Api/";
-    Played p = PlayLevel("Tantangan/Paket 1", "Kilat Api",
-                         "tap " + g + "Grid/A button\"\ntap " + g + "Grid/P button\"\nexpect-text " + g + "Jawaban/Teks\" \"AP\"\n"
-                         "tap " + g + "Grid/A button\"\nexpect-text " + g + "Jawaban/Teks\" \"P\"\n"
-                         "tap " + g + "Grid/A button\"\ntap " + g + "Grid/I button\"\nexpect-text " + g + "Jawaban/Teks\" \"PAI\"\n");
+    const std::string g = "\"Canvas/Game Panel/Kilat Lubang/";
+    Played p = PlayLevel("Tantangan/Paket 1", "Kilat Lubang",
+                         "tap " + g + "Grid/L button\"\ntap " + g + "Grid/U button\"\nexpect-text " + g + "Jawaban/Teks\" \"LU\"\n"
+                         "tap " + g + "Grid/L button\"\nexpect-text " + g + "Jawaban/Teks\" \"U\"\n"
+                         "tap " + g + "Grid/L button\"\ntap " + g + "Grid/B button\"\nexpect-text " + g + "Jawaban/Teks\" \"ULB\"\n");
     EXPECT_PLAYED(p);
 }
 

@@ -244,9 +244,6 @@ choice("Kilat Ular", "Mana yang tidak punya kaki?", ["Meja", "Ular", "Kursi"], "
        trap="a piece of furniture (its legs forgotten)")
 choice("Kilat Handuk", "Makin dipakai mengeringkan, makin basah?", ["Batu", "Api", "Handuk"], "Handuk",
        trick="a riddle: the towel gets wetter the more it dries", trap="fire (it dries things)", wrong="Api")
-choice("Kilat Bulan", "Nama bulan yang hurufnya paling sedikit?", ["Februari", "Mei", "Juni"], "Mei",
-       difficulty="Normal", trick="count the letters of the names, not the days of the months",
-       trap="Februari, the month with the fewest days")
 choice("Kilat Ayam", "Ayam jago bertelur di atap. Telurnya jatuh ke mana?", ["Kiri", "Kanan", "Tidak ada"],
        "Tidak ada", difficulty="Normal", trick="a rooster lays no eggs", trap="working out a side of the roof")
 choice("Kilat Terbesar", "Ketuk angka yang paling besar!", ["9", "12", "7"], "12",
@@ -289,14 +286,38 @@ quick(name, level(name, "MultipleChoice", {"targetList": [{"ref": "answer"}]}, k
       ['tap %s' % at(name, "Kotak Kanan")], ['tap %s' % at(name, "Kotak Kiri")], "Normal", "MultipleChoice",
       "the box with nothing in it, not the box with the word KOSONG", "the card that says KOSONG")
 
-# ---- The key is in the instruction line itself.
+# ---- The key is in the instruction line itself: it lifts off the line and opens the door.
 name = "Kilat Kunci"
-quick(name, worded(name, "MultipleChoice", {}, [
-    emoji("Pintu", "\U0001F6AA", (-200, -60), (340, 440), on_click=[call("game", "OnWrongMove")]),
-    emoji("Pot", "\U0001FAB4", (260, -160), (280, 280), on_click=[call("game", "OnWrongMove")]),
-], "Buka pintunya pakai 🔑", [("Buka pintunya pakai", None), ("\U0001F511", [call("game", "CallResultHandler")])],
-    "Normal"), ['tap %s' % at(name, "Soal/Kata 2")], ['tap %s' % at(name, "Pot")], "Normal", "MultipleChoice",
-    "the key is the emoji at the end of the instruction", "the plant pot, where keys are usually hidden")
+lay = level(name, "DragAndDropManager", {"targetList": [{"ref": "kunci"}]}, [
+    backdrop(),
+    emoji("Pintu", "\U0001F6AA", (-200, -60), (340, 440), tag="Pintu", extra=[wrong_piece("pintu")],
+          on_click=[call("terkunci", "SetActive", True)]),
+    {"name": "Terkunci", "id": "terkunci", "active": False, "rect": rect((-200, 230), (560, 110)),
+     "components": [{"type": "Text", "fields": {"text": "Terkunci! \U0001F512", "fontSize": 48, "color": INK,
+                                                "fontStyle": "Bold", "alignment": "MiddleCenter",
+                                                "raycastTarget": False}}]},
+    emoji("Pot", "\U0001FAB4", (260, -160), (280, 280), extra=[wrong_piece("pot")],
+          on_click=[call("pot", "ReportWrong")]),
+    # The key stands at the end of the instruction line, as a word of it, and can be picked up.
+    {"name": "Soal", "rect": rect((-172, -328), (840, 144), "top"), "components": [
+        {"type": "Text", "fields": {"text": "Buka pintunya pakai", "fontSize": 56, "color": INK,
+                                    "fontStyle": "Bold", "alignment": "MiddleRight", "wrap": False,
+                                    "raycastTarget": False}}]},
+    # A touch lifts the key (it grows, as it does over the door); a drag carries it.
+    emoji("Kunci", "\U0001F511", (0, 0), (144, 144), 64, extra=[
+        drop_piece("kunci", "Pintu", {"respondType": "MoveTo", "view": {"ref": "angkat"}}),
+        {"type": "ScaleObject", "id": "angkat", "fields": {"parent": {"ref": "game"}, "scale": 1.4, "speed": 0.1,
+                                                           "rescaleX": True, "rescaleY": True}}],
+        on_click=[call("kunci", "RaiseViewActive")]),
+], "Buka pintunya pakai \U0001F511", "", "Normal")
+root = lay["root"]
+root["children"].pop(0)  # the plain instruction line: "Soal" and the key show it
+root["components"][0]["fields"].pop("instructionText", None)
+root["children"][-1]["rect"] = rect((300, -328), (144, 144), "top")
+quick(name, lay, ['drag %s to %s' % (at(name, "Kunci"), at(name, "Pintu")), "wait 0.3"],
+      ['tap %s' % at(name, "Pot")], "Normal", "DragAndDropManager",
+      "the key is the emoji at the end of the instruction: drag it off the line onto the door",
+      "the plant pot, where keys are usually hidden")
 
 # ---- The full stop of the instruction.
 name = "Kilat Titik"
@@ -372,12 +393,6 @@ sequence("Kilat Ukuran", "Tekan dari yang aslinya paling kecil!",
           ("Semut", "\U0001F41C", (330, -40), 210)],
          ["Semut", "Kucing", "Gajah"], wrong="Gajah",
          trick="real size, not drawn size: the ant is drawn biggest", trap="the picture drawn smallest (the elephant)")
-sequence("Kilat Ingat", "Tekan: \U0001F34C lalu \U0001F34E lalu \U0001F347",
-         [("Anggur", "\U0001F347", (-330, -40), 170), ("Pisang", "\U0001F34C", (0, -40), 170),
-          ("Apel", "\U0001F34E", (330, -40), 170)],
-         ["Pisang", "Apel", "Anggur"], vanish=True, wrong="Apel", difficulty="Normal",
-         trick="the instruction vanishes after the first press: read all of it first",
-         trap="pressing in screen order")
 
 # ---- Numbers.
 number("Kilat Roda", "Berapa roda sepeda ini?", 1, 2,
@@ -398,9 +413,9 @@ calculator("Kilat Copot", "Tombol 7-nya copot! Ketik 7.", "7", ["Tombol 7", "Pap
            trick="the fallen key lies below the keypad and still works", trap="typing a stand-in on the keys left")
 
 # ---- Words.
-jumble("Kilat Api", "Air memadamkanku. Siapa aku?", "API", "R", "AIR",
-       trick="the riddle's answer is fire; its tiles also spell the water it names",
-       trap="AIR, the word standing in the riddle")
+jumble("Kilat Lubang", "Makin diambil, makin besar.\nApa aku?", "LUBANG", "RE", "UANG",
+       trick="a riddle: the more is taken from a hole, the bigger it gets; its tiles also spell UANG",
+       trap="UANG, the thing that gets smaller when taken")
 jumble("Kilat Anak", "Ayah Budi punya 3 anak: Satu, Dua, dan...?", "BUDI", "TGAK", "TIGA",
        trick="the third child is Budi himself, named in the question", trap="TIGA, the count going on")
 
@@ -425,12 +440,12 @@ quick(name, level(name, "HangmanGames", {"_answer": "PONSEL", "showedAnswer": "_
     ['tap %s' % at(name, "Huruf/P"), 'tap %s' % at(name, "Huruf/O"), "wait 0.6"], ['tap %s' % at(name, "Huruf/A")],
     "Normal", "HangmanGames", "the thing in your hand is the phone itself: P O N S E L", "a letter that is not in it")
 
-# ---- Waiting, then one tap: the light turns green after 0.8 s.
+# ---- Waiting, then one tap: the light turns green after 0.6 s, leaving 1.25 s at the 1.85 s floor.
 name = "Kilat Lampu"
 quick(name, level(name, "LevelParent", {}, [
     {"name": "Pengatur", "rect": rect((0, 0), (10, 10)), "components": [
         {"type": "WaitingComponent", "id": "wait", "fields": {
-            "parent": {"ref": "game"}, "duration": 0.8, "isNeedToResetTimer": True,
+            "parent": {"ref": "game"}, "duration": 0.6, "isNeedToResetTimer": True,
             "WhenTimeUpEvent": [call("merah", "SetActive", False), call("hijau", "SetActive", True),
                                 call("jalanMerah", "SetActive", False), call("jalanHijau", "SetActive", True)]}}]},
     emoji("Lampu Merah", "\U0001F534", (0, 200), (360, 360), node_id="merah", card="Sprites/panel", raycast=False),
@@ -441,8 +456,9 @@ quick(name, level(name, "LevelParent", {}, [
     dict(button("Jalan Hijau", (0, -300), size=(520, 200), style="primary", caption="JALAN!", font=64,
                 node_id="jalanHijau", on_click=[call("game", "CallResultHandler")]), active=False),
 ], "Jalan kalau lampunya sudah hijau!", "", "Normal"),
-    ["wait 1", 'tap %s' % at(name, "Jalan Hijau")], ['tap %s' % at(name, "Jalan")], "Normal",
-    "WaitingComponent", "hold back for a moment: the light turns green by itself, then go (it never clears alone)",
+    ["wait 0.7", 'tap %s' % at(name, "Jalan Hijau")], ['tap %s' % at(name, "Jalan")], "Normal",
+    "WaitingComponent", "hold back for a moment: the light turns green by itself after 0.6 s, then go "
+    "(it never clears alone)",
     "going on red")
 
 # ---- Drags.
@@ -504,25 +520,75 @@ quick(name, level(name, "LevelParent", {}, [
 
 name = "Kilat Tuang"
 quick(name, level(name, "LevelParent", {}, [
-    emoji("Teko", "\U0001FAD6", (220, 280), (340, 340), raycast=False),
-    emoji("Cangkir", "\u2615", (-220, -80), (260, 260), raycast=False),
+    # The teapot is mirrored so its spout points left, down to the empty cup.
+    dict(emoji("Teko", "\U0001FAD6", (220, 280), (340, 340), raycast=False),
+         rect=rect((220, 280), (340, 340), scale=[-1, 1])),
+    picture("Cangkir", "Sprites/cangkir-kosong", (-240, -80), (300, 250)),
     {"name": "Sensor", "components": [{"type": "PhoneTilting", "id": "sensor", "fields": {
         "parent": {"ref": "game"}, "tiltType": "MiringKiri"}}]},
     button("Tuang", (0, -420), size=(420, 176), style="danger", caption="Tuang", on_click=[call("sensor", "ReportWrong")]),
 ], "Tuang tehnya ke cangkir!", "", "Hard"),
     [SETTLE, "tilt -1 0 0", "wait 0.3", UPRIGHT], ['tap %s' % at(name, "Tuang")], "Hard", "PhoneTilting",
-    "tilt the phone towards the cup, as you tip a teapot", "the Tuang button")
+    "tilt the phone towards the empty cup, the way the spout points, as you tip a teapot",
+    "the Tuang button")
 
 name = "Kilat Bola"
 quick(name, level(name, "MultipleChoice", {}, [
     emoji("Bola Basket", "\U0001F3C0", (-260, -300), (240, 240), on_click=[call("game", "OnWrongMove")]),
+    # Speed lines running off the right edge where the football rolled away.
+    {"name": "Jejak", "rect": rect((340, 120), (400, 200)), "children": [
+        {"name": "Garis %d" % i, "rect": rect((x, y), (w, 14)), "components": [
+            {"type": "Image", "fields": {"color": "#1b2a4a66", "raycastTarget": False}}]}
+        for i, (x, y, w) in enumerate([(80, 60, 260), (20, 0, 380), (100, -60, 220)], 1)]},
     emoji("Bola", "\u26BD", (220, 120), (260, 260), extra=[
         {"type": "HiddenObject", "fields": {"parent": {"ref": "game"}, "duration": 0.6, "moveType": "Horizontal",
                                             "tiltType": "MiringKiri"}}],
         on_click=[call("game", "OnButtonClick")]),
 ], "Bola sepakmu menggelinding keluar layar. Ambil!", "", "Hard"),
     [SETTLE, "tilt -1 0 0", "wait 0.8", UPRIGHT, 'tap %s' % at(name, "Bola")], ['tap %s' % at(name, "Bola Basket")], "Hard",
-    "MultipleChoice + HiddenObject", "tilt the phone and the ball rolls back onto the screen", "the basketball")
+    "MultipleChoice + HiddenObject",
+    "speed lines show it rolled off the right edge: tilt the phone left and it rolls back", "the basketball")
+
+
+# ---- TapItAll: "bulan" is the moon and the month.
+name = "Kilat Bulan"
+things = [("Bulan Sabit", "\U0001F319", (-250, 200), (260, 260)), ("Bulan Purnama", "\U0001F315", (250, 200), (260, 260)),
+          ("Kalender", None, (250, -240), (280, 262))]
+kids = []
+for i, (n, c, p, sz) in enumerate(things):
+    # The calendar page is drawn (the emoji's page reads "July"): a month, Juli, in Indonesian.
+    make = (lambda n, c, p, sz, **kw: emoji(n, c, p, sz, **kw)) if c else \
+        (lambda n, c, p, sz, **kw: dict(picture(n, "Sprites/kalender", p, sz, extra=kw["extra"],
+                                                on_click=kw["on_click"]), children=[
+            text("Bulan", "JULI", pos=(0, 50), size=(240, 90), font=44)]))
+    kids.append(make(n, c, p, sz, extra=[
+        {"type": "ComponentObject", "id": "c%d" % i, "fields": {"parent": {"ref": "game"}}},
+        {"type": "VanishObject", "id": "v%d" % i, "fields": {"duration": 0.3}}],
+        on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")]))
+kids.append(emoji("Matahari", "\u2600\uFE0F", (-250, -240), (260, 260), on_click=[call("game", "OnWrongButton")]))
+quick(name, level(name, "TapItAll", {"targetList": [{"ref": "c0"}, {"ref": "c1"}, {"ref": "c2"}],
+                                     "levelClearDelay": 0.3}, kids, "Ketuk semua bulan!", "", "Normal"),
+      ['tap %s' % at(name, t[0]) for t in things] + ["wait 1"], ['tap %s' % at(name, "Matahari")], "Normal",
+      "TapItAll", "bulan is the moon and the month: the calendar counts too",
+      "the sun, the other thing in the sky (the calendar, a month, is missed)")
+
+# ---- The phone itself: an hourglass starts again when it is turned over.
+name = "Kilat Pasir"
+quick(name, level(name, "LevelParent", {}, [
+    {"name": "Sensor", "components": [{"type": "RotatePhone", "id": "sensor", "fields": {
+        "parent": {"ref": "game"}, "tiltType": "BerdiriTerbalik"}}]},
+    # Turning the hourglass itself with two fingers turns it over as well.
+    {"name": "Jam Pasir", "rect": rect((0, 120), (560, 560)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "TwoFingerTurn", "id": "putar", "fields": {
+            "parent": {"ref": "game"}, "target": {"ref": "kaca"}, "targetAngle": 180, "tolerance": 45}}],
+     "children": [emoji("Kaca", "\u231B", (0, 0), (460, 460), node_id="kaca", raycast=False)]},
+    button("Mulai", (0, -440), size=(460, 176), style="secondary", caption="Mulai lagi", caption_color=INK,
+           on_click=[call("sensor", "ReportWrong")]),
+], "Pasirnya sudah habis. Mulai lagi!", "", "Hard"),
+    [SETTLE, "tilt 0 1 0", "wait 0.3", UPRIGHT], ['tap %s' % at(name, "Mulai")], "Hard", "RotatePhone",
+    "an hourglass starts again when it is turned over: hold the phone upside down (or turn it with two fingers)",
+    "the Mulai lagi button")
 
 
 # ---- Gestures.
@@ -616,7 +682,6 @@ quick(name, level(name, "LevelParent", {}, [
 HINTS = {
     "Kilat Ular": "Meja dan kursi juga punya kaki, lho.",
     "Kilat Handuk": "Ada di kamar mandi.",
-    "Kilat Bulan": "Hitung hurufnya, bukan harinya.",
     "Kilat Ayam": "Siapa yang bertelur?",
     "Kilat Terbesar": "Besar tulisannya belum tentu besar nilainya.",
     "Kilat Warna": "Lihat warna tintanya, jangan baca katanya.",
@@ -625,20 +690,19 @@ HINTS = {
     "Kilat Huruf": "Yang ditanya kata itu, bukan abjadnya.",
     "Kilat Jujur": "Memangnya ada yang pernah menghitung semuanya?",
     "Kilat Kosong": "Tulisan di kartu belum tentu benar.",
-    "Kilat Kunci": "Kuncinya tidak jauh. Baca lagi soalnya.",
+    "Kilat Kunci": "Kuncinya tidak jauh. Baca lagi soalnya, lalu ambil.",
     "Kilat Titik": "Titik yang dimaksud ada di kalimat itu sendiri.",
     "Kilat Dua Ketuk": "Bintangnya pindah. Kejar!",
     "Kilat Lima Koin": "Koin bisa bertumpuk.",
     "Kilat Semua Koin": "Ada satu yang kecil sekali.",
     "Kilat Mundur": "Tiga, dua, satu... baru terbang.",
     "Kilat Ukuran": "Gambar bisa bohong soal ukuran.",
-    "Kilat Ingat": "Soalnya tidak akan menunggumu.",
     "Kilat Roda": "Lihat baik-baik sepedanya.",
     "Kilat Lari": "Kalau kamu menyalip yang kedua, kamu ada di tempatnya.",
     "Kilat Jari": "Yang ditekuk, bukan yang berdiri.",
     "Kilat Hitung": "Hitung hurufnya satu per satu.",
     "Kilat Copot": "Tombolnya jatuh, tapi belum hilang.",
-    "Kilat Api": "Aku yang dipadamkan, bukan yang memadamkan.",
+    "Kilat Lubang": "Coba bayangkan kamu menggali tanah.",
     "Kilat Anak": "Baca lagi awal kalimatnya.",
     "Kilat Pegang": "Lihat tanganmu sendiri.",
     "Kilat Lampu": "Sabar sebentar.",
@@ -647,6 +711,8 @@ HINTS = {
     "Kilat Diam": "Belnya ada di dalam ponselmu.",
     "Kilat Tutup": "Layarnya bisa ditutup tanpa tombol.",
     "Kilat Tuang": "Teko dituang dengan dimiringkan.",
+    "Kilat Bulan": "Bulan tidak cuma ada di langit.",
+    "Kilat Pasir": "Jam pasir diulang bukan pakai tombol.",
     "Kilat Bola": "Bola menggelinding ke tempat yang lebih rendah.",
     "Kilat Tahan": "Pesan suara direkam sambil ditahan.",
     "Kilat Suka": "Di aplikasi foto, suka tidak selalu lewat tombol.",
