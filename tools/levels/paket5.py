@@ -214,31 +214,32 @@ for node in LEVELS[-1][2]["root"]["children"]:
         still(node["children"][0])
 
 # PinchScale: the camera is too close for the class photo; pinched out, everyone fits and the
-# shutter takes the picture. The shutter before that cuts two of them off (a wrong move).
+# shutter takes the picture. The shutter before that cuts two of them off: one shutter, its
+# press a success that counts as a wrong move until the pinch has found the view (a hidden
+# condition), its "cut off" line in a holder the pinch switches off.
 n = "Foto Kelas"
 group = {"name": "Rombongan", "id": "group", "rect": dict(rect((0, 150), (1000, 360)), scale=[1.8, 1.8]),
          "children": [emoji("Orang %d" % (i + 1), ch, (x, 0), 190) for i, (ch, x) in enumerate(
              (("👦", -400), ("👧", -200), ("👩‍🏫", 0), ("🧒", 200), ("👩", 400)))]}
 for k in group["children"]:
     still(k)
-add(n, "Hard", (level(n, "LevelParent", {}, [
+add(n, "Hard", (level(n, "LevelParent", {"hiddenAnswerChecked": False}, [
     text("Absen", "Hadir hari ini: 5 orang", (0, 480), (700, 80), font=44, bold=False),
     group,
     {"name": "Bidikan", "rect": rect((0, 150), (1080, 640)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("PinchScale", "zoom", target={"ref": "group"}, minScale=0.8, maxScale=2.2, revealScale=0,
               hideScale=1.05, goal="Hide", willClearLevel=False,
-              OnHide=[call("shutterEarly", "SetActive", False), call("shutterReady", "SetActive", True), call("cut", "SetActive", False),
+              OnHide=[call("game", "OnHiddenAnswerFound"), call("warn", "SetActive", False),
                       call("fits", "SetActive", True)])]},
     say("Muat", "Nah, semua sudah kelihatan!", (0, -220), "fits"),
-    say("Kepotong", "Yah, ada yang kepotong!", (0, -220), "cut"),
-    emoji("Tombol Foto", "📸", (0, -450), 220, node_id="shutterEarly",
-          on_click=[call("early", "ReportWrong"), call("cut", "SetActive", True)], extra=[piece(piece_id="early")]),
-    emoji("Jepret", "📸", (0, -450), 220, node_id="shutterReady", active=False,
-          on_click=[call("game", "CallResultHandler")]),
+    {"name": "Peringatan", "id": "warn", "rect": rect((0, 0), (10, 10)), "children": [
+        say("Kepotong", "Yah, ada yang kepotong!", (0, -220), "cut")]},
+    emoji("Tombol Foto", "📸", (0, -450), 220, on_click=[call("cut", "SetActive", True),
+                                                          call("game", "CallResultHandler")]),
 ], "Foto kelas! Pastikan semua temanmu masuk foto.",
     "Kameranya terlalu dekat. Gambar di layar bisa diperbesar, bisa juga diperkecil.", "Hard"),
-    ["pinch %s 0.5" % at(n, "Bidikan"), "wait 0.3", "expect-active %s" % at(n, "Muat"), tap(at(n, "Jepret"))],
+    ["pinch %s 0.5" % at(n, "Bidikan"), "wait 0.3", "expect-active %s" % at(n, "Muat"), tap(at(n, "Tombol Foto"))],
     [tap(at(n, "Tombol Foto"))]))
 
 # DoubleTapButton: in the computer lab a single click only selects the folder; a double
@@ -469,7 +470,7 @@ TWISTS = {
     "Nilai Rapor": "turn the 6 upside down with two fingers and it is a 9; the pen is wrong",
     "Jam Kosong": "the favourite lesson without a teacher: JAM KOSONG (clock + empty chair)",
     "Lembar Jawaban": "the answer-sheet bubble must be blackened in full: hold it; a tap or a scribble leaves a faint mark",
-    "Foto Kelas": "pinch the camera's view smaller until all five fit, then press the shutter",
+    "Foto Kelas": "pinch the camera's view smaller until all five fit, then press the shutter (before that it is wrong)",
     "Lab Komputer": "a single click only selects the folder; double-tap opens it; the games (GIM) folder is wrong",
     "Antre Kantin": "wait while the queue is served; taking the bakso before your turn is cutting in",
     "PR Digigit Anjing": "the dog trades the homework for a bone; the broom is wrong",
