@@ -84,10 +84,11 @@ add(n, "Normal", number_level(n, "\"Yang absen, angkat tangan!\" Berapa tangan y
                               "Pikirkan lagi: siapa saja yang bisa mendengar Bu Guru di kelas?", "Normal", 0,
                               hi=10, start=1, extra=desks, field_y=-200, wrong_value=3))
 
-# FlickObject: the sleeping friend is out of reach; a paper ball flicked his way wakes him.
-# A tap only shows he is too far; flicked up it nearly hits the teacher (a wrong move).
+# FlickObject: the "Zzz..." over the sleeper is what keeps him asleep; flicked away, he wakes.
+# Waking him "diam-diam" rules out the obvious paper ball: thrown, Pak Guru sees it (a wrong
+# move). A tap only shows he is too far; a slow drag of the Zzz lets it float back.
 n = "Ketiduran"
-add(n, "Normal", (level(n, "LevelParent", {}, [
+add(n, "Hard", (level(n, "LevelParent", {}, [
     backdrop(),
     board("Papan Tulis", (0, 420), (700, 190), [text("Tulisan", "IPA: Tata Surya 🪐", (0, 0), (660, 120), font=52,
                                                      color=CHALK)]),
@@ -95,26 +96,31 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     emoji("Teman", "😴", (310, -160), 260, node_id="friend", on_click=[call("far", "SetActive", True)], extra=[
         {"type": "SwitchText", "id": "wake", "fields": {"parent": {"ref": "game"}, "defaultString": "😴",
                                                         "switchedString": "😳"}}]),
-    text("Zzz", "Zzz...", (310, 20), (240, 90), font=52),
+    text("Zzz", "Zzz...", (310, 40), (320, 160), font=72, extra=[
+        piece("FlickObject", "zzz", OnSlowDrag=[call("floatBack", "SetActive", True), call("far", "SetActive", False)],
+              OnWrongFlick=[], OnFlickEvent=[call("wake", "ChangeText"), call("woke", "SetActive", True),
+                                             call("far", "SetActive", False), call("floatBack", "SetActive", False)])]),
     say("Kejauhan", "Bangkunya kejauhan, tanganmu tidak sampai.", (0, 60), "far"),
     say("Bangun", "\"Eh! Aku nggak tidur, kok!\"", (0, 60), "woke"),
-    say("Nyaris", "Waduh, hampir kena Pak Guru!", (0, 60), "near"),
-    say("Geser", "Kertasnya cuma bergeser sedikit.", (0, 60), "slid"),
+    say("Ketahuan", "Pak Guru melihat kertasnya melayang. Ketahuan!", (0, 60), "seen"),
+    say("Melayang Lagi", "Zzz-nya melayang kembali...", (0, 60), "floatBack"),
     picture("Kertas", "Sprites/gumpalan-kertas", (-300, -200), (190, 190), extra=[
-        piece("FlickObject", "ball", direction="X_Plus",
-              OnSlowDrag=[call("slid", "SetActive", True), call("far", "SetActive", False)],
-              OnWrongFlick=[call("ball", "ReportWrong"), call("near", "SetActive", True)],
-              OnFlickEvent=[call("wake", "ChangeText"), call("woke", "SetActive", True),
-                            call("far", "SetActive", False), call("slid", "SetActive", False)])]),
+        piece("FlickObject", "ball", willClearLevel=False,
+              OnWrongFlick=[call("ball", "ReportWrong"), call("seen", "SetActive", True), call("far", "SetActive", False)],
+              OnFlickEvent=[call("ball", "ReportWrong"), call("seen", "SetActive", True),
+                            call("far", "SetActive", False)])]),
     emoji("Meja", "📓", (-300, -420), 170),
 ], "Teman sebangkumu ketiduran. Bangunkan dia diam-diam!",
-    "Dia terlalu jauh untuk dicolek. Tapi ada sesuatu di mejamu yang bisa sampai ke sana.", "Normal"),
+    "Lempar-lemparan pasti ketahuan. Lihat apa yang melayang di atas kepalanya.", "Hard"),
     [tap(at(n, "Teman")), "wait 0.3", "expect-active %s" % at(n, "Kejauhan"), 'expect-no-log "Wrong Move"',
-     "flick %s 400 0" % at(n, "Kertas"), "expect-active %s" % at(n, "Bangun")],
-    ["flick %s 0 400" % at(n, "Kertas")]))
+     "drag-by %s 0 40" % at(n, "Zzz"), "wait 0.5", "expect-active %s" % at(n, "Melayang Lagi"),
+     'expect-no-log "Wrong Move"', "flick %s 300 400" % at(n, "Zzz"), "expect-active %s" % at(n, "Bangun")],
+    ["flick %s 400 0" % at(n, "Kertas")]))
 for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] in ("Pak Guru", "Zzz", "Meja"):
+    if node["name"] in ("Pak Guru", "Meja"):
         still(node)
+    if node["name"] == "Zzz":
+        node["components"][0]["fields"]["raycastTarget"] = True
 
 # AnimationShake: an angklung sounds when it is shaken, not struck; the drum is the wrong tool.
 n = "Angklung"
@@ -342,14 +348,15 @@ add(n, "Normal", choice_level(n, "PR-mu dari halaman 45 sampai 47. Ada berapa ha
                               size=(620, 176), extra=pages))
 LEVELS[-1][4][:] = [tap(at(n, "2 halaman"))]  # the wrong move: 47 − 45
 
-# SequenceButtonsManager: number words in the order of the alphabet, as in a dictionary.
+# SequenceButtonsManager: digits sorted as words ("sesuai abjad"): DUA, EMPAT, LIMA, SATU, TIGA.
+# Counting order (1 first) is the wrong move.
 n = "Urut Abjad"
-words = [("Kata 1", "SATU", (-230, 330)), ("Kata 2", "DUA", (230, 330)), ("Kata 3", "TIGA", (-230, 90)),
-         ("Kata 4", "EMPAT", (230, 90)), ("Kata 5", "LIMA", (0, -150))]
-add(n, "Normal", sequence_level(n, "Pelajaran Bahasa: urutkan kata-kata ini sesuai abjad!",
-                                "Bu Guru Bahasa tidak sedang mengajar berhitung. Lihat huruf pertamanya.", "Normal",
-                                words, ["Kata 2", "Kata 4", "Kata 5", "Kata 1", "Kata 3"], vanish_text=False,
-                                size=(400, 190), font=64))
+words = [("Kata 1", "1", (-230, 330)), ("Kata 2", "2", (230, 330)), ("Kata 3", "3", (-230, 90)),
+         ("Kata 4", "4", (230, 90)), ("Kata 5", "5", (0, -150))]
+add(n, "Normal", sequence_level(n, "Pelajaran Bahasa: urutkan angka-angka ini sesuai abjad!",
+                                "Bu Guru Bahasa tidak sedang mengajar berhitung. Coba ucapkan angkanya satu per satu.",
+                                "Normal", words, ["Kata 2", "Kata 4", "Kata 5", "Kata 1", "Kata 3"], vanish_text=False,
+                                size=(400, 190), font=96))
 LEVELS[-1][4][:] = [tap(at(n, "Kata 1"))]  # the wrong move: counting
 
 # ClockAnswer: tomorrow's timetable depends on the phone's own date. Each day's row answers
@@ -465,7 +472,7 @@ TWISTS = {
     "Naik Kelas": "naik kelas taken at its word: the ladder under the KELAS 6 sign lets Budi climb up a class; the report card is wrong",
     "Angkot": "an angkot stops at \"Kiri!\" even when the school is on the right",
     "Tidak Hadir": "the absent cannot hear the call: no hand goes up, 0",
-    "Ketiduran": "the sleeper is out of reach: flick the paper ball at him; flicked up it nearly hits the teacher",
+    "Ketiduran": "the Zzz over the sleeper keeps him asleep: flick it away; the thrown paper ball is seen by the teacher (wrong)",
     "Angklung": "an angklung sounds when shaken: shake the phone 3 times; the drum is wrong",
     "Nilai Rapor": "turn the 6 upside down with two fingers and it is a 9; the pen is wrong",
     "Jam Kosong": "the favourite lesson without a teacher: JAM KOSONG (clock + empty chair)",
@@ -476,7 +483,7 @@ TWISTS = {
     "PR Digigit Anjing": "the dog trades the homework for a bone; the broom is wrong",
     "Perpustakaan": "the librarian's SSSTTT is the loudest noise: silence her too",
     "Halaman PR": "pages 45 to 47 are three pages, not two (the choice 2 is wrong)",
-    "Urut Abjad": "number words in alphabetical order, not counting order",
+    "Urut Abjad": "the digits 1-5 in the order of their names (DUA EMPAT LIMA SATU TIGA), not counting order",
     "Jadwal Besok": "double: no calendar on screen, the phone knows the day; and tomorrow's row, not today's (Selasa on a Monday)",
     "Upacara Bendera": "pull the rope down (short or long) and the flag goes up; carrying the flag is wrong",
     "Hening Cipta": "a moment of silence: do nothing for 8 s, not even swat the fly",
@@ -488,7 +495,7 @@ FAMILIES.update({
     "Naik Kelas": ("wordplay", "climb-the-ladder-to-go-up-a-class"),
     "Angkot": ("everyday logic", "say-kiri-to-stop-an-angkot"),
     "Tidak Hadir": ("trick question", "the-absent-cannot-raise-a-hand"),
-    "Ketiduran": ("flick", "flick-a-paper-ball-at-the-sleeper"),
+    "Ketiduran": ("not what it seems", "flick-away-the-zzz-to-wake-the-sleeper"),
     "Angklung": ("shake", "shake-the-phone-to-play-the-angklung"),
     "Nilai Rapor": ("two-finger turn", "turn-the-6-into-a-9"),
     "Jam Kosong": ("riddle with a joke", "the-favourite-lesson-is-the-free-period"),
@@ -499,7 +506,7 @@ FAMILIES.update({
     "PR Digigit Anjing": ("use the bait", "trade-a-bone-for-the-homework"),
     "Perpustakaan": ("not what it seems", "the-librarians-shush-is-the-loudest"),
     "Halaman PR": ("count", "pages-45-to-47-are-three"),
-    "Urut Abjad": ("instruction taken literally", "number-words-in-alphabetical-order"),
+    "Urut Abjad": ("instruction taken literally", "digits-sorted-by-their-names"),
     "Jadwal Besok": ("the real clock", "tomorrows-timetable-by-the-phones-date"),
     "Upacara Bendera": ("the cause, not the thing", "pull-the-rope-down-to-raise-the-flag"),
     "Hening Cipta": ("do nothing", "moment-of-silence-do-not-swat-the-fly"),
