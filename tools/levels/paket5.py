@@ -47,16 +47,17 @@ def say(name, value, pos, node_id, width=960, font=46, active=False, color=INK):
 n = "Naik Kelas"
 add(n, "Normal", drop_level(n, "Budi sudah lulus ujian kenaikan. Bantu dia naik kelas!",
                             "Kata \"naik\" di soal ini tidak sedang bercanda. Kelas 6 ada di atas sana.", "Normal",
-                            ("Kelas 6", "🚪", (0, 330), (440, 380)), ("Tangga", "🪜", (300, -430)),
+                            ("Kelas 6", "🚪", (0, 240), (440, 340)), ("Tangga", "🪜", (300, -430)),
                             [("Rapor", "📘", (-300, -430))], target_font=200,
-                            extra=[text("Papan Kelas 6", "KELAS 6", (0, 560), (440, 80), font=52),
+                            extra=[text("Papan Kelas 6", "KELAS 6", (0, 450), (440, 80), font=52),
                                    text("Papan Kelas 5", "KELAS 5", (0, -120), (440, 80), font=44, bold=False)],
                             on_drop=[call("budiLow", "SetActive", False), call("budiHigh", "SetActive", True),
-                                     call("climbed", "SetActive", True)]))
+                                     call("ladderUp", "SetActive", True), call("climbed", "SetActive", True)]))
 LEVELS[-1][2]["root"]["children"] += [
     still(emoji("Budi", "🧒", (0, -250), 200, node_id="budiLow")),
-    still(emoji("Budi di Atas", "🧒", (0, 330), 200, node_id="budiHigh", active=False)),
-    say("Sudah Naik", "Yeay, Budi naik ke kelas 6! 🎉", (0, 80), "climbed")]
+    still(emoji("Budi di Atas", "🧒", (0, 240), 200, node_id="budiHigh", active=False)),
+    still(emoji("Tangga Berdiri", "🪜", (0, -40), 300, node_id="ladderUp", active=False)),
+    say("Sudah Naik", "Yeay, Budi naik ke kelas 6! 🎉", (0, -500), "climbed")]
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] in ("Papan Kelas 6", "Papan Kelas 5"):
         still(node)
@@ -339,8 +340,8 @@ add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "n%d" % i} for i 
 
 # MultipleChoice: from page 45 to page 47 are three pages, not two.
 n = "Halaman PR"
-pages = [still(emoji("Buku PR", "📖", (-250, 470), 170)),
-         board("Papan Tulis", (110, 470), (620, 150), [text("PR", "PR: hal. 45 – 47", (0, 0), (580, 110), font=54,
+pages = [still(emoji("Buku PR", "📖", (-330, 390), 160)),
+         board("Papan Tulis", (110, 390), (620, 150), [text("PR", "PR: hal. 45 – 47", (0, 0), (580, 110), font=54,
                                                            color=CHALK)])]
 add(n, "Normal", choice_level(n, "PR-mu dari halaman 45 sampai 47. Ada berapa halaman?",
                               "Coba sebutkan nomor halamannya satu per satu.", "Normal",
