@@ -57,6 +57,7 @@ LEVELS[-1][2]["root"]["children"] += [
     still(emoji("Budi", "🧒", (0, -250), 200, node_id="budiLow")),
     still(emoji("Budi di Atas", "🧒", (0, 240), 200, node_id="budiHigh", active=False)),
     still(emoji("Tangga Berdiri", "🪜", (0, -40), 300, node_id="ladderUp", active=False)),
+    still(text("Tulisan Rapor", "rapor", (-300, -570), (240, 60), font=36, bold=False)),
     say("Sudah Naik", "Yeay, Budi naik ke kelas 6! 🎉", (0, -500), "climbed")]
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] in ("Papan Kelas 6", "Papan Kelas 5"):
