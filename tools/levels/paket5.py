@@ -458,7 +458,12 @@ add(n, "VeryHard", calculator_level(n, "Balik kalkulatornya, lalu ketik angka ya
                                                    call("flipNote", "SetActive", True)]),
                                                {"type": "PhoneTilting", "id": "flip", "fields": {
                                                    "parent": {"ref": "game"}, "target": {"ref": "flipped"},
-                                                   "tiltType": "BerdiriTerbalik"}}]}]))
+                                                   "tiltType": "BerdiriTerbalik"}}]},
+                                           # "Dibalik" may also be read as face down: that turns it over too.
+                                           {"name": "Ditelungkupkan", "components": [
+                                               {"type": "PhoneTilting", "id": "flipDown", "fields": {
+                                                   "parent": {"ref": "game"}, "target": {"ref": "flipped"},
+                                                   "tiltType": "Tengkurap"}}]}]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] in ("Kabur", "Gerbang"):
         still(node)
