@@ -277,36 +277,53 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] in ("Mouse", "Nama Tugas", "Nama Gim"):
         still(node)
 
-# WaitingComponent: the canteen serves in turn; the others leave one by one, then it is yours.
+# DragAndDropManager: you are not in the canteen's queue yet. Taking the bakso is cutting in (a
+# wrong move); you join at the back, behind the last friend, and then the queue moves on and it
+# is your turn. The level counts two pieces, one of them never shown, so the drop itself never
+# clears; the bakso handed over does.
 n = "Antre Kantin"
-queue = []
-for i, (ch, x) in enumerate((("👦", -60), ("👧", 140), ("🧒", 340))):
-    queue.append(emoji("Antrean %d" % (i + 1), ch, (x, 140), 180, node_id="q%d" % i))
-    queue.append({"name": "Waktu %d" % (i + 1), "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "w%d" % i, duration=1.6 * (i + 1), isNeedToResetTimer=False,
+queue, served = [], []
+for i, (ch, x) in enumerate((("👦", -120), ("👧", 70), ("🧒", 260))):
+    queue.append(still(emoji("Antrean %d" % (i + 1), ch, (x, -20), 180, node_id="q%d" % i)))
+    served.append({"name": "Waktu %d" % (i + 1), "rect": rect((0, 0), (10, 10)), "components": [
+        # Held far back until you join the queue; the drop restarts each timer from 0.
+        piece("WaitingComponent", "w%d" % i, duration=0.8 * (i + 1), isNeedToResetTimer=False, _timer=-100000,
               WhenTimeUpEvent=[call("q%d" % i, "SetActive", False)] + (
-                  [call("early", "SetActive", False), call("ready", "SetActive", True),
+                  [call("early", "SetActive", False), call("ready", "SetActive", True), call("line", "SetActive", False),
                    call("turn", "SetActive", True), call("jump", "SetActive", False)] if i == 2 else []))]})
-add(n, "Normal", (level(n, "LevelParent", {}, [
-    {"name": "Warung", "rect": rect((-330, 260), (340, 440)), "components": [
+add(n, "Normal", (level(n, "DragAndDropManager", {
+    "totalObject": 2, "targetList": [{"ref": "me"}, {"ref": "spare"}],
+    "OnObjectDrop": [call("w0", "ResetTimer"), call("w1", "ResetTimer"), call("w2", "ResetTimer"),
+                     call("meInLine", "SetActive", True), call("meLabel", "SetActive", False),
+                     call("line", "SetActive", True),
+                     call("jump", "SetActive", False)]}, [
+    backdrop(),
+    {"name": "Warung", "rect": rect((-330, 280), (340, 360)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#ffe680", "raycastTarget": False}}],
-     "children": [still(emoji("Bu Kantin", "👩‍🍳", (0, 90), 200)),
-                  text("Papan Warung", "BAKSO", (0, -120), (300, 80), font=48)]},
-    emoji("Bakso", "🍜", (-330, -130), 220, node_id="early",
+     "children": [still(emoji("Bu Kantin", "👩‍🍳", (0, 50), 190)),
+                  text("Papan Warung", "BAKSO", (0, -125), (300, 80), font=48)]},
+    emoji("Bakso", "🍜", (-330, -230), 220, node_id="early",
           on_click=[call("cutIn", "ReportWrong"), call("jump", "SetActive", True)], extra=[piece(piece_id="cutIn")]),
-    emoji("Bakso Pesanan", "🍜", (-330, -130), 220, node_id="ready", active=False,
+    emoji("Bakso Pesanan", "🍜", (-330, -230), 220, node_id="ready", active=False,
           on_click=[call("game", "CallResultHandler")]),
-    text("Kamu", "kamu 👇", (340, 340), (260, 80), font=44, bold=False),
+    {"name": "Ujung Antrean", "tag": "Antrean", "rect": rect((440, -20), (200, 260)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}}],
+     "children": [still(text("Jejak", "👣", (0, -20), (180, 180), font=120, bold=False)),
+                  still(emoji("Kamu di Antrean", "🧑", (0, 0), 180, node_id="meInLine", active=False))]},
 ] + queue + [
-    say("Nyerobot", "\"Hei, jangan nyerobot antrean!\"", (0, -380), "jump"),
-    say("Giliran", "\"Giliranmu, Dik! Mau bakso?\"", (0, -380), "turn"),
+    draggable("Kamu", "🧑", (240, -400), drop_piece("me", "Antrean"), 200),
+    still(text("Label Kamu", "kamu", (240, -540), (260, 70), font=40, bold=False, node_id="meLabel")),
+    {"name": "Pelayanan", "rect": rect((0, 0), (10, 10)), "children": served},
+    # The count's second piece, never on screen: the drop of "Kamu" alone never clears.
+    {"name": "Hitungan", "active": False, "rect": rect((0, 0), (10, 10)), "components": [drop_piece("spare", "Antrean")]},
+    say("Nyerobot", "\"Hei, jangan nyerobot antrean!\"", (0, -680), "jump"),
+    say("Ikut Antre", "Kamu sudah ikut antre...", (0, -680), "line"),
+    say("Giliran", "\"Giliranmu, Dik! Mau bakso?\"", (0, -680), "turn"),
 ], "Istirahat! Kantin ramai. Beli semangkuk bakso!",
-    "Teman-temanmu datang lebih dulu. Bu Kantin melayani sesuai urutan.", "Normal"),
-    ["wait 5.2", "expect-active %s" % at(n, "Giliran"), tap(at(n, "Bakso Pesanan"))],
+    "Teman-temanmu datang lebih dulu. Di mana tempat orang yang baru datang?", "Normal"),
+    ["drag %s to %s" % (at(n, "Kamu"), at(n, "Ujung Antrean")), "expect-active %s" % at(n, "Ikut Antre"),
+     'expect-no-log "Level Clear"', "wait 2.6", "expect-active %s" % at(n, "Giliran"), tap(at(n, "Bakso Pesanan"))],
     [tap(at(n, "Bakso"))]))
-for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] == "Kamu" or node["name"].startswith("Antrean"):
-        still(node)
 
 # DragAndDropManager: the dog gives the homework back for a bone; the broom is the wrong move.
 n = "PR Digigit Anjing"
@@ -486,7 +503,7 @@ TWISTS = {
     "Lembar Jawaban": "the answer-sheet bubble must be blackened in full: hold it; a tap or a scribble leaves a faint mark",
     "Foto Kelas": "pinch the camera's view smaller until all five fit, then press the shutter (before that it is wrong)",
     "Lab Komputer": "a single click only selects the folder; double-tap opens it; the games (GIM) folder is wrong",
-    "Antre Kantin": "wait while the queue is served; taking the bakso before your turn is cutting in",
+    "Antre Kantin": "you are not in the queue yet: drag yourself to its back, then take the bakso at your turn; taking it first is cutting in",
     "PR Digigit Anjing": "the dog trades the homework for a bone; the broom is wrong",
     "Perpustakaan": "the librarian's SSSTTT is the loudest noise: silence her too",
     "Halaman PR": "pages 45 to 47 are three pages, not two (the choice 2 is wrong)",
@@ -509,7 +526,7 @@ FAMILIES.update({
     "Lembar Jawaban": ("long press", "blacken-the-answer-bubble-in-full"),
     "Foto Kelas": ("pinch", "pinch-the-view-so-the-whole-class-fits"),
     "Lab Komputer": ("double tap", "double-click-to-open-the-folder"),
-    "Antre Kantin": ("wait", "wait-your-turn-in-the-canteen-queue"),
+    "Antre Kantin": ("everyday logic", "join-the-canteen-queue-at-its-back"),
     "PR Digigit Anjing": ("use the bait", "trade-a-bone-for-the-homework"),
     "Perpustakaan": ("not what it seems", "the-librarians-shush-is-the-loudest"),
     "Halaman PR": ("count", "pages-45-to-47-are-three"),
@@ -523,4 +540,4 @@ FAMILIES.update({
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the phone itself).
-OUTSIDE = {"Angklung", "Antre Kantin", "Hening Cipta", "Tulis Namamu", "Jadwal Besok"}
+OUTSIDE = {"Angklung", "Hening Cipta", "Tulis Namamu", "Jadwal Besok"}
