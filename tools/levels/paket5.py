@@ -42,14 +42,26 @@ def say(name, value, pos, node_id, width=960, font=46, active=False, color=INK):
     return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active, color=color)
 
 
-# MultipleChoice: a pun. A ladder to school: to go up a class ("naik kelas").
+# DragAndDropManager: "naik kelas" taken at its word: the ladder set under the KELAS 6 sign lets
+# Budi climb up a class. Handing him the report card is the wrong move (it only says he passed).
 n = "Naik Kelas"
-add(n, "Easy", choice_level(n, "Kenapa Budi bawa tangga ke sekolah?",
-                            "Ini tebak-tebakan. Tangga dipakai untuk naik; apa yang ingin dicapai murid di akhir tahun?",
-                            "Easy", ["Mau memetik mangga", "Supaya naik kelas", "Disuruh Pak Satpam"],
-                            "Supaya naik kelas", pos0=(0, 140), gap=210, size=(760, 176),
-                            extra=[emoji("Budi", "🧒", (-260, 420), 200), emoji("Tangga", "🪜", (-20, 420), 220),
-                                   emoji("Sekolah", "🏫", (250, 420), 220)]))
+add(n, "Normal", drop_level(n, "Budi sudah lulus ujian kenaikan. Bantu dia naik kelas!",
+                            "Kata \"naik\" di soal ini tidak sedang bercanda. Kelas 6 ada di atas sana.", "Normal",
+                            ("Kelas 6", "🚪", (0, 240), (440, 340)), ("Tangga", "🪜", (300, -430)),
+                            [("Rapor", "📘", (-300, -430))], target_font=200,
+                            extra=[text("Papan Kelas 6", "KELAS 6", (0, 450), (440, 80), font=52),
+                                   text("Papan Kelas 5", "KELAS 5", (0, -120), (440, 80), font=44, bold=False)],
+                            on_drop=[call("budiLow", "SetActive", False), call("budiHigh", "SetActive", True),
+                                     call("ladderUp", "SetActive", True), call("climbed", "SetActive", True)]))
+LEVELS[-1][2]["root"]["children"] += [
+    still(emoji("Budi", "🧒", (0, -250), 200, node_id="budiLow")),
+    still(emoji("Budi di Atas", "🧒", (0, 240), 200, node_id="budiHigh", active=False)),
+    still(emoji("Tangga Berdiri", "🪜", (0, -40), 300, node_id="ladderUp", active=False)),
+    still(text("Tulisan Rapor", "rapor", (-300, -570), (240, 60), font=36, bold=False)),
+    say("Sudah Naik", "Yeay, Budi naik ke kelas 6! 🎉", (0, -500), "climbed")]
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] in ("Papan Kelas 6", "Papan Kelas 5"):
+        still(node)
 
 # MultipleChoice: an angkot pulls over to the left, wherever the school is: "Kiri, Bang!".
 n = "Angkot"
@@ -74,10 +86,11 @@ add(n, "Normal", number_level(n, "\"Yang absen, angkat tangan!\" Berapa tangan y
                               "Pikirkan lagi: siapa saja yang bisa mendengar Bu Guru di kelas?", "Normal", 0,
                               hi=10, start=1, extra=desks, field_y=-200, wrong_value=3))
 
-# FlickObject: the sleeping friend is out of reach; a paper ball flicked his way wakes him.
-# A tap only shows he is too far; flicked up it nearly hits the teacher (a wrong move).
+# FlickObject: the "Zzz..." over the sleeper is what keeps him asleep; flicked away, he wakes.
+# Waking him "diam-diam" rules out the obvious paper ball: thrown, Pak Guru sees it (a wrong
+# move). A tap only shows he is too far; a slow drag of the Zzz lets it float back.
 n = "Ketiduran"
-add(n, "Normal", (level(n, "LevelParent", {}, [
+add(n, "Hard", (level(n, "LevelParent", {}, [
     backdrop(),
     board("Papan Tulis", (0, 420), (700, 190), [text("Tulisan", "IPA: Tata Surya 🪐", (0, 0), (660, 120), font=52,
                                                      color=CHALK)]),
@@ -85,26 +98,31 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     emoji("Teman", "😴", (310, -160), 260, node_id="friend", on_click=[call("far", "SetActive", True)], extra=[
         {"type": "SwitchText", "id": "wake", "fields": {"parent": {"ref": "game"}, "defaultString": "😴",
                                                         "switchedString": "😳"}}]),
-    text("Zzz", "Zzz...", (310, 20), (240, 90), font=52),
+    text("Zzz", "Zzz...", (310, 40), (320, 160), font=72, extra=[
+        piece("FlickObject", "zzz", OnSlowDrag=[call("floatBack", "SetActive", True), call("far", "SetActive", False)],
+              OnWrongFlick=[], OnFlickEvent=[call("wake", "ChangeText"), call("woke", "SetActive", True),
+                                             call("far", "SetActive", False), call("floatBack", "SetActive", False)])]),
     say("Kejauhan", "Bangkunya kejauhan, tanganmu tidak sampai.", (0, 60), "far"),
     say("Bangun", "\"Eh! Aku nggak tidur, kok!\"", (0, 60), "woke"),
-    say("Nyaris", "Waduh, hampir kena Pak Guru!", (0, 60), "near"),
-    say("Geser", "Kertasnya cuma bergeser sedikit.", (0, 60), "slid"),
+    say("Ketahuan", "Pak Guru melihat kertasnya melayang. Ketahuan!", (0, 60), "seen"),
+    say("Melayang Lagi", "Zzz-nya melayang kembali...", (0, 60), "floatBack"),
     picture("Kertas", "Sprites/gumpalan-kertas", (-300, -200), (190, 190), extra=[
-        piece("FlickObject", "ball", direction="X_Plus",
-              OnSlowDrag=[call("slid", "SetActive", True), call("far", "SetActive", False)],
-              OnWrongFlick=[call("ball", "ReportWrong"), call("near", "SetActive", True)],
-              OnFlickEvent=[call("wake", "ChangeText"), call("woke", "SetActive", True),
-                            call("far", "SetActive", False), call("slid", "SetActive", False)])]),
+        piece("FlickObject", "ball", willClearLevel=False,
+              OnWrongFlick=[call("ball", "ReportWrong"), call("seen", "SetActive", True), call("far", "SetActive", False)],
+              OnFlickEvent=[call("ball", "ReportWrong"), call("seen", "SetActive", True),
+                            call("far", "SetActive", False)])]),
     emoji("Meja", "📓", (-300, -420), 170),
 ], "Teman sebangkumu ketiduran. Bangunkan dia diam-diam!",
-    "Dia terlalu jauh untuk dicolek. Tapi ada sesuatu di mejamu yang bisa sampai ke sana.", "Normal"),
+    "Lempar-lemparan pasti ketahuan. Lihat apa yang melayang di atas kepalanya.", "Hard"),
     [tap(at(n, "Teman")), "wait 0.3", "expect-active %s" % at(n, "Kejauhan"), 'expect-no-log "Wrong Move"',
-     "flick %s 400 0" % at(n, "Kertas"), "expect-active %s" % at(n, "Bangun")],
-    ["flick %s 0 400" % at(n, "Kertas")]))
+     "drag-by %s 0 40" % at(n, "Zzz"), "wait 0.5", "expect-active %s" % at(n, "Melayang Lagi"),
+     'expect-no-log "Wrong Move"', "flick %s 300 400" % at(n, "Zzz"), "expect-active %s" % at(n, "Bangun")],
+    ["flick %s 400 0" % at(n, "Kertas")]))
 for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] in ("Pak Guru", "Zzz", "Meja"):
+    if node["name"] in ("Pak Guru", "Meja"):
         still(node)
+    if node["name"] == "Zzz":
+        node["components"][0]["fields"]["raycastTarget"] = True
 
 # AnimationShake: an angklung sounds when it is shaken, not struck; the drum is the wrong tool.
 n = "Angklung"
@@ -119,7 +137,7 @@ for node in LEVELS[-1][2]["root"]["children"]:
 
 # TwoFingerTurn: a 6 on the report card turned upside down is a 9; the pen would show.
 n = "Nilai Rapor"
-add(n, "VeryHard", (level(n, "LevelParent", {}, [
+add(n, "Normal", (level(n, "LevelParent", {}, [
     {"name": "Rapor", "rect": rect((0, 180), (620, 640)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#fff8e1", "raycastTarget": False}}],
      "children": [text("Judul", "RAPOR", (0, 250), (500, 90), font=60),
@@ -135,7 +153,7 @@ add(n, "VeryHard", (level(n, "LevelParent", {}, [
     say("Kata Ibu", "\"Wah, sembilan! Pintar!\" (Jangan ditiru, ya!)", (0, -500), "mum"),
     say("Ketahuan", "Coretannya kelihatan jelas!", (0, -500), "caught"),
 ], "Nilai matematikamu 6, Ibu mau lihat 9. Ubah tanpa pulpen!",
-    "Angkanya tidak perlu ditulis ulang. Coba lihat dari arah yang lain.", "VeryHard"),
+    "Angkanya tidak perlu ditulis ulang. Coba lihat dari arah yang lain.", "Normal"),
     ["turn %s 180" % at(n, "Nilai"), "wait 0.3", "expect-active %s" % at(n, "Kata Ibu")],
     [tap(at(n, "Pulpen"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
@@ -151,8 +169,9 @@ add(n, "Easy", hangman_level(n, "Tebak pelajaran yang paling disukai semua murid
                              "JAM KOSONG", "JAMKOSNGIEURTB", "E", columns=6, word_y=200, keys_y=-330,
                              extra=[emoji("Jam", "🕐", (-150, 430), 200), emoji("Kursi Guru", "🪑", (150, 430), 200)]))
 
-# LongPressButton: an answer sheet read by machine wants its bubble blackened in full; a tap
-# leaves a dot the scanner cannot read. Holding a wrong answer is a wrong move.
+# LongPressButton: an answer sheet read by machine wants its bubble blackened in full. A tap,
+# a quick scribble on the bubble or the pencil dragged about leaves only a faint grey mark and
+# the line "Masih tipis!"; the bubble darkens while it is held. Holding a wrong answer is a wrong move.
 n = "Lembar Jawaban"
 sheet = [{"name": "Kertas", "rect": rect((0, 100), (860, 840)), "components": [
     {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}], "children": [
@@ -160,59 +179,75 @@ sheet = [{"name": "Kertas", "rect": rect((0, 100), (860, 840)), "components": [
     text("Keterangan", "Lembar Jawaban Komputer", (0, 390), (760, 60), font=36, bold=False)]}]
 for i, (letter, value, right) in enumerate((("A", "9", False), ("B", "10", True), ("C", "11", False))):
     y = 220 - i * 210
+    thin = [call("faint", "SetActive", True), call("thin%s" % letter, "SetActive", True)]
     sheet.append(text("Pilihan %s" % letter, "%s.   %s" % (letter, value), (-160, y), (300, 120), font=60,
                       align="MiddleLeft"))
     sheet.append({"name": "Bulatan %s" % letter, "rect": rect((200, y), (170, 170)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/page-dot-off", "color": "#ffffff"}},
         piece("LongPressButton", "bubble%s" % letter, holdSeconds=1.5, willClearLevel=right,
-              progress={"ref": "fill%s" % letter}, OnShortPress=[call("faint", "SetActive", True)],
+              progress={"ref": "fill%s" % letter}, OnShortPress=thin,
               OnHoldDone=[call("faint", "SetActive", False)] + ([] if right else [call("bubble%s" % letter,
                                                                                           "ReportWrong")]))],
         "children": [
             text("Huruf", letter, (0, 0), (170, 170), font=64, color="#7e8aa0"),
+            {"name": "Coretan Tipis", "id": "thin%s" % letter, "active": False, "rect": {"anchors": "stretch"},
+             "components": [{"type": "Image", "fields": {"sprite": "Sprites/page-dot-on", "color": "#9aa3b155",
+                                                         "raycastTarget": False}}]},
             {"name": "Arsiran", "rect": {"anchors": "stretch"}, "components": [
                 {"type": "Image", "id": "fill%s" % letter, "fields": {
                     "sprite": "Sprites/page-dot-on", "color": INK, "type": "Filled", "fillAmount": 0,
-                    "raycastTarget": False}}]}]})
-sheet.append(say("Samar", "Cuma titik kecil. Mesin pemindai tidak bisa membacanya!", (0, -500), "faint"))
-sheet.append(emoji("Pensil", "✏️", (-330, -500), 130))
+                    "raycastTarget": False}}]},
+            # A scribble is a drag, which no long press hears: this clear pad on top takes it and
+            # springs back (every release is "slow"); a press held still goes up to the bubble.
+            {"name": "Coret", "rect": {"anchors": "stretch"}, "components": [
+                {"type": "Image", "fields": {"color": "#ffffff00"}},
+                piece("FlickObject", "scribble%s" % letter, minSpeed=1000000, flyDistance=0, OnSlowDrag=thin,
+                      OnWrongFlick=thin)]}]})
+sheet.append(say("Samar", "Masih tipis! Hitamkan sampai penuh.", (0, -500), "faint"))
+sheet.append(emoji("Pensil", "✏️", (-330, -500), 130, hit=True, extra=[
+    piece("FlickObject", "pencil", minSpeed=1000000, flyDistance=0, OnSlowDrag=[call("faint", "SetActive", True)],
+          OnWrongFlick=[call("faint", "SetActive", True)])]))
 add(n, "Hard", (level(n, "LevelParent", {}, sheet, "Ujian pakai LJK! Hitamkan jawaban yang benar.",
-                     "Bulatan LJK harus hitam penuh, seperti diarsir pensil 2B sampai rapat.", "Hard"),
-                [tap(at(n, "Bulatan B")), "wait 0.3", "expect-active %s" % at(n, "Samar"), 'expect-no-log "Wrong Move"',
-                 "long-press %s 2" % at(n, "Bulatan B")],
+                     "Mengarsir bulatan LJK sampai hitam pekat butuh waktu. Jangan buru-buru mengangkat jarimu.",
+                     "Hard"),
+                [tap(at(n, "Bulatan B")), "wait 0.3", "expect-active %s" % at(n, "Samar"),
+                 "expect-active %s" % at(n, "Bulatan B/Coretan Tipis"), 'expect-no-log "Wrong Move"',
+                 "drag-by %s 60 40" % at(n, "Bulatan B/Coret"), "drag-by %s 120 0" % at(n, "Pensil"),
+                 'expect-no-log "Wrong Move"', "long-press %s 2" % at(n, "Bulatan B")],
                 ["long-press %s 2" % at(n, "Bulatan A")]))
 for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] == "Pensil" or node["name"].startswith("Pilihan"):
+    if node["name"].startswith("Pilihan"):
         still(node)
     if node["name"].startswith("Bulatan"):
         still(node["children"][0])
 
 # PinchScale: the camera is too close for the class photo; pinched out, everyone fits and the
-# shutter takes the picture. The shutter before that cuts two of them off (a wrong move).
+# shutter takes the picture. The shutter before that cuts two of them off: one shutter, its
+# press a success that counts as a wrong move until the pinch has found the view (a hidden
+# condition), its "cut off" line in a holder the pinch switches off.
 n = "Foto Kelas"
 group = {"name": "Rombongan", "id": "group", "rect": dict(rect((0, 150), (1000, 360)), scale=[1.8, 1.8]),
          "children": [emoji("Orang %d" % (i + 1), ch, (x, 0), 190) for i, (ch, x) in enumerate(
              (("👦", -400), ("👧", -200), ("👩‍🏫", 0), ("🧒", 200), ("👩", 400)))]}
 for k in group["children"]:
     still(k)
-add(n, "Hard", (level(n, "LevelParent", {}, [
+add(n, "Hard", (level(n, "LevelParent", {"hiddenAnswerChecked": False}, [
     text("Absen", "Hadir hari ini: 5 orang", (0, 480), (700, 80), font=44, bold=False),
     group,
     {"name": "Bidikan", "rect": rect((0, 150), (1080, 640)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("PinchScale", "zoom", target={"ref": "group"}, minScale=0.8, maxScale=2.2, revealScale=0,
               hideScale=1.05, goal="Hide", willClearLevel=False,
-              OnHide=[call("shutterEarly", "SetActive", False), call("shutterReady", "SetActive", True), call("cut", "SetActive", False),
+              OnHide=[call("game", "OnHiddenAnswerFound"), call("warn", "SetActive", False),
                       call("fits", "SetActive", True)])]},
     say("Muat", "Nah, semua sudah kelihatan!", (0, -220), "fits"),
-    say("Kepotong", "Yah, ada yang kepotong!", (0, -220), "cut"),
-    emoji("Tombol Foto", "📸", (0, -450), 220, node_id="shutterEarly",
-          on_click=[call("early", "ReportWrong"), call("cut", "SetActive", True)], extra=[piece(piece_id="early")]),
-    emoji("Jepret", "📸", (0, -450), 220, node_id="shutterReady", active=False,
-          on_click=[call("game", "CallResultHandler")]),
+    {"name": "Peringatan", "id": "warn", "rect": rect((0, 0), (10, 10)), "children": [
+        say("Kepotong", "Yah, ada yang kepotong!", (0, -220), "cut")]},
+    emoji("Tombol Foto", "📸", (0, -450), 220, on_click=[call("cut", "SetActive", True),
+                                                          call("game", "CallResultHandler")]),
 ], "Foto kelas! Pastikan semua temanmu masuk foto.",
     "Kameranya terlalu dekat. Gambar di layar bisa diperbesar, bisa juga diperkecil.", "Hard"),
-    ["pinch %s 0.5" % at(n, "Bidikan"), "wait 0.3", "expect-active %s" % at(n, "Muat"), tap(at(n, "Jepret"))],
+    ["pinch %s 0.5" % at(n, "Bidikan"), "wait 0.3", "expect-active %s" % at(n, "Muat"), tap(at(n, "Tombol Foto"))],
     [tap(at(n, "Tombol Foto"))]))
 
 # DoubleTapButton: in the computer lab a single click only selects the folder; a double
@@ -242,36 +277,53 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] in ("Mouse", "Nama Tugas", "Nama Gim"):
         still(node)
 
-# WaitingComponent: the canteen serves in turn; the others leave one by one, then it is yours.
+# DragAndDropManager: you are not in the canteen's queue yet. Taking the bakso is cutting in (a
+# wrong move); you join at the back, behind the last friend, and then the queue moves on and it
+# is your turn. The level counts two pieces, one of them never shown, so the drop itself never
+# clears; the bakso handed over does.
 n = "Antre Kantin"
-queue = []
-for i, (ch, x) in enumerate((("👦", -60), ("👧", 140), ("🧒", 340))):
-    queue.append(emoji("Antrean %d" % (i + 1), ch, (x, 140), 180, node_id="q%d" % i))
-    queue.append({"name": "Waktu %d" % (i + 1), "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "w%d" % i, duration=1.6 * (i + 1), isNeedToResetTimer=False,
+queue, served = [], []
+for i, (ch, x) in enumerate((("👦", -120), ("👧", 70), ("🧒", 260))):
+    queue.append(still(emoji("Antrean %d" % (i + 1), ch, (x, -20), 180, node_id="q%d" % i)))
+    served.append({"name": "Waktu %d" % (i + 1), "rect": rect((0, 0), (10, 10)), "components": [
+        # Held far back until you join the queue; the drop restarts each timer from 0.
+        piece("WaitingComponent", "w%d" % i, duration=0.8 * (i + 1), isNeedToResetTimer=False, _timer=-100000,
               WhenTimeUpEvent=[call("q%d" % i, "SetActive", False)] + (
-                  [call("early", "SetActive", False), call("ready", "SetActive", True),
+                  [call("early", "SetActive", False), call("ready", "SetActive", True), call("line", "SetActive", False),
                    call("turn", "SetActive", True), call("jump", "SetActive", False)] if i == 2 else []))]})
-add(n, "Normal", (level(n, "LevelParent", {}, [
-    {"name": "Warung", "rect": rect((-330, 260), (340, 440)), "components": [
+add(n, "Normal", (level(n, "DragAndDropManager", {
+    "totalObject": 2, "targetList": [{"ref": "me"}, {"ref": "spare"}],
+    "OnObjectDrop": [call("w0", "ResetTimer"), call("w1", "ResetTimer"), call("w2", "ResetTimer"),
+                     call("meInLine", "SetActive", True), call("meLabel", "SetActive", False),
+                     call("line", "SetActive", True),
+                     call("jump", "SetActive", False)]}, [
+    backdrop(),
+    {"name": "Warung", "rect": rect((-330, 280), (340, 360)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#ffe680", "raycastTarget": False}}],
-     "children": [still(emoji("Bu Kantin", "👩‍🍳", (0, 90), 200)),
-                  text("Papan Warung", "BAKSO", (0, -120), (300, 80), font=48)]},
-    emoji("Bakso", "🍜", (-330, -130), 220, node_id="early",
+     "children": [still(emoji("Bu Kantin", "👩‍🍳", (0, 50), 190)),
+                  text("Papan Warung", "BAKSO", (0, -125), (300, 80), font=48)]},
+    emoji("Bakso", "🍜", (-330, -230), 220, node_id="early",
           on_click=[call("cutIn", "ReportWrong"), call("jump", "SetActive", True)], extra=[piece(piece_id="cutIn")]),
-    emoji("Bakso Pesanan", "🍜", (-330, -130), 220, node_id="ready", active=False,
+    emoji("Bakso Pesanan", "🍜", (-330, -230), 220, node_id="ready", active=False,
           on_click=[call("game", "CallResultHandler")]),
-    text("Kamu", "kamu 👇", (340, 340), (260, 80), font=44, bold=False),
+    {"name": "Ujung Antrean", "tag": "Antrean", "rect": rect((440, -20), (200, 260)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}}],
+     "children": [still(text("Jejak", "👣", (0, -20), (180, 180), font=120, bold=False)),
+                  still(emoji("Kamu di Antrean", "🧑", (0, 0), 180, node_id="meInLine", active=False))]},
 ] + queue + [
-    say("Nyerobot", "\"Hei, jangan nyerobot antrean!\"", (0, -380), "jump"),
-    say("Giliran", "\"Giliranmu, Dik! Mau bakso?\"", (0, -380), "turn"),
+    draggable("Kamu", "🧑", (240, -400), drop_piece("me", "Antrean"), 200),
+    still(text("Label Kamu", "kamu", (240, -540), (260, 70), font=40, bold=False, node_id="meLabel")),
+    {"name": "Pelayanan", "rect": rect((0, 0), (10, 10)), "children": served},
+    # The count's second piece, never on screen: the drop of "Kamu" alone never clears.
+    {"name": "Hitungan", "active": False, "rect": rect((0, 0), (10, 10)), "components": [drop_piece("spare", "Antrean")]},
+    say("Nyerobot", "\"Hei, jangan nyerobot antrean!\"", (0, -680), "jump"),
+    say("Ikut Antre", "Kamu sudah ikut antre...", (0, -680), "line"),
+    say("Giliran", "\"Giliranmu, Dik! Mau bakso?\"", (0, -680), "turn"),
 ], "Istirahat! Kantin ramai. Beli semangkuk bakso!",
-    "Teman-temanmu datang lebih dulu. Bu Kantin melayani sesuai urutan.", "Normal"),
-    ["wait 5.2", "expect-active %s" % at(n, "Giliran"), tap(at(n, "Bakso Pesanan"))],
+    "Teman-temanmu datang lebih dulu. Di mana tempat orang yang baru datang?", "Normal"),
+    ["drag %s to %s" % (at(n, "Kamu"), at(n, "Ujung Antrean")), "expect-active %s" % at(n, "Ikut Antre"),
+     'expect-no-log "Level Clear"', "wait 2.6", "expect-active %s" % at(n, "Giliran"), tap(at(n, "Bakso Pesanan"))],
     [tap(at(n, "Bakso"))]))
-for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] == "Kamu" or node["name"].startswith("Antrean"):
-        still(node)
 
 # DragAndDropManager: the dog gives the homework back for a bone; the broom is the wrong move.
 n = "PR Digigit Anjing"
@@ -299,26 +351,31 @@ for i, (nm, ch, p, noise) in enumerate(noisy):
                      node_id="noise%d" % i, extra=[vanish("hush%d" % i)]))
 kids.append(emoji("Pembaca", "🧑‍🎓", (0, -380), 200, on_click=[call("game", "OnWrongButton")]))
 kids.append(text("Baca", "📖 (membaca dengan tenang)", (0, -520), (700, 70), font=36, bold=False))
-add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "n%d" % i} for i in range(len(noisy))]}, kids,
+add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "n%d" % i} for i in range(len(noisy))]}, kids,
                           "Perpustakaan harus sunyi. Diamkan semua yang berisik!",
-                          "Suara siapa yang paling keras di ruangan ini? Aturan berlaku untuk semua orang.", "VeryHard"),
+                          "Suara siapa yang paling keras di ruangan ini? Aturan berlaku untuk semua orang.", "Normal"),
                     [tap(at(n, nm)) for nm, _, _, _ in noisy] + ["wait 2.2"], [tap(at(n, "Pembaca"))]))
 
-# Calculator: from page 45 to page 47 are three pages, not two.
+# MultipleChoice: from page 45 to page 47 are three pages, not two.
 n = "Halaman PR"
-add(n, "Normal", calculator_level(n, "PR-mu dari halaman 45 sampai 47. Ada berapa halaman?",
-                                  "Coba sebutkan nomor halamannya satu per satu.", "Normal", "3", "2", pos=(0, -170),
-                                  extra=[board("Papan Tulis", (0, 420), (760, 170), [
-                                      text("PR", "PR: hal. 45 – 47", (0, 0), (700, 120), font=60, color=CHALK)])]))
+pages = [still(emoji("Buku PR", "📖", (-330, 390), 160)),
+         board("Papan Tulis", (110, 390), (620, 150), [text("PR", "PR: hal. 45 – 47", (0, 0), (580, 110), font=54,
+                                                           color=CHALK)])]
+add(n, "Normal", choice_level(n, "PR-mu dari halaman 45 sampai 47. Ada berapa halaman?",
+                              "Coba sebutkan nomor halamannya satu per satu.", "Normal",
+                              ["2 halaman", "3 halaman", "47 halaman"], "3 halaman", pos0=(0, 170), gap=210,
+                              size=(620, 176), extra=pages))
+LEVELS[-1][4][:] = [tap(at(n, "2 halaman"))]  # the wrong move: 47 − 45
 
-# SequenceButtonsManager: number words in the order of the alphabet, as in a dictionary.
+# SequenceButtonsManager: digits sorted as words ("sesuai abjad"): DUA, EMPAT, LIMA, SATU, TIGA.
+# Counting order (1 first) is the wrong move.
 n = "Urut Abjad"
-words = [("Kata 1", "SATU", (-230, 330)), ("Kata 2", "DUA", (230, 330)), ("Kata 3", "TIGA", (-230, 90)),
-         ("Kata 4", "EMPAT", (230, 90)), ("Kata 5", "LIMA", (0, -150))]
-add(n, "Normal", sequence_level(n, "Pelajaran Bahasa: urutkan kata-kata ini sesuai abjad!",
-                                "Bu Guru Bahasa tidak sedang mengajar berhitung. Lihat huruf pertamanya.", "Normal",
-                                words, ["Kata 2", "Kata 4", "Kata 5", "Kata 1", "Kata 3"], vanish_text=False,
-                                size=(400, 190), font=64))
+words = [("Kata 1", "1", (-230, 330)), ("Kata 2", "2", (230, 330)), ("Kata 3", "3", (-230, 90)),
+         ("Kata 4", "4", (230, 90)), ("Kata 5", "5", (0, -150))]
+add(n, "Normal", sequence_level(n, "Pelajaran Bahasa: urutkan angka-angka ini sesuai abjad!",
+                                "Bu Guru Bahasa tidak sedang mengajar berhitung. Coba ucapkan angkanya satu per satu.",
+                                "Normal", words, ["Kata 2", "Kata 4", "Kata 5", "Kata 1", "Kata 3"], vanish_text=False,
+                                size=(400, 190), font=96))
 LEVELS[-1][4][:] = [tap(at(n, "Kata 1"))]  # the wrong move: counting
 
 # ClockAnswer: tomorrow's timetable depends on the phone's own date. Each day's row answers
@@ -334,8 +391,9 @@ for i, (day, lessons) in enumerate(days):
 rows.append({"name": "Kalender Ponsel", "rect": rect((0, 0), (10, 10)), "components": [
     piece("ClockAnswer", "day", reading="DayOfWeek")]})
 rows.append(emoji("Tas", "🎒", (-330, -620), 130))
-add(n, "Hard", (level(n, "LevelParent", {}, rows, "Siapkan buku untuk pelajaran besok! Ketuk jadwalnya.",
-                     "Di layar ini tidak ada kalender. Tapi ada benda yang selalu tahu hari ini hari apa.", "Hard"),
+add(n, "VeryHard", (level(n, "LevelParent", {}, rows, "Siapkan buku untuk pelajaran besok! Ketuk jadwalnya.",
+                         "Di layar ini tidak ada kalender. Tapi ada benda yang selalu tahu hari ini hari apa.",
+                         "VeryHard"),
                 ['clock "2026-03-02 12:00:00"', tap(at(n, "Selasa"))],
                 ['clock "2026-03-02 12:00:00"', tap(at(n, "Senin"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
@@ -354,7 +412,9 @@ pole = [box("Tiang", (-120, 60), (28, 860), "#8d9aaa"),
         emoji("Peserta", "🧑‍🎓", (-380, -420), 200), emoji("Peserta Dua", "🧒", (-380, -180), 170),
         say("Hormat", "\"Kepada Sang Merah Putih... hormaaat, grak!\"", (230, 200), "salute", width=560, font=40)]
 kids = [backdrop()] + pole + [
-    {"name": "Halaman Upacara", "tag": "Tarikan", "rect": rect((-60, -610), (420, 240)), "components": [
+    # The rope is pulled down from (-60, -380): the ground takes its end anywhere below the
+    # pole's foot down to the screen's bottom edge, so a long pull works as well as a short one.
+    {"name": "Halaman Upacara", "tag": "Tarikan", "rect": rect((-60, -720), (640, 480)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}}]},
     {"name": "Bendera", "id": "flagLow", "rect": rect((60, -170), (220, 128)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
@@ -397,66 +457,87 @@ add(n, "Normal", (level(n, "DontTouchMe", {"timer": 8}, [
     "Saat mengheningkan cipta, semua peserta menunduk diam sampai aba-aba selesai.", "Normal"),
     ["wait 9"], [tap(at(n, "Lapangan"))]))
 
-# Calculator: upside down, 5 0 7 0 8 reads BOLOS (the digits' order turns round too).
+# Calculator, with a hidden condition: upside down, 5 0 7 0 8 reads BOLOS (the digits' order
+# turns round too), and the calculator to turn over is the phone itself. 50708 typed before the
+# phone has been held upside down once is a wrong move; turned over, the keys read as letters.
 n = "Bolos"
-add(n, "VeryHard", calculator_level(n, "Kalau kalkulatornya dibalik, angka apa yang terbaca BOLOS?",
-                                    "Putar kalkulatornya di kepalamu. Angka mana yang mirip huruf B, O, L, dan S?",
-                                    "VeryHard", "50708", "80705", pos=(0, -170),
-                                    extra=[emoji("Kabur", "🏃", (-120, 430), 170), emoji("Gerbang", "🏫", (120, 430), 170)]))
+add(n, "VeryHard", calculator_level(n, "Balik kalkulatornya, lalu ketik angka yang terbaca BOLOS!",
+                                    "Kalkulator ini sedang kamu genggam. Angka mana yang mirip huruf B, O, L, dan S?",
+                                    "VeryHard", "50708", "50708", pos=(0, -170), hidden=True,
+                                    hidden_solve=["tilt 0 1 0", "wait 0.5", "expect-active %s" % at(n, "Terbalik"),
+                                                  "tilt 0 -1 0", "wait 0.3"],
+                                    extra=[emoji("Kabur", "🏃", (-120, 430), 170), emoji("Gerbang", "🏫", (120, 430), 170),
+                                           say("Terbalik", "Kalkulatornya sudah terbalik. Sekarang baca tombolnya!",
+                                               (0, 300), "flipNote", font=40),
+                                           {"name": "Dibalik", "components": [
+                                               piece(piece_id="flipped", OnResponseCall=[
+                                                   call("game", "OnHiddenAnswerFound"),
+                                                   call("flipNote", "SetActive", True)]),
+                                               {"type": "PhoneTilting", "id": "flip", "fields": {
+                                                   "parent": {"ref": "game"}, "target": {"ref": "flipped"},
+                                                   "tiltType": "BerdiriTerbalik"}}]},
+                                           # "Dibalik" may also be read as face down: that turns it over too.
+                                           {"name": "Ditelungkupkan", "components": [
+                                               {"type": "PhoneTilting", "id": "flipDown", "fields": {
+                                                   "parent": {"ref": "game"}, "target": {"ref": "flipped"},
+                                                   "tiltType": "Tengkurap"}}]}]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] in ("Kabur", "Gerbang"):
+        still(node)
 
 # TebakGambar: "write your name" taken at its word: NAMAMU.
 n = "Tulis Namamu"
-add(n, "VeryHard", picture_level(n, "Soal ujian nomor 1: tulis namamu!",
-                                 "Baca soalnya kata demi kata. Apa persisnya yang diminta untuk ditulis?", "VeryHard",
+add(n, "Normal", picture_level(n, "Soal ujian nomor 1: tulis namamu!",
+                                 "Baca soalnya kata demi kata. Apa persisnya yang diminta untuk ditulis?", "Normal",
                                  "namamu", [emoji("Lembar Ujian", "📝", (-200, 420), 200),
                                             text("Isian", "Nama: .........", (150, 420), (520, 100), font=52)], "BUDI"))
 
 TWISTS = {
-    "Naik Kelas": "a pun: the ladder is to go up a class (naik kelas)",
+    "Naik Kelas": "naik kelas taken at its word: the ladder under the KELAS 6 sign lets Budi climb up a class; the report card is wrong",
     "Angkot": "an angkot stops at \"Kiri!\" even when the school is on the right",
     "Tidak Hadir": "the absent cannot hear the call: no hand goes up, 0",
-    "Ketiduran": "the sleeper is out of reach: flick the paper ball at him; flicked up it nearly hits the teacher",
+    "Ketiduran": "the Zzz over the sleeper keeps him asleep: flick it away; the thrown paper ball is seen by the teacher (wrong)",
     "Angklung": "an angklung sounds when shaken: shake the phone 3 times; the drum is wrong",
     "Nilai Rapor": "turn the 6 upside down with two fingers and it is a 9; the pen is wrong",
     "Jam Kosong": "the favourite lesson without a teacher: JAM KOSONG (clock + empty chair)",
-    "Lembar Jawaban": "the answer-sheet bubble must be blackened in full: hold it; a tap is only a dot",
-    "Foto Kelas": "pinch the camera's view smaller until all five fit, then press the shutter",
+    "Lembar Jawaban": "the answer-sheet bubble must be blackened in full: hold it; a tap or a scribble leaves a faint mark",
+    "Foto Kelas": "pinch the camera's view smaller until all five fit, then press the shutter (before that it is wrong)",
     "Lab Komputer": "a single click only selects the folder; double-tap opens it; the games (GIM) folder is wrong",
-    "Antre Kantin": "wait while the queue is served; taking the bakso before your turn is cutting in",
+    "Antre Kantin": "you are not in the queue yet: drag yourself to its back, then take the bakso at your turn; taking it first is cutting in",
     "PR Digigit Anjing": "the dog trades the homework for a bone; the broom is wrong",
     "Perpustakaan": "the librarian's SSSTTT is the loudest noise: silence her too",
-    "Halaman PR": "pages 45 to 47 are three pages, not two",
-    "Urut Abjad": "number words in alphabetical order, not counting order",
-    "Jadwal Besok": "tomorrow's timetable: the row of the day after the phone's own date (Selasa on a Monday)",
-    "Upacara Bendera": "pull the rope down and the flag goes up; carrying the flag is wrong",
+    "Halaman PR": "pages 45 to 47 are three pages, not two (the choice 2 is wrong)",
+    "Urut Abjad": "the digits 1-5 in the order of their names (DUA EMPAT LIMA SATU TIGA), not counting order",
+    "Jadwal Besok": "double: no calendar on screen, the phone knows the day; and tomorrow's row, not today's (Selasa on a Monday)",
+    "Upacara Bendera": "pull the rope down (short or long) and the flag goes up; carrying the flag is wrong",
     "Hening Cipta": "a moment of silence: do nothing for 8 s, not even swat the fly",
-    "Bolos": "upside-down calculator digits: 50708 reads BOLOS",
+    "Bolos": "hidden condition: the calculator to turn over is the phone; upside down 50708 reads BOLOS",
     "Tulis Namamu": "write your name taken literally: NAMAMU",
 }
 
 FAMILIES.update({
-    "Naik Kelas": ("wordplay", "the-ladder-is-for-going-up-a-class"),
+    "Naik Kelas": ("wordplay", "climb-the-ladder-to-go-up-a-class"),
     "Angkot": ("everyday logic", "say-kiri-to-stop-an-angkot"),
     "Tidak Hadir": ("trick question", "the-absent-cannot-raise-a-hand"),
-    "Ketiduran": ("flick", "flick-a-paper-ball-at-the-sleeper"),
+    "Ketiduran": ("not what it seems", "flick-away-the-zzz-to-wake-the-sleeper"),
     "Angklung": ("shake", "shake-the-phone-to-play-the-angklung"),
     "Nilai Rapor": ("two-finger turn", "turn-the-6-into-a-9"),
     "Jam Kosong": ("riddle with a joke", "the-favourite-lesson-is-the-free-period"),
     "Lembar Jawaban": ("long press", "blacken-the-answer-bubble-in-full"),
     "Foto Kelas": ("pinch", "pinch-the-view-so-the-whole-class-fits"),
     "Lab Komputer": ("double tap", "double-click-to-open-the-folder"),
-    "Antre Kantin": ("wait", "wait-your-turn-in-the-canteen-queue"),
+    "Antre Kantin": ("everyday logic", "join-the-canteen-queue-at-its-back"),
     "PR Digigit Anjing": ("use the bait", "trade-a-bone-for-the-homework"),
     "Perpustakaan": ("not what it seems", "the-librarians-shush-is-the-loudest"),
     "Halaman PR": ("count", "pages-45-to-47-are-three"),
-    "Urut Abjad": ("instruction taken literally", "number-words-in-alphabetical-order"),
+    "Urut Abjad": ("instruction taken literally", "digits-sorted-by-their-names"),
     "Jadwal Besok": ("the real clock", "tomorrows-timetable-by-the-phones-date"),
     "Upacara Bendera": ("the cause, not the thing", "pull-the-rope-down-to-raise-the-flag"),
     "Hening Cipta": ("do nothing", "moment-of-silence-do-not-swat-the-fly"),
-    "Bolos": ("wordplay", "upside-down-calculator-spells-bolos"),
+    "Bolos": ("turn the phone over", "turn-the-phone-the-calculator-spells-bolos"),
     "Tulis Namamu": ("instruction taken literally", "write-namamu-literally"),
 })
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the phone itself).
-OUTSIDE = {"Angklung", "Antre Kantin", "Hening Cipta", "Tulis Namamu", "Jadwal Besok"}
+OUTSIDE = {"Angklung", "Hening Cipta", "Tulis Namamu", "Jadwal Besok"}
