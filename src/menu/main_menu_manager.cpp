@@ -303,6 +303,7 @@ void MainMenuManager::OnChalengeButtonClick() {
 void MainMenuManager::OnCreate() {
     _instance.Reset(this);
     SceneLinks::mainMenu.Reset(this);
+    EnergyHandler::Attach(EnergyScene::MainMenu, this);
     SceneLinks::energyPopupOwner.Reset(this);
     _quitConfirmationMenu.Reset(OnChild<QuitConfirmationPopUp>(quitConfirmMenu.get(), 0));
     _settingMenu.Reset(OnChild<SettingMenuPopUp>(configurationPopUp.get(), 0));
@@ -477,6 +478,7 @@ void MainMenuManager::OnFrame() {
 void MainMenuManager::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
     if (SceneLinks::mainMenu.get() == this) SceneLinks::mainMenu.Reset();
+    EnergyHandler::Detach(EnergyScene::MainMenu, this);
     if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset();
 }
 

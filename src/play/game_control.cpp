@@ -98,10 +98,10 @@ void GameControl::OnCreate() {
         Node* iconRow = hud ? hud->child(0) : nullptr;
         energy->WireDisplay(iconRow, OnChild<platform::Button>(hud, 1), OnChild<platform::Text>(hud, 2),
                             buyEnergyPanel.get());
-        energy->SetGameControl(this);
     } else {
         Log::Info("Energy Handler haven't initiated.");
     }
+    EnergyHandler::Attach(EnergyScene::Campaign, this);
 
     _levelFailedGroup.Reset(levelFailedPopUp ? levelFailedPopUp->GetComponent<platform::UiGroup>() : nullptr);
     _levelCompleteGroup.Reset(levelCompletePopUp ? levelCompletePopUp->GetComponent<platform::UiGroup>() : nullptr);
@@ -489,8 +489,7 @@ void GameControl::StopAllFanfare() {
 
 void GameControl::OnDestroy() {
     if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset();
-    if (EnergyHandler* energy = EnergyHandler::Instance(); energy && energy->gameControl() == this)
-        energy->SetGameControl(nullptr);
+    EnergyHandler::Detach(EnergyScene::Campaign, this);
     if (_isGameClear)
         Log::Info("[On Destroy Analytics]: Level is clear, meaning the stats already recorded when user finish the game");
 }

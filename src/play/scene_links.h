@@ -34,13 +34,6 @@ public:
     virtual void SetGameControl(GameControl* control) = 0;
 };
 
-// The energy popup's driver (child 0 of the energy popup holder).
-class EnergyShopPanel {
-public:
-    virtual ~EnergyShopPanel() = default;
-    virtual void CheckActive() = 0;
-};
-
 // The falling-particle effect of a panel.
 class ParticleRain {
 public:

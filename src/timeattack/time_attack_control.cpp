@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "energy/energy_handler.h"
 #include "pieces/random.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton_view.h"
@@ -49,6 +50,7 @@ ChalengeGameOver* TimeAttackControl::gameOver() const { return _gameOver.get(); 
 void TimeAttackControl::OnCreate() {
     _instance.Reset(this);
     SceneLinks::timeAttackControl.Reset(this);
+    EnergyHandler::Attach(EnergyScene::Challenge, this);
     _isRandomizingLevel = false;
     _isPopUp = false;
     _lastLevelName.clear();
@@ -102,6 +104,7 @@ void TimeAttackControl::OnFirstFrame() {
 void TimeAttackControl::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
     if (SceneLinks::timeAttackControl.get() == this) SceneLinks::timeAttackControl.Reset();
+    EnergyHandler::Detach(EnergyScene::Challenge, this);
 }
 
 // ---------------------------------------------------------------- batches
