@@ -58,7 +58,8 @@ void ChalengeQuitMenu::ClosePopUpMenu() {
     if (ChalengeGameOver* panel = gameOver.get()) panel->SetBlockRaycast(false);
     _isTranslating = true;
     PlayButtonSound();
-    platform::Tweens::MoveX(*parent, _translatingValue, moveDuration)
+    // Back to where it was parked, wherever the layout put the panel.
+    platform::Tweens::MoveX(*parent, _initialPosition.x, moveDuration)
         .Owner(*this)
         .OnComplete([this] {
             _isOpened = false;
