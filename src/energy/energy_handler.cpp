@@ -171,7 +171,11 @@ void EnergyHandler::OnPhysicsStep() {
         if (_isRecovering) {
             secondLeftforNextEnergy -= platform::Time::fixedDeltaTime();
             std::tie(minute, second) = MinutesAndSeconds(secondLeftforNextEnergy);
-            SetStopwatchText(CountdownText(secondLeftforNextEnergy));
+            // The text changes once a second: rebuilt only then.
+            if (const int shown = minute * 60 + second; shown != _shownCountdown) {
+                _shownCountdown = shown;
+                SetStopwatchText(CountdownText(secondLeftforNextEnergy));
+            }
             if (secondLeftforNextEnergy <= 0) {
                 _totalEnergy = PlayerData::AddEnergy();
                 secondLeftforNextEnergy = period;
@@ -184,6 +188,7 @@ void EnergyHandler::OnPhysicsStep() {
     } else {
         _isRecovering = false;
         secondLeftforNextEnergy = 0;
+        _shownCountdown = -1;
         SetStopwatchText("");
         SetButtonShown(false);
     }
@@ -228,6 +233,7 @@ void EnergyHandler::WireDisplay(platform::Node* iconRow, platform::Button* addBu
     energyHUD.Reset(iconRow);
     addEnergyButton.Reset(addButton);
     stopwatch.Reset(countdown);
+    _shownCountdown = -1;  // the new scene's text is written at the next step
     buyEnergyPopUp.Reset(popUp);
     ClearList();
     if (!iconRow) return;

@@ -121,6 +121,7 @@ private:
     platform::Handle<platform::Component> _shop;  // an EnergyShopPanel
     std::vector<platform::Handle<platform::Image>> _energyList;
     bool _isDuplicate = false;
+    int _shownCountdown = -1;  // the whole seconds the countdown text shows (-1: none yet)
 };
 
 // On the add-energy button: feeds the current energy to the button's Animator ("emergency").

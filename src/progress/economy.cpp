@@ -151,8 +151,10 @@ int PlayerData::afterShareInDay() {
 }
 
 bool PlayerData::isShareLevelAvailable() {
-    if (afterShareInDay() > 0) return true;
-    return _shareLevel <= maxShareLevel;
+    // Panels ask every frame: the count alone answers until today's bonuses are used up, and
+    // only then do the store and the clock say whether a day has passed since the last one.
+    if (_shareLevel <= maxShareLevel) return true;
+    return afterShareInDay() > 0;
 }
 
 void PlayerData::StoreShareBonus() {
