@@ -94,7 +94,7 @@ void MainMenuManager::SwitchPage(Node* page, bool on) {
 }
 
 void MainMenuManager::PlaySFXButton() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
 }
 
 void MainMenuManager::ShowPackageList() {

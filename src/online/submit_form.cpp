@@ -101,7 +101,7 @@ void SubmitForm::OnFrame() {
 }
 
 void SubmitForm::PlaySFXButton() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
 }
 
 void SubmitForm::OnBuyEnergyButtonClick() {

@@ -79,7 +79,7 @@ void ShopManager::OnButtonShopClick() {
 void ShopManager::ClosePopUp() {
     if (isTranslating() || !isOpen()) return;
     SetTranslating(true);
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
     auto done = [this] {
         if (GameControl* control = _gameControl.get()) {
             if (platform::Button* pause = pauseButton.get()) pause->SetInteractable(control->isLevelPlayable());

@@ -479,7 +479,7 @@ void GameControl::OnBuyEnergyButtonClick() {
 }
 
 void GameControl::OnPlaySFXButton() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
 }
 
 void GameControl::StopAllFanfare() {

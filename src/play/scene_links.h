@@ -159,6 +159,10 @@ struct SceneLinks {
     static inline bool isShareDelay = false;
 
     static CampaignSound* sound() { return dynamic_cast<CampaignSound*>(soundManager.get()); }
+    // The one call for a button's sound (skipped while no sound manager lives).
+    static void PlayButtonSound() {
+        if (CampaignSound* s = sound()) s->PlayButtonSFX();
+    }
     static CampaignFanfare* fanfare() { return dynamic_cast<CampaignFanfare*>(fanfareManager.get()); }
     static ScreenshotSharer* sharer() { return dynamic_cast<ScreenshotSharer*>(screenshotSharer.get()); }
     static EnergyPopupOwner* popupOwner() { return dynamic_cast<EnergyPopupOwner*>(energyPopupOwner.get()); }

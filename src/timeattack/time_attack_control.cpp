@@ -422,7 +422,7 @@ void TimeAttackControl::OnMainMenuButtonClicked() {
 }
 
 void TimeAttackControl::PlaySFXButton() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
 }
 
 void TimeAttackControl::Register(platform::TypeRegistry& r) {
