@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "play/level_load_notice.h"
+#include "play/level_loader.h"
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
 #include "play/widgets.h"
@@ -163,13 +164,9 @@ void GameControl::StartLevelCreation() {
 }
 
 platform::Routine GameControl::CreateLevelRoutine() {
-    if (LevelParent* level = _currentGame.get()) {
+    if (_currentGame) {
         while (_levelCompleteDelay > 0) co_await platform::NextFrame();
-        // Off at once so the old level is not drawn beside the new one until it is destroyed.
-        if ((level = _currentGame.get())) {
-            level->node().SetActive(false);
-            level->node().Destroy();
-        }
+        DiscardLevel(_currentGame.get());
         _currentGame.Reset();
     }
 
@@ -184,17 +181,12 @@ platform::Routine GameControl::CreateLevelRoutine() {
     } else {
         const std::string path = platform::Format(levelFolder + "/Paket {0}/{1}", levelPackageId + 1,
                                                   levelNameList[static_cast<std::size_t>(_currentLevel)]);
-        if (!platform::Layouts::Exists(path) || !gamePanel) {
+        const LoadedLevel loaded = LoadLevel(path, gamePanel.get());
+        level = loaded.level;
+        if (loaded.failure == LoadedLevel::Failure::Missing)
             Log::Warning("There's no level with name \"" + path + "\" at Resources folder");
-        } else {
-            platform::LayoutResult result = platform::Layouts::Instantiate(path, *gamePanel);
-            Node* root = result.root();
-            level = root ? root->GetComponent<LevelParent>() : nullptr;
-            if (!level) {
-                Log::Warning("Casting failed");
-                for (Node* r : result.roots) r->Destroy();
-            }
-        }
+        else if (loaded.failure == LoadedLevel::Failure::NotALevel)
+            Log::Warning("Casting failed");
     }
 
     if (!level && _currentLevel >= 0 && _currentLevel < count) {
@@ -211,9 +203,6 @@ platform::Routine GameControl::CreateLevelRoutine() {
 
     if (level) {
         _currentGame.Reset(level);
-        level->node().SetName(level->levelName);
-        level->SetParent(gamePanel.get());
-        level->node().SetSizeDelta({0, 0});
         level->ResultHandler.Add(this, &GameControl::OnLevelClear);
         level->FailedHandler.Add(this, &GameControl::WrongAnswer);
         if (sourceNameText) level->sourceText = sourceNameText;
