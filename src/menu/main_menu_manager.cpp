@@ -304,6 +304,8 @@ void MainMenuManager::OnCreate() {
     _instance.Reset(this);
     SceneLinks::mainMenu.Reset(this);
     EnergyHandler::Attach(EnergyScene::MainMenu, this);
+    PlayerData::coinsChanged.Add(this, &MainMenuManager::ShowCoins);
+    ShowCoins(PlayerData::playerCoin());
     SceneLinks::energyPopupOwner.Reset(this);
     _quitConfirmationMenu.Reset(OnChild<QuitConfirmationPopUp>(quitConfirmMenu.get(), 0));
     _settingMenu.Reset(OnChild<SettingMenuPopUp>(configurationPopUp.get(), 0));
@@ -467,18 +469,21 @@ void MainMenuManager::OnFrame() {
     }
     if (_delay > 0 && _menuState != MainMenuState::QuitPopUp) _delay -= platform::Time::deltaTime();
 
-    if (const int coin = PlayerData::playerCoin(); coin != _shownCoin) {
-        _shownCoin = coin;
-        const std::string text = std::to_string(coin);
-        for (const auto& label : coinTextList)
-            if (platform::Text* t = label.get()) t->SetText(text);
-    }
+}
+
+void MainMenuManager::ShowCoins(int coin) {
+    if (coin == _shownCoin) return;
+    _shownCoin = coin;
+    const std::string text = std::to_string(coin);
+    for (const auto& label : coinTextList)
+        if (platform::Text* t = label.get()) t->SetText(text);
 }
 
 void MainMenuManager::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
     if (SceneLinks::mainMenu.get() == this) SceneLinks::mainMenu.Reset();
     EnergyHandler::Detach(EnergyScene::MainMenu, this);
+    PlayerData::coinsChanged.Remove(this, &MainMenuManager::ShowCoins);
     if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset();
 }
 

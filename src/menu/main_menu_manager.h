@@ -151,6 +151,8 @@ private:
     platform::Handle<SettingMenuPopUp> _settingMenu;
     platform::Handle<QuitConfirmationPopUp> _quitConfirmationMenu;
     int _shownCoin = -2147483647 - 1;
+    // The coin labels follow PlayerData::coinsChanged.
+    void ShowCoins(int coin);
 };
 
 }  // namespace Orvex::Lumiray::Menu

@@ -103,6 +103,8 @@ void GameControl::OnCreate() {
         Log::Info("Energy Handler haven't initiated.");
     }
     EnergyHandler::Attach(EnergyScene::Campaign, this);
+    PlayerData::coinsChanged.Add(this, &GameControl::ShowCoins);
+    ShowCoins(PlayerData::playerCoin());
 
     _levelFailedGroup.Reset(levelFailedPopUp ? levelFailedPopUp->GetComponent<platform::UiGroup>() : nullptr);
     _levelCompleteGroup.Reset(levelCompletePopUp ? levelCompletePopUp->GetComponent<platform::UiGroup>() : nullptr);
@@ -257,13 +259,6 @@ void GameControl::OnFrame() {
         }
     }
 
-    // The labels change only with the balance.
-    if (const int coin = PlayerData::playerCoin(); coin != _shownCoin) {
-        _shownCoin = coin;
-        const std::string coins = std::to_string(coin);
-        for (const auto& label : coinTextList)
-            if (platform::Text* t = label.get()) t->SetText(coins);
-    }
 
     if (_gameState == GameState::InGame && !isFailedPanelOpen() && _popUpDelay <= 0 && platform::Input::BackKeyDown() &&
         !_isGameClear) {
@@ -476,9 +471,18 @@ void GameControl::StopAllFanfare() {
     else Log::Warning("Fanfare is null!");
 }
 
+void GameControl::ShowCoins(int coin) {
+    if (coin == _shownCoin) return;
+    _shownCoin = coin;
+    const std::string coins = std::to_string(coin);
+    for (const auto& label : coinTextList)
+        if (platform::Text* t = label.get()) t->SetText(coins);
+}
+
 void GameControl::OnDestroy() {
     if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset();
     EnergyHandler::Detach(EnergyScene::Campaign, this);
+    PlayerData::coinsChanged.Remove(this, &GameControl::ShowCoins);
     if (_isGameClear)
         Log::Info("[On Destroy Analytics]: Level is clear, meaning the stats already recorded when user finish the game");
 }

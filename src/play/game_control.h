@@ -179,6 +179,8 @@ private:
     // The open flag kept here while the scene has no level-failed panel driver.
     bool _failedPanelOpen = false;
     int _shownCoin = -2147483647 - 1;  // the balance the coin labels show (none yet)
+    // The coin labels follow PlayerData::coinsChanged.
+    void ShowCoins(int coin);
 
     platform::Handle<platform::Animator> _gamePanelAnimator;
     platform::Handle<platform::UiGroup> _levelFailedGroup, _levelCompleteGroup;

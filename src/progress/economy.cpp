@@ -68,8 +68,11 @@ void PlayerData::UseCoin(SpendCoinType type) {
         default: break;
     }
     Log::Info("Player spent coin for: " + ToString(type));
-    ProgressCommit commit;
-    Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+    {
+        ProgressCommit commit;
+        Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+    }
+    coinsChanged.Raise(playerCoin());
 }
 
 void PlayerData::BuyHint(const std::string& levelName) {
@@ -84,8 +87,11 @@ void PlayerData::GetCoin(int coin) {
         return;
     }
     _playerCoin += coin;
-    ProgressCommit commit;
-    Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+    {
+        ProgressCommit commit;
+        Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+    }
+    coinsChanged.Raise(playerCoin());
 }
 
 int PlayerData::GetCoin(RewardCoinType rewardType) {
