@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/register.h"
+#include "app/game_setup.h"
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
 #include "menu/main_menu_manager.h"
@@ -51,27 +51,10 @@ namespace {
 
 std::string g_self;
 
-void RegisterTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    platform::RegisterUiTypes();
-    platform::RegisterTweenTypes();
-    platform::RegisterAudioTypes();
-    Orvex::Lumiray::RegisterCampaignTypes();
-    Orvex::Lumiray::RegisterAudioComponents();
-    Orvex::Lumiray::RegisterPanelComponents();
-    Orvex::Lumiray::Menu::RegisterMenuTypes();
-}
+void RegisterTypes() { lumiray::RegisterAllTypes(); }
 
 std::unique_ptr<platform::HeadlessHost> MakeHost() {
-    return std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
-        e.AddModule(std::make_unique<platform::NetModule>());
-        platform::TweenModule::Install(e);
-        e.AddModule(std::make_unique<platform::UiModule>());
-        e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
-        e.AddModule(std::make_unique<platform::HeadlessRenderModule>());
-    });
+    return std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
 }
 
 void Prepare(const std::filesystem::path& data) {
@@ -86,12 +69,7 @@ void Prepare(const std::filesystem::path& data) {
     platform::BuildSettings::Override("game.servers.probe", "\"http://127.0.0.1:9/health\"");
 }
 
-void ResetStatics() {
-    Orvex::Lumiray::Data::PlayerData::ResetProcessState();
-    Orvex::Lumiray::EnergyHandler::ResetProcessState();
-    Orvex::Lumiray::PlayGamesManager::ResetProcessState();
-    Orvex::Lumiray::SoundManager::ResetProcessState();
-}
+void ResetStatics() { lumiray::ResetProcessState(); }
 
 // Start-up scene, first frame, drawn. False when a step failed.
 bool FirstDrawnFrame(platform::HeadlessHost& host) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_setup.h"
 #include "audio/particles_behaviour.h"
 #include "audio/register.h"
 #include "panels/register.h"
@@ -54,18 +55,9 @@ Scene LoadGameScene() {
     platform::Settings::Reopen();
     platform::Clock::UseVirtual(platform::DateTime{});
     platform::ShareService::Set(std::make_unique<platform::RecordingShareService>());
-    platform::RegisterUiTypes();
-    platform::RegisterTweenTypes();
-    platform::RegisterAnimTypes();
-    platform::RegisterAudioTypes();
-    RegisterCampaignTypes();
-    RegisterAudioComponents();
-    RegisterPanelComponents();
+    lumiray::RegisterAllTypes();
     s.engine = std::make_unique<platform::Engine>();
-    platform::TweenModule::Install(*s.engine);
-    platform::AnimModule::Install(*s.engine);
-    s.engine->AddModule(std::make_unique<platform::UiModule>());
-    s.engine->AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
+    lumiray::AddEngineModules(*s.engine, true);
     std::string error;
     if (!StartPackage(1, error, "Data/test-packages") || !s.engine->LoadSceneNow("Game Scene"))
         platform::Log::Error("bench: cannot start the fixture package: " + error);

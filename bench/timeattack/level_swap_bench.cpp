@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_setup.h"
 #include "audio/register.h"
 #include "levels/register.h"
 #include "pieces/random.h"
@@ -60,23 +61,10 @@ World& Setup() {
         platform::Settings::SetProtectedSecret("bench");
         platform::Log::SetEchoLevel(platform::LogLevel::Error);
         platform::Clock::UseVirtual(platform::HeadlessHost::DefaultClockStart());
-        platform::RegisterUiTypes();
-        platform::RegisterTweenTypes();
-        platform::RegisterAnimTypes();
-        platform::RegisterAudioTypes();
-        RegisterCampaignTypes();
-        RegisterAudioComponents();
-        RegisterPieceTypes();
-        RegisterLevelTypes();
-        TimeAttack::RegisterTimeAttackTypes();
+        lumiray::RegisterAllTypes();
         Data::PlayerData::InitPlayerData();
         Components::PieceRandom::Seed(1);
-        w.host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
-            platform::TweenModule::Install(e);
-            platform::AnimModule::Install(e);
-            e.AddModule(std::make_unique<platform::UiModule>());
-            e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
-        });
+        w.host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
         return w;
     }();
     return world;

@@ -47,6 +47,17 @@
 #endif
 #if HAS_LUMIRAY_PLAY
 #include "play/campaign.h"
+#include "play/game_control.h"
+#include "play/scene_links.h"
+#endif
+#if HAS_LUMIRAY_PROGRESS
+#include "progress/player_data.h"
+#endif
+#if HAS_LUMIRAY_ENERGY
+#include "energy/energy_handler.h"
+#endif
+#if HAS_LUMIRAY_SERVICES
+#include "services/play_games_manager.h"
 #endif
 #if HAS_LUMIRAY_PROGRESS
 #include "progress/save_notice.h"
@@ -55,6 +66,7 @@
 #include "serverdata/sample/mysql_sample.h"
 #endif
 #if HAS_LUMIRAY_ONLINE
+#include "online/news_viewer.h"
 #include "online/register.h"
 #include "online/server_base.h"
 #endif
@@ -66,6 +78,7 @@
 #include "levels/register.h"
 #endif
 #if HAS_LUMIRAY_MENU
+#include "menu/notices.h"
 #include "menu/register.h"
 #endif
 #if HAS_LUMIRAY_PLATFORM_SOCIAL
@@ -84,8 +97,10 @@
 #endif
 #if HAS_LUMIRAY_AUDIO
 #include "audio/register.h"
+#include "audio/sound_manager.h"
 #endif
 #if HAS_LUMIRAY_PANELS
+#include "panels/game_over_pop_up.h"
 #include "panels/register.h"
 #endif
 #if HAS_LUMIRAY_TIMEATTACK
@@ -182,16 +197,56 @@ void AddEngineModules(platform::Engine& engine, [[maybe_unused]] bool headless) 
     // The window host adds its own render module; headless engines draw on request.
     if (headless) engine.AddModule(std::make_unique<platform::HeadlessRenderModule>());
 #endif
+}
+
+void UseHeadlessServices() {
 #if HAS_LUMIRAY_PLATFORM_SYSTEM
-    // A headless run must not open browsers or share sheets: it records what it would do.
-    if (headless) {
-        platform::SystemServices::Set(std::make_unique<platform::RecordingSystemServices>());
-        platform::ShareService::Set(std::make_unique<platform::RecordingShareService>());
-    }
+    platform::SystemServices::Set(std::make_unique<platform::RecordingSystemServices>());
+    platform::ShareService::Set(std::make_unique<platform::RecordingShareService>());
 #endif
 #if HAS_LUMIRAY_PLATFORM_SOCIAL
-    // Headless runs sign in to a double: the desktop stand-in's file stays untouched.
-    if (headless) platform::GameServices::Set(std::make_unique<platform::ScriptedGameServices>());
+    platform::GameServices::Set(std::make_unique<platform::ScriptedGameServices>());
+#endif
+}
+
+void ResetProcessState() {
+#if HAS_LUMIRAY_PROGRESS
+    Orvex::Lumiray::Data::PlayerData::ResetProcessState();
+#endif
+#if HAS_LUMIRAY_ENERGY
+    Orvex::Lumiray::EnergyHandler::ResetProcessState();
+#endif
+#if HAS_LUMIRAY_PLAY
+    using Orvex::Lumiray::GameControl;
+    using Orvex::Lumiray::SceneLinks;
+    GameControl::levelPackageId = -1;
+    GameControl::levelPackage = {};
+    GameControl::levelNameList.clear();
+    GameControl::levelFolder = "Levels";
+    SceneLinks::soundManager.Reset();
+    SceneLinks::fanfareManager.Reset();
+    SceneLinks::screenshotSharer.Reset();
+    SceneLinks::mainMenu.Reset();
+    SceneLinks::timeAttackControl.Reset();
+    SceneLinks::energyPopupOwner.Reset();
+    SceneLinks::isGoingToLevelSelect = false;
+    SceneLinks::timeAttackPackage.reset();
+    SceneLinks::isShareDelay = false;
+#endif
+#if HAS_LUMIRAY_AUDIO
+    Orvex::Lumiray::SoundManager::ResetProcessState();
+#endif
+#if HAS_LUMIRAY_SERVICES
+    Orvex::Lumiray::PlayGamesManager::ResetProcessState();
+#endif
+#if HAS_LUMIRAY_MENU
+    Orvex::Lumiray::Menu::AprilFoolPopUp::isNeedToCall = false;
+#endif
+#if HAS_LUMIRAY_PANELS
+    Orvex::Lumiray::Menu::GameOverPopUp::destinationPath.clear();
+#endif
+#if HAS_LUMIRAY_ONLINE
+    Orvex::Lumiray::NewsController::isHighLightLoaded = false;
 #endif
 }
 

@@ -1,5 +1,7 @@
-// What the app wires together: type registration, the engine's modules for each host, and
-// the hooks the player-script runner needs. Each piece is present only when its library is.
+// What the app wires together: type registration, the engine's modules for each host, the
+// reset of everything process-wide, and the hooks the player-script runner needs. The game,
+// the scenario tests, the tools and the benchmarks all set up through this one library
+// (lumiray_app_setup). Each piece is present only when its library is.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +29,17 @@ struct StartOptions {
 
 // Registers every component type and enumeration of the engine and the game (once).
 void RegisterAllTypes();
-// Adds rendering, audio, tweens and animation to an engine. Headless engines render only on
-// request and play sound silently.
+// Adds the web, tweens, animation, widget layout, audio and (headless) rendering to an
+// engine; the engine orders them by their phases. Headless engines render only on request
+// and play sound silently.
 void AddEngineModules(platform::Engine& engine, bool headless);
+// A headless run must not open browsers, share sheets or the desktop's game-services file:
+// it gets the recording doubles.
+void UseHeadlessServices();
+// Forgets everything the game keeps process-wide (the player store as loaded, the energy
+// handler, the long-lived managers, what one scene hands the next), as a fresh process
+// starts: tests that run several games in one process call it between them.
+void ResetProcessState();
 // Loads the process-wide state a fresh start of the app loads (the player store).
 void LoadGameState();
 // Applies --package before the first scene loads; false with a message when it is invalid.

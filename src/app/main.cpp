@@ -237,7 +237,10 @@ bool StartGame(const lumiray::StartOptions& start) {
 }
 
 platform::HeadlessHost::Setup HeadlessModules() {
-    return [](platform::Engine& e) { lumiray::AddEngineModules(e, true); };
+    return [](platform::Engine& e) {
+        lumiray::UseHeadlessServices();
+        lumiray::AddEngineModules(e, true);
+    };
 }
 
 int RunScript(const Options& o) {

@@ -19,7 +19,7 @@ FanfareManager* FanfareManager::instance() {
 
 void FanfareManager::OnCreate() {
     _instance.Reset(this);
-    SceneLinks::fanfareManager.Reset(this);
+    SoundLinks::fanfareManager.Reset(this);
     _source.Reset(node().GetComponent<platform::AudioSource>());
     if (!_source) _source.Reset(node().AddComponent<platform::AudioSource>());
     // The jingles lower the music while they sound.
@@ -29,11 +29,11 @@ void FanfareManager::OnCreate() {
 
 void FanfareManager::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
-    if (SceneLinks::fanfareManager.get() == this) SceneLinks::fanfareManager.Reset();
+    if (SoundLinks::fanfareManager.get() == this) SoundLinks::fanfareManager.Reset();
 }
 
 bool FanfareManager::EffectsOn() const {
-    CampaignSound* sound = SceneLinks::sound();
+    CampaignSound* sound = SoundLinks::sound();
     // Without a sound manager there is no switch to follow: the fanfares play.
     return !sound || sound->isPlayingSFX();
 }

@@ -1,7 +1,7 @@
 // FanfareManager: the jingles of a level scene on a channel of their own: the correct-answer
 // fanfare, and the package-complete and game-over fanfares, each drawn at random from the
 // scene's list. They follow the sound manager's effects switch. One per level scene; it
-// puts itself in SceneLinks::fanfareManager.
+// puts itself in SoundLinks::fanfareManager.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
-#include "play/scene_links.h"
+#include "links/sound.h"
 
 namespace platform {
 class AudioSource;

@@ -37,7 +37,7 @@ void SoundManager::OnCreate() {
     }
     node().KeepAcrossScenes();
     _instance.Reset(this);
-    SceneLinks::soundManager.Reset(this);
+    SoundLinks::soundManager.Reset(this);
 
     LookUpClip(sfxButton, directoryPath, "button sfx");
     LookUpClip(randomClick, directoryPath, "random click");
@@ -58,7 +58,7 @@ void SoundManager::OnCreate() {
 void SoundManager::OnDestroy() {
     if (_isDuplicate) return;
     if (_instance.get() == this) _instance.Reset();
-    if (SceneLinks::soundManager.get() == this) SceneLinks::soundManager.Reset();
+    if (SoundLinks::soundManager.get() == this) SoundLinks::soundManager.Reset();
 }
 
 void SoundManager::Save() {

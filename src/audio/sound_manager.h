@@ -5,7 +5,7 @@
 // switches, music and sound effects, stored as "lumiray music" / "lumiray sfx".
 //
 // Every scene instantiates Templates/Sound Manager: the first copy keeps its node across
-// scene loads and puts itself in SceneLinks::soundManager; a later copy destroys itself
+// scene loads and puts itself in SoundLinks::soundManager; a later copy destroys itself
 // while one lives.
 #pragma once
 
@@ -14,7 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
-#include "play/scene_links.h"
+#include "links/sound.h"
 
 namespace platform {
 class AudioSource;

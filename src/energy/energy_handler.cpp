@@ -12,10 +12,14 @@
 #include "platform/core/time.h"
 #include "platform/store/settings.h"
 #include "platform/tween/tween.h"
-#include "play/game_control.h"
-#include "play/scene_links.h"
-#include "play/widgets.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "progress/player_data.h"
+
+#if LUMIRAY_HAS_ANIMATOR
+#include "platform/anim/animator.h"
+#endif
 
 namespace Orvex::Lumiray {
 
@@ -50,9 +54,20 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-void EnergyHandler::SetGameControl(GameControl* control) { _gameControl.Reset(control); }
+void EnergyHandler::Attach(EnergyScene scene, platform::Component* controller) {
+    _scenes[static_cast<int>(scene)].Reset(controller);
+}
 
-GameControl* EnergyHandler::gameControl() const { return _gameControl.get(); }
+void EnergyHandler::Detach(EnergyScene scene, const platform::Component* controller) {
+    platform::Handle<platform::Component>& slot = _scenes[static_cast<int>(scene)];
+    if (slot.get() == controller) slot.Reset();
+}
+
+platform::Component* EnergyHandler::attached(EnergyScene scene) { return _scenes[static_cast<int>(scene)].get(); }
+
+void EnergyHandler::CountBought(int count) {
+    if (auto* listener = dynamic_cast<EnergyListener*>(attached(EnergyScene::Campaign))) listener->OnEnergyBought(count);
+}
 
 std::string EnergyHandler::CountdownText(float secondsLeft) {
     const auto [m, s] = MinutesAndSeconds(secondsLeft);
@@ -76,8 +91,7 @@ void EnergyHandler::OnCreate() {
 void EnergyHandler::OnFirstFrame() {
     if (_isDuplicate) return;
     InitEnergy();
-    _gameControl.Reset(GameControl::instance());
-    _timeAttackControl = SceneLinks::timeAttackControl;
+    _timeAttackControl.Reset(attached(EnergyScene::Challenge));
     platform::Node* popUp = buyEnergyPopUp.get();
     platform::Node* shopNode = popUp ? popUp->child(0) : nullptr;
     auto* shop = shopNode ? shopNode->GetComponent<EnergyShopPanel>() : nullptr;
@@ -96,6 +110,7 @@ void EnergyHandler::OnDestroy() {
 void EnergyHandler::ResetProcessState() {
     _isCreated = false;
     _instance.Reset();
+    for (auto& slot : _scenes) slot.Reset();
 }
 
 // ---------------------------------------------------------------- catch-up
@@ -156,7 +171,11 @@ void EnergyHandler::OnPhysicsStep() {
         if (_isRecovering) {
             secondLeftforNextEnergy -= platform::Time::fixedDeltaTime();
             std::tie(minute, second) = MinutesAndSeconds(secondLeftforNextEnergy);
-            SetStopwatchText(CountdownText(secondLeftforNextEnergy));
+            // The text changes once a second: rebuilt only then.
+            if (const int shown = minute * 60 + second; shown != _shownCountdown) {
+                _shownCountdown = shown;
+                SetStopwatchText(CountdownText(secondLeftforNextEnergy));
+            }
             if (secondLeftforNextEnergy <= 0) {
                 _totalEnergy = PlayerData::AddEnergy();
                 secondLeftforNextEnergy = period;
@@ -169,6 +188,7 @@ void EnergyHandler::OnPhysicsStep() {
     } else {
         _isRecovering = false;
         secondLeftforNextEnergy = 0;
+        _shownCountdown = -1;
         SetStopwatchText("");
         SetButtonShown(false);
     }
@@ -179,7 +199,7 @@ void EnergyHandler::OnPhysicsStep() {
 // ---------------------------------------------------------------- icons and purchases
 
 void EnergyHandler::CheckLife() {
-    if (!_gameControl && !SceneLinks::mainMenu) return;
+    if (!attached(EnergyScene::Campaign) && !attached(EnergyScene::MainMenu)) return;
     _totalEnergy = PlayerData::currentPlayerEnergy();
     for (const auto& icon : _energyList)
         if (platform::Image* image = icon.get()) image->node().SetActive(false);
@@ -195,13 +215,13 @@ void EnergyHandler::WrongAnswer() {
 void EnergyHandler::OnBuyEnergyClick() {
     PlayerData::BuyEnergyWithCoin();
     CheckLife();
-    if (GameControl* control = _gameControl.get()) control->SetEnergyBought(control->energyBought() + 1);
+    CountBought(1);
 }
 
 void EnergyHandler::OnBuyMaxEnergy() {
     PlayerData::BuyMaxEnergyWithCoin();
     CheckLife();
-    if (GameControl* control = _gameControl.get()) control->SetEnergyBought(control->energyBought() + 5);
+    CountBought(5);
 }
 
 void EnergyHandler::AddChildList(platform::Image* icon) { _energyList.emplace_back(icon); }
@@ -213,6 +233,7 @@ void EnergyHandler::WireDisplay(platform::Node* iconRow, platform::Button* addBu
     energyHUD.Reset(iconRow);
     addEnergyButton.Reset(addButton);
     stopwatch.Reset(countdown);
+    _shownCountdown = -1;  // the new scene's text is written at the next step
     buyEnergyPopUp.Reset(popUp);
     ClearList();
     if (!iconRow) return;

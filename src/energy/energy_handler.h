@@ -24,7 +24,25 @@ class TypeRegistry;
 
 namespace Orvex::Lumiray {
 
-class GameControl;
+// The energy popup's driver (child 0 of the energy popup holder).
+class EnergyShopPanel {
+public:
+    virtual ~EnergyShopPanel() = default;
+    virtual void CheckActive() = 0;  // switches the popup on while its owner says it is open
+};
+
+// The scene controllers the handler serves, by what each asks of it: the campaign's level
+// controller and the main menu have the icons follow the energy, the campaign counts the
+// energy bought, the challenge has the energy popup checked every step. They attach
+// themselves while they live, so the handler never reaches up into their folders.
+enum class EnergyScene { Campaign, MainMenu, Challenge };
+
+class EnergyListener {
+public:
+    virtual ~EnergyListener() = default;
+    // Energy bought with coins (1 or 5).
+    virtual void OnEnergyBought(int count) = 0;
+};
 
 class EnergyHandler : public platform::Component {
 public:
@@ -41,8 +59,11 @@ public:
 
     int totalEnergy() const { return _totalEnergy; }
     bool isRecovering() const { return _isRecovering; }
-    void SetGameControl(GameControl* control);
-    GameControl* gameControl() const;
+    // A scene controller attaches itself when it is created and detaches when it goes (a
+    // handle: a destroyed one reads as absent). The campaign's controller is an EnergyListener.
+    static void Attach(EnergyScene scene, platform::Component* controller);
+    static void Detach(EnergyScene scene, const platform::Component* controller);
+    static platform::Component* attached(EnergyScene scene);
     const std::vector<platform::Handle<platform::Image>>& energyList() const { return _energyList; }
 
     // ---- operations
@@ -51,9 +72,9 @@ public:
     void CheckLife();
     // One energy less (PlayerData.LostOne), then the icons.
     void WrongAnswer();
-    // One energy for 50 coins; the level controller counts it.
+    // One energy for 50 coins; the campaign's controller counts it.
     void OnBuyEnergyClick();
-    // Five energy for 250 coins; the level controller counts them.
+    // Five energy for 250 coins; the campaign's controller counts them.
     void OnBuyMaxEnergy();
     // The animated payment of one energy for the challenge, then callback. Needs energy >= 1.
     void EnterChalengeLevel(std::function<void()> callback);
@@ -91,14 +112,16 @@ private:
 
     static inline bool _isCreated = false;
     static inline platform::Handle<EnergyHandler> _instance;
+    static inline platform::Handle<platform::Component> _scenes[3];
+    void CountBought(int count);
 
     int _totalEnergy = 5;
     bool _isRecovering = false;
-    platform::Handle<GameControl> _gameControl;
     platform::Handle<platform::Component> _timeAttackControl;
     platform::Handle<platform::Component> _shop;  // an EnergyShopPanel
     std::vector<platform::Handle<platform::Image>> _energyList;
     bool _isDuplicate = false;
+    int _shownCountdown = -1;  // the whole seconds the countdown text shows (-1: none yet)
 };
 
 // On the add-energy button: feeds the current energy to the button's Animator ("emergency").

@@ -94,7 +94,7 @@ void MainMenuManager::SwitchPage(Node* page, bool on) {
 }
 
 void MainMenuManager::PlaySFXButton() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
 }
 
 void MainMenuManager::ShowPackageList() {
@@ -206,8 +206,8 @@ void MainMenuManager::OnExitButtonClick() {
 }
 
 void MainMenuManager::UnlockPackage() {
-    for (std::size_t i = 0; i < _packageEntries.size() && i < _packageList.size(); ++i)
-        if (Node* entry = _packageEntries[i].get()) SetEntryOpen(*entry, _packageList[i], true);
+    for (std::size_t i = 0; i < _packageEntries.size() && i < _packages.packages.size(); ++i)
+        if (Node* entry = _packageEntries[i].get()) SetEntryOpen(*entry, _packages.packages[i], true);
 }
 
 void MainMenuManager::GetCoin() { PlayerData::GetCoin(RewardCoinType::CoinPack1); }
@@ -242,14 +242,14 @@ void MainMenuManager::OnEnergyPopupClosed() {
 void MainMenuManager::OnPackageButtonClick(int index) {
     if (_isLeaving) return;
     PlaySFXButton();
-    if (index < 0 || index >= static_cast<int>(_packageList.size())) {
+    if (index < 0 || index >= static_cast<int>(_packages.packages.size())) {
         Log::Warning(platform::Format("There is no package at position {0}", index));
         return;
     }
     if (PlayerData::currentPlayerEnergy() > 0) {
         if (!SceneAvailable("Game Scene")) return;
         std::string error;
-        if (!StartPackage(index + 1, error, packageListResource)) {
+        if (!StartPackage(index + 1, error, _packages)) {
             Log::Warning(error);
             return;
         }
@@ -262,11 +262,11 @@ void MainMenuManager::OnPackageButtonClick(int index) {
 }
 
 void MainMenuManager::OnLockedPackageClick(int index) {
-    if (_isLeaving || index <= 0 || index >= static_cast<int>(_packageList.size())) return;
+    if (_isLeaving || index <= 0 || index >= static_cast<int>(_packages.packages.size())) return;
     // A package closed for having no levels is not opened by clearing the one before it.
-    if (_packageList[static_cast<std::size_t>(index - 1)].isClear()) return;
+    if (_packages.packages[static_cast<std::size_t>(index - 1)].isClear()) return;
     PlaySFXButton();
-    const std::string text = platform::Format(lockedNoticeText, _packageList[static_cast<std::size_t>(index - 1)].levelPackageName);
+    const std::string text = platform::Format(lockedNoticeText, _packages.packages[static_cast<std::size_t>(index - 1)].levelPackageName);
     if (Menu::ShareNotifyText* notice = Menu::ShareNotifyText::instance()) notice->Show(text);
     else Log::Info(text);
 }
@@ -303,6 +303,9 @@ void MainMenuManager::OnChalengeButtonClick() {
 void MainMenuManager::OnCreate() {
     _instance.Reset(this);
     SceneLinks::mainMenu.Reset(this);
+    EnergyHandler::Attach(EnergyScene::MainMenu, this);
+    PlayerData::coinsChanged.Add(this, &MainMenuManager::ShowCoins);
+    ShowCoins(PlayerData::playerCoin());
     SceneLinks::energyPopupOwner.Reset(this);
     _quitConfirmationMenu.Reset(OnChild<QuitConfirmationPopUp>(quitConfirmMenu.get(), 0));
     _settingMenu.Reset(OnChild<SettingMenuPopUp>(configurationPopUp.get(), 0));
@@ -394,15 +397,15 @@ void MainMenuManager::BuildPackageList() {
         Log::Warning("Package list has no place to go (packageButtonParent)");
         return;
     }
-    _packageList = Data::LoadLevelPackages(packageListResource);
-    if (_packageList.empty()) Log::Warning("No package list at " + packageListResource + ": only the challenge is offered");
-    PlayerData::InitPackageList(_packageList);
+    _packages = ReadPackageList(packageListResource);
+    if (_packages.packages.empty()) Log::Warning("No package list at " + packageListResource + ": only the challenge is offered");
+    PlayerData::InitPackageList(_packages.packages);
 
     std::set<std::string> names;
-    for (std::size_t i = 0; i < _packageList.size(); ++i)
-        if (!names.insert(_packageList[i].levelPackageName).second)
+    for (std::size_t i = 0; i < _packages.packages.size(); ++i)
+        if (!names.insert(_packages.packages[i].levelPackageName).second)
             Log::Warning(platform::Format("Package list {0}: \"{1}\" appears twice (position {2})", packageListResource,
-                                          _packageList[i].levelPackageName, i + 1));
+                                          _packages.packages[i].levelPackageName, i + 1));
 
     if (platform::Button* clone = chalengeButtonClone.get()) {
         Node* entry = e->Instantiate(clone->node(), parent);
@@ -418,8 +421,8 @@ void MainMenuManager::BuildPackageList() {
         Log::Warning("Package entry template is missing (packageButtonClone)");
         return;
     }
-    for (std::size_t i = 0; i < _packageList.size(); ++i) {
-        const Data::LevelPackage& package = _packageList[i];
+    for (std::size_t i = 0; i < _packages.packages.size(); ++i) {
+        const Data::LevelPackage& package = _packages.packages[i];
         Node* entry = e->Instantiate(clone->node(), parent);
         entry->SetName(package.levelPackageName);
         entry->SetLocalScale({1, 1, 1});
@@ -433,7 +436,7 @@ void MainMenuManager::BuildPackageList() {
                 if (MainMenuManager* menu = h.get()) menu->OnLockedPackageClick(index);
             });
         }
-        bool open = i == 0 || _packageList[i - 1].isClear();
+        bool open = i == 0 || _packages.packages[i - 1].isClear();
         if (open && package.levelCount() == 0) {
             Log::Warning("Package \"" + package.levelPackageName + "\" has no levels: it stays closed");
             open = false;
@@ -466,17 +469,21 @@ void MainMenuManager::OnFrame() {
     }
     if (_delay > 0 && _menuState != MainMenuState::QuitPopUp) _delay -= platform::Time::deltaTime();
 
-    if (const int coin = PlayerData::playerCoin(); coin != _shownCoin) {
-        _shownCoin = coin;
-        const std::string text = std::to_string(coin);
-        for (const auto& label : coinTextList)
-            if (platform::Text* t = label.get()) t->SetText(text);
-    }
+}
+
+void MainMenuManager::ShowCoins(int coin) {
+    if (coin == _shownCoin) return;
+    _shownCoin = coin;
+    const std::string text = std::to_string(coin);
+    for (const auto& label : coinTextList)
+        if (platform::Text* t = label.get()) t->SetText(text);
 }
 
 void MainMenuManager::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
     if (SceneLinks::mainMenu.get() == this) SceneLinks::mainMenu.Reset();
+    EnergyHandler::Detach(EnergyScene::MainMenu, this);
+    PlayerData::coinsChanged.Remove(this, &MainMenuManager::ShowCoins);
     if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset();
 }
 

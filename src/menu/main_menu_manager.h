@@ -14,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
+#include "play/campaign.h"
 #include "play/scene_links.h"
 #include "progress/level_package.h"
 #include "services/play_games_manager.h"
@@ -78,7 +79,7 @@ public:
     bool isFreeForPopup() const;
     float delay() const { return _delay; }
     void SetDelay(float d) { _delay = d; }
-    const std::vector<Data::LevelPackage>& packageList() const { return _packageList; }
+    const std::vector<Data::LevelPackage>& packageList() const { return _packages.packages; }
     const std::optional<Data::LevelPackage>& chalengeLevel() const { return _chalengeLevel; }
 
     // ---- the energy popup's owner
@@ -134,7 +135,8 @@ private:
 
     static inline platform::Handle<MainMenuManager> _instance;
 
-    std::vector<Data::LevelPackage> _packageList;
+    // The package list as read once on the menu's first frame; a package tap starts from it.
+    PackageList _packages;
     std::optional<Data::LevelPackage> _chalengeLevel;
     std::vector<platform::Handle<platform::Node>> _packageEntries;  // by package index
     bool _isPopUpTranslating = false;
@@ -149,6 +151,8 @@ private:
     platform::Handle<SettingMenuPopUp> _settingMenu;
     platform::Handle<QuitConfirmationPopUp> _quitConfirmationMenu;
     int _shownCoin = -2147483647 - 1;
+    // The coin labels follow PlayerData::coinsChanged.
+    void ShowCoins(int coin);
 };
 
 }  // namespace Orvex::Lumiray::Menu

@@ -282,7 +282,7 @@ void LeaderboardPanel::Open(const std::vector<platform::LeaderboardEntry>& entri
 }
 
 void LeaderboardPanel::Close() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
     node().SetActive(false);
 }
 

@@ -22,7 +22,7 @@ namespace Keys = Data::StoredKeys;
 
 namespace {
 void ButtonSound() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
 }
 }  // namespace
 

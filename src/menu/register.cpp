@@ -6,10 +6,40 @@
 #include "menu/splash_screen.h"
 #include "platform/core/registry.h"
 #include "services/play_games_manager.h"
+#if LUMIRAY_MENU_HAS_ONLINE
+#include "online/news_viewer.h"
+#endif
 
 namespace Orvex::Lumiray::Menu {
 
+// Points the news panel at the main menu: its state, button sound, shop and free-for-popup test.
+void UseMainMenuForNews() {
+#if LUMIRAY_MENU_HAS_ONLINE
+    NewsMenuHooks hooks;
+    hooks.newsPopUpState = static_cast<int>(MainMenuState::NewsPopUp);
+    hooks.menuState = [] {
+        MainMenuManager* menu = MainMenuManager::instance();
+        return static_cast<int>(menu ? menu->menuState() : MainMenuState::None);
+    };
+    hooks.setMenuState = [](int state) {
+        if (MainMenuManager* menu = MainMenuManager::instance()) menu->SetMenuState(static_cast<MainMenuState>(state));
+    };
+    hooks.playSfxButton = [] {
+        if (MainMenuManager* menu = MainMenuManager::instance()) menu->PlaySFXButton();
+    };
+    hooks.openShop = [] {
+        if (MainMenuManager* menu = MainMenuManager::instance()) menu->OnShopButtonClick();
+    };
+    hooks.mayOpen = [] {
+        MainMenuManager* menu = MainMenuManager::instance();
+        return menu && menu->isFreeForPopup();
+    };
+    NewsController::menu = std::move(hooks);
+#endif
+}
+
 void RegisterMenuTypes() {
+    UseMainMenuForNews();
     auto& r = platform::TypeRegistry::Instance();
     SplashScreen::Register(r);
     MainMenuManager::Register(r);

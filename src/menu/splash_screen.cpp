@@ -66,8 +66,10 @@ platform::Routine SplashScreen::StartUp() {
     Data::PlayerData::InitPlayerData();
     AprilFoolPopUp::CheckDate();
 
-    _isHasConnection = HasConnection(platform::BuildSettings::String("game.servers.probe"));
+    // The start-up screen is drawn before the probe blocks a frame: the player sees the game
+    // at once, and the network library is loaded after the first picture.
     co_await platform::NextFrame();
+    _isHasConnection = HasConnection(platform::BuildSettings::String("game.servers.probe"));
     if (platform::UiGroup* art = artGroup.get()) platform::Tweens::Fade(*art, 1, artFadeDuration).Owner(*this);
 
     if (!_isHasConnection) {

@@ -43,6 +43,8 @@ SubmitForm::SubmitForm()
     : url(platform::BuildSettings::String("game.servers.formHost", "http://127.0.0.1:8780") + kFormPath) {}
 
 void SubmitForm::OnCreate() {
+    Data::PlayerData::coinsChanged.Add(this, &SubmitForm::ShowCoins);
+    ShowCoins(Data::PlayerData::playerCoin());
     _instance.Reset(this);
     SceneLinks::energyPopupOwner.Reset(this);
     if (energyShopPopUp && energyShopPopUp->childCount() > 0) {
@@ -53,6 +55,7 @@ void SubmitForm::OnCreate() {
 }
 
 void SubmitForm::OnDestroy() {
+    Data::PlayerData::coinsChanged.Remove(this, &SubmitForm::ShowCoins);
     if (_instance.get() == this) _instance.Reset(nullptr);
     if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset(nullptr);
 }
@@ -95,13 +98,16 @@ void SubmitForm::OnFrame() {
         platform::Log::Info("Back to menu");
         OnBackButtonClick();
     }
-    const std::string coins = std::to_string(Data::PlayerData::playerCoin());
+}
+
+void SubmitForm::ShowCoins(int coin) {
+    const std::string coins = std::to_string(coin);
     for (const auto& text : coinTextList)
-        if (text) text->SetText(coins);
+        if (text && text->text() != coins) text->SetText(coins);
 }
 
 void SubmitForm::PlaySFXButton() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
 }
 
 void SubmitForm::OnBuyEnergyButtonClick() {

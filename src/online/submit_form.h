@@ -75,6 +75,8 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
+    // The coin labels follow PlayerData::coinsChanged.
+    void ShowCoins(int coin);
 
     static void Register(platform::TypeRegistry& r);
 

@@ -163,7 +163,7 @@ void EnergyShopPopUp::OnCloseButtonClick() {
     if (!holder) return;
     SetTranslating(true);
     SetPlusInteractable(false);
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
     Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
                    [this, h = _parentTransform] {
                        if (EnergyPopupOwner* owner = SceneLinks::popupOwner()) owner->OnEnergyPopupClosed();
@@ -201,7 +201,7 @@ void EnergyShopPopUp::OnBuyEnergyButtonClick() {
         _boughtFrame = frame;
         EnergyPopupOwner* owner = SceneLinks::popupOwner();
         if (owner && owner->PlaysBuySound())
-            if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+            SceneLinks::PlayButtonSound();
         if (EnergyHandler* energy = EnergyHandler::Instance()) {
             energy->OnBuyEnergyClick();
         } else {
@@ -229,7 +229,7 @@ void EnergyShopPopUp::OnShareButtonClick(bool isCoin) {
     }
     if (sharer->isBusy()) return;  // the first press is being shared (and paid)
     Log::Info("Opening Native Share..");
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
     sharer->Share(destinationPath, titleShareText, contentShareText);
     if (isCoin) PlayerData::GetCoinWithShare();
     else PlayerData::GetEnergyWithShare();

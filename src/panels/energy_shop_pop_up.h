@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "energy/energy_handler.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"

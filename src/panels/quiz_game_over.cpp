@@ -80,7 +80,7 @@ void QuizGameOver::OnFrame() {
     GameControl* control = _gameControl.get();
     // Only over the level itself: a shop or energy popup open over the panel takes the key.
     if (isOpen() && control && control->gameState() == GameState::InGame && platform::Input::BackKeyDown()) {
-        if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+        SceneLinks::PlayButtonSound();
         control->BackToMenu(false);
     }
 }
@@ -114,7 +114,7 @@ void QuizGameOver::DeactivateGameOver(bool a) {
 
 void QuizGameOver::OnPlayOnButtonClick() {
     if (!isOpen() || PlayerData::currentPlayerEnergy() <= 0) return;
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
     StopRain();
     DeactivateGameOver(true);
 }
@@ -136,7 +136,7 @@ void QuizGameOver::OnLevelCompleteShareButtonClick(bool isCoin) {
 void QuizGameOver::OnBuyMaxEnergyClick() {
     if (SpentThisFrame()) return;
     if (PlayerData::CheckCoinStatus(SpendCoinType::BuyMaxEnergy)) {
-        if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+        SceneLinks::PlayButtonSound();
         if (EnergyHandler* energy = _energyHandler.get()) energy->OnBuyMaxEnergy();
         else PlayerData::BuyMaxEnergyWithCoin();
         StopRain();

@@ -30,8 +30,16 @@ bool ShopManager::isOpen() const {
     return _isOpen;
 }
 
-void ShopManager::ShowCoins() {
-    const int coin = PlayerData::playerCoin();
+void ShopManager::OnCreate() {
+    // The balance on the shop follows the purchases made while the scene runs.
+    PlayerData::coinsChanged.Add(this, &ShopManager::ShowCoinsOf);
+}
+
+void ShopManager::OnDestroy() { PlayerData::coinsChanged.Remove(this, &ShopManager::ShowCoinsOf); }
+
+void ShopManager::ShowCoins() { ShowCoinsOf(PlayerData::playerCoin()); }
+
+void ShopManager::ShowCoinsOf(int coin) {
     if (coin == _shownCoin) return;
     _shownCoin = coin;
     if (platform::Text* label = coinText.get()) label->SetText(std::to_string(coin));
@@ -49,8 +57,6 @@ void ShopManager::OnFirstFrame() {
 }
 
 void ShopManager::OnFrame() {
-    // The balance on the shop follows the purchases made while the scene runs.
-    ShowCoins();
     if (isOpen() && platform::Input::BackKeyDown()) ClosePopUp();
 }
 
@@ -79,7 +85,7 @@ void ShopManager::OnButtonShopClick() {
 void ShopManager::ClosePopUp() {
     if (isTranslating() || !isOpen()) return;
     SetTranslating(true);
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
     auto done = [this] {
         if (GameControl* control = _gameControl.get()) {
             if (platform::Button* pause = pauseButton.get()) pause->SetInteractable(control->isLevelPlayable());

@@ -49,13 +49,16 @@ public:
     void OnBuyCoinClick(int id) { (void)id; }
     void OnWatchVideoClick() {}
 
+    void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDestroy() override;
     void OnFrame() override;
     static void Register(platform::TypeRegistry& registry);
 
 private:
     void SetTranslating(bool moving);
     void ShowCoins();
+    void ShowCoinsOf(int coin);
 
     float _translatingValue = 2160;
     float _initialPosition = 0;  // the parked anchored x

@@ -20,15 +20,21 @@ using Data::PlayerData;
 
 namespace {
 
-// The optional "levelFolder" of a package list (fixture lists keep their levels elsewhere).
-std::string LevelFolderOf(std::string_view listResource) {
-    auto text = platform::Resources::ReadText(listResource, {".json"});
-    if (!text) return "Levels";
-    std::string error;
-    return LevelFolderIn(platform::ParseJson(*text, listResource, error).value_or(platform::Json()), listResource);
-}
-
 }  // namespace
+
+PackageList ReadPackageList(std::string_view listResource) {
+    PackageList list;
+    auto text = platform::Resources::ReadText(listResource, {".json"});
+    if (!text) {
+        platform::Log::Error("Package list " + std::string(listResource) + " not found");
+        return list;
+    }
+    list.packages = Data::ParseLevelPackages(*text, listResource);
+    // The optional "levelFolder" (fixture lists keep their levels elsewhere).
+    std::string error;
+    list.levelFolder = LevelFolderIn(platform::ParseJson(*text, listResource, error).value_or(platform::Json()), listResource);
+    return list;
+}
 
 std::string LevelFolderIn(const platform::Json& doc, std::string_view label) {
     const std::string fallback = "Levels";
@@ -53,9 +59,20 @@ void RegisterCampaignTypes() {
 
 bool StartPackage(int packageNumber, std::string& error, std::string_view listResource) {
     PlayerData::InitPlayerData();
-    std::vector<Data::LevelPackage> packages = Data::LoadLevelPackages(listResource);
-    if (packages.empty()) {
+    PackageList list = ReadPackageList(listResource);
+    if (list.packages.empty()) {
         error = "No package list at " + std::string(listResource);
+        return false;
+    }
+    PlayerData::InitPackageList(list.packages);
+    return StartPackage(packageNumber, error, list);
+}
+
+bool StartPackage(int packageNumber, std::string& error, const PackageList& list) {
+    PlayerData::InitPlayerData();
+    const std::vector<Data::LevelPackage>& packages = list.packages;
+    if (packages.empty()) {
+        error = "The package list is empty";
         return false;
     }
     if (packageNumber < 1 || packageNumber > static_cast<int>(packages.size())) {
@@ -63,11 +80,10 @@ bool StartPackage(int packageNumber, std::string& error, std::string_view listRe
                 std::to_string(packages.size()) + ")";
         return false;
     }
-    PlayerData::InitPackageList(packages);
     const int index = packageNumber - 1;
     GameControl::levelPackageId = index;
     GameControl::levelPackage = packages[static_cast<std::size_t>(index)];
-    GameControl::levelFolder = LevelFolderOf(listResource);
+    GameControl::levelFolder = list.levelFolder;
     PlayerData::SetLevel(index);
     if (PlayerData::currentPlayerEnergy() <= 0)
         platform::Log::Warning("Starting a package with no energy left: the first wrong move ends the run");

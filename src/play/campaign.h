@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/registry.h"
+#include "progress/level_package.h"
 
 namespace Orvex::Lumiray {
 
@@ -23,6 +25,18 @@ void RegisterCampaignTypes();
 // stores the current level. Loads the player store first if it is not loaded yet.
 // False with a message when the list or the package is missing.
 bool StartPackage(int packageNumber, std::string& error, std::string_view listResource = "Data/packages");
+
+// A package list as read once: its packages and the folder its levels are in.
+struct PackageList {
+    std::vector<Data::LevelPackage> packages;
+    std::string levelFolder = "Levels";
+};
+// Reads the package list stored under listResource with one read of its file (no packages
+// when it is missing or broken, logged).
+PackageList ReadPackageList(std::string_view listResource);
+// StartPackage on a list read before whose clear flags PlayerData::InitPackageList has set
+// (the main menu's): reads no file.
+bool StartPackage(int packageNumber, std::string& error, const PackageList& list);
 
 // A restart of the app inside one process (HeadlessHost::Restart): the player store and the
 // energy handler's process-wide state start again from the stored settings. The chosen

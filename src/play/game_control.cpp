@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "play/level_load_notice.h"
+#include "play/level_loader.h"
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
 #include "play/widgets.h"
@@ -98,10 +99,12 @@ void GameControl::OnCreate() {
         Node* iconRow = hud ? hud->child(0) : nullptr;
         energy->WireDisplay(iconRow, OnChild<platform::Button>(hud, 1), OnChild<platform::Text>(hud, 2),
                             buyEnergyPanel.get());
-        energy->SetGameControl(this);
     } else {
         Log::Info("Energy Handler haven't initiated.");
     }
+    EnergyHandler::Attach(EnergyScene::Campaign, this);
+    PlayerData::coinsChanged.Add(this, &GameControl::ShowCoins);
+    ShowCoins(PlayerData::playerCoin());
 
     _levelFailedGroup.Reset(levelFailedPopUp ? levelFailedPopUp->GetComponent<platform::UiGroup>() : nullptr);
     _levelCompleteGroup.Reset(levelCompletePopUp ? levelCompletePopUp->GetComponent<platform::UiGroup>() : nullptr);
@@ -163,13 +166,9 @@ void GameControl::StartLevelCreation() {
 }
 
 platform::Routine GameControl::CreateLevelRoutine() {
-    if (LevelParent* level = _currentGame.get()) {
+    if (_currentGame) {
         while (_levelCompleteDelay > 0) co_await platform::NextFrame();
-        // Off at once so the old level is not drawn beside the new one until it is destroyed.
-        if ((level = _currentGame.get())) {
-            level->node().SetActive(false);
-            level->node().Destroy();
-        }
+        DiscardLevel(_currentGame.get());
         _currentGame.Reset();
     }
 
@@ -184,17 +183,12 @@ platform::Routine GameControl::CreateLevelRoutine() {
     } else {
         const std::string path = platform::Format(levelFolder + "/Paket {0}/{1}", levelPackageId + 1,
                                                   levelNameList[static_cast<std::size_t>(_currentLevel)]);
-        if (!platform::Layouts::Exists(path) || !gamePanel) {
+        const LoadedLevel loaded = LoadLevel(path, gamePanel.get());
+        level = loaded.level;
+        if (loaded.failure == LoadedLevel::Failure::Missing)
             Log::Warning("There's no level with name \"" + path + "\" at Resources folder");
-        } else {
-            platform::LayoutResult result = platform::Layouts::Instantiate(path, *gamePanel);
-            Node* root = result.root();
-            level = root ? root->GetComponent<LevelParent>() : nullptr;
-            if (!level) {
-                Log::Warning("Casting failed");
-                for (Node* r : result.roots) r->Destroy();
-            }
-        }
+        else if (loaded.failure == LoadedLevel::Failure::NotALevel)
+            Log::Warning("Casting failed");
     }
 
     if (!level && _currentLevel >= 0 && _currentLevel < count) {
@@ -211,9 +205,6 @@ platform::Routine GameControl::CreateLevelRoutine() {
 
     if (level) {
         _currentGame.Reset(level);
-        level->node().SetName(level->levelName);
-        level->SetParent(gamePanel.get());
-        level->node().SetSizeDelta({0, 0});
         level->ResultHandler.Add(this, &GameControl::OnLevelClear);
         level->FailedHandler.Add(this, &GameControl::WrongAnswer);
         if (sourceNameText) level->sourceText = sourceNameText;
@@ -268,13 +259,6 @@ void GameControl::OnFrame() {
         }
     }
 
-    // The labels change only with the balance.
-    if (const int coin = PlayerData::playerCoin(); coin != _shownCoin) {
-        _shownCoin = coin;
-        const std::string coins = std::to_string(coin);
-        for (const auto& label : coinTextList)
-            if (platform::Text* t = label.get()) t->SetText(coins);
-    }
 
     if (_gameState == GameState::InGame && !isFailedPanelOpen() && _popUpDelay <= 0 && platform::Input::BackKeyDown() &&
         !_isGameClear) {
@@ -479,7 +463,7 @@ void GameControl::OnBuyEnergyButtonClick() {
 }
 
 void GameControl::OnPlaySFXButton() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
 }
 
 void GameControl::StopAllFanfare() {
@@ -487,10 +471,18 @@ void GameControl::StopAllFanfare() {
     else Log::Warning("Fanfare is null!");
 }
 
+void GameControl::ShowCoins(int coin) {
+    if (coin == _shownCoin) return;
+    _shownCoin = coin;
+    const std::string coins = std::to_string(coin);
+    for (const auto& label : coinTextList)
+        if (platform::Text* t = label.get()) t->SetText(coins);
+}
+
 void GameControl::OnDestroy() {
     if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset();
-    if (EnergyHandler* energy = EnergyHandler::Instance(); energy && energy->gameControl() == this)
-        energy->SetGameControl(nullptr);
+    EnergyHandler::Detach(EnergyScene::Campaign, this);
+    PlayerData::coinsChanged.Remove(this, &GameControl::ShowCoins);
     if (_isGameClear)
         Log::Info("[On Destroy Analytics]: Level is clear, meaning the stats already recorded when user finish the game");
 }

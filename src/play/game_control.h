@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "energy/energy_handler.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
@@ -35,7 +36,7 @@ class LevelFailedPanel;
 enum class GameState { None = 0, InGame = 1, HintMenu = 2, PauseMenu = 3, EnergyMenu = 4, ShopMenu = 5 };
 
 // It is also the scene's owner of the energy popup (EnergyPopupOwner).
-class GameControl : public platform::Component, public EnergyPopupOwner {
+class GameControl : public platform::Component, public EnergyPopupOwner, public EnergyListener {
 public:
     GameControl();
     ~GameControl() override;
@@ -110,6 +111,7 @@ public:
 
     int energyBought() const { return _energyBought; }
     void SetEnergyBought(int v) { _energyBought = v; }
+    void OnEnergyBought(int count) override { _energyBought += count; }
     int energyWasted() const { return _energyWasted; }
     void SetEnergyWasted(int v);  // also counts one on the current level
     int hintAsked() const { return _hintAsked; }
@@ -177,6 +179,8 @@ private:
     // The open flag kept here while the scene has no level-failed panel driver.
     bool _failedPanelOpen = false;
     int _shownCoin = -2147483647 - 1;  // the balance the coin labels show (none yet)
+    // The coin labels follow PlayerData::coinsChanged.
+    void ShowCoins(int coin);
 
     platform::Handle<platform::Animator> _gamePanelAnimator;
     platform::Handle<platform::UiGroup> _levelFailedGroup, _levelCompleteGroup;

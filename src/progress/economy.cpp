@@ -68,8 +68,11 @@ void PlayerData::UseCoin(SpendCoinType type) {
         default: break;
     }
     Log::Info("Player spent coin for: " + ToString(type));
-    ProgressCommit commit;
-    Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+    {
+        ProgressCommit commit;
+        Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+    }
+    coinsChanged.Raise(playerCoin());
 }
 
 void PlayerData::BuyHint(const std::string& levelName) {
@@ -84,8 +87,11 @@ void PlayerData::GetCoin(int coin) {
         return;
     }
     _playerCoin += coin;
-    ProgressCommit commit;
-    Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+    {
+        ProgressCommit commit;
+        Settings::Protected().SetInt(_currentCoinKey, _playerCoin);
+    }
+    coinsChanged.Raise(playerCoin());
 }
 
 int PlayerData::GetCoin(RewardCoinType rewardType) {
@@ -154,8 +160,10 @@ int PlayerData::afterShareInDay() {
 }
 
 bool PlayerData::isShareLevelAvailable() {
-    if (afterShareInDay() > 0) return true;
-    return _shareLevel <= maxShareLevel;
+    // Panels ask every frame: the count alone answers until today's bonuses are used up, and
+    // only then do the store and the clock say whether a day has passed since the last one.
+    if (_shareLevel <= maxShareLevel) return true;
+    return afterShareInDay() > 0;
 }
 
 void PlayerData::StoreShareBonus() {

@@ -36,6 +36,7 @@ void PlayerData::InitPlayerData() {
 
     _currentPlayerLevel = store.GetInt(_currentLevelKey, 0);
     _playerCoin = store.GetInt(_currentCoinKey, _initiaCoin);
+    coinsChanged.Raise(playerCoin());
 
     if (store.KeyExists(_lastLoginKey)) {
         const std::string text = store.GetString(_lastLoginKey);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/callback_list.h"
 #include "platform/core/time.h"
 #include "platform/store/protected_value.h"
 #include "progress/coin_types.h"
@@ -53,6 +54,9 @@ public:
     static int currentPlayerLevel() { return _currentPlayerLevel; }
     static int playerCoin() { return _playerCoin; }
     static int shareLevel() { return _shareLevel; }  // share bonuses in the current period
+    // Raised with the new balance whenever the coins change (spent, earned, loaded): the coin
+    // labels follow it instead of reading the balance every frame.
+    static inline platform::CallbackList<int> coinsChanged;
     static bool isEnergyMax() { return currentPlayerEnergy() >= maxEnergy; }
     static int currentHighscore();
     static bool isAllClear() { return _isAllClear; }

@@ -14,10 +14,6 @@ TimeAttackControl* ChalengeQuitMenu::control() const {
     return _control ? _control.get() : TimeAttackControl::instance();
 }
 
-void ChalengeQuitMenu::PlayButtonSound() const {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
-}
-
 void ChalengeQuitMenu::OnCreate() {
     const platform::Engine* e = engine();
     _translatingValue = 2 * (e ? e->canvasSize().x : 1080.0f);
@@ -39,7 +35,7 @@ void ChalengeQuitMenu::CallPauseMenu() {
     _isTranslating = true;
     TimeAttackControl* c = control();
     if (c) c->SetIsPopUp(true);
-    PlayButtonSound();
+    SceneLinks::PlayButtonSound();
     if (c) c->PauseTimerBar();
     if (platform::Button* button = settingButton.get()) button->SetInteractable(false);
     parent->SetActive(true);
@@ -57,8 +53,9 @@ void ChalengeQuitMenu::ClosePopUpMenu() {
     if (!parent) return;
     if (ChalengeGameOver* panel = gameOver.get()) panel->SetBlockRaycast(false);
     _isTranslating = true;
-    PlayButtonSound();
-    platform::Tweens::MoveX(*parent, _translatingValue, moveDuration)
+    SceneLinks::PlayButtonSound();
+    // Back to where it was parked, wherever the layout put the panel.
+    platform::Tweens::MoveX(*parent, _initialPosition.x, moveDuration)
         .Owner(*this)
         .OnComplete([this] {
             _isOpened = false;

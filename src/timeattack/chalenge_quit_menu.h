@@ -41,7 +41,6 @@ public:
 
 private:
     TimeAttackControl* control() const;
-    void PlayButtonSound() const;
 
     bool _isOpened = false;
     bool _isTranslating = false;

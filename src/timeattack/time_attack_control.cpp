@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "energy/energy_handler.h"
 #include "pieces/random.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton_view.h"
@@ -17,6 +18,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
+#include "play/level_loader.h"
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
 #include "progress/game_services_link.h"
@@ -49,6 +51,7 @@ ChalengeGameOver* TimeAttackControl::gameOver() const { return _gameOver.get(); 
 void TimeAttackControl::OnCreate() {
     _instance.Reset(this);
     SceneLinks::timeAttackControl.Reset(this);
+    EnergyHandler::Attach(EnergyScene::Challenge, this);
     _isRandomizingLevel = false;
     _isPopUp = false;
     _lastLevelName.clear();
@@ -102,6 +105,7 @@ void TimeAttackControl::OnFirstFrame() {
 void TimeAttackControl::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
     if (SceneLinks::timeAttackControl.get() == this) SceneLinks::timeAttackControl.Reset();
+    EnergyHandler::Detach(EnergyScene::Challenge, this);
 }
 
 // ---------------------------------------------------------------- batches
@@ -164,11 +168,7 @@ void TimeAttackControl::StartNextBatch() {
 // ---------------------------------------------------------------- levels
 
 void TimeAttackControl::CreateLevel() {
-    if (LevelParent* old = _currentLevel.get()) {
-        // Off at once so it is not drawn beside the next one until it is destroyed.
-        old->node().SetActive(false);
-        old->node().Destroy();
-    }
+    DiscardLevel(_currentLevel.get());
     _currentLevel.Reset();
 
     if (_currentLevelIndex < 0 || _currentLevelIndex >= static_cast<int>(_levelNameList.size())) {
@@ -178,23 +178,17 @@ void TimeAttackControl::CreateLevel() {
     const std::string& name = _levelNameList[static_cast<std::size_t>(_currentLevelIndex)];
     Log::Info(platform::Format("{0}: [Level] {1}", _currentLevelIndex, name));
     const std::string path = "Levels/" + name;
-    Node* panel = gamePanelRect.get();
-    if (!panel || !platform::Layouts::Exists(path)) {
+    const LoadedLevel loaded = LoadLevel(path, gamePanelRect.get());
+    if (loaded.failure == LoadedLevel::Failure::Missing) {
         Log::Warning("There's no level with name \"" + path + "\" at Resources folder");
         return;
     }
-    platform::LayoutResult result = platform::Layouts::Instantiate(path, *panel);
-    Node* root = result.root();
-    LevelParent* level = root ? root->GetComponent<LevelParent>() : nullptr;
-    if (!level) {
-        Log::Warning("There's no Level component at " + (root ? root->name() : path));
-        for (Node* r : result.roots) r->Destroy();
+    if (loaded.failure == LoadedLevel::Failure::NotALevel) {
+        Log::Warning("There's no Level component at " + (loaded.rootName.empty() ? path : loaded.rootName));
         return;
     }
+    LevelParent* level = loaded.level;
     _currentLevel.Reset(level);
-    level->node().SetName(level->levelName);
-    level->SetParent(panel);
-    level->node().SetSizeDelta({0, 0});
     level->ResultHandler.Add(this, &TimeAttackControl::OnLevelClear);
     level->FailedHandler.Add(this, &TimeAttackControl::WrongAnswer);
 }
@@ -419,7 +413,7 @@ void TimeAttackControl::OnMainMenuButtonClicked() {
 }
 
 void TimeAttackControl::PlaySFXButton() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayButtonSFX();
+    SceneLinks::PlayButtonSound();
 }
 
 void TimeAttackControl::Register(platform::TypeRegistry& r) {

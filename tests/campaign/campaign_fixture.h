@@ -9,13 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "audio/register.h"
+#include "app/game_setup.h"
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
-#include "panels/register.h"
-#include "menu/register.h"
-#include "platform/audio/audio_module.h"
-#include "platform/audio/register.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
@@ -28,20 +24,15 @@
 #include "platform/system/share_service.h"
 #include "platform/system/system_services.h"
 #include "platform/testing/temp_folder.h"
-#include "platform/tween/register.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/register.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_module.h"
 #include "play/campaign.h"
 #include "play/game_control.h"
 #include "play/puzzle_level.h"
 #include "platform/ui/image.h"
 #include "progress/player_data.h"
 #if LUMIRAY_TEST_HAS_ANIM
-#include "platform/anim/anim_module.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/register.h"
 #endif
 
 namespace campaign_test {
@@ -68,26 +59,10 @@ protected:
         auto shares = std::make_unique<platform::RecordingShareService>();
         shareService = shares.get();
         platform::ShareService::Set(std::move(shares));
-        platform::RegisterUiTypes();
-        platform::RegisterTweenTypes();
-#if LUMIRAY_TEST_HAS_ANIM
-        platform::RegisterAnimTypes();
-#endif
-        platform::RegisterAudioTypes();
-        RegisterCampaignTypes();
-        RegisterAudioComponents();
-        RegisterPanelComponents();
-        Menu::RegisterMenuTypes();  // the avatar pop-up of the scene
+        lumiray::RegisterAllTypes();
         ResetStatics();
         PlayerData::InitPlayerData();
-        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
-            platform::TweenModule::Install(e);
-            e.AddModule(std::make_unique<platform::UiModule>());
-            e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
-#if LUMIRAY_TEST_HAS_ANIM
-            platform::AnimModule::Install(e);
-#endif
-        });
+        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
     }
 
     void TearDown() override {
@@ -100,15 +75,7 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
 
-    static void ResetStatics() {
-        PlayerData::ResetProcessState();
-        EnergyHandler::ResetProcessState();
-        SoundManager::ResetProcessState();
-        GameControl::levelPackageId = -1;
-        GameControl::levelPackage = {};
-        GameControl::levelNameList.clear();
-        GameControl::levelFolder = "Levels";
-    }
+    static void ResetStatics() { lumiray::ResetProcessState(); }
 
     // Chooses a test package and loads "Game Scene"; runs the first frame.
     void StartScene(int packageNumber) {

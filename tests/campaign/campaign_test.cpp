@@ -397,7 +397,7 @@ TEST_F(GameSceneTest, LoadingTheSceneAgainKeepsOneEnergyHandler) {
     for (const auto& root : engine().sceneRoot().children()) handlers += root->GetComponent<EnergyHandler>() ? 1 : 0;
     EXPECT_EQ(handlers, 1);
     // The new scene's display is the handler's now.
-    EXPECT_EQ(first->gameControl(), GameControl::instance());
+    EXPECT_EQ(EnergyHandler::attached(EnergyScene::Campaign), GameControl::instance());
     Tap(LevelPath("Uji Satu") + "/Wrong");
     EXPECT_EQ(ActiveEnergyIcons(), 4);
 }

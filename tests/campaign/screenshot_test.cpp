@@ -19,7 +19,6 @@ protected:
 }  // namespace
 
 TEST_F(GameSceneShots, TheMainMomentsRender) {
-    engine().AddModule(std::make_unique<platform::HeadlessRenderModule>());
     StartScene(1);
     Tap(LevelPath("Uji Satu") + "/Wrong");
     host->Advance(0.5);
@@ -33,7 +32,6 @@ TEST_F(GameSceneShots, TheMainMomentsRender) {
     Shot("3-level-failed");
     PlayerData::ResetEnergy();
     Restart(1);
-    engine().AddModule(std::make_unique<platform::HeadlessRenderModule>());
     for (int i = 0; i < 3; ++i) {
         Tap(LevelPath(CurrentLevelName()) + "/Right");
         host->Advance(4.2);

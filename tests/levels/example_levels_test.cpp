@@ -51,12 +51,7 @@ platform::ScriptResult Play(const std::string& levelName, const std::string& sou
         output = error;
         return {0, 1, {error}};
     }
-    platform::HeadlessHost host([](platform::Engine& e) {
-        AddModules(e);
-#ifdef LEVEL_TESTS_HAVE_RENDER
-        e.AddModule(std::make_unique<platform::HeadlessRenderModule>());
-#endif
-    });
+    platform::HeadlessHost host(AddModules);
     platform::ScriptHooks hooks;
 #ifdef LEVEL_TESTS_HAVE_RENDER
     hooks.screenshot = [&host](const std::string& path) { return platform::CaptureScreen(host.engine(), path); };

@@ -1,5 +1,5 @@
-// What the level tests share: every type registered, a headless engine with the widget,
-// tween and animation modules, a throwaway data folder, level layouts built from JSON
+// What the level tests share: every type registered, a headless engine with the game's
+// modules, a throwaway data folder, level layouts built from JSON
 // text under a full-screen canvas, and the seeded piece generator.
 #pragma once
 
@@ -10,15 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "audio/register.h"
-#include "levels/register.h"
-#include "panels/register.h"
-#include "platform/audio/audio_module.h"
-#include "platform/audio/register.h"
+#include "app/game_setup.h"
 #include "platform/system/share_service.h"
 #include "pieces/random.h"
-#include "platform/anim/anim_module.h"
-#include "platform/anim/register.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
@@ -26,34 +20,20 @@
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/store/settings.h"
 #include "platform/testing/temp_folder.h"
-#include "platform/tween/register.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/register.h"
-#include "platform/ui/ui_module.h"
 #include "play/campaign.h"
 #include "play/puzzle_level.h"
 
 namespace level_tests {
 
+// The game's own set-up (lumiray_app_setup): every type, and the modules in their phases.
 inline void RegisterEverything() {
-    platform::RegisterUiTypes();
-    platform::RegisterTweenTypes();
-    platform::RegisterAnimTypes();
-    Orvex::Lumiray::RegisterCampaignTypes();
-    Orvex::Lumiray::RegisterLevelTypes();
-    platform::RegisterAudioTypes();
-    Orvex::Lumiray::RegisterAudioComponents();
-    Orvex::Lumiray::RegisterPanelComponents();
+    lumiray::RegisterAllTypes();
     // A level test never opens a desktop share.
     platform::ShareService::Set(std::make_unique<platform::RecordingShareService>());
 }
 
-inline void AddModules(platform::Engine& e) {
-    e.AddModule(std::make_unique<platform::UiModule>());
-    platform::AnimModule::Install(e);
-    platform::TweenModule::Install(e);
-    e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
-}
+inline void AddModules(platform::Engine& e) { lumiray::AddEngineModules(e, true); }
 
 // An empty data folder with fresh settings stores.
 class TempData {

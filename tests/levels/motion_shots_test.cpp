@@ -167,7 +167,7 @@ TEST(MotionShots, ExampleLevelsMidMove) {
         platform::HeadlessRenderModule* render = nullptr;
         platform::HeadlessHost host([&render](platform::Engine& e) {
             AddModules(e);
-            render = e.AddModule(std::make_unique<platform::HeadlessRenderModule>());
+            render = e.GetModule<platform::HeadlessRenderModule>();
         });
         host.engine().LoadScene("Game Scene");
         host.Advance(0.5);
@@ -191,7 +191,7 @@ TEST(MotionShots, ExampleLevelsMidMove) {
     platform::HeadlessRenderModule* render = nullptr;
     platform::HeadlessHost host([&render](platform::Engine& e) {
         AddModules(e);
-        render = e.AddModule(std::make_unique<platform::HeadlessRenderModule>());
+        render = e.GetModule<platform::HeadlessRenderModule>();
     });
     host.engine().SetCanvasSize(size);
     platform::Node* sheet = host.engine().sceneRoot().CreateChild("Sheet");

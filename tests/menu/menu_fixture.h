@@ -12,15 +12,12 @@
 #include <string>
 #include <thread>
 
-#include "audio/register.h"
+#include "app/game_setup.h"
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
-#include "panels/register.h"
 #include "platform/audio/audio_module.h"
-#include "platform/audio/register.h"
 #include "menu/main_menu_manager.h"
 #include "menu/notices.h"
-#include "menu/register.h"
 #include "menu/splash_screen.h"
 #include "platform/config/build_settings.h"
 #include "platform/core/data_dir.h"
@@ -36,13 +33,10 @@
 #include "platform/store/settings.h"
 #include "platform/system/system_services.h"
 #include "platform/testing/temp_folder.h"
-#include "platform/tween/register.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/register.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_module.h"
 #include "play/campaign.h"
 #include "play/game_control.h"
 #include "play/scene_links.h"
@@ -73,22 +67,11 @@ protected:
         auto games = std::make_unique<platform::ScriptedGameServices>();
         gameServices = games.get();
         platform::GameServices::Set(std::move(games));
-        platform::RegisterUiTypes();
-        platform::RegisterTweenTypes();
-        platform::RegisterAudioTypes();
-        RegisterCampaignTypes();
-        RegisterAudioComponents();
-        RegisterPanelComponents();
-        RegisterMenuTypes();
+        lumiray::RegisterAllTypes();
         // Offline unless a test says otherwise: nothing listens on the refused port.
         platform::BuildSettings::Override("game.servers.probe", "\"http://127.0.0.1:9/health\"");
         ResetStatics();
-        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
-            e.AddModule(std::make_unique<platform::NetModule>());
-            platform::TweenModule::Install(e);
-            e.AddModule(std::make_unique<platform::UiModule>());
-            e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
-        });
+        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
     }
 
     void TearDown() override {
@@ -102,20 +85,7 @@ protected:
         platform::Layouts::ClearCache();
     }
 
-    static void ResetStatics() {
-        PlayerData::ResetProcessState();
-        EnergyHandler::ResetProcessState();
-        PlayGamesManager::ResetProcessState();
-        SoundManager::ResetProcessState();
-        GameControl::levelPackageId = -1;
-        GameControl::levelPackage = {};
-        GameControl::levelNameList.clear();
-        GameControl::levelFolder = "Levels";
-        SceneLinks::isGoingToLevelSelect = false;
-        SceneLinks::timeAttackPackage.reset();
-        SceneLinks::isShareDelay = false;
-        AprilFoolPopUp::isNeedToCall = false;
-    }
+    static void ResetStatics() { lumiray::ResetProcessState(); }
 
     // The shipped assets, each entry linked; Scenes/ and Data/ are real folders so that
     // fixture files can be added beside the shipped ones.

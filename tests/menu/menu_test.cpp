@@ -74,6 +74,26 @@ TEST_F(MainMenuTest, TappingALockedPackageSaysWhichPackageOpensIt) {
     EXPECT_EQ(engine().sceneName(), "Game Scene");
 }
 
+int g_packageListReads = 0;
+
+TEST_F(MainMenuTest, AMenuVisitAndAPackageTapReadThePackageListOnce) {
+    AddScene("Game Scene");
+    g_packageListReads = 0;
+    platform::Resources::SetReadWatcher([](const std::filesystem::path& file) {
+        if (file.filename() == "packages.json") ++g_packageListReads;
+    });
+    OpenMenu();
+    Tap("Canvas/Front Page/Play Button");
+    Tap(Entry("Paket 1"));
+    host->Frame();
+    platform::Resources::SetReadWatcher(nullptr);
+    EXPECT_EQ(engine().sceneName(), "Game Scene");
+    EXPECT_EQ(GameControl::levelPackageId, 0);
+    EXPECT_EQ(GameControl::levelPackage.levelPackageName, "Paket 1");
+    EXPECT_EQ(GameControl::levelFolder, "Levels");
+    EXPECT_EQ(g_packageListReads, 1);
+}
+
 TEST_F(MainMenuTest, APackageStartsOnlyWithEnergyAndTakesNone) {
     AddScene("Game Scene");
     SetEnergy(0);

@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include "online/news_viewer.h"
-#include "online/register.h"
 #include "online/server_base.h"
 #include "platform/net/tests/test_server.h"
 #include "platform/ui/ui_group.h"
@@ -49,7 +48,6 @@ class NewsMenuTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        RegisterOnlineTypes();
         NewsController::isHighLightLoaded = false;
         news = std::make_unique<GatedNews>();
         ASSERT_TRUE(UseServerBase(news->base()));

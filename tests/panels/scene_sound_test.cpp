@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
+#include "platform/audio/audio_module.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {

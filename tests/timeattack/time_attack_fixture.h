@@ -11,16 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "audio/register.h"
+#include "app/game_setup.h"
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
-#include "levels/register.h"
 #include "pieces/random.h"
-#include "pieces/register.h"
-#include "platform/anim/anim_module.h"
-#include "platform/anim/register.h"
 #include "platform/audio/audio_module.h"
-#include "platform/audio/register.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
@@ -33,12 +28,9 @@
 #include "platform/system/share_service.h"
 #include "platform/system/system_services.h"
 #include "platform/testing/temp_folder.h"
-#include "platform/tween/register.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/register.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
-#include "platform/ui/ui_module.h"
 #include "play/campaign.h"
 #include "play/puzzle_level.h"
 #include "play/scene_links.h"
@@ -138,25 +130,12 @@ protected:
         auto shares = std::make_unique<platform::RecordingShareService>();
         shareService = shares.get();
         platform::ShareService::Set(std::move(shares));
-        platform::RegisterUiTypes();
-        platform::RegisterTweenTypes();
-        platform::RegisterAnimTypes();
-        platform::RegisterAudioTypes();
-        RegisterCampaignTypes();
-        RegisterAudioComponents();
-        RegisterPieceTypes();
-        RegisterLevelTypes();
-        RegisterTimeAttackTypes();
+        lumiray::RegisterAllTypes();
         ResetStatics();
         PlayerData::InitPlayerData();
         Components::PieceRandom::Seed(20261225);
         SceneLinks::timeAttackPackage = FixturePool();
-        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
-            platform::TweenModule::Install(e);
-            platform::AnimModule::Install(e);
-            e.AddModule(std::make_unique<platform::UiModule>());
-            e.AddModule(std::make_unique<platform::AudioModule>(platform::AudioOutput::Silent));
-        });
+        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
     }
 
     void TearDown() override {
@@ -171,13 +150,7 @@ protected:
     }
 
     static void ResetStatics() {
-        PlayerData::ResetProcessState();
-        EnergyHandler::ResetProcessState();
-        SoundManager::ResetProcessState();
-        SceneLinks::timeAttackPackage.reset();
-        SceneLinks::soundManager.Reset();
-        SceneLinks::fanfareManager.Reset();
-        Menu::GameOverPopUp::destinationPath.clear();
+        lumiray::ResetProcessState();
         Components::PieceRandom::SeedFromClock();
     }
 

@@ -439,6 +439,7 @@ TEST_F(TimeAttackTest, LeavingByTheBackKeyOrThePausePanelRecordsNothing) {
 TEST_F(TimeAttackTest, ThePausePanelFreezesTheCountdownAndIgnoresRequestsWhileSliding) {
     StartScene();
     host->Advance(1);
+    const float parked = Find("Canvas/Pause Panel")->position().x;
     Back();
     EXPECT_TRUE(pause()->isTranslating());
     EXPECT_TRUE(control()->isPopUp());
@@ -456,6 +457,7 @@ TEST_F(TimeAttackTest, ThePausePanelFreezesTheCountdownAndIgnoresRequestsWhileSl
     EXPECT_FALSE(pause()->isOpenend());
     EXPECT_FALSE(control()->isPopUp());
     EXPECT_FALSE(Active("Canvas/Pause Panel"));
+    EXPECT_FLOAT_EQ(Find("Canvas/Pause Panel")->position().x, parked);  // the next open slides the same way
     EXPECT_TRUE(Find("Canvas/HUD/Pause Button")->GetComponent<platform::Button>()->interactable);
     host->Advance(1);
     EXPECT_LT(control()->currentTimer(), frozen - 0.9f);

@@ -1,6 +1,7 @@
 // The particle rain's pool and timing, and the avatar's hand-over from intro to loop.
 #include <gtest/gtest.h>
 
+#include "app/game_setup.h"
 #include "audio/avatar_handler.h"
 #include "audio/effect_random.h"
 #include "audio/particles_behaviour.h"
@@ -25,15 +26,9 @@ protected:
     void SetUp() override {
         platform::Resources::SetRoot(LUMIRAY_ASSETS_DIR);
         platform::Clock::UseVirtual(platform::HeadlessHost::DefaultClockStart());
-        platform::RegisterUiTypes();
-        platform::RegisterTweenTypes();
-        platform::RegisterAnimTypes();
-        RegisterAudioComponents();
+        lumiray::RegisterAllTypes();
         EffectRandom::Seed(7);
-        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
-            platform::TweenModule::Install(e);
-            platform::AnimModule::Install(e);
-        });
+        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
     }
     void TearDown() override {
         host.reset();

@@ -14,6 +14,7 @@
 #include "audio/fanfare_manager.h"
 #include "audio/register.h"
 #include "audio/sound_manager.h"
+#include "play/scene_links.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer_backend.h"

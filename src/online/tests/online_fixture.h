@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "app/game_setup.h"
 #include "energy/energy_handler.h"
 #include "online/news_viewer.h"
 #include "online/online_feed.h"
@@ -66,43 +67,24 @@ protected:
         auto services = std::make_unique<platform::RecordingSystemServices>();
         system = services.get();
         platform::SystemServices::Set(std::move(services));
-        platform::RegisterUiTypes();
-        platform::RegisterTweenTypes();
-#if LUMIRAY_TEST_HAS_ANIM
-        platform::Animator::Register(platform::TypeRegistry::Instance());
-#endif
-        RegisterCampaignTypes();
-        RegisterOnlineTypes();
-#if LUMIRAY_TEST_HAS_PANELS
-        RegisterPanelComponents();
-#endif
+        lumiray::RegisterAllTypes();
         Feed::SetFeedTimeouts(std::chrono::milliseconds(1500), std::chrono::milliseconds(1500));
-        Data::PlayerData::ResetProcessState();
-        EnergyHandler::ResetProcessState();
+        lumiray::ResetProcessState();
         Data::PlayerData::InitPlayerData();
-        NewsController::isHighLightLoaded = false;
+        // The news panel talks to this fixture instead of the main menu.
         NewsController::menu = {};
         NewsController::menu.menuState = [this] { return menuState; };
         NewsController::menu.setMenuState = [this](int s) { menuState = s; };
         NewsController::menu.openShop = [this] { ++shopOpened; };
         log = std::make_unique<platform::LogCapture>();
-        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) {
-            e.AddModule(std::make_unique<platform::NetModule>());
-            platform::TweenModule::Install(e);
-            e.AddModule(std::make_unique<platform::UiModule>());
-#if LUMIRAY_TEST_HAS_ANIM
-            platform::AnimModule::Install(e);
-#endif
-        });
+        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
     }
 
     void TearDown() override {
         host.reset();
         log.reset();
         NewsController::menu = {};
-        NewsController::isHighLightLoaded = false;
-        Data::PlayerData::ResetProcessState();
-        EnergyHandler::ResetProcessState();
+        lumiray::ResetProcessState();
         platform::SystemServices::Set(nullptr);
         platform::BuildSettings::ClearOverrides();
         Feed::SetFeedTimeouts(std::chrono::milliseconds(5000), std::chrono::milliseconds(20000));

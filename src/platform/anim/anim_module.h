@@ -22,6 +22,7 @@ public:
 
 class AnimModule : public EngineModule {
 public:
+    ModulePhase phase() const override { return ModulePhase::Animation; }
     // The engine's module, added when missing; hosts call it while setting up (adding a
     // module from inside another module's hook is not safe). Also installs the TweenModule.
     static AnimModule& Install(Engine& engine);

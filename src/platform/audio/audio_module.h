@@ -45,6 +45,7 @@ struct PlayRecord {
 
 class AudioModule final : public EngineModule {
 public:
+    ModulePhase phase() const override { return ModulePhase::Sound; }
     explicit AudioModule(AudioOutput output = AudioOutput::Device);
     ~AudioModule() override;
     AudioModule(const AudioModule&) = delete;

@@ -1,12 +1,11 @@
 #include "platform/audio/mixer_backend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/audio/clip_length.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 
@@ -15,6 +14,10 @@ namespace platform {
 namespace {
 
 bool g_deviceOpen = false;
+// SDL_mixer's functions, loaded by the first Open; every other call comes from a backend
+// that opened.
+const MixerLibrary* g_mixer = nullptr;
+const MixerLibrary& Mix() { return *g_mixer; }
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 256;
 // Clips longer than this are decoded only when an effect needs them: music streams.
@@ -33,8 +36,8 @@ class MixerClip final : public AudioClip {
 public:
     explicit MixerClip(std::filesystem::path f) : file(std::move(f)) {}
     ~MixerClip() override {
-        if (_music) Mix_FreeMusic(_music);
-        if (_chunk) Mix_FreeChunk(_chunk);
+        if (_music) Mix().FreeMusic(_music);
+        if (_chunk) Mix().FreeChunk(_chunk);
     }
     MixerClip(const MixerClip&) = delete;
     MixerClip& operator=(const MixerClip&) = delete;
@@ -43,7 +46,7 @@ public:
         if (!_chunk && !_chunkFailed) {
             // SDL_mixer would wait forever on a FIFO: only a regular file is opened.
             if (!IsRegular()) return nullptr;
-            _chunk = Mix_LoadWAV(file.string().c_str());
+            _chunk = Mix().LoadWAV(file.string().c_str());
             _chunkFailed = _chunk == nullptr;
             if (_chunkFailed) Log::Warning("Audio clip \"" + path + "\" could not be decoded: " + Mix_GetError());
         }
@@ -52,7 +55,7 @@ public:
     Mix_Music* Music() {
         if (!_music && !_musicFailed) {
             if (!IsRegular()) return nullptr;
-            _music = Mix_LoadMUS(file.string().c_str());
+            _music = Mix().LoadMUS(file.string().c_str());
             _musicFailed = _music == nullptr;
             if (_musicFailed)
                 Log::Warning("Audio clip \"" + path + "\" cannot stream as music (" + Mix_GetError() +
@@ -83,27 +86,29 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
         error = "the audio device is already in use";
         return nullptr;
     }
+    if (!g_mixer) g_mixer = LoadMixerLibrary(error);
+    if (!g_mixer) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS) & MIX_INIT_OGG) == 0)
+    if ((Mix().Init(MIX_INIT_OGG | MIX_INIT_OPUS) & MIX_INIT_OGG) == 0)
         Log::Warning(std::string("Audio: Ogg decoding is unavailable (") + Mix_GetError() + "); only WAV clips play");
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
-        Mix_Quit();
+        Mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<MixerBackend> b(new MixerBackend());
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&b->_frequency, &format, &channels);
+    Mix().QuerySpec(&b->_frequency, &format, &channels);
     b->_bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-    b->_owner.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    b->_owner.assign(static_cast<std::size_t>(Mix().AllocateChannels(kFirstChannels)), 0);
     if (format == AUDIO_S16SYS) {
         b->_limiter = std::make_unique<MixLimiter>(b->_frequency, channels);
-        Mix_SetPostMix(LimitMix, b->_limiter.get());
+        Mix().SetPostMix(LimitMix, b->_limiter.get());
     } else {
         Log::Warning("Audio: the device is not 16-bit; the mix plays without its limiter");
     }
@@ -112,17 +117,17 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
 }
 
 MixerBackend::~MixerBackend() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_SetPostMix(nullptr, nullptr);
+    Mix().HaltChannel(-1);
+    Mix().HaltMusic();
+    Mix().SetPostMix(nullptr, nullptr);
     if (_limiter) {
         const MixStats s = _limiter->stats();
         Log::Info(Format("Audio: {0} samples mixed, {1} clipped, {2} limited, peak {3} dBFS", s.samples,
                          s.clippedInMix + s.clippedOut, s.limited,
                          std::lround(20 * std::log10(std::max(s.peak, 1e-5f)) * 10) / 10.0));
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_deviceOpen = false;
 }
@@ -154,14 +159,14 @@ MixerBackend::Voice* MixerBackend::Find(VoiceId id) {
 }
 
 bool MixerBackend::Sounding(const Voice& v) const {
-    return v.music ? Mix_PlayingMusic() != 0 : Mix_Playing(v.channel) != 0;
+    return v.music ? Mix().PlayingMusic() != 0 : Mix().Playing(v.channel) != 0;
 }
 
 void MixerBackend::Halt(const Voice& v) {
     if (v.music) {
-        Mix_HaltMusic();
+        Mix().HaltMusic();
     } else {
-        Mix_HaltChannel(v.channel);
+        Mix().HaltChannel(v.channel);
     }
 }
 
@@ -181,14 +186,14 @@ void MixerBackend::Check(Voice& v, double now) {
     if (Sounding(v)) {
         // Repeating music whose looping was switched off ends with its current pass.
         if (v.music && v.mixerLooping && !v.loop && v.timing.Ended(now)) {
-            Mix_HaltMusic();
+            Mix().HaltMusic();
             Finish(v, v.timing.EndTime());
         }
         return;
     }
     if (v.loop && !v.mixerLooping && v.timing.length > 0) {
-        const bool restarted = v.music ? Mix_PlayMusic(v.clip->Music(), -1) == 0
-                                       : Mix_PlayChannel(v.channel, v.clip->Chunk(), -1) == v.channel;
+        const bool restarted = v.music ? Mix().PlayMusic(v.clip->Music(), -1) == 0
+                                       : Mix().PlayChannel(v.channel, v.clip->Chunk(), -1) == v.channel;
         if (restarted) {
             v.mixerLooping = true;
             return;
@@ -206,7 +211,7 @@ int MixerBackend::FreeChannel(double now) {
     }
     if (mixerChannels() >= kMaxChannels) return -1;
     const int before = mixerChannels();
-    const int allocated = Mix_AllocateChannels(std::min(before * 2, kMaxChannels));
+    const int allocated = Mix().AllocateChannels(std::min(before * 2, kMaxChannels));
     _owner.resize(static_cast<std::size_t>(allocated), 0);
     return allocated > before ? before : -1;
 }
@@ -237,8 +242,8 @@ MixerBackend::Voice& MixerBackend::AddVoice(MixerClip& clip, bool loop, double n
 VoiceId MixerBackend::StartMusic(MixerClip& clip, bool loop, float volume, double now) {
     Mix_Music* music = clip.Music();
     if (!music) return 0;
-    Mix_VolumeMusic(MixerLevel(volume));
-    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
+    Mix().VolumeMusic(MixerLevel(volume));
+    if (Mix().PlayMusic(music, loop ? -1 : 0) != 0) {
         Log::Warning("Audio clip \"" + clip.path + "\" could not start as music: " + Mix_GetError());
         return 0;
     }
@@ -257,8 +262,8 @@ VoiceId MixerBackend::StartEffect(MixerClip& clip, bool loop, float volume, doub
         _warnedFull = true;
         return 0;
     }
-    Mix_Volume(ch, MixerLevel(volume));
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) != ch) {
+    Mix().Volume(ch, MixerLevel(volume));
+    if (Mix().PlayChannel(ch, chunk, loop ? -1 : 0) != ch) {
         Log::Warning("Audio clip \"" + clip.path + "\" could not start: " + Mix_GetError());
         return 0;
     }
@@ -282,9 +287,9 @@ void MixerBackend::Pause(VoiceId id, double now) {
     Check(*v, now);
     if (v->finished || v->timing.pausedAt >= 0) return;
     if (v->music) {
-        Mix_PauseMusic();
+        Mix().PauseMusic();
     } else {
-        Mix_Pause(v->channel);
+        Mix().Pause(v->channel);
     }
     v->timing.Pause(now);
 }
@@ -293,9 +298,9 @@ void MixerBackend::Resume(VoiceId id, double now) {
     Voice* v = Find(id);
     if (!v || v->finished || v->timing.pausedAt < 0) return;
     if (v->music) {
-        Mix_ResumeMusic();
+        Mix().ResumeMusic();
     } else {
-        Mix_Resume(v->channel);
+        Mix().Resume(v->channel);
     }
     v->timing.Resume(now);
 }
@@ -304,16 +309,16 @@ void MixerBackend::SetVolume(VoiceId id, float volume) {
     Voice* v = Find(id);
     if (!v || v->finished) return;
     if (v->music) {
-        Mix_VolumeMusic(MixerLevel(volume));
+        Mix().VolumeMusic(MixerLevel(volume));
     } else {
-        Mix_Volume(v->channel, MixerLevel(volume));
+        Mix().Volume(v->channel, MixerLevel(volume));
     }
 }
 
 float MixerBackend::Volume(VoiceId id) {
     Voice* v = Find(id);
     if (!v || v->finished) return 0;
-    const int level = v->music ? Mix_VolumeMusic(-1) : Mix_Volume(v->channel, -1);
+    const int level = v->music ? Mix().VolumeMusic(-1) : Mix().Volume(v->channel, -1);
     const float headroom = _limiter ? MixLimiter::kHeadroom : 1.f;
     return std::min(1.f, static_cast<float>(level) / MIX_MAX_VOLUME / headroom);
 }
@@ -328,10 +333,10 @@ void MixerBackend::SetLoop(VoiceId id, bool loop, double now) {
     // A late loop restarts in Check when the pass ends; repeating music is ended there too.
     if (!v->mixerLooping || v->music) return;
     if (loop) {
-        Mix_ExpireChannel(v->channel, -1);
+        Mix().ExpireChannel(v->channel, -1);
     } else {
         const double left = v->timing.endsAfter - v->timing.Played(now);
-        Mix_ExpireChannel(v->channel, std::max(1, static_cast<int>(std::lround(left * 1000))));
+        Mix().ExpireChannel(v->channel, std::max(1, static_cast<int>(std::lround(left * 1000))));
     }
 }
 

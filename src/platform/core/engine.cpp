@@ -57,6 +57,12 @@ void Engine::MakeCurrent() { g_current = this; }
 
 void Engine::SetCanvasSize(Vec2 size) { _canvasSize = size; }
 
+void Engine::InsertModule(std::unique_ptr<EngineModule> module) {
+    const ModulePhase phase = module->phase();
+    auto at = std::find_if(_modules.begin(), _modules.end(), [&](const auto& m) { return m->phase() > phase; });
+    _modules.insert(at, std::move(module));
+}
+
 void Engine::RunFrame(float unscaledDelta) {
     MakeCurrent();
     // 1. time

@@ -18,11 +18,25 @@ namespace platform {
 
 class Engine;
 
+// Where a module's work falls within each step of the frame: the engine keeps its modules
+// in this order whatever order they were added in (modules of one phase: as added).
+enum class ModulePhase {
+    Input,      // devices are read first
+    Network,    // then web answers reach the game
+    Tweens,     // after the components' frame: tweens move things,
+    Animation,  // animation controllers pose them,
+    Layout,     // widgets lay out what has moved
+    Sound,
+    Other,      // a module that names no phase
+    Render,     // the frame is drawn last
+};
+
 // A part of the engine that joins the frame at fixed points (input, pointer events,
 // tweens, rendering). Hosts and libraries add them.
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
+    virtual ModulePhase phase() const { return ModulePhase::Other; }
     virtual void BeginFrame(Engine&) {}     // read input devices
     virtual void PointerEvents(Engine&) {}  // deliver pointer events to nodes
     virtual void AfterFrame(Engine&) {}     // tweens, animation, layout of widgets
@@ -108,7 +122,7 @@ public:
     T* AddModule(std::unique_ptr<T> module) {
         T* raw = module.get();
         _moduleIndex[typeid(T)] = raw;
-        _modules.push_back(std::move(module));
+        InsertModule(std::move(module));
         return raw;
     }
     template <typename T>
@@ -166,6 +180,8 @@ private:
     void RefreshList();
     bool ShouldRun(const Component* c) const;
 
+    // Keeps _modules ordered by phase.
+    void InsertModule(std::unique_ptr<EngineModule> module);
     std::vector<std::unique_ptr<EngineModule>> _modules;
     std::unordered_map<std::type_index, EngineModule*> _moduleIndex;
 };

@@ -10,6 +10,10 @@
 namespace platform {
 
 namespace {
+Resources::ReadWatcher g_readWatcher = nullptr;
+}  // namespace
+
+namespace {
 
 std::filesystem::path ExecutableDir() {
     std::error_code ec;
@@ -63,8 +67,11 @@ std::optional<std::string> Resources::ReadText(std::string_view resourcePath,
                                                std::initializer_list<std::string_view> extensions) {
     auto path = Find(resourcePath, extensions);
     if (path.empty()) return std::nullopt;
+    if (g_readWatcher) g_readWatcher(path);
     return ReadFile(path);
 }
+
+void Resources::SetReadWatcher(ReadWatcher watcher) { g_readWatcher = watcher; }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::string error;

@@ -24,6 +24,10 @@ public:
                                       std::initializer_list<std::string_view> extensions = {});
     static std::optional<std::string> ReadText(std::string_view resourcePath,
                                                std::initializer_list<std::string_view> extensions = {});
+
+    // Called with each file ReadText opens (tests count the reads of a file); none by default.
+    using ReadWatcher = void (*)(const std::filesystem::path& file);
+    static void SetReadWatcher(ReadWatcher watcher);
 };
 
 // Files larger than this are not read (no shipped asset comes near it).

@@ -7,8 +7,6 @@
 #include "platform/core/time.h"
 #include "platform/input/gesture_recognizer.h"
 #include "platform/input/pointer.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/ui_group.h"
 
 namespace platform {
 
@@ -98,8 +96,8 @@ void Send(Node* n, F&& call) {
 
 bool AcceptsHit(const Node& n, Vec2 point) {
     for (auto& c : n.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->enabled() && !g->isDestroying() && g->raycastTarget && g->HitTest(point)) return true;
+        auto* t = dynamic_cast<const HitTarget*>(c.get());
+        if (t && t->AcceptsHit(point)) return true;
     }
     return false;
 }
@@ -109,7 +107,7 @@ Node* HitRecursive(Node& n, Vec2 point, const Node* ignore) {
     const auto& kids = n.children();
     for (std::size_t i = kids.size(); i-- > 0;)
         if (Node* hit = HitRecursive(*kids[i], point, ignore)) return hit;
-    if (!n.isInvisibleRoot() && AcceptsHit(n, point) && UiGroup::HitsAllowed(n)) return &n;
+    if (!n.isInvisibleRoot() && AcceptsHit(n, point)) return &n;
     return nullptr;
 }
 

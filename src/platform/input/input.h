@@ -89,6 +89,7 @@ constexpr Vec3 ShakeReading(int frame) { return frame % 2 == 0 ? Vec3{0.3f, 2.2f
 // to nodes.
 class InputModule : public EngineModule {
 public:
+    ModulePhase phase() const override { return ModulePhase::Input; }
     void BeginFrame(Engine& engine) override;
     void PointerEvents(Engine& engine) override;
 

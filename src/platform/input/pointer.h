@@ -23,6 +23,16 @@ struct PointerEvent {
     bool dragging = false;
 };
 
+// A component that pointer hits can land on (the ui module's graphics). The input module
+// asks every component of a node, topmost node first; it knows nothing of widgets.
+class HitTarget {
+public:
+    virtual ~HitTarget() = default;
+    // Whether a point in canvas units lands on this component now (enabled, shown, let
+    // through by whatever encloses it).
+    virtual bool AcceptsHit(Vec2 world) const = 0;
+};
+
 class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;

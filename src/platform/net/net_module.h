@@ -11,6 +11,7 @@ namespace platform {
 
 class NetModule : public EngineModule {
 public:
+    ModulePhase phase() const override { return ModulePhase::Network; }
     explicit NetModule(MainThreadQueue& queue = MainThreadQueue::Main()) : _queue(queue) {}
     void BeginFrame(Engine&) override { _queue.Drain(); }
 

@@ -26,6 +26,7 @@ namespace platform {
 
 class HeadlessRenderModule : public EngineModule {
 public:
+    ModulePhase phase() const override { return ModulePhase::Render; }
     // Becomes the current draw context at once (for measuring text), so widget layout comes
     // out the same before and after the first frame is drawn; the frame surface itself is
     // made on the first draw.
@@ -63,6 +64,7 @@ private:
 
 class WindowRenderModule : public EngineModule {
 public:
+    ModulePhase phase() const override { return ModulePhase::Render; }
     // The renderer stays owned by the host and must outlive the module.
     explicit WindowRenderModule(SDL_Renderer* renderer);
     ~WindowRenderModule() override;

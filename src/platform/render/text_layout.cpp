@@ -199,6 +199,11 @@ SurfacePtr ScaleSurface(SDL_Surface* src, int w, int h) {
 
 }  // namespace
 
+// Only text beyond ASCII can hold an emoji: plain text never opens the (large) emoji font.
+bool MayHoldEmoji(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
 bool IsEmojiCodePoint(std::uint32_t cp) {
     if (cp < 0x80) return false;
     auto& fonts = FontLibrary::Instance();
@@ -216,7 +221,7 @@ bool LayoutText(std::string_view text, FontStyle style, int pixelSize, float lin
     Fonts f;
     f.text = fonts.Text(style, pixelSize);
     if (!f.text) return false;
-    f.emoji = fonts.Emoji();
+    f.emoji = MayHoldEmoji(text) ? fonts.Emoji() : nullptr;
     // The text font may be evicted by the lookups above; fetch it again last.
     f.text = fonts.Text(style, pixelSize);
     out.pixelSize = pixelSize;
@@ -248,8 +253,8 @@ SurfacePtr RasterizeText(std::string_view text, const TextLayout& layout, LineAl
                          std::uint8_t g, std::uint8_t b) {
     if (layout.width <= 0 || layout.height <= 0) return nullptr;
     auto& fonts = FontLibrary::Instance();
-    TTF_Font* emoji = fonts.Emoji();
-    float emojiScale = static_cast<float>(layout.lineHeight) / static_cast<float>(fonts.emojiHeight());
+    TTF_Font* emoji = MayHoldEmoji(text) ? fonts.Emoji() : nullptr;
+    float emojiScale = emoji ? static_cast<float>(layout.lineHeight) / static_cast<float>(fonts.emojiHeight()) : 1.f;
     TTF_Font* font = fonts.Text(layout.style, layout.pixelSize);
     if (!font) return nullptr;
     SurfacePtr block = NewSurface(layout.width, layout.height);

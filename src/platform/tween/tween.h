@@ -73,6 +73,7 @@ private:
 // per-frame steps. One per engine; Tweens adds it on first use if the host did not.
 class TweenModule : public EngineModule {
 public:
+    ModulePhase phase() const override { return ModulePhase::Tweens; }
     TweenModule();
     ~TweenModule() override;
 

@@ -4,12 +4,17 @@
 #include "platform/core/node.h"
 #include "platform/core/registry.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/ui_group.h"
 
 namespace platform {
 
 bool Graphic::HitTest(Vec2 world) const {
     const Node& n = node();
     return n.rect().Contains(n.WorldToLocal(world)) && RectMask::Allows(n, world);
+}
+
+bool Graphic::AcceptsHit(Vec2 world) const {
+    return enabled() && !isDestroying() && raycastTarget && HitTest(world) && UiGroup::HitsAllowed(node());
 }
 
 Color Graphic::DrawColor(float groupAlpha) const {

@@ -4,13 +4,14 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/input/pointer.h"
 
 namespace platform {
 
 class DrawContext;
 class TypeRegistry;
 
-class Graphic : public Component {
+class Graphic : public Component, public HitTarget {
 public:
     Color color = Color::White();
     // Whether pointer hits land on this node.
@@ -24,6 +25,8 @@ public:
     // A point in canvas units that hits this graphic: inside its node's (rotated, scaled)
     // rectangle and inside every enclosing RectMask.
     virtual bool HitTest(Vec2 world) const;
+    // A raycast target, enabled, hit at the point, and its UI groups let hits land.
+    bool AcceptsHit(Vec2 world) const override;
     // Draws the graphic; alpha is the product of the enclosing UI groups' alphas.
     virtual void Draw(DrawContext& context, float alpha) { (void)context; (void)alpha; }
 

@@ -12,6 +12,7 @@ namespace platform {
 
 class UiModule : public EngineModule {
 public:
+    ModulePhase phase() const override { return ModulePhase::Layout; }
     void AfterFrame(Engine& engine) override;
 
     // Runs the layout pass over a tree now (tests, and code that reads positions at once).

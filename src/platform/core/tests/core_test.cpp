@@ -586,3 +586,46 @@ TEST(LogFileTest, TheLogFileWorksAgainAfterAFailedWrite) {
     EXPECT_NE(text.find("after the disk has room again"), std::string::npos) << text;
     EXPECT_NE(text.find("log line(s) could not be written"), std::string::npos) << text;
 }
+
+namespace {
+
+// Writes its name to a shared journal at each step it joins.
+class PhaseModule : public EngineModule {
+public:
+    PhaseModule(ModulePhase phase, std::string name, std::vector<std::string>& journal)
+        : _phase(phase), _name(std::move(name)), _journal(journal) {}
+    ModulePhase phase() const override { return _phase; }
+    void BeginFrame(Engine&) override { _journal.push_back("begin " + _name); }
+    void AfterFrame(Engine&) override { _journal.push_back("after " + _name); }
+    void Render(Engine&) override { _journal.push_back("render " + _name); }
+
+private:
+    ModulePhase _phase;
+    std::string _name;
+    std::vector<std::string>& _journal;
+};
+
+template <int N>
+class Numbered : public PhaseModule {
+public:
+    using PhaseModule::PhaseModule;
+};
+
+}  // namespace
+
+TEST(EngineModules, RunInPhaseOrderWhateverOrderTheyWereAddedIn) {
+    std::vector<std::string> journal;
+    Engine engine;
+    engine.AddModule(std::make_unique<Numbered<0>>(ModulePhase::Render, "render", journal));
+    engine.AddModule(std::make_unique<Numbered<1>>(ModulePhase::Layout, "layout", journal));
+    engine.AddModule(std::make_unique<Numbered<2>>(ModulePhase::Other, "other", journal));
+    engine.AddModule(std::make_unique<Numbered<3>>(ModulePhase::Tweens, "tweens", journal));
+    engine.AddModule(std::make_unique<Numbered<4>>(ModulePhase::Input, "input", journal));
+    engine.AddModule(std::make_unique<Numbered<5>>(ModulePhase::Layout, "layout 2", journal));  // same phase: as added
+    engine.RunFrame(1 / 60.f);
+    const std::vector<std::string> order = {"input", "tweens", "layout", "layout 2", "other", "render"};
+    std::vector<std::string> expected;
+    for (const char* step : {"begin ", "after ", "render "})
+        for (const auto& name : order) expected.push_back(step + name);
+    EXPECT_EQ(journal, expected);
+}
