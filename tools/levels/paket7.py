@@ -112,27 +112,32 @@ add(n, "Easy", hangman_level(n, "Kantong plastik hitam ini dinamai dari bunyinya
                              extra=[bag, text("Bunyi", "kresek... kresek...", (180, 430), (480, 100), font=48,
                                               node_id="rustle", active=False)]))
 
-# MoveObjects: three tomatoes weigh 2 kg because the seller's hand presses the pan; pushed off,
-# the scale reads the truth.
+# DragAndDropManager: three tomatoes weigh 2 kg because the seller's hand presses the pan. The
+# hand follows any drag; let go anywhere off the pan (the ground takes it) and it is lifted off,
+# the scale reads the truth and the level is won. Let go on the pan it goes back, at no cost.
 n = "Timbangan Curang"
-lay, solve, wrong = push_level(n, "Tiga tomat kok beratnya 2 kg? Ada yang tidak beres!",
-                               "Perhatikan baik-baik apa saja yang ada di atas timbangan.", "Normal",
-                               ("Tangan Penjual", None, 300, 300, "🫳", 230), ("Timbangan", "⚖️"),
-                               "Bayar 2 kg")
-for node in lay["root"]["children"]:
-    if node["name"] == "Timbangan":
-        node["rect"]["pos"] = [0, 120]
-        node["rect"]["size"] = [520, 520]
-        node["components"][0]["fields"]["fontSize"] = 400
-        still(node)
-    if node["name"] == "Tangan Penjual":
-        node["rect"]["pos"] = [-150, 130]
-        node["rect"]["size"] = [260, 260]
-lay["root"]["children"][1:1] = [
+add(n, "Normal", (level(n, "DragAndDropManager", {"totalObject": 1, "targetList": [{"ref": "hand"}],
+                                                  "OnObjectDrop": [call("weight", "SetActive", False),
+                                                                   call("truth", "SetActive", True),
+                                                                   call("caught", "SetActive", True),
+                                                                   call("handAside", "SetActive", True)]}, [
+    dict(backdrop(), tag="Lepas"),
+    still(emoji("Timbangan", "⚖️", (0, 120), 520)),
+    {"name": "Piring", "rect": rect((0, 140), (560, 420)), "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
     still(text("Tomat", "🍅🍅🍅", (-175, 30), (300, 100), font=76, bold=False)),
-    still(card("Layar", (300, -230), (380, 130), kids=[text("Angka", "2 kg", (0, 0), (360, 110), font=72)])),
-    still(emoji("Penjual", "🧔", (-380, 440), 190))]
-add(n, "Normal", (lay, solve, wrong))
+    still(card("Layar", (300, -230), (380, 130), kids=[
+        text("Angka", "2 kg", (0, 0), (360, 110), font=72, node_id="weight"),
+        text("Angka Asli", "0,5 kg", (0, 0), (360, 110), font=72, node_id="truth", active=False)])),
+    still(emoji("Penjual", "🧔", (-380, 440), 190)),
+    still(emoji("Tangan Diangkat", "🫳", (-200, 460), 130, node_id="handAside", active=False)),
+    draggable("Tangan Penjual", "🫳", (-150, 130), drop_piece("hand", "Lepas", respondType="Deactivate"), 260),
+    say("Ketahuan", "Tangannya diangkat: tiga tomat cuma 0,5 kg!", (0, -420), "caught", font=44),
+    button("Godaan", (0, -600), size=(520, 176), style="danger", caption="Bayar 2 kg", font=44,
+           on_click=[call("hand", "ReportWrong")]),
+], "Tiga tomat kok beratnya 2 kg? Ada yang tidak beres!",
+    "Perhatikan baik-baik apa saja yang ada di atas timbangan.", "Normal"),
+    ["drag-by %s 0 330" % at(n, "Tangan Penjual"), "wait 0.3", "expect-active %s" % at(n, "Layar/Angka Asli")],
+    [tap(at(n, "Godaan"))]))
 
 # AppSwitch: the becak driver will not go below 30 000; walk away (leave the game) and he calls
 # you back at your price.
@@ -163,30 +168,38 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
      "time-away 5", "wait 0.3", "expect-active %s" % at(n, "Panggil"), tap(at(n, "Naik"))],
     [tap(at(n, "Naik Dulu"))]))
 
-# HudTarget (LevelCounter): the ticket machine of the meat stall is empty; the level counter at
-# the top is a number too: tapping it takes it as the queue number.
+# HudTarget (LevelCounter): the ticket machine of the meat stall is empty (a tap on it only says
+# so); the level counter at the top is a number too: tapping it takes it as the queue number.
+# Asking the butcher to serve you first is pushing in: a wrong move.
 n = "Nomor Antrean"
 add(n, "Hard", (level(n, "LevelParent", {}, [
     card("Los Daging", (0, 400), (760, 280), colour=CANVAS, kids=[
-        still(emoji("Tukang Daging", "👨", (-220, 20), 190)),
+        emoji("Tukang Daging", "👨", (-220, 20), 190,
+              on_click=[call("pushIn", "ReportWrong"), call("queue", "SetActive", True), call("empty", "SetActive", False)],
+              extra=[piece(piece_id="pushIn")]),
         still(emoji("Daging", "🥩", (40, 20), 170)),
         still(emoji("Pisau", "🔪", (240, 20), 130)),
         still(text("Papan", "Antre pakai nomor!", (0, -100), (600, 60), font=36, bold=False))]),
     {"name": "Mesin Nomor", "rect": rect((0, 60), (360, 300)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#c8d1de"}},
-        {"type": "Button", "fields": {"onClick": [call("ticket", "ReportWrong"), call("empty", "SetActive", True)]}},
-        piece(piece_id="ticket")], "children": [
-        text("Judul", "AMBIL NOMOR", (0, 80), (340, 80), font=40),
-        still(emoji("Tiket", "🎫", (0, -40), 150))]},
-    say("Habis", "Kertas nomornya habis!", (0, -170), "empty"),
+        {"type": "Button", "fields": {"onClick": [call("empty", "SetActive", True), call("queue", "SetActive", False)]}}],
+     "children": [
+        text("Judul", "AMBIL NOMOR", (0, 90), (340, 70), font=40),
+        still(box("Lubang Tiket", (0, 0), (220, 60), "#3b4252")),
+        still(card("Tanda Habis", (0, -90), (320, 90), colour="#ff6b6b", kids=[
+            text("Tulisan Habis", "Tiket habis", (0, 0), (300, 80), font=44)]))]},
+    say("Habis", "Tiketnya habis. Nomormu sudah ada di layar, kok.", (0, -170), "empty", font=42),
+    say("Serobot", "\"Eh, antre dulu, Dik! Pakai nomor!\"", (0, -170), "queue", font=44),
     still(emoji("Antrean", "🧍🧍‍♀️🧍‍♂️", (0, -380), 200)),
     text("Nomormu", "Dipanggil: nomormu!", (0, -170), (900, 100), font=46, node_id="called", active=False),
     holder("Ambil Nomor", piece("HudTarget", "counter", control="LevelCounter", answer="Success",
-                                OnHudUse=[call("called", "SetActive", True), call("empty", "SetActive", False)])),
+                                OnHudUse=[call("called", "SetActive", True), call("empty", "SetActive", False),
+                                          call("queue", "SetActive", False)])),
 ], "Los daging ramai sekali. Ambil nomor antreanmu dulu!",
     "Mesinnya kosong, tapi di layar ini masih ada nomor lain. Lihat ke atas.", "Hard"),
-    ['tap "Canvas/HUD/Level Counter"', "wait 0.3", "expect-active %s" % at(n, "Nomormu")],
-    [tap(at(n, "Mesin Nomor"))]))
+    [tap(at(n, "Mesin Nomor")), "wait 0.3", "expect-active %s" % at(n, "Habis"), 'expect-no-log "Wrong Move"',
+     'tap "Canvas/HUD/Level Counter"', "wait 0.3", "expect-active %s" % at(n, "Nomormu")],
+    [tap(at(n, "Los Daging/Tukang Daging"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Antrean":
         node["components"][0]["fields"]["fontSize"] = 110
@@ -425,9 +438,9 @@ TWISTS = {
     "Kaki Lima": "five feet under the seller: a pedagang KAKI LIMA",
     "Sembako": "SEMBAKO stands for sembilan bahan pokok: 9, whatever the shelf shows",
     "Kresek": "the plastic bag is named after its rustle: tap it and hear KRESEK",
-    "Timbangan Curang": "the seller's hand presses the pan: push it off the scale; paying for 2 kg is wrong",
+    "Timbangan Curang": "the seller's hand presses the pan: drag it off the scale and it reads the truth; paying for 2 kg is wrong",
     "Tawar Becak": "the driver will not bargain: walk away (leave the game) and he calls you back at your price",
-    "Nomor Antrean": "the ticket machine is empty: tap the HUD's level counter to take its number",
+    "Nomor Antrean": "the ticket machine is empty (a sign says so): tap the HUD's level counter to take its number; pushing in is wrong",
     "Hilang di Pasar": "lost in the crowd: stay where you are (touch nothing) and mother finds you",
     "Alpukat Matang": "ripeness is felt, not seen: hold each avocado until the soft one gives; cutting one is wrong",
     "Angkot Penuh": "shake the phone: the angkot wobbles and the passengers squeeze up for one more",
