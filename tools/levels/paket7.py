@@ -103,14 +103,24 @@ add(n, "Hard", number_level(n, "Toko ini mestinya menjual berapa macam bahan pok
                               "Nama tokonya bukan nama biasa. Itu singkatan.", "Hard", 9, hi=20, start=1,
                               extra=shelf, field_y=-160, wrong_value=4))
 
-# HangmanGames: the black plastic bag is named after its own rustle: KRESEK.
+# HangmanGames: the black plastic bag is named after its own rustle: KRESEK. The letters are in
+# the bag: a tap on it rustles and pours them out, so the bag has to be heard first; a letter
+# fills every slot it belongs to (a line under the slots says so).
 n = "Kresek"
-bag = picture("Kantong", "Sprites/kresek", (-220, 430), (220, 244), on_click=[call("rustle", "SetActive", True)])
-add(n, "Easy", hangman_level(n, "Kantong plastik hitam ini dinamai dari bunyinya. Apa namanya?",
-                             "Ketuk kantongnya dan dengarkan baik-baik.", "Easy", "KRESEK", "KRESALUTNIO", "A",
-                             columns=6, word_y=160, keys_y=-330,
-                             extra=[bag, text("Bunyi", "kresek... kresek...", (180, 430), (480, 100), font=48,
-                                              node_id="rustle", active=False)]))
+bag = picture("Kantong", "Sprites/kresek", (-220, 430), (220, 244), on_click=[
+    call("rustle", "SetActive", True), call("keys", "SetActive", True), call("fills", "SetActive", True)])
+lay, solve, wrong = hangman_level(n, "Kantong plastik hitam ini dinamai dari bunyinya. Apa namanya?",
+                                  "Ketuk kantongnya dan dengarkan baik-baik.", "Easy", "KRESEK", "KRESALUTNIO", "A",
+                                  columns=6, word_y=160, keys_y=-330,
+                                  extra=[bag, text("Bunyi", "kresek... kresek...", (180, 430), (480, 100), font=48,
+                                                   node_id="rustle", active=False),
+                                         say("Satu Huruf", "Satu huruf mengisi semua kotaknya.", (0, 20), "fills",
+                                             font=38)])
+for node in lay["root"]["children"]:
+    if node["name"] == "Huruf":
+        node["id"], node["active"] = "keys", False
+add(n, "Easy", (lay, [tap(at(n, "Kantong")), "wait 0.3", "expect-active %s" % at(n, "Huruf")] + solve,
+                [tap(at(n, "Kantong")), "wait 0.3"] + wrong))
 
 # DragAndDropManager: three tomatoes weigh 2 kg because the seller's hand presses the pan. The
 # hand follows any drag; let go anywhere off the pan (the ground takes it) and it is lifted off,
@@ -361,20 +371,29 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 1, "targetLis
     still(emoji("Motor", "🛵", (-200, 300), 360)),
     {"name": "Kunci", "rect": rect((180, 330), (240, 240)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
-        {"type": "Button", "fields": {"onClick": [call("notPress", "SetActive", True)]}},
+        {"type": "Button", "fields": {"onClick": [call("notPush", "SetActive", False), call("notPress", "SetActive", True)]}},
+        piece("FlickObject", "keyPush", willClearLevel=False, minSpeed=1000000, flyDistance=0,
+              OnSlowDrag=[call("notPress", "SetActive", False), call("notPush", "SetActive", True)],
+              OnWrongFlick=[call("notPress", "SetActive", False), call("notPush", "SetActive", True)]),
         piece("TwoFingerTurn", "key", target={"ref": "keyImg"}, targetAngle=-90, tolerance=30,
               willClearLevel=False, OnReachAngle=[call("game", "OnHiddenAnswerFound"),
                                                   call("attendant", "SetActive", True),
                                                   call("notPress", "SetActive", False),
+                                                  call("notPush", "SetActive", False),
+                                                  call("beforeAttendant", "SetActive", False),
                                                   call("vroom", "SetActive", True)])], "children": [
         still(text("Gambar Kunci", "🔑", (0, 0), (200, 200), font=150, bold=False, node_id="keyImg"))]},
     say("Bukan Ditekan", "Kunci motor itu diputar, bukan ditekan.", (0, 60), "notPress"),
+    say("Bukan Didorong", "Kuncinya diputar, bukan didorong.", (0, 60), "notPush"),
     say("Nyala", "Brrm! Motornya menyala.", (0, 60), "vroom"),
     {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "active": False, "rect": rect((300, -180), (300, 320)),
      "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
         still(emoji("Orang", "👷", (0, 30), 220)),
         still(text("Priit", "Priiit! Mundur!", (0, -120), (290, 70), font=36))]},
-    draggable("Uang Parkir", "🪙", (-300, -200), drop_piece("fee", "Parkir"), 200),
+    dict(draggable("Uang Parkir", "🪙", (-300, -200), drop_piece("fee", "Parkir"), 200)),
+    # Before the attendant is there a tap on the coin asks whom to pay; the group goes with him.
+    {"name": "Sebelum Parkir", "id": "beforeAttendant", "rect": rect((0, 0), (10, 10)), "children": [
+        say("Bayar Siapa", "Bayar ke siapa? Belum ada orang.", (0, -480), "noOne", font=44)]},
     still(text("Tarif", "Parkir Rp 2.000", (-300, -340), (400, 70), font=40)),
     say("Lunas", "\"Makasih, Dik! Hati-hati di jalan!\"", (0, -480), "paid"),
     button("Pulang", (0, -600), size=(480, 160), style="danger", caption="Langsung pulang", font=44,
@@ -382,10 +401,15 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 1, "targetLis
     say("Ketahuan", "\"Eits! Bayar parkir dulu!\"", (0, -480), "caughtOut"),
 ], "Belanja selesai! Sebelum pulang, bayar tukang parkirnya.",
     "Tukang parkir selalu muncul tepat saat motornya mau jalan. Nyalakan dulu motornya.", "VeryHard"),
-    [tap(at(n, "Kunci")), "wait 0.3", "expect-active %s" % at(n, "Bukan Ditekan"), 'expect-no-log "Wrong Move"',
+    [tap(at(n, "Uang Parkir")), "wait 0.3", "expect-active %s" % at(n, "Sebelum Parkir/Bayar Siapa"),
+     "drag-by %s -300 0" % at(n, "Kunci"), "wait 0.5", "expect-active %s" % at(n, "Bukan Didorong"),
+     tap(at(n, "Kunci")), "wait 0.3", "expect-active %s" % at(n, "Bukan Ditekan"), 'expect-no-log "Wrong Move"',
      "turn %s -90" % at(n, "Kunci"), "wait 0.3", "expect-active %s" % at(n, "Tukang Parkir"),
      "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir"))],
     [tap(at(n, "Pulang"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Uang Parkir":
+        node["components"].insert(1, {"type": "Button", "fields": {"onClick": [call("noOne", "SetActive", True)]}})
 
 # MultipleChoice: an orange is taken from the top of the pile, not from the bottom.
 n = "Jeruk Tumpuk"
@@ -437,7 +461,7 @@ TWISTS = {
     "Ayam Jago Bertelur": "the seller's rooster lays no eggs: 0, not 14",
     "Kaki Lima": "five feet under the seller: a pedagang KAKI LIMA",
     "Sembako": "SEMBAKO stands for sembilan bahan pokok: 9, whatever the shelf shows",
-    "Kresek": "the plastic bag is named after its rustle: tap it and hear KRESEK",
+    "Kresek": "the plastic bag is named after its rustle: the letters come out of the bag once it is tapped and heard",
     "Timbangan Curang": "the seller's hand presses the pan: drag it off the scale and it reads the truth; paying for 2 kg is wrong",
     "Tawar Becak": "the driver will not bargain: walk away (leave the game) and he calls you back at your price",
     "Nomor Antrean": "the ticket machine is empty (a sign says so): tap the HUD's level counter to take its number; pushing in is wrong",
