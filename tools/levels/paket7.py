@@ -310,16 +310,20 @@ for node in LEVELS[-1][2]["root"]["children"]:
         node["components"][0]["fields"]["fontSize"] = 90
 
 # SequenceShakeManager: the angkot conductor says there is always room: each shake of the phone
-# squeezes the passengers together, and the third makes a seat for one more.
+# slides the next passenger sideways along the bench (a fraction of the screen's width, not a
+# fixed drop, which would go down) and a line counts the shakes; the third makes a seat.
 n = "Angkot Penuh"
 riders = [still(emoji("Penumpang 1", "👨", (-370, 200), 170))]
+steps = ("Geser sedikit... (1/3)", "Geser lagi... (2/3)", "Nah, ada tempat! (3/3)")
 for i, (ch, x) in enumerate((("👩", -200), ("🧔", -30), ("👵", 140))):
+    shown = [call("step%d" % k, "SetActive", k == i) for k in range(3)]
     riders.append(emoji("Penumpang %d" % (i + 2), ch, (x, 200), 170, extra=[
         {"type": "ComponentObject", "id": "t%d" % i, "fields": {"parent": {"ref": "game"}}},
-        {"type": "MoveObject"}]))
+        {"type": "MoveObject", "fields": {"OnComplete": shown}}]))
     still(riders[-1])
+riders += [say("Geser %d" % (k + 1), steps[k], (0, -140), "step%d" % k, font=44) for k in range(3)]
 lay = level(n, "SequenceShakeManager", {
-    "isFixedDistance": True, "dropTo": 110, "speed": 0.6, "moveType": "Horizontal", "moveToType": "X_Minus",
+    "isFixedDistance": False, "dropTo": 0.1, "speed": 0.6, "moveType": "Horizontal", "moveToType": "X_Minus",
     "targetList": [{"ref": "t%d" % i} for i in range(3)]}, [
     box("Bangku", (-115, 190), (700, 250), "#238a45", node_id="bench"),
     box("Jendela", (-115, 285), (660, 50), "#d6e9fb"),
@@ -335,7 +339,8 @@ lay = level(n, "SequenceShakeManager", {
     "Penumpang angkot baru mau merapat kalau angkotnya bergoyang. Angkotnya ada di tanganmu.", "Hard")
 lay["root"]["components"].append({"type": "Gesture", "fields": {"parent": {"ref": "game"}, "wobble": {"ref": "bench"},
                                                                  "maxShakeCounter": 5}})
-add(n, "Hard", (lay, ["shake", "wait 0.8"] * 3 + ["wait 2"], [tap(at(n, "Dorong"))]))
+add(n, "Hard", (lay, ["shake", "wait 0.8", "expect-active %s" % at(n, "Geser 1")] + ["shake", "wait 0.8"] * 2 +
+                ["expect-active %s" % at(n, "Geser 3"), "wait 2"], [tap(at(n, "Dorong"))]))
 
 # Calculator: two trades, two profits: bought at 60 and sold at 70, bought again at 80 and sold
 # at 90 is 20 000 gained, not 10 000.
