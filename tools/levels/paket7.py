@@ -63,16 +63,19 @@ add(n, "Easy", choice_level(n, "Tebak-tebakan kios buah: buah apa yang durhaka s
                                    emoji("Batu", "🪨", (260, 420), 200)]))
 quiet(-1, "Melon", "Ibu", "Batu")
 
-# MultipleChoice: a kilo of cotton weighs as much as a kilo of nails.
-n = "Kapas dan Paku"
-scale = [emoji("Timbangan", "⚖️", (0, 430), 230),
-         card("Kiri", (-270, 420), (300, 150), kids=[text("Isi", "1 kg kapas", (0, 0), (280, 100), font=44)]),
-         card("Kanan", (270, 420), (300, 150), kids=[text("Isi", "1 kg paku", (0, 0), (280, 100), font=44)])]
-add(n, "Easy", choice_level(n, "Di timbangan pasar: mana yang lebih berat?",
-                            "Baca lagi tulisan di kedua sisi timbangan, angkanya juga.", "Easy",
-                            ["Paku", "Kapas", "Sama beratnya"], "Sama beratnya", pos0=(0, 120), gap=210,
-                            size=(640, 176), extra=scale))
-quiet(-1, "Timbangan")
+# MultipleChoice: the coconut stall's sign says "buy 2, get 1 free": four coconuts cost three,
+# not four (two paid and one free, then one more paid).
+n = "Promo Kelapa"
+stall = [card("Papan Promo", (0, 430), (720, 170), colour=AWNING, kids=[
+    text("Isi", "KELAPA MUDA Rp 10.000\nBeli 2 gratis 1!", (0, 0), (700, 160), font=46)]),
+    still(emoji("Kelapa", "🥥🥥🥥🥥", (0, 250), 150)),
+    still(emoji("Penjual", "🧑‍🌾", (-400, 250), 150))]
+for k in stall[1:]:
+    k["rect"]["size"] = [660, 160] if k["name"] == "Kelapa" else k["rect"]["size"]
+add(n, "Easy", choice_level(n, "Kamu perlu 4 kelapa muda. Paling hemat, bayar berapa?",
+                            "Baca papan di atas lapaknya sampai habis. Yang gratis tidak usah dibayar.", "Easy",
+                            ["Rp 40.000", "Rp 30.000", "Rp 20.000"], "Rp 30.000", pos0=(0, 20), gap=200,
+                            size=(640, 170), extra=stall))
 
 # PlusMinusNumber: the chicken seller's rooster lays no eggs at all.
 n = "Ayam Jago Bertelur"
@@ -416,21 +419,58 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Uang Parkir":
         node["components"].insert(1, {"type": "Button", "fields": {"onClick": [call("noOne", "SetActive", True)]}})
 
-# MultipleChoice: an orange is taken from the top of the pile, not from the bottom.
+# MultipleChoice: the buyer wants the big orange at the bottom of the pile. Grabbed at once (or
+# any orange with another on top of it) the pile tumbles: a wrong move. Taken from the top down,
+# each orange lifted frees the ones under it, and the big one comes out last. An orange is drawn
+# twice at its place: held (a tap tumbles the pile) and, once nothing lies on it, free on top of
+# that (a tap takes it). The big one is free only when both oranges above it are gone: its free
+# picture sits inside a group that the left one's lifting shows, itself shown by the right one's.
 n = "Jeruk Tumpuk"
-pile = []
-spots = [(-240, -40), (0, -40), (240, -40), (-120, 170), (120, 170), (0, 380)]
-for i, p in enumerate(spots):
-    right = i == 5
-    pile.append(emoji("Jeruk %d" % (i + 1), "🍊", p, 230, on_click=[call("game", "OnButtonClick")] if right else
-                      [call("game", "OnWrongMove"), call("fall", "SetActive", True)]))
-add(n, "Easy", (level(n, "MultipleChoice", {}, pile + [
+FALL = [call("game", "OnWrongMove"), call("fall", "SetActive", True)]
+
+
+def orange(name, pos, size, node_id, on_click, active=True):
+    return emoji(name, "🍊", pos, size, on_click=on_click, node_id=node_id, active=active)
+
+
+def lift(*ids):
+    return [call(i, "SetActive", False) for i in ids]
+
+
+BIG, MID_L, MID_R, LOW_L, LOW_R, TOP = (0, -60), (-130, 150), (130, 150), (-270, -60), (270, -60), (0, 350)
+pile = [
+    orange("Jeruk Besar", BIG, 300, "bigHeld", FALL),
+    orange("Jeruk Kiri", LOW_L, 210, "lowLHeld", FALL),
+    orange("Jeruk Kanan", LOW_R, 210, "lowRHeld", FALL),
+    orange("Jeruk Tengah Kiri", MID_L, 210, "midLHeld", FALL),
+    orange("Jeruk Tengah Kanan", MID_R, 210, "midRHeld", FALL),
+    orange("Jeruk Kiri Lepas", LOW_L, 210, "lowLFree", lift("lowLHeld", "lowLFree"), active=False),
+    orange("Jeruk Kanan Lepas", LOW_R, 210, "lowRFree", lift("lowRHeld", "lowRFree"), active=False),
+    orange("Jeruk Tengah Kiri Lepas", MID_L, 210, "midLFree",
+           lift("midLHeld", "midLFree", "fall") + [call("lowLFree", "SetActive", True), call("bigHalf", "SetActive", True)],
+           active=False),
+    orange("Jeruk Tengah Kanan Lepas", MID_R, 210, "midRFree",
+           lift("midRHeld", "midRFree", "fall") + [call("lowRFree", "SetActive", True), call("bigFree", "SetActive", True)],
+           active=False),
+    orange("Jeruk Atas", TOP, 210, "top", lift("top", "fall") + [call("midLFree", "SetActive", True),
+                                                                 call("midRFree", "SetActive", True)]),
+    {"name": "Separuh Bebas", "id": "bigHalf", "active": False, "rect": rect(BIG, (300, 300)), "children": [
+        orange("Jeruk Besar Lepas", (0, 0), 300, "bigFree",
+               lift("bigHeld", "bigFree") + [call("got", "SetActive", True), call("game", "OnButtonClick")],
+               active=False)]},
+]
+add(n, "Normal", (level(n, "MultipleChoice", {}, pile + [
     say("Longsor", "Gubrak! Tumpukannya longsor!", (0, -250), "fall"),
-    still(emoji("Penjual", "👨", (-330, -420), 200)),
-    still(text("Kata Penjual", "\"Hati-hati, ya!\"", (120, -420), (520, 100), font=48, bold=False)),
-], "Ambil satu jeruk tanpa merobohkan tumpukannya!",
-    "Kalau ambil dari bawah, yang di atasnya tidak punya pijakan.", "Easy"),
-    [tap(at(n, "Jeruk 6"))], [tap(at(n, "Jeruk 1"))]))
+    say("Dapat", "Dapat! Tumpukannya aman.", (0, -250), "got"),
+    still(emoji("Pembeli", "👵", (-330, -420), 200)),
+    still(text("Kata Pembeli", "\"Saya mau yang paling besar itu, Dik.\"", (120, -420), (640, 130), font=42,
+               bold=False)),
+], "Ambilkan jeruk paling besar buat Nenek, tanpa merobohkan tumpukannya!",
+    "Jeruk yang paling bawah menahan semua yang di atasnya. Kurangi dulu bebannya.", "Normal"),
+    [tap(at(n, "Jeruk Atas")), "wait 0.3", tap(at(n, "Jeruk Tengah Kiri Lepas")), "wait 0.3",
+     tap(at(n, "Jeruk Tengah Kanan Lepas")), "wait 0.3", 'expect-no-log "Wrong Move"',
+     tap(at(n, "Separuh Bebas/Jeruk Besar Lepas"))],
+    [tap(at(n, "Jeruk Besar"))]))
 
 # DragAndDropManager: the fish seller keeps her fish fresh with ice; perfume only hides the smell.
 n = "Ikan Segar"
@@ -462,7 +502,7 @@ TWISTS = {
     "Kembalian Permen": "no small coins: the change of Rp 500 comes as five sweets; the empty coin tin is wrong",
     "Tawar Jari": "the loud market: the seller shows five fingers, so offer two thousand with two fingers; shouting is wrong",
     "Melon Kundang": "a pun: the disobedient fruit is the Melon Kundang (Malin Kundang)",
-    "Kapas dan Paku": "a kilo of cotton weighs as much as a kilo of nails",
+    "Promo Kelapa": "the sign says buy 2 get 1 free: four coconuts cost three (30 000), not four",
     "Ayam Jago Bertelur": "the seller's rooster lays no eggs: 0, not 14",
     "Kaki Lima": "five feet under the seller: a pedagang KAKI LIMA",
     "Sembako": "SEMBAKO stands for sembilan bahan pokok: 9, whatever the shelf shows",
@@ -475,7 +515,7 @@ TWISTS = {
     "Angkot Penuh": "shake the phone: the angkot wobbles and the passengers squeeze up for one more",
     "Gopek Ceban": "market money slang from the cheapest: gopek, seceng, goceng, ceban, goban",
     "Tukang Parkir": "the attendant only appears once the motorbike is started: turn the key with two fingers, then pay him",
-    "Jeruk Tumpuk": "take the orange from the top of the pile; from below it all tumbles",
+    "Jeruk Tumpuk": "the big orange is at the bottom: unstack from the top down to reach it; grabbing it (or any held orange) tumbles the pile",
     "Ikan Segar": "ice keeps the fish fresh; perfume only hides the smell",
     "Ikan Setengah": "one kilo plus half the fish: the other half is the kilo, so 2 kg",
 }
@@ -485,7 +525,7 @@ FAMILIES.update({
     "Kembalian Permen": ("not what it seems", "the-change-comes-as-sweets"),
     "Tawar Jari": ("two fingers", "two-fingers-offer-two-thousand"),
     "Melon Kundang": ("wordplay", "the-disobedient-fruit-is-melon-kundang"),
-    "Kapas dan Paku": ("trick question", "a-kilo-of-cotton-weighs-a-kilo"),
+    "Promo Kelapa": ("read the sign", "buy-two-get-one-four-coconuts-cost-three"),
     "Ayam Jago Bertelur": ("trick question", "the-rooster-lays-no-eggs"),
     "Kaki Lima": ("word in a picture", "five-feet-name-the-street-vendor"),
     "Sembako": ("the name is the answer", "sembako-means-nine-staples"),
@@ -498,7 +538,7 @@ FAMILIES.update({
     "Angkot Penuh": ("shake", "shake-the-angkot-so-everyone-squeezes-up"),
     "Gopek Ceban": ("wordplay", "sort-market-money-slang"),
     "Tukang Parkir": ("hidden answer", "the-parking-attendant-appears-when-you-leave"),
-    "Jeruk Tumpuk": ("everyday logic", "take-the-top-orange-of-the-pile"),
+    "Jeruk Tumpuk": ("everyday logic", "unstack-the-pile-to-reach-the-bottom-orange"),
     "Ikan Segar": ("everyday logic", "ice-keeps-the-fish-fresh"),
     "Ikan Setengah": ("logic riddle", "one-kilo-plus-half-a-fish"),
 })
