@@ -63,16 +63,14 @@ add(n, "Easy", choice_level(n, "Tebak-tebakan kios buah: buah apa yang durhaka s
                                    emoji("Batu", "🪨", (260, 420), 200)]))
 quiet(-1, "Melon", "Ibu", "Batu")
 
-# MultipleChoice: the coconut stall's sign says "buy 2, get 1 free": four coconuts cost three,
+# MultipleChoice: the pineapple stall's sign says "buy 2, get 1 free": four pineapples cost three,
 # not four (two paid and one free, then one more paid).
-n = "Promo Kelapa"
-stall = [card("Papan Promo", (0, 430), (720, 170), colour=AWNING, kids=[
-    text("Isi", "KELAPA MUDA Rp 10.000\nBeli 2 gratis 1!", (0, 0), (700, 160), font=46)]),
-    still(emoji("Kelapa", "🥥🥥🥥🥥", (0, 250), 150)),
-    still(emoji("Penjual", "🧑‍🌾", (-400, 250), 150))]
-for k in stall[1:]:
-    k["rect"]["size"] = [660, 160] if k["name"] == "Kelapa" else k["rect"]["size"]
-add(n, "Easy", choice_level(n, "Kamu perlu 4 kelapa muda. Paling hemat, bayar berapa?",
+n = "Promo Nanas"
+stall = [card("Papan Promo", (0, 450), (720, 170), colour=AWNING, kids=[
+    text("Isi", "NANAS Rp 10.000 / buah\nBeli 2 gratis 1!", (0, 0), (700, 160), font=46)]),
+    still(text("Nanas", "🍍🍍🍍🍍", (90, 240), (760, 160), font=100, bold=False)),
+    still(emoji("Penjual", "🧑‍🌾", (-400, 240), 160))]
+add(n, "Easy", choice_level(n, "Kamu perlu 4 nanas. Paling hemat, bayar berapa?",
                             "Baca papan di atas lapaknya sampai habis. Yang gratis tidak usah dibayar.", "Easy",
                             ["Rp 40.000", "Rp 30.000", "Rp 20.000"], "Rp 30.000", pos0=(0, 20), gap=200,
                             size=(640, 170), extra=stall))
@@ -502,7 +500,7 @@ TWISTS = {
     "Kembalian Permen": "no small coins: the change of Rp 500 comes as five sweets; the empty coin tin is wrong",
     "Tawar Jari": "the loud market: the seller shows five fingers, so offer two thousand with two fingers; shouting is wrong",
     "Melon Kundang": "a pun: the disobedient fruit is the Melon Kundang (Malin Kundang)",
-    "Promo Kelapa": "the sign says buy 2 get 1 free: four coconuts cost three (30 000), not four",
+    "Promo Nanas": "the sign says buy 2 get 1 free: four pineapples cost three (30 000), not four",
     "Ayam Jago Bertelur": "the seller's rooster lays no eggs: 0, not 14",
     "Kaki Lima": "five feet under the seller: a pedagang KAKI LIMA",
     "Sembako": "SEMBAKO stands for sembilan bahan pokok: 9, whatever the shelf shows",
@@ -525,7 +523,7 @@ FAMILIES.update({
     "Kembalian Permen": ("not what it seems", "the-change-comes-as-sweets"),
     "Tawar Jari": ("two fingers", "two-fingers-offer-two-thousand"),
     "Melon Kundang": ("wordplay", "the-disobedient-fruit-is-melon-kundang"),
-    "Promo Kelapa": ("read the sign", "buy-two-get-one-four-coconuts-cost-three"),
+    "Promo Nanas": ("read the sign", "buy-two-get-one-four-pineapples-cost-three"),
     "Ayam Jago Bertelur": ("trick question", "the-rooster-lays-no-eggs"),
     "Kaki Lima": ("word in a picture", "five-feet-name-the-street-vendor"),
     "Sembako": ("the name is the answer", "sembako-means-nine-staples"),
