@@ -100,8 +100,8 @@ shelf = [{"name": "Papan Toko", "rect": rect((0, 430), (620, 110)), "components"
     "children": [text("Nama", "TOKO SEMBAKO", (0, 0), (600, 100), font=56)]},
     card("Rak", (0, 220), (860, 240), kids=[still(emoji("Barang %d" % i, ch, (-300 + 200 * i, 0), 170))
                                             for i, ch in enumerate("🍚🥚🧂🧈")])]
-add(n, "Hard", number_level(n, "Toko ini mestinya menjual berapa macam bahan pokok?",
-                              "Nama tokonya bukan nama biasa. Itu singkatan.", "Hard", 9, hi=20, start=1,
+add(n, "Normal", number_level(n, "Toko ini mestinya menjual berapa macam bahan pokok?",
+                              "Nama tokonya bukan nama biasa. Itu singkatan.", "Normal", 9, hi=20, start=1,
                               extra=shelf, field_y=-160, wrong_value=4))
 
 # HangmanGames: the black plastic bag is named after its own rustle: KRESEK. The letters are in
@@ -270,7 +270,8 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 n = "Alpukat Matang"
 kids = [still(text("Papan", "ALPUKAT • Rp 15.000 / kg", (0, 520), (900, 90), font=44))]
 for i, (x, ripe) in enumerate(((-300, False), (0, True), (300, False))):
-    kids.append(emoji("Alpukat %d" % (i + 1), "🥑", (x, 250), 240, hit=True, extra=[
+    # Whole avocados (the emoji shows one cut open, which a buyer could not feel for ripeness).
+    kids.append(picture("Alpukat %d" % (i + 1), "Sprites/alpukat", (x, 250), (210, 280), extra=[
         piece("LongPressButton", "avo%d" % i, holdSeconds=1, willClearLevel=ripe,
               OnShortPress=[call("look", "SetActive", True)],
               OnHoldDone=[call("look", "SetActive", False)] + (
@@ -350,9 +351,9 @@ goat = [still(emoji("Pedagang", "👳", (-330, 400), 170)), still(emoji("Kambing
         card("Catatan", (270, 400), (460, 250), colour=CANVAS, kids=[
             text("Isi", "Beli  Rp 60.000\nJual  Rp 70.000\nBeli  Rp 80.000\nJual  Rp 90.000", (0, 0), (430, 230),
                  font=38, bold=False)])]
-add(n, "VeryHard", calculator_level(n, "Pak Darto jual-beli kambing ini dua kali. Berapa untungnya?",
+add(n, "Normal", calculator_level(n, "Pak Darto jual-beli kambing ini dua kali. Berapa untungnya?",
                                     "Jangan hitung dari harga beli pertama saja. Hitung untung setiap kali dia menjual.",
-                                    "VeryHard", "20000", "10000", pos=(0, -250), extra=goat))
+                                    "Normal", "20000", "10000", pos=(0, -250), extra=goat))
 
 # SequenceButtonsManager: market money slang from the cheapest: gopek 500, seceng 1 000,
 # goceng 5 000, ceban 10 000, goban 50 000.
