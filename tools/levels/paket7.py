@@ -63,16 +63,17 @@ add(n, "Easy", choice_level(n, "Tebak-tebakan kios buah: buah apa yang durhaka s
                                    emoji("Batu", "🪨", (260, 420), 200)]))
 quiet(-1, "Melon", "Ibu", "Batu")
 
-# MultipleChoice: a kilo of cotton weighs as much as a kilo of nails.
-n = "Kapas dan Paku"
-scale = [emoji("Timbangan", "⚖️", (0, 430), 230),
-         card("Kiri", (-270, 420), (300, 150), kids=[text("Isi", "1 kg kapas", (0, 0), (280, 100), font=44)]),
-         card("Kanan", (270, 420), (300, 150), kids=[text("Isi", "1 kg paku", (0, 0), (280, 100), font=44)])]
-add(n, "Easy", choice_level(n, "Di timbangan pasar: mana yang lebih berat?",
-                            "Baca lagi tulisan di kedua sisi timbangan, angkanya juga.", "Easy",
-                            ["Paku", "Kapas", "Sama beratnya"], "Sama beratnya", pos0=(0, 120), gap=210,
-                            size=(640, 176), extra=scale))
-quiet(-1, "Timbangan")
+# MultipleChoice: the pineapple stall's sign says "buy 2, get 1 free": four pineapples cost three,
+# not four (two paid and one free, then one more paid).
+n = "Promo Nanas"
+stall = [card("Papan Promo", (0, 450), (720, 170), colour=AWNING, kids=[
+    text("Isi", "NANAS Rp 10.000 / buah\nBeli 2 gratis 1!", (0, 0), (700, 160), font=46)]),
+    still(text("Nanas", "🍍🍍🍍🍍", (90, 240), (760, 160), font=100, bold=False)),
+    still(emoji("Penjual", "🧑‍🌾", (-400, 240), 160))]
+add(n, "Easy", choice_level(n, "Kamu perlu 4 nanas. Paling hemat, bayar berapa?",
+                            "Baca papan di atas lapaknya sampai habis. Yang gratis tidak usah dibayar.", "Easy",
+                            ["Rp 40.000", "Rp 30.000", "Rp 20.000"], "Rp 30.000", pos0=(0, 20), gap=200,
+                            size=(640, 170), extra=stall))
 
 # PlusMinusNumber: the chicken seller's rooster lays no eggs at all.
 n = "Ayam Jago Bertelur"
@@ -99,40 +100,55 @@ shelf = [{"name": "Papan Toko", "rect": rect((0, 430), (620, 110)), "components"
     "children": [text("Nama", "TOKO SEMBAKO", (0, 0), (600, 100), font=56)]},
     card("Rak", (0, 220), (860, 240), kids=[still(emoji("Barang %d" % i, ch, (-300 + 200 * i, 0), 170))
                                             for i, ch in enumerate("🍚🥚🧂🧈")])]
-add(n, "Hard", number_level(n, "Toko ini mestinya menjual berapa macam bahan pokok?",
-                              "Nama tokonya bukan nama biasa. Itu singkatan.", "Hard", 9, hi=20, start=1,
+add(n, "Normal", number_level(n, "Toko ini mestinya menjual berapa macam bahan pokok?",
+                              "Nama tokonya bukan nama biasa. Itu singkatan.", "Normal", 9, hi=20, start=1,
                               extra=shelf, field_y=-160, wrong_value=4))
 
-# HangmanGames: the black plastic bag is named after its own rustle: KRESEK.
+# HangmanGames: the black plastic bag is named after its own rustle: KRESEK. The letters are in
+# the bag: a tap on it rustles and pours them out, so the bag has to be heard first; a letter
+# fills every slot it belongs to (a line under the slots says so).
 n = "Kresek"
-bag = picture("Kantong", "Sprites/kresek", (-220, 430), (220, 244), on_click=[call("rustle", "SetActive", True)])
-add(n, "Easy", hangman_level(n, "Kantong plastik hitam ini dinamai dari bunyinya. Apa namanya?",
-                             "Ketuk kantongnya dan dengarkan baik-baik.", "Easy", "KRESEK", "KRESALUTNIO", "A",
-                             columns=6, word_y=160, keys_y=-330,
-                             extra=[bag, text("Bunyi", "kresek... kresek...", (180, 430), (480, 100), font=48,
-                                              node_id="rustle", active=False)]))
-
-# MoveObjects: three tomatoes weigh 2 kg because the seller's hand presses the pan; pushed off,
-# the scale reads the truth.
-n = "Timbangan Curang"
-lay, solve, wrong = push_level(n, "Tiga tomat kok beratnya 2 kg? Ada yang tidak beres!",
-                               "Perhatikan baik-baik apa saja yang ada di atas timbangan.", "Normal",
-                               ("Tangan Penjual", None, 300, 300, "🫳", 230), ("Timbangan", "⚖️"),
-                               "Bayar 2 kg")
+bag = picture("Kantong", "Sprites/kresek", (-220, 430), (220, 244), on_click=[
+    call("rustle", "SetActive", True), call("keys", "SetActive", True), call("fills", "SetActive", True)])
+lay, solve, wrong = hangman_level(n, "Kantong plastik hitam ini dinamai dari bunyinya. Apa namanya?",
+                                  "Ketuk kantongnya dan dengarkan baik-baik.", "Easy", "KRESEK", "KRESALUTNIO", "A",
+                                  columns=6, word_y=160, keys_y=-330,
+                                  extra=[bag, text("Bunyi", "kresek... kresek...", (180, 430), (480, 100), font=48,
+                                                   node_id="rustle", active=False),
+                                         say("Satu Huruf", "Satu huruf mengisi semua kotaknya.", (0, 20), "fills",
+                                             font=38)])
 for node in lay["root"]["children"]:
-    if node["name"] == "Timbangan":
-        node["rect"]["pos"] = [0, 120]
-        node["rect"]["size"] = [520, 520]
-        node["components"][0]["fields"]["fontSize"] = 400
-        still(node)
-    if node["name"] == "Tangan Penjual":
-        node["rect"]["pos"] = [-150, 130]
-        node["rect"]["size"] = [260, 260]
-lay["root"]["children"][1:1] = [
+    if node["name"] == "Huruf":
+        node["id"], node["active"] = "keys", False
+add(n, "Easy", (lay, [tap(at(n, "Kantong")), "wait 0.3", "expect-active %s" % at(n, "Huruf")] + solve,
+                [tap(at(n, "Kantong")), "wait 0.3"] + wrong))
+
+# DragAndDropManager: three tomatoes weigh 2 kg because the seller's hand presses the pan. The
+# hand follows any drag; let go anywhere off the pan (the ground takes it) and it is lifted off,
+# the scale reads the truth and the level is won. Let go on the pan it goes back, at no cost.
+n = "Timbangan Curang"
+add(n, "Normal", (level(n, "DragAndDropManager", {"totalObject": 1, "targetList": [{"ref": "hand"}],
+                                                  "OnObjectDrop": [call("weight", "SetActive", False),
+                                                                   call("truth", "SetActive", True),
+                                                                   call("caught", "SetActive", True),
+                                                                   call("handAside", "SetActive", True)]}, [
+    dict(backdrop(), tag="Lepas"),
+    still(emoji("Timbangan", "⚖️", (0, 120), 520)),
+    {"name": "Piring", "rect": rect((0, 140), (560, 420)), "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
     still(text("Tomat", "🍅🍅🍅", (-175, 30), (300, 100), font=76, bold=False)),
-    still(card("Layar", (300, -230), (380, 130), kids=[text("Angka", "2 kg", (0, 0), (360, 110), font=72)])),
-    still(emoji("Penjual", "🧔", (-380, 440), 190))]
-add(n, "Normal", (lay, solve, wrong))
+    still(card("Layar", (300, -230), (380, 130), kids=[
+        text("Angka", "2 kg", (0, 0), (360, 110), font=72, node_id="weight"),
+        text("Angka Asli", "0,5 kg", (0, 0), (360, 110), font=72, node_id="truth", active=False)])),
+    still(emoji("Penjual", "🧔", (-380, 440), 190)),
+    still(emoji("Tangan Diangkat", "🫳", (-200, 460), 130, node_id="handAside", active=False)),
+    draggable("Tangan Penjual", "🫳", (-150, 130), drop_piece("hand", "Lepas", respondType="Deactivate"), 260),
+    say("Ketahuan", "Tangannya diangkat: tiga tomat cuma 0,5 kg!", (0, -420), "caught", font=44),
+    button("Godaan", (0, -600), size=(520, 176), style="danger", caption="Bayar 2 kg", font=44,
+           on_click=[call("hand", "ReportWrong")]),
+], "Tiga tomat kok beratnya 2 kg? Ada yang tidak beres!",
+    "Perhatikan baik-baik apa saja yang ada di atas timbangan.", "Normal"),
+    ["drag-by %s 0 330" % at(n, "Tangan Penjual"), "wait 0.3", "expect-active %s" % at(n, "Layar/Angka Asli")],
+    [tap(at(n, "Godaan"))]))
 
 # AppSwitch: the becak driver will not go below 30 000; walk away (leave the game) and he calls
 # you back at your price.
@@ -163,30 +179,38 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
      "time-away 5", "wait 0.3", "expect-active %s" % at(n, "Panggil"), tap(at(n, "Naik"))],
     [tap(at(n, "Naik Dulu"))]))
 
-# HudTarget (LevelCounter): the ticket machine of the meat stall is empty; the level counter at
-# the top is a number too: tapping it takes it as the queue number.
+# HudTarget (LevelCounter): the ticket machine of the meat stall is empty (a tap on it only says
+# so); the level counter at the top is a number too: tapping it takes it as the queue number.
+# Asking the butcher to serve you first is pushing in: a wrong move.
 n = "Nomor Antrean"
 add(n, "Hard", (level(n, "LevelParent", {}, [
     card("Los Daging", (0, 400), (760, 280), colour=CANVAS, kids=[
-        still(emoji("Tukang Daging", "👨", (-220, 20), 190)),
+        emoji("Tukang Daging", "👨", (-220, 20), 190,
+              on_click=[call("pushIn", "ReportWrong"), call("queue", "SetActive", True), call("empty", "SetActive", False)],
+              extra=[piece(piece_id="pushIn")]),
         still(emoji("Daging", "🥩", (40, 20), 170)),
         still(emoji("Pisau", "🔪", (240, 20), 130)),
         still(text("Papan", "Antre pakai nomor!", (0, -100), (600, 60), font=36, bold=False))]),
     {"name": "Mesin Nomor", "rect": rect((0, 60), (360, 300)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#c8d1de"}},
-        {"type": "Button", "fields": {"onClick": [call("ticket", "ReportWrong"), call("empty", "SetActive", True)]}},
-        piece(piece_id="ticket")], "children": [
-        text("Judul", "AMBIL NOMOR", (0, 80), (340, 80), font=40),
-        still(emoji("Tiket", "🎫", (0, -40), 150))]},
-    say("Habis", "Kertas nomornya habis!", (0, -170), "empty"),
+        {"type": "Button", "fields": {"onClick": [call("empty", "SetActive", True), call("queue", "SetActive", False)]}}],
+     "children": [
+        text("Judul", "AMBIL NOMOR", (0, 90), (340, 70), font=40),
+        still(box("Lubang Tiket", (0, 0), (220, 60), "#3b4252")),
+        still(card("Tanda Habis", (0, -90), (320, 90), colour="#ff6b6b", kids=[
+            text("Tulisan Habis", "Tiket habis", (0, 0), (300, 80), font=44)]))]},
+    say("Habis", "Tiketnya habis. Nomormu sudah ada di layar, kok.", (0, -170), "empty", font=42),
+    say("Serobot", "\"Eh, antre dulu, Dik! Pakai nomor!\"", (0, -170), "queue", font=44),
     still(emoji("Antrean", "🧍🧍‍♀️🧍‍♂️", (0, -380), 200)),
     text("Nomormu", "Dipanggil: nomormu!", (0, -170), (900, 100), font=46, node_id="called", active=False),
     holder("Ambil Nomor", piece("HudTarget", "counter", control="LevelCounter", answer="Success",
-                                OnHudUse=[call("called", "SetActive", True), call("empty", "SetActive", False)])),
+                                OnHudUse=[call("called", "SetActive", True), call("empty", "SetActive", False),
+                                          call("queue", "SetActive", False)])),
 ], "Los daging ramai sekali. Ambil nomor antreanmu dulu!",
     "Mesinnya kosong, tapi di layar ini masih ada nomor lain. Lihat ke atas.", "Hard"),
-    ['tap "Canvas/HUD/Level Counter"', "wait 0.3", "expect-active %s" % at(n, "Nomormu")],
-    [tap(at(n, "Mesin Nomor"))]))
+    [tap(at(n, "Mesin Nomor")), "wait 0.3", "expect-active %s" % at(n, "Habis"), 'expect-no-log "Wrong Move"',
+     'tap "Canvas/HUD/Level Counter"', "wait 0.3", "expect-active %s" % at(n, "Nomormu")],
+    [tap(at(n, "Los Daging/Tukang Daging"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Antrean":
         node["components"][0]["fields"]["fontSize"] = 110
@@ -246,7 +270,8 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 n = "Alpukat Matang"
 kids = [still(text("Papan", "ALPUKAT • Rp 15.000 / kg", (0, 520), (900, 90), font=44))]
 for i, (x, ripe) in enumerate(((-300, False), (0, True), (300, False))):
-    kids.append(emoji("Alpukat %d" % (i + 1), "🥑", (x, 250), 240, hit=True, extra=[
+    # Whole avocados (the emoji shows one cut open, which a buyer could not feel for ripeness).
+    kids.append(picture("Alpukat %d" % (i + 1), "Sprites/alpukat", (x, 250), (210, 280), extra=[
         piece("LongPressButton", "avo%d" % i, holdSeconds=1, willClearLevel=ripe,
               OnShortPress=[call("look", "SetActive", True)],
               OnHoldDone=[call("look", "SetActive", False)] + (
@@ -287,16 +312,20 @@ for node in LEVELS[-1][2]["root"]["children"]:
         node["components"][0]["fields"]["fontSize"] = 90
 
 # SequenceShakeManager: the angkot conductor says there is always room: each shake of the phone
-# squeezes the passengers together, and the third makes a seat for one more.
+# slides the next passenger sideways along the bench (a fraction of the screen's width, not a
+# fixed drop, which would go down) and a line counts the shakes; the third makes a seat.
 n = "Angkot Penuh"
 riders = [still(emoji("Penumpang 1", "👨", (-370, 200), 170))]
+steps = ("Geser sedikit... (1/3)", "Geser lagi... (2/3)", "Nah, ada tempat! (3/3)")
 for i, (ch, x) in enumerate((("👩", -200), ("🧔", -30), ("👵", 140))):
+    shown = [call("step%d" % k, "SetActive", k == i) for k in range(3)]
     riders.append(emoji("Penumpang %d" % (i + 2), ch, (x, 200), 170, extra=[
         {"type": "ComponentObject", "id": "t%d" % i, "fields": {"parent": {"ref": "game"}}},
-        {"type": "MoveObject"}]))
+        {"type": "MoveObject", "fields": {"OnComplete": shown}}]))
     still(riders[-1])
+riders += [say("Geser %d" % (k + 1), steps[k], (0, -140), "step%d" % k, font=44) for k in range(3)]
 lay = level(n, "SequenceShakeManager", {
-    "isFixedDistance": True, "dropTo": 110, "speed": 0.6, "moveType": "Horizontal", "moveToType": "X_Minus",
+    "isFixedDistance": False, "dropTo": 0.1, "speed": 0.6, "moveType": "Horizontal", "moveToType": "X_Minus",
     "targetList": [{"ref": "t%d" % i} for i in range(3)]}, [
     box("Bangku", (-115, 190), (700, 250), "#238a45", node_id="bench"),
     box("Jendela", (-115, 285), (660, 50), "#d6e9fb"),
@@ -312,7 +341,8 @@ lay = level(n, "SequenceShakeManager", {
     "Penumpang angkot baru mau merapat kalau angkotnya bergoyang. Angkotnya ada di tanganmu.", "Hard")
 lay["root"]["components"].append({"type": "Gesture", "fields": {"parent": {"ref": "game"}, "wobble": {"ref": "bench"},
                                                                  "maxShakeCounter": 5}})
-add(n, "Hard", (lay, ["shake", "wait 0.8"] * 3 + ["wait 2"], [tap(at(n, "Dorong"))]))
+add(n, "Hard", (lay, ["shake", "wait 0.8", "expect-active %s" % at(n, "Geser 1")] + ["shake", "wait 0.8"] * 2 +
+                ["expect-active %s" % at(n, "Geser 3"), "wait 2"], [tap(at(n, "Dorong"))]))
 
 # Calculator: two trades, two profits: bought at 60 and sold at 70, bought again at 80 and sold
 # at 90 is 20 000 gained, not 10 000.
@@ -321,9 +351,9 @@ goat = [still(emoji("Pedagang", "👳", (-330, 400), 170)), still(emoji("Kambing
         card("Catatan", (270, 400), (460, 250), colour=CANVAS, kids=[
             text("Isi", "Beli  Rp 60.000\nJual  Rp 70.000\nBeli  Rp 80.000\nJual  Rp 90.000", (0, 0), (430, 230),
                  font=38, bold=False)])]
-add(n, "VeryHard", calculator_level(n, "Pak Darto jual-beli kambing ini dua kali. Berapa untungnya?",
+add(n, "Normal", calculator_level(n, "Pak Darto jual-beli kambing ini dua kali. Berapa untungnya?",
                                     "Jangan hitung dari harga beli pertama saja. Hitung untung setiap kali dia menjual.",
-                                    "VeryHard", "20000", "10000", pos=(0, -250), extra=goat))
+                                    "Normal", "20000", "10000", pos=(0, -250), extra=goat))
 
 # SequenceButtonsManager: market money slang from the cheapest: gopek 500, seceng 1 000,
 # goceng 5 000, ceban 10 000, goban 50 000.
@@ -348,20 +378,29 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 1, "targetLis
     still(emoji("Motor", "🛵", (-200, 300), 360)),
     {"name": "Kunci", "rect": rect((180, 330), (240, 240)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
-        {"type": "Button", "fields": {"onClick": [call("notPress", "SetActive", True)]}},
+        {"type": "Button", "fields": {"onClick": [call("notPush", "SetActive", False), call("notPress", "SetActive", True)]}},
+        piece("FlickObject", "keyPush", willClearLevel=False, minSpeed=1000000, flyDistance=0,
+              OnSlowDrag=[call("notPress", "SetActive", False), call("notPush", "SetActive", True)],
+              OnWrongFlick=[call("notPress", "SetActive", False), call("notPush", "SetActive", True)]),
         piece("TwoFingerTurn", "key", target={"ref": "keyImg"}, targetAngle=-90, tolerance=30,
               willClearLevel=False, OnReachAngle=[call("game", "OnHiddenAnswerFound"),
                                                   call("attendant", "SetActive", True),
                                                   call("notPress", "SetActive", False),
+                                                  call("notPush", "SetActive", False),
+                                                  call("beforeAttendant", "SetActive", False),
                                                   call("vroom", "SetActive", True)])], "children": [
         still(text("Gambar Kunci", "🔑", (0, 0), (200, 200), font=150, bold=False, node_id="keyImg"))]},
     say("Bukan Ditekan", "Kunci motor itu diputar, bukan ditekan.", (0, 60), "notPress"),
+    say("Bukan Didorong", "Kuncinya diputar, bukan didorong.", (0, 60), "notPush"),
     say("Nyala", "Brrm! Motornya menyala.", (0, 60), "vroom"),
     {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "active": False, "rect": rect((300, -180), (300, 320)),
      "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
         still(emoji("Orang", "👷", (0, 30), 220)),
         still(text("Priit", "Priiit! Mundur!", (0, -120), (290, 70), font=36))]},
-    draggable("Uang Parkir", "🪙", (-300, -200), drop_piece("fee", "Parkir"), 200),
+    dict(draggable("Uang Parkir", "🪙", (-300, -200), drop_piece("fee", "Parkir"), 200)),
+    # Before the attendant is there a tap on the coin asks whom to pay; the group goes with him.
+    {"name": "Sebelum Parkir", "id": "beforeAttendant", "rect": rect((0, 0), (10, 10)), "children": [
+        say("Bayar Siapa", "Bayar ke siapa? Belum ada orang.", (0, -480), "noOne", font=44)]},
     still(text("Tarif", "Parkir Rp 2.000", (-300, -340), (400, 70), font=40)),
     say("Lunas", "\"Makasih, Dik! Hati-hati di jalan!\"", (0, -480), "paid"),
     button("Pulang", (0, -600), size=(480, 160), style="danger", caption="Langsung pulang", font=44,
@@ -369,26 +408,68 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 1, "targetLis
     say("Ketahuan", "\"Eits! Bayar parkir dulu!\"", (0, -480), "caughtOut"),
 ], "Belanja selesai! Sebelum pulang, bayar tukang parkirnya.",
     "Tukang parkir selalu muncul tepat saat motornya mau jalan. Nyalakan dulu motornya.", "VeryHard"),
-    [tap(at(n, "Kunci")), "wait 0.3", "expect-active %s" % at(n, "Bukan Ditekan"), 'expect-no-log "Wrong Move"',
+    [tap(at(n, "Uang Parkir")), "wait 0.3", "expect-active %s" % at(n, "Sebelum Parkir/Bayar Siapa"),
+     "drag-by %s -300 0" % at(n, "Kunci"), "wait 0.5", "expect-active %s" % at(n, "Bukan Didorong"),
+     tap(at(n, "Kunci")), "wait 0.3", "expect-active %s" % at(n, "Bukan Ditekan"), 'expect-no-log "Wrong Move"',
      "turn %s -90" % at(n, "Kunci"), "wait 0.3", "expect-active %s" % at(n, "Tukang Parkir"),
      "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir"))],
     [tap(at(n, "Pulang"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Uang Parkir":
+        node["components"].insert(1, {"type": "Button", "fields": {"onClick": [call("noOne", "SetActive", True)]}})
 
-# MultipleChoice: an orange is taken from the top of the pile, not from the bottom.
+# MultipleChoice: the buyer wants the big orange at the bottom of the pile. Grabbed at once (or
+# any orange with another on top of it) the pile tumbles: a wrong move. Taken from the top down,
+# each orange lifted frees the ones under it, and the big one comes out last. An orange is drawn
+# twice at its place: held (a tap tumbles the pile) and, once nothing lies on it, free on top of
+# that (a tap takes it). The big one is free only when both oranges above it are gone: its free
+# picture sits inside a group that the left one's lifting shows, itself shown by the right one's.
 n = "Jeruk Tumpuk"
-pile = []
-spots = [(-240, -40), (0, -40), (240, -40), (-120, 170), (120, 170), (0, 380)]
-for i, p in enumerate(spots):
-    right = i == 5
-    pile.append(emoji("Jeruk %d" % (i + 1), "🍊", p, 230, on_click=[call("game", "OnButtonClick")] if right else
-                      [call("game", "OnWrongMove"), call("fall", "SetActive", True)]))
-add(n, "Easy", (level(n, "MultipleChoice", {}, pile + [
+FALL = [call("game", "OnWrongMove"), call("fall", "SetActive", True)]
+
+
+def orange(name, pos, size, node_id, on_click, active=True):
+    return emoji(name, "🍊", pos, size, on_click=on_click, node_id=node_id, active=active)
+
+
+def lift(*ids):
+    return [call(i, "SetActive", False) for i in ids]
+
+
+BIG, MID_L, MID_R, LOW_L, LOW_R, TOP = (0, -60), (-130, 150), (130, 150), (-270, -60), (270, -60), (0, 350)
+pile = [
+    orange("Jeruk Besar", BIG, 300, "bigHeld", FALL),
+    orange("Jeruk Kiri", LOW_L, 210, "lowLHeld", FALL),
+    orange("Jeruk Kanan", LOW_R, 210, "lowRHeld", FALL),
+    orange("Jeruk Tengah Kiri", MID_L, 210, "midLHeld", FALL),
+    orange("Jeruk Tengah Kanan", MID_R, 210, "midRHeld", FALL),
+    orange("Jeruk Kiri Lepas", LOW_L, 210, "lowLFree", lift("lowLHeld", "lowLFree"), active=False),
+    orange("Jeruk Kanan Lepas", LOW_R, 210, "lowRFree", lift("lowRHeld", "lowRFree"), active=False),
+    orange("Jeruk Tengah Kiri Lepas", MID_L, 210, "midLFree",
+           lift("midLHeld", "midLFree", "fall") + [call("lowLFree", "SetActive", True), call("bigHalf", "SetActive", True)],
+           active=False),
+    orange("Jeruk Tengah Kanan Lepas", MID_R, 210, "midRFree",
+           lift("midRHeld", "midRFree", "fall") + [call("lowRFree", "SetActive", True), call("bigFree", "SetActive", True)],
+           active=False),
+    orange("Jeruk Atas", TOP, 210, "top", lift("top", "fall") + [call("midLFree", "SetActive", True),
+                                                                 call("midRFree", "SetActive", True)]),
+    {"name": "Separuh Bebas", "id": "bigHalf", "active": False, "rect": rect(BIG, (300, 300)), "children": [
+        orange("Jeruk Besar Lepas", (0, 0), 300, "bigFree",
+               lift("bigHeld", "bigFree") + [call("got", "SetActive", True), call("game", "OnButtonClick")],
+               active=False)]},
+]
+add(n, "Normal", (level(n, "MultipleChoice", {}, pile + [
     say("Longsor", "Gubrak! Tumpukannya longsor!", (0, -250), "fall"),
-    still(emoji("Penjual", "👨", (-330, -420), 200)),
-    still(text("Kata Penjual", "\"Hati-hati, ya!\"", (120, -420), (520, 100), font=48, bold=False)),
-], "Ambil satu jeruk tanpa merobohkan tumpukannya!",
-    "Kalau ambil dari bawah, yang di atasnya tidak punya pijakan.", "Easy"),
-    [tap(at(n, "Jeruk 6"))], [tap(at(n, "Jeruk 1"))]))
+    say("Dapat", "Dapat! Tumpukannya aman.", (0, -250), "got"),
+    still(emoji("Pembeli", "👵", (-330, -420), 200)),
+    still(text("Kata Pembeli", "\"Saya mau yang paling besar itu, Dik.\"", (120, -420), (640, 130), font=42,
+               bold=False)),
+], "Ambilkan jeruk paling besar buat Nenek, tanpa merobohkan tumpukannya!",
+    "Jeruk yang paling bawah menahan semua yang di atasnya. Kurangi dulu bebannya.", "Normal"),
+    [tap(at(n, "Jeruk Atas")), "wait 0.3", tap(at(n, "Jeruk Tengah Kiri Lepas")), "wait 0.3",
+     tap(at(n, "Jeruk Tengah Kanan Lepas")), "wait 0.3", 'expect-no-log "Wrong Move"',
+     tap(at(n, "Separuh Bebas/Jeruk Besar Lepas"))],
+    [tap(at(n, "Jeruk Besar"))]))
 
 # DragAndDropManager: the fish seller keeps her fish fresh with ice; perfume only hides the smell.
 n = "Ikan Segar"
@@ -420,20 +501,20 @@ TWISTS = {
     "Kembalian Permen": "no small coins: the change of Rp 500 comes as five sweets; the empty coin tin is wrong",
     "Tawar Jari": "the loud market: the seller shows five fingers, so offer two thousand with two fingers; shouting is wrong",
     "Melon Kundang": "a pun: the disobedient fruit is the Melon Kundang (Malin Kundang)",
-    "Kapas dan Paku": "a kilo of cotton weighs as much as a kilo of nails",
+    "Promo Nanas": "the sign says buy 2 get 1 free: four pineapples cost three (30 000), not four",
     "Ayam Jago Bertelur": "the seller's rooster lays no eggs: 0, not 14",
     "Kaki Lima": "five feet under the seller: a pedagang KAKI LIMA",
     "Sembako": "SEMBAKO stands for sembilan bahan pokok: 9, whatever the shelf shows",
-    "Kresek": "the plastic bag is named after its rustle: tap it and hear KRESEK",
-    "Timbangan Curang": "the seller's hand presses the pan: push it off the scale; paying for 2 kg is wrong",
+    "Kresek": "the plastic bag is named after its rustle: the letters come out of the bag once it is tapped and heard",
+    "Timbangan Curang": "the seller's hand presses the pan: drag it off the scale and it reads the truth; paying for 2 kg is wrong",
     "Tawar Becak": "the driver will not bargain: walk away (leave the game) and he calls you back at your price",
-    "Nomor Antrean": "the ticket machine is empty: tap the HUD's level counter to take its number",
+    "Nomor Antrean": "the ticket machine is empty (a sign says so): tap the HUD's level counter to take its number; pushing in is wrong",
     "Hilang di Pasar": "lost in the crowd: stay where you are (touch nothing) and mother finds you",
     "Alpukat Matang": "ripeness is felt, not seen: hold each avocado until the soft one gives; cutting one is wrong",
     "Angkot Penuh": "shake the phone: the angkot wobbles and the passengers squeeze up for one more",
     "Gopek Ceban": "market money slang from the cheapest: gopek, seceng, goceng, ceban, goban",
     "Tukang Parkir": "the attendant only appears once the motorbike is started: turn the key with two fingers, then pay him",
-    "Jeruk Tumpuk": "take the orange from the top of the pile; from below it all tumbles",
+    "Jeruk Tumpuk": "the big orange is at the bottom: unstack from the top down to reach it; grabbing it (or any held orange) tumbles the pile",
     "Ikan Segar": "ice keeps the fish fresh; perfume only hides the smell",
     "Ikan Setengah": "one kilo plus half the fish: the other half is the kilo, so 2 kg",
 }
@@ -443,7 +524,7 @@ FAMILIES.update({
     "Kembalian Permen": ("not what it seems", "the-change-comes-as-sweets"),
     "Tawar Jari": ("two fingers", "two-fingers-offer-two-thousand"),
     "Melon Kundang": ("wordplay", "the-disobedient-fruit-is-melon-kundang"),
-    "Kapas dan Paku": ("trick question", "a-kilo-of-cotton-weighs-a-kilo"),
+    "Promo Nanas": ("read the sign", "buy-two-get-one-four-pineapples-cost-three"),
     "Ayam Jago Bertelur": ("trick question", "the-rooster-lays-no-eggs"),
     "Kaki Lima": ("word in a picture", "five-feet-name-the-street-vendor"),
     "Sembako": ("the name is the answer", "sembako-means-nine-staples"),
@@ -456,7 +537,7 @@ FAMILIES.update({
     "Angkot Penuh": ("shake", "shake-the-angkot-so-everyone-squeezes-up"),
     "Gopek Ceban": ("wordplay", "sort-market-money-slang"),
     "Tukang Parkir": ("hidden answer", "the-parking-attendant-appears-when-you-leave"),
-    "Jeruk Tumpuk": ("everyday logic", "take-the-top-orange-of-the-pile"),
+    "Jeruk Tumpuk": ("everyday logic", "unstack-the-pile-to-reach-the-bottom-orange"),
     "Ikan Segar": ("everyday logic", "ice-keeps-the-fish-fresh"),
     "Ikan Setengah": ("logic riddle", "one-kilo-plus-half-a-fish"),
 })
