@@ -208,7 +208,7 @@ for i, p in enumerate(((-300, -160), (0, -160), (300, -160))):
                       on_click=[call("log%d" % i, "SetActive", False), call("pile", "SetActive", True)]))
 add(n, "Hard", (level(n, "LevelParent", {"hiddenAnswerChecked": False}, [
     emoji("Api Unggun", "🔥", (-250, 180), 200),
-    emoji("Tumpukan Kayu", "🪵", (-250, 40), 130, node_id="pile", active=False),
+    emoji("Tumpukan Kayu", "🪵", (-60, 140), 130, node_id="pile", active=False),
     emoji("Tenda", "⛺", (250, 180), 240, on_click=[call("tent", "ReportSuccess")], extra=[piece(piece_id="tent")]),
     text("Hujan", "🌧️ 🌧️ 🌧️", (0, 390), (900, 150), font=100, bold=False, node_id="rain", active=False),
 ] + logs + [
@@ -266,13 +266,39 @@ add(n, "Hard", jumble_level(n, "Nama pantai tujuan kita tersembunyi di kalimat i
 # A second row of filler letters, so the tiles alone do not spell the beach.
 LEVELS[-1][2]["root"]["components"][0]["fields"]["additionalRow"] = 1
 
-# MultipleChoice: a horse in front and a fire engine behind: the merry-go-round of the night fair.
+# DontTouchMe: you already sit on the merry-go-round; it turns by itself. Three rounds come
+# without a touch; a tap (pushing the horse on, or getting off a turning carousel) is a wrong move.
 n = "Komidi Putar"
-add(n, "Normal", choice_level(n, "Di depanmu ada kuda, di belakangmu ada mobil pemadam. Kamu di mana?",
-                              "Kudanya tidak pernah sampai ke mana-mana. Dia cuma berputar-putar.", "Normal",
-                              ["Di jalan raya", "Di peternakan", "Di komidi putar"], "Di komidi putar",
-                              pos0=(0, 0), gap=200, size=(640, 170),
-                              extra=[emoji("Kuda", "🐎", (-220, 340), 240), emoji("Pemadam", "🚒", (220, 340), 240)]))
+
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so the field below takes the tap."""
+    node["components"][0]["fields"]["raycastTarget"] = False
+    return node
+
+
+ring = ["🏇", "🚒", "🦄", "🚗"]
+turning = []
+for k in range(1, 12):  # the ring rolls one seat on every 0.75 s: three rounds in 9 s
+    seats = ring[-(k % 4):] + ring[:-(k % 4)] if k % 4 else ring
+    calls = [call("seats", "SetText", "  ".join(seats))]
+    if k in (4, 8):
+        calls.append(call("roundText", "SetText", "Putaran: %d dari 3" % (k // 4)))
+    turning.append(piece("WaitingComponent", "t%d" % k, duration=0.75 * k, isNeedToResetTimer=False,
+                         WhenTimeUpEvent=calls))
+add(n, "Normal", (level(n, "DontTouchMe", {"timer": 9}, [
+    {"name": "Lapangan", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("off", "SetActive", True)]}}]},
+    still(emoji("Komidi", "🎠", (0, 320), 360)),
+    still(text("Kursi", "  ".join(ring), (0, 20), (1000, 200), font=120, bold=False, text_id="seats")),
+    still(text("Putaran", "Putaran: 0 dari 3", (0, -260), (900, 100), font=52, text_id="roundText")),
+    still(text("Turun", "Eh, jangan turun waktu komidinya berputar!", (0, -400), (980, 100), font=40,
+               color="#c0392b", node_id="off", active=False)),
+    holder("Mesin", *turning),
+], "Kamu naik kuda komidi putar. Nikmati tiga putaran!",
+    "Komidi putar punya mesin. Penumpangnya cuma perlu duduk manis.", "Normal"),
+    ["wait 10"], [tap(at(n, "Lapangan"))]))
 
 # DoubleTapButton: grandma's holiday photo in the family group is liked with a double tap.
 n = "Foto di Grup"
@@ -316,14 +342,20 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Pemandangan":
         node["components"][0]["fields"]["wrap"] = False
 
-# TebakGambar: the mountain near Bandung that looks like an upturned boat.
+# PhoneTilting: "nangkub" (Sundanese) is lying face down: the boat on the screen becomes
+# Tangkuban Perahu when the phone is laid face down; flipping the boat by hand is a wrong move.
 n = "Tangkuban Perahu"
-boat = emoji("Perahu Terbalik", "🛶", (0, 440), 170)
-boat["rect"]["rotation"] = 180
-add(n, "Hard", picture_level(n, "Gunung ini mirip perahu terbalik. Apa namanya?",
-                             "Gunungnya di dekat Bandung. Dalam bahasa Sunda, perahu yang tertelungkup itu \"nangkub\".", "Hard",
-                             "TANGKUBAN PERAHU", [boat, emoji("Gunung", "⛰️", (0, 300), 170)], "MERAPI",
-                             accepted=["TANGKUBANPERAHU", "TANGKUBAN PARAHU", "TANGKUBANPARAHU"]))
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    emoji("Gunung", "⛰️", (0, 330), 300),
+    emoji("Perahu", "🛶", (0, 20), 360, on_click=[call("sensor", "ReportWrong"), call("heavy", "SetActive", True)]),
+    text("Kamus", "Bahasa Sunda: nangkub = tertelungkup", (0, -230), (980, 90), font=42, bold=False),
+    text("Berat", "Perahunya terlalu berat untuk dibalik dengan tangan.", (0, -360), (980, 100), font=40,
+         color="#c0392b", node_id="heavy", active=False),
+    {"name": "Sensor", "components": [{"type": "PhoneTilting", "id": "sensor",
+                                        "fields": {"parent": {"ref": "game"}, "tiltType": "Tengkurap"}}]},
+], "Jadikan perahu ini Gunung Tangkuban Perahu!",
+    "Perahunya tidak perlu kamu angkat. Ada benda lain di tanganmu yang bisa ditelungkupkan.", "Hard"),
+    ["tilt 0 0 1", "wait 0.5", "tilt 0 -1 0"], [tap(at(n, "Perahu"))]))
 
 # HangmanGames: the more you take, the more you leave behind: footprints on the beach.
 n = "Jejak di Pasir"
@@ -447,10 +479,10 @@ TWISTS = {
     "Air Terjun": "rebus: water + parachute jump = AIR TERJUN",
     "Hujan di Kemah": "after the first log it rains (the instruction changes): go into the tent; going in before the rain is wrong",
     "Bintang Laut": "every star: the starfish (bintang laut) on the sand and the star on the HUD's coin (tap the coins)",
-    "Komidi Putar": "a horse in front and a fire engine behind: you ride the merry-go-round",
+    "Komidi Putar": "you already ride the merry-go-round: it turns by itself, three rounds with no touch; a tap is getting off",
     "Foto di Grup": "a photo is liked with a double tap; a comment is wrong",
     "Panorama": "the wide view fits a landscape photo: turn the phone sideways, either way; stepping back is wrong",
-    "Tangkuban Perahu": "the mountain shaped like an upturned boat: TANGKUBAN PERAHU",
+    "Tangkuban Perahu": "nangkub is face down: lay the phone face down and the boat on it becomes Tangkuban Perahu; flipping the boat by hand is wrong",
     "Jejak di Pasir": "the more steps you take, the more you leave behind: JEJAK",
     "Bebek Menyelam": "ducks that dive are still in the pond: 5, not 3",
     "Pantai Tersembunyi": "the beach hides across the words: balik utara = KUTA",
@@ -470,10 +502,10 @@ FAMILIES.update({
     "Air Terjun": ("word in a picture", "rebus-water-plus-jump-waterfall"),
     "Hujan di Kemah": ("rules change after the first move", "rain-at-the-camp-run-to-the-tent"),
     "Bintang Laut": ("wordplay", "a-starfish-and-the-coin-star-are-stars-too"),
-    "Komidi Putar": ("riddle", "a-horse-ahead-a-fire-engine-behind-is-a-carousel"),
+    "Komidi Putar": ("do nothing", "the-carousel-turns-by-itself-just-sit"),
     "Foto di Grup": ("double tap", "double-tap-grandmas-photo-to-like-it"),
     "Panorama": ("turn the phone", "turn-the-phone-sideways-for-a-panorama"),
-    "Tangkuban Perahu": ("word in a picture", "the-upturned-boat-mountain"),
+    "Tangkuban Perahu": ("phone face down", "lay-the-phone-face-down-to-turn-the-boat-over"),
     "Jejak di Pasir": ("riddle", "the-more-you-take-the-more-you-leave-footprints"),
     "Bebek Menyelam": ("trick question", "diving-ducks-are-still-in-the-pond"),
     "Pantai Tersembunyi": ("the instruction is part of the puzzle", "kuta-hides-in-balik-utara"),
@@ -484,5 +516,5 @@ FAMILIES.update({
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, the HUD,
 # the phone itself).
-OUTSIDE = {"Pasang Surut", "Ponsel Kecemplung", "Pantai Tersembunyi", "Bintang Laut", "Panorama", "Lewati Macet",
+OUTSIDE = {"Pasang Surut", "Ponsel Kecemplung", "Tangkuban Perahu", "Pantai Tersembunyi", "Bintang Laut", "Panorama", "Lewati Macet",
            "Kembang Api"}
