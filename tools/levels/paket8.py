@@ -353,6 +353,9 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
          color="#c0392b", node_id="heavy", active=False),
     {"name": "Sensor", "components": [{"type": "PhoneTilting", "id": "sensor",
                                         "fields": {"parent": {"ref": "game"}, "tiltType": "Tengkurap"}}]},
+    # Held upside down the boat on the screen is overturned too: that counts as well.
+    {"name": "Sensor Terbalik", "components": [{"type": "PhoneTilting", "id": "sensorUp",
+                                                "fields": {"parent": {"ref": "game"}, "tiltType": "BerdiriTerbalik"}}]},
 ], "Jadikan perahu ini Gunung Tangkuban Perahu!",
     "Perahunya tidak perlu kamu angkat. Ada benda lain di tanganmu yang bisa ditelungkupkan.", "Hard"),
     ["tilt 0 0 1", "wait 0.5", "tilt 0 -1 0"], [tap(at(n, "Perahu"))]))
@@ -361,10 +364,11 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 n = "Jejak di Pasir"
 add(n, "Hard", hangman_level(n, "Makin banyak kamu ambil, makin banyak yang kamu tinggalkan. Apa itu?",
                              "Berjalanlah di pasir pantai, lalu menoleh ke belakang.", "Hard", "JEJAK",
-                             "AKLJMEOSUP", "O", extra=[emoji("Pantai", "🏖️", (-200, 400), 180),
-                                                       emoji("Jalan", "🚶", (200, 400), 180)]))
-# The riddle takes two lines: it sits lower, clear of the HUD.
-LEVELS[-1][2]["root"]["children"][0]["rect"]["pos"] = [0, -372]
+                             "AKLJMEOSUP", "O", extra=[emoji("Pantai", "🏖️", (-200, 390), 170),
+                                                       emoji("Jalan", "🚶", (200, 390), 170)]))
+# The riddle is long: a smaller line, a little lower, clear of the HUD and of the pictures.
+LEVELS[-1][2]["root"]["children"][0]["rect"]["pos"] = [0, -350]
+LEVELS[-1][2]["root"]["children"][0]["components"][0]["fields"]["fontSize"] = 46
 
 # HudTarget (Skip): the traffic jam of the trip home is passed with the button that passes
 # ("lewati") a level; nothing is charged.
@@ -482,7 +486,7 @@ TWISTS = {
     "Komidi Putar": "you already ride the merry-go-round: it turns by itself, three rounds with no touch; a tap is getting off",
     "Foto di Grup": "a photo is liked with a double tap; a comment is wrong",
     "Panorama": "the wide view fits a landscape photo: turn the phone sideways, either way; stepping back is wrong",
-    "Tangkuban Perahu": "nangkub is face down: lay the phone face down and the boat on it becomes Tangkuban Perahu; flipping the boat by hand is wrong",
+    "Tangkuban Perahu": "nangkub is face down: lay the phone face down (or hold it upside down) and the boat on it is overturned: Tangkuban Perahu; flipping the boat by hand is wrong",
     "Jejak di Pasir": "the more steps you take, the more you leave behind: JEJAK",
     "Bebek Menyelam": "ducks that dive are still in the pond: 5, not 3",
     "Pantai Tersembunyi": "the beach hides across the words: balik utara = KUTA",
