@@ -116,31 +116,44 @@ for node in LEVELS[-1][2]["root"]["children"]:
         for k in node["children"]:
             k["components"][0]["fields"]["raycastTarget"] = False
 
-# WaitingComponent: at low tide a sand path leads to the little island.
+# WaitingComponent + DragAndDropManager: at low tide a sand path leads to the little island.
+# One island: walking there (the walker dragged onto it, or a tap on it) is the answer once the
+# tide is out; before that the level's hidden answer is unfound, so the same move is a wrong move
+# and the sea says why (its "still high" note lives on the sea, so it is gone with the water).
 n = "Pasang Surut"
-add(n, "Normal", (level(n, "LevelParent", {}, [
+walker = draggable("Kamu", "🚶", (0, -110), drop_piece("walker", "Pulau", respondType="Deactivate", view={"ref": "wade"}),
+                   220)
+# Over the island at high tide the sea says why the walk will not work (a still view: angle 0).
+walker["components"].append({"type": "RotateObject", "id": "wade", "fields": {
+    "angle": 0, "WhenActiveEvent": [call("stillHigh", "SetActive", True)]}})
+add(n, "Normal", (level(n, "DragAndDropManager", {"targetList": [{"ref": "walker"}], "hiddenAnswerChecked": False,
+                                                  "OnObjectDrop": [call("arrived", "SetActive", True)]}, [
+    backdrop(),
     {"name": "Laut", "id": "sea", "rect": rect((0, 150), (1080, 300)), "components": [
         {"type": "Image", "fields": {"color": "#4aa3e8", "raycastTarget": False}}], "children": [
-        text("Ombak", "🌊 🌊 🌊", (0, 0), (900, 160), font=110, bold=False)]},
+        text("Ombak", "🌊 🌊 🌊", (0, 0), (900, 160), font=110, bold=False),
+        text("Papan", "Air pasang: dalam!", (0, -410), (800, 100), font=48),
+        text("Masih Pasang", "Airnya masih pasang!", (0, -550), (900, 100), font=48, color="#c0392b",
+             node_id="stillHigh", active=False)]},
     {"name": "Jalan Pasir", "id": "sand", "active": False, "rect": rect((0, 150), (1080, 300)), "components": [
         {"type": "Image", "fields": {"color": "#f4d58d", "raycastTarget": False}}], "children": [
-        text("Jejak", "🐚  👣  👣  🦀", (0, 0), (900, 160), font=100, bold=False)]},
-    emoji("Pulau", "🏝️", (0, 410), 240, node_id="islandWet", on_click=[call("tide", "ReportWrong")],
-          extra=[piece(piece_id="tide")]),
-    emoji("Pulau Surut", "🏝️", (0, 410), 240, node_id="islandDry", active=False,
-          on_click=[call("walk", "ReportSuccess")], extra=[piece(piece_id="walk")]),
-    emoji("Kamu", "🚶", (0, -110), 220),
-    text("Papan", "Air pasang: dalam!", (0, -260), (800, 100), font=48, node_id="deep"),
-    text("Papan Surut", "Air surut: boleh lewat", (0, -260), (800, 100), font=48, node_id="shallow", active=False),
-    emoji("Perahu", "🛶", (-320, -440), 180, on_click=[call("tide", "ReportWrong")]),
+        text("Jejak", "🐚  👣  👣  🦀", (0, 0), (900, 160), font=100, bold=False),
+        text("Papan Surut", "Air surut: boleh lewat", (0, -410), (800, 100), font=48)]},
+    dict(emoji("Pulau", "🏝️", (0, 410), 260, on_click=[call("walk", "ReportSuccess"), call("stillHigh", "SetActive", True)],
+               extra=[piece(piece_id="walk")]), tag="Pulau",
+         children=[emoji("Sampai", "🚶", (90, 10), 130, node_id="arrived", active=False)]),
+    walker,
+    emoji("Perahu", "🛶", (-320, -560), 180, on_click=[call("walk", "ReportWrong")]),
     holder("Surut", piece("WaitingComponent", "ebb", duration=7, isNeedToResetTimer=False,
                           WhenTimeUpEvent=[call("sea", "SetActive", False), call("sand", "SetActive", True),
-                                           call("islandWet", "SetActive", False),
-                                           call("islandDry", "SetActive", True), call("deep", "SetActive", False),
-                                           call("shallow", "SetActive", True)])),
+                                           call("game", "OnHiddenAnswerFound")])),
 ], "Jalan kaki ke pulau kecil itu!",
     "Laut di pantai ini tidak setinggi itu sepanjang hari. Perahunya bocor, omong-omong.", "Normal"),
-    ["wait 7.5", tap(at(n, "Pulau Surut"))], [tap(at(n, "Pulau"))]))
+    ["wait 7.5", 'drag %s to %s' % (at(n, "Kamu"), at(n, "Pulau")), "expect-active %s" % at(n, "Pulau/Sampai")],
+    [tap(at(n, "Pulau")), "expect-active %s" % at(n, "Laut/Masih Pasang")]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Pulau":
+        node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
 
 # TwoFingerTurn: the hiking map is upside down; turned north up it shows the way.
 n = "Peta Terbalik"
@@ -178,35 +191,35 @@ add(n, "Hard", falling_level(n, "Ponselmu kecemplung kolam renang! Keringkan sek
 
 # TebakGambar: water + a jump: AIR TERJUN, where the family goes today.
 n = "Air Terjun"
-add(n, "Hard", picture_level(n, "Tujuan jalan-jalan hari ini. Ke mana kita?",
-                             "Sebut dua gambar itu satu per satu, lalu gabungkan jadi satu tempat wisata.", "Hard",
+add(n, "Normal", picture_level(n, "Tujuan jalan-jalan hari ini. Ke mana kita?",
+                             "Sebut dua gambar itu satu per satu, lalu gabungkan jadi satu tempat wisata.", "Normal",
                              "AIR TERJUN", [
                                  emoji("Air", "💧", (-270, 440), 220),
                                  text("Tambah", "+", (0, 440), (120, 200), font=120),
                                  emoji("Terjun", "🪂", (270, 440), 220)], "PANTAI", accepted=["AIRTERJUN"]))
 
 # RuleSwitch: collecting wood for the campfire, the rain comes; the wood no longer matters.
+# One tent: before the rain the level's hidden answer is unfound (going in is a wrong move);
+# the change of rules finds it, so the same tent is then the answer.
 n = "Hujan di Kemah"
 logs = []
-for i, p in enumerate(((-300, -60), (0, -60), (300, -60))):
+for i, p in enumerate(((-300, -160), (0, -160), (300, -160))):
     logs.append(emoji("Kayu %d" % (i + 1), "🪵", p, 200, node_id="log%d" % i,
                       on_click=[call("log%d" % i, "SetActive", False), call("pile", "SetActive", True)]))
-add(n, "Hard", (level(n, "LevelParent", {}, [
-    emoji("Api Unggun", "🔥", (-250, 300), 200),
-    emoji("Tumpukan Kayu", "🪵", (-250, 150), 130, node_id="pile", active=False),
-    emoji("Tenda", "⛺", (250, 300), 240, on_click=[call("tent", "ReportWrong")], extra=[piece(piece_id="tent")],
-          node_id="tentDry"),
-    emoji("Tenda Teduh", "⛺", (250, 300), 240, node_id="tentRain", active=False,
-          on_click=[call("shelter", "ReportSuccess")], extra=[piece(piece_id="shelter")]),
-    text("Hujan", "🌧️ 🌧️ 🌧️", (0, 520), (900, 160), font=110, bold=False, node_id="rain", active=False),
+add(n, "Hard", (level(n, "LevelParent", {"hiddenAnswerChecked": False}, [
+    emoji("Api Unggun", "🔥", (-250, 180), 200),
+    emoji("Tumpukan Kayu", "🪵", (-60, 140), 130, node_id="pile", active=False),
+    emoji("Tenda", "⛺", (250, 180), 240, on_click=[call("tent", "ReportSuccess")], extra=[piece(piece_id="tent")]),
+    text("Hujan", "🌧️ 🌧️ 🌧️", (0, 390), (900, 150), font=100, bold=False, node_id="rain", active=False),
 ] + logs + [
     holder("Aturan", piece("RuleSwitch", "rules", newInstruction="Hujan deras! Jangan sampai kamu basah kuyup!",
-                           firstRules=[{"ref": "tentDry"}], secondRules=[{"ref": "tentRain"}, {"ref": "rain"}])),
+                           firstRules=[], secondRules=[{"ref": "rain"}],
+                           OnRulesChanged=[call("game", "OnHiddenAnswerFound")])),
 ], "Kumpulkan kayu bakar untuk api unggun!",
     "Di gunung cuaca cepat berubah. Baca lagi perintahnya setelah kayu pertama.", "Hard"),
     [tap(at(n, "Kayu 1")), "wait 0.5",
      'expect-text %s "Hujan deras! Jangan sampai kamu basah kuyup!"' % at(n, "Instruction"),
-     tap(at(n, "Tenda Teduh"))],
+     tap(at(n, "Tenda"))],
     [tap(at(n, "Tenda"))]))
 
 # TapItAll: every star: the starfish on the sand (bintang laut) and the star on the HUD's coin
@@ -253,13 +266,39 @@ add(n, "Hard", jumble_level(n, "Nama pantai tujuan kita tersembunyi di kalimat i
 # A second row of filler letters, so the tiles alone do not spell the beach.
 LEVELS[-1][2]["root"]["components"][0]["fields"]["additionalRow"] = 1
 
-# MultipleChoice: a horse in front and a fire engine behind: the merry-go-round of the night fair.
+# DontTouchMe: you already sit on the merry-go-round; it turns by itself. Three rounds come
+# without a touch; a tap (pushing the horse on, or getting off a turning carousel) is a wrong move.
 n = "Komidi Putar"
-add(n, "Normal", choice_level(n, "Di depanmu ada kuda, di belakangmu ada mobil pemadam. Kamu di mana?",
-                              "Kudanya tidak pernah sampai ke mana-mana. Dia cuma berputar-putar.", "Normal",
-                              ["Di jalan raya", "Di peternakan", "Di komidi putar"], "Di komidi putar",
-                              pos0=(0, 0), gap=200, size=(640, 170),
-                              extra=[emoji("Kuda", "🐎", (-220, 340), 240), emoji("Pemadam", "🚒", (220, 340), 240)]))
+
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so the field below takes the tap."""
+    node["components"][0]["fields"]["raycastTarget"] = False
+    return node
+
+
+ring = ["🏇", "🚒", "🦄", "🚗"]
+turning = []
+for k in range(1, 12):  # the ring rolls one seat on every 0.75 s: three rounds in 9 s
+    seats = ring[-(k % 4):] + ring[:-(k % 4)] if k % 4 else ring
+    calls = [call("seats", "SetText", "  ".join(seats))]
+    if k in (4, 8):
+        calls.append(call("roundText", "SetText", "Putaran: %d dari 3" % (k // 4)))
+    turning.append(piece("WaitingComponent", "t%d" % k, duration=0.75 * k, isNeedToResetTimer=False,
+                         WhenTimeUpEvent=calls))
+add(n, "Normal", (level(n, "DontTouchMe", {"timer": 9}, [
+    {"name": "Lapangan", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("off", "SetActive", True)]}}]},
+    still(emoji("Komidi", "🎠", (0, 320), 360)),
+    still(text("Kursi", "  ".join(ring), (0, 20), (1000, 200), font=120, bold=False, text_id="seats")),
+    still(text("Putaran", "Putaran: 0 dari 3", (0, -260), (900, 100), font=52, text_id="roundText")),
+    still(text("Turun", "Eh, jangan turun waktu komidinya berputar!", (0, -400), (980, 100), font=40,
+               color="#c0392b", node_id="off", active=False)),
+    holder("Mesin", *turning),
+], "Kamu naik kuda komidi putar. Nikmati tiga putaran!",
+    "Komidi putar punya mesin. Penumpangnya cuma perlu duduk manis.", "Normal"),
+    ["wait 10"], [tap(at(n, "Lapangan"))]))
 
 # DoubleTapButton: grandma's holiday photo in the family group is liked with a double tap.
 n = "Foto di Grup"
@@ -303,21 +342,33 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Pemandangan":
         node["components"][0]["fields"]["wrap"] = False
 
-# TebakGambar: the mountain near Bandung that looks like an upturned boat.
+# PhoneTilting: "nangkub" (Sundanese) is lying face down: the boat on the screen becomes
+# Tangkuban Perahu when the phone is laid face down; flipping the boat by hand is a wrong move.
 n = "Tangkuban Perahu"
-boat = emoji("Perahu Terbalik", "🛶", (0, 440), 170)
-boat["rect"]["rotation"] = 180
-add(n, "Hard", picture_level(n, "Gunung ini mirip perahu terbalik. Apa namanya?",
-                             "Gunungnya di dekat Bandung. Dalam bahasa Sunda, perahu yang tertelungkup itu \"nangkub\".", "Hard",
-                             "TANGKUBAN PERAHU", [boat, emoji("Gunung", "⛰️", (0, 300), 170)], "MERAPI",
-                             accepted=["TANGKUBANPERAHU", "TANGKUBAN PARAHU", "TANGKUBANPARAHU"]))
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    emoji("Gunung", "⛰️", (0, 330), 300),
+    emoji("Perahu", "🛶", (0, 20), 360, on_click=[call("sensor", "ReportWrong"), call("heavy", "SetActive", True)]),
+    text("Kamus", "Bahasa Sunda: nangkub = tertelungkup", (0, -230), (980, 90), font=42, bold=False),
+    text("Berat", "Perahunya terlalu berat untuk dibalik dengan tangan.", (0, -360), (980, 100), font=40,
+         color="#c0392b", node_id="heavy", active=False),
+    {"name": "Sensor", "components": [{"type": "PhoneTilting", "id": "sensor",
+                                        "fields": {"parent": {"ref": "game"}, "tiltType": "Tengkurap"}}]},
+    # Held upside down the boat on the screen is overturned too: that counts as well.
+    {"name": "Sensor Terbalik", "components": [{"type": "PhoneTilting", "id": "sensorUp",
+                                                "fields": {"parent": {"ref": "game"}, "tiltType": "BerdiriTerbalik"}}]},
+], "Jadikan perahu ini Gunung Tangkuban Perahu!",
+    "Perahunya tidak perlu kamu angkat. Ada benda lain di tanganmu yang bisa ditelungkupkan.", "Hard"),
+    ["tilt 0 0 1", "wait 0.5", "tilt 0 -1 0"], [tap(at(n, "Perahu"))]))
 
 # HangmanGames: the more you take, the more you leave behind: footprints on the beach.
 n = "Jejak di Pasir"
 add(n, "Hard", hangman_level(n, "Makin banyak kamu ambil, makin banyak yang kamu tinggalkan. Apa itu?",
                              "Berjalanlah di pasir pantai, lalu menoleh ke belakang.", "Hard", "JEJAK",
-                             "AKLJMEOSUP", "O", extra=[emoji("Pantai", "🏖️", (-200, 430), 180),
-                                                       emoji("Jalan", "🚶", (200, 430), 180)]))
+                             "AKLJMEOSUP", "O", extra=[emoji("Pantai", "🏖️", (-200, 390), 170),
+                                                       emoji("Jalan", "🚶", (200, 390), 170)]))
+# The riddle is long: a smaller line, a little lower, clear of the HUD and of the pictures.
+LEVELS[-1][2]["root"]["children"][0]["rect"]["pos"] = [0, -350]
+LEVELS[-1][2]["root"]["children"][0]["components"][0]["fields"]["fontSize"] = 46
 
 # HudTarget (Skip): the traffic jam of the trip home is passed with the button that passes
 # ("lewati") a level; nothing is charged.
@@ -344,42 +395,48 @@ add(n, "VeryHard", (level(n, "LevelParent", {}, [
      'expect-no-log "Wrong Move"'],
     [tap(at(n, "Mobil Kita"))]))
 
-# FakeLevelClear: lighting the firework at 23:59 shows a level clear; the new year is ten
-# seconds away on the clock lifted onto it. "Lanjut" is too early; waiting for 00:00 is the clear.
+# FakeLevelClear: the clock on screen runs from 23:59:50 to 00:00:00. The firework lit before
+# midnight shows a level clear that is not one (its "Lanjut" is a wrong move; the running clock is
+# lifted onto it); at 00:00 the fake goes and the firework, lit then, is the clear.
 n = "Kembang Api"
-ticks = ["23:59:5%d" % s for s in range(0, 10)] + ["00:00:00"]
-clock_kids = []
-for i, t in enumerate(ticks):
-    clock_kids.append(text("Detik %d" % i, t, (0, 0), (560, 130), font=96, color="#ffffff", node_id="tick%d" % i,
-                           active=i == 0))
-# The fireworks of midnight flank the clock (lifted onto the fake panel with it).
-clock_kids += [emoji("Pesta Kiri", "🎆", (-390, 0), 200, node_id="boomL", active=False),
-               emoji("Pesta Kanan", "🎆", (390, 0), 200, node_id="boomR", active=False)]
 countdown = []
-for i in range(1, len(ticks)):
-    calls = [call("tick%d" % (i - 1), "SetActive", False), call("tick%d" % i, "SetActive", True)]
-    if i == len(ticks) - 1:
+for i in range(1, 11):
+    calls = [call("clockFace", "SetText", "23:59:5%d" % i if i < 10 else "00:00:00")]
+    if i == 10:
         calls += [call("boomL", "SetActive", True), call("boomR", "SetActive", True),
-                  call("midnight", "ReportSuccess")]
+                  call("newYear", "SetActive", True), call("fakeClear", "HideFake"),
+                  call("fuse", "SetInteractable", True)]
     countdown.append(piece("WaitingComponent", "c%d" % i, duration=i, isNeedToResetTimer=False,
                            WhenTimeUpEvent=calls))
+rocket = emoji("Petasan", "🧨", (0, -60), 300, node_id="rocket",
+               on_click=[call("rocket", "SetActive", False), call("spark", "SetActive", True),
+                         call("lit", "ReportSuccess")], extra=[piece(piece_id="lit")])
+for c in rocket["components"]:
+    if c["type"] == "Button":
+        # Before midnight the fuse only brings the fake clear.
+        c["id"] = "fuse"
+        c["fields"].update({"interactable": False, "disabledColor": "#ffffff",
+                            "onClickWhileOff": [call("fakeClear", "ShowFake")]})
 add(n, "VeryHard", (level(n, "LevelParent", {}, [
     sky("#1b2a4a", top=-700, bottom=400),
-    emoji("Petasan", "🧨", (0, -60), 300, node_id="rocket",
-          on_click=[call("rocket", "SetActive", False), call("spark", "SetActive", True),
-                    call("countdown", "SetActive", True), call("fakeClear", "ShowFake")]),
+    rocket,
     text("Percikan", "🎇", (0, 60), (300, 240), font=220, bold=False, node_id="spark", active=False),
-    {"name": "Jam Tahun Baru", "id": "clock", "rect": rect((0, 470), (600, 140)), "children": clock_kids},
-    holder("Hitung Mundur", *countdown, node_id="countdown", active=False),
-    holder("Tengah Malam", piece(piece_id="midnight")),
+    {"name": "Jam Tahun Baru", "id": "clock", "rect": rect((0, 470), (600, 140)), "children": [
+        text("Jam", "23:59:50", (0, 0), (560, 130), font=96, color="#ffffff", text_id="clockFace"),
+        emoji("Pesta Kiri", "🎆", (-390, 0), 200, node_id="boomL", active=False),
+        emoji("Pesta Kanan", "🎆", (390, 0), 200, node_id="boomR", active=False)]},
+    text("Tahun Baru", "Selamat Tahun Baru!", (0, 300), (900, 100), font=56, color="#ffe680", node_id="newYear",
+         active=False),
+    holder("Hitung Mundur", *countdown),
     button("Lanjut", (0, -640), size=(440, 160), caption="Lanjut", node_id="next", active=False,
            on_click=[call("fakeClear", "ReportWrong"), call("fakeClear", "HideFake")]),
     holder("Selesai Palsu", piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[
         {"ref": "clock"}, {"ref": "next"}],
         OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])),
 ], "Malam tahun baru! Nyalakan kembang apinya.",
-    "Merayakan tahun baru ada waktunya. Lihat jam di layar, jangan buru-buru.", "VeryHard"),
-    [tap(at(n, "Petasan")), "wait 1", 'expect-no-log "Level Clear"', "wait 10"],
+    "Menang kok jamnya belum berganti tahun? Kembang api tahun baru ada waktunya.", "VeryHard"),
+    [tap(at(n, "Petasan")), "wait 1", 'expect-no-log "Level Clear"', 'expect-active "Canvas/Win Panel/Lanjut"',
+     "wait 10", 'expect-text %s "00:00:00"' % at(n, "Jam Tahun Baru/Jam"), tap(at(n, "Petasan"))],
     [tap(at(n, "Petasan")), "wait 1", 'tap "Canvas/Win Panel/Lanjut"']))
 
 # DragAndDropManager: the family photo needs the photographer in it: set the self-timer,
@@ -420,21 +477,21 @@ TWISTS = {
     "Klakson Feri": "a ferry horn is one long TUUUT: hold the horn; a tap only squeaks, the bell is wrong",
     "Kacamata Nenek": "grandma's glasses are on her head: tap them there, not a drawer",
     "Payung Pantai": "the closed beach umbrella gives no shade: spread it open with two fingers; the iced coconut is wrong",
-    "Pasang Surut": "wait for low tide: the sand path to the island appears; walking in (tapping) at high tide is wrong",
+    "Pasang Surut": "wait for low tide: the sand path to the island appears, then walk (drag or tap); at high tide it is wrong",
     "Peta Terbalik": "the hiking map is upside down: turn it north up with two fingers",
     "Ponsel Kecemplung": "shake the drops off the phone that fell in the pool; rice takes all night",
     "Air Terjun": "rebus: water + parachute jump = AIR TERJUN",
-    "Hujan di Kemah": "after the first log it rains (the instruction changes): go into the tent, more wood is wrong",
+    "Hujan di Kemah": "after the first log it rains (the instruction changes): go into the tent; going in before the rain is wrong",
     "Bintang Laut": "every star: the starfish (bintang laut) on the sand and the star on the HUD's coin (tap the coins)",
-    "Komidi Putar": "a horse in front and a fire engine behind: you ride the merry-go-round",
+    "Komidi Putar": "you already ride the merry-go-round: it turns by itself, three rounds with no touch; a tap is getting off",
     "Foto di Grup": "a photo is liked with a double tap; a comment is wrong",
     "Panorama": "the wide view fits a landscape photo: turn the phone sideways, either way; stepping back is wrong",
-    "Tangkuban Perahu": "the mountain shaped like an upturned boat: TANGKUBAN PERAHU",
+    "Tangkuban Perahu": "nangkub is face down: lay the phone face down (or hold it upside down) and the boat on it is overturned: Tangkuban Perahu; flipping the boat by hand is wrong",
     "Jejak di Pasir": "the more steps you take, the more you leave behind: JEJAK",
     "Bebek Menyelam": "ducks that dive are still in the pond: 5, not 3",
     "Pantai Tersembunyi": "the beach hides across the words: balik utara = KUTA",
     "Lewati Macet": "the skip button (lewati) passes the traffic jam, nothing charged; honking (a tap on our car) is wrong",
-    "Kembang Api": "lighting the firework shows a fake level clear at 23:59:50; Lanjut is too early, wait for 00:00",
+    "Kembang Api": "the clock runs to midnight; lit before 00:00 the firework shows a fake level clear (Lanjut is wrong); light it at 00:00",
     "Foto Bersama": "you are in the family too: set the self-timer, then drag yourself into the frame; the camera's shutter at once leaves you out",
 }
 
@@ -449,10 +506,10 @@ FAMILIES.update({
     "Air Terjun": ("word in a picture", "rebus-water-plus-jump-waterfall"),
     "Hujan di Kemah": ("rules change after the first move", "rain-at-the-camp-run-to-the-tent"),
     "Bintang Laut": ("wordplay", "a-starfish-and-the-coin-star-are-stars-too"),
-    "Komidi Putar": ("riddle", "a-horse-ahead-a-fire-engine-behind-is-a-carousel"),
+    "Komidi Putar": ("do nothing", "the-carousel-turns-by-itself-just-sit"),
     "Foto di Grup": ("double tap", "double-tap-grandmas-photo-to-like-it"),
     "Panorama": ("turn the phone", "turn-the-phone-sideways-for-a-panorama"),
-    "Tangkuban Perahu": ("word in a picture", "the-upturned-boat-mountain"),
+    "Tangkuban Perahu": ("phone face down", "lay-the-phone-face-down-to-turn-the-boat-over"),
     "Jejak di Pasir": ("riddle", "the-more-you-take-the-more-you-leave-footprints"),
     "Bebek Menyelam": ("trick question", "diving-ducks-are-still-in-the-pond"),
     "Pantai Tersembunyi": ("the instruction is part of the puzzle", "kuta-hides-in-balik-utara"),
@@ -463,5 +520,5 @@ FAMILIES.update({
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, the HUD,
 # the phone itself).
-OUTSIDE = {"Pasang Surut", "Ponsel Kecemplung", "Pantai Tersembunyi", "Bintang Laut", "Panorama", "Lewati Macet",
+OUTSIDE = {"Pasang Surut", "Ponsel Kecemplung", "Tangkuban Perahu", "Pantai Tersembunyi", "Bintang Laut", "Panorama", "Lewati Macet",
            "Kembang Api"}
