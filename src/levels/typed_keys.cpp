@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
 #include "platform/core/registry.h"
+#include "platform/input/dispatch.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer.h"
 #include "platform/ui/button.h"
@@ -15,30 +16,10 @@ namespace Orvex::Lumiray::Keyboard {
 
 using platform::Input;
 using platform::Node;
+using platform::NearestHandler;
+using platform::Send;
 
 namespace {
-
-template <typename H>
-Node* NearestHandler(Node* from) {
-    for (Node* n = from; n && !n->isInvisibleRoot(); n = n->parent())
-        for (auto& c : n->components())
-            if (c->isActiveAndEnabled() && !c->isDestroying() && dynamic_cast<H*>(c.get())) return n;
-    return nullptr;
-}
-
-template <typename H, typename F>
-void Send(Node* n, F&& call) {
-    if (!n || !n->activeInHierarchy()) return;
-    std::vector<H*> handlers;
-    for (auto& c : n->components())
-        if (c->isActiveAndEnabled() && !c->isDestroying())
-            if (auto* h = dynamic_cast<H*>(c.get())) handlers.push_back(h);
-    platform::Handle<Node> guard(n);
-    for (H* h : handlers) {
-        if (!guard) return;
-        call(*h);
-    }
-}
 
 // The caption a player reads on a button: a text on its node or on one of its children.
 const platform::Text* CaptionOf(const Node& n) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/input/dispatch.h"
 #include "platform/input/gesture_recognizer.h"
 #include "platform/input/pointer.h"
 
@@ -70,28 +71,6 @@ struct InputState {
 InputState& S() {
     static InputState s;
     return s;
-}
-
-template <typename H>
-Node* NearestHandler(Node* from) {
-    for (Node* n = from; n && !n->isInvisibleRoot(); n = n->parent())
-        for (auto& c : n->components())
-            if (c->isActiveAndEnabled() && !c->isDestroying() && dynamic_cast<H*>(c.get())) return n;
-    return nullptr;
-}
-
-template <typename H, typename F>
-void Send(Node* n, F&& call) {
-    if (!n || !n->activeInHierarchy()) return;
-    std::vector<H*> handlers;
-    for (auto& c : n->components())
-        if (c->isActiveAndEnabled() && !c->isDestroying())
-            if (auto* h = dynamic_cast<H*>(c.get())) handlers.push_back(h);
-    Handle<Node> guard(n);
-    for (H* h : handlers) {
-        if (!guard) return;
-        call(*h);
-    }
 }
 
 bool AcceptsHit(const Node& n, Vec2 point) {
