@@ -14,6 +14,9 @@ sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "tools", "lev
 from layout_kit import INK, at, button, call, emoji, level, piece, rect, text  # noqa: E402
 from templates import keyboard_instance  # noqa: E402
 
+sys.path.insert(0, HERE)
+import make_examples  # noqa: E402
+
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Levels", "Examples", "Paket 1"))
 ALL = os.path.normpath(os.path.join(OUT, "..", "examples.package"))
 HUD = "Canvas/HUD"
@@ -195,22 +198,7 @@ example(name, level(name, "TebakGambar", {"_kunciJawaban": "Kucing", "keyboard":
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, layout, solve, wrong in EXAMPLES:
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(layout, f, ensure_ascii=False, indent=1)
-            f.write("\n")
-        with open(os.path.join(OUT, name + ".solve.script"), "w", encoding="utf-8") as f:
-            f.write(solve)
-        with open(os.path.join(OUT, name + ".wrong.script"), "w", encoding="utf-8") as f:
-            f.write(wrong)
-        package = {"comment": "The example level %s as the only level of package 1." % name,
-                   "levelFolder": "Levels/Examples",
-                   "packages": [{"levelPackageName": "Contoh", "packageId": -1,
-                                 "levelInfoList": [{"levelName": name, "difficulty": "VeryHard"}]}]}
-        with open(os.path.join(OUT, name + ".package"), "w", encoding="utf-8") as f:
-            json.dump(package, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+    make_examples.write_examples(EXAMPLES)
     # Every example in one package: add the ones missing, keep the rest as they are.
     with open(ALL, encoding="utf-8") as f:
         everything = json.load(f)

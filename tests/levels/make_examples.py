@@ -282,9 +282,10 @@ example(name, level(name, "TebakGambar", {"_kunciJawaban": "Bintang", "keyboard"
     ['tap %s' % at(name, "Papan Ketik/Tombol/B"), 'tap %s' % at(name, "Papan Ketik/Kirim")])
 
 
-def main():
+def write_examples(examples):
+    """Writes each example's layout, solve and wrong scripts and one-level package list."""
     os.makedirs(OUT, exist_ok=True)
-    for name, layout, solve, wrong in EXAMPLES:
+    for name, layout, solve, wrong in examples:
         with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(layout, f, ensure_ascii=False, indent=1)
             f.write("\n")
@@ -300,6 +301,10 @@ def main():
         with open(os.path.join(OUT, name + ".package"), "w", encoding="utf-8") as f:
             json.dump(package, f, ensure_ascii=False, indent=1)
             f.write("\n")
+
+
+def main():
+    write_examples(EXAMPLES)
     print("%d example levels in %s" % (len(EXAMPLES), OUT))
 
 
