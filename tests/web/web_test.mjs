@@ -5,7 +5,8 @@
 //
 // Checks: the page reaches the menu and a level by touch; the motion sensor reaches the game;
 // a question typed into the form (touch and keyboard) reaches the server;
-// player scripts in the page clear a level by touch and one by motion; progress survives a
+// player scripts in the page clear a level by touch and one by motion; two fingers at once on
+// the touch screen reach the gestures; progress survives a
 // reload; the service worker serves the page offline; no console error; the first start
 // downloads at most 6 MB compressed. Measures (and only reports, as figures: timings are not
 // pass/fail here) the first drawn frame cold and warm and the frame times in the level; writes
@@ -279,6 +280,30 @@ try {
     check(r.errors.length === 0, `no console error in the ${name} script` + (r.errors.length ? ': ' + r.errors.join(' | ') : ''));
   }
   await scripts.close();
+
+  // 5. Two fingers at once on the touch screen: the example drum wants both sticks together
+  // (a two-finger tap); the page passes each touch point on as a finger of its own.
+  const fingers = await browser.createBrowserContext();
+  const drum = await fingers.newPage();
+  await drum.setViewport(viewport);
+  const drumLines = [], drumErrors = [];
+  watch(drum, drumLines, drumErrors);
+  const drumLevel = encodeURIComponent('Levels/Examples/Paket 1/Contoh Drum.package');
+  await drum.goto(`${base}/play/?scene=${encodeURIComponent('Game Scene')}&package=1&package-list=${drumLevel}`,
+                  {waitUntil: 'load'});
+  await firstFrame(drum);
+  await sleep(1500);
+  const cdp = await drum.target().createCDPSession();
+  // The drum stands a little above the middle of the 432 × 768 page (0.4 page pixels a unit).
+  await cdp.send('Input.dispatchTouchEvent',
+                 {type: 'touchStart', touchPoints: [{x: 176, y: 355, id: 0}, {x: 256, y: 355, id: 1}]});
+  await sleep(100);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  for (let waited = 0; waited < 5000 && !drumLines.some((l) => l.includes('Level Clear')); waited += 100) await sleep(100);
+  check(drumLines.some((l) => l.includes('Two-finger tap')) && drumLines.some((l) => l.includes('Level Clear')),
+        'two fingers at once on the touch screen clear the two-finger level');
+  check(drumErrors.length === 0, 'no console error with two fingers' + (drumErrors.length ? ': ' + drumErrors.join(' | ') : ''));
+  await fingers.close();
 } catch (e) {
   check(false, 'the browser test ran to its end: ' + (e && e.stack || e));
 } finally {
