@@ -102,8 +102,12 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("LongPressButton", "squeeze", holdSeconds=1.5, progress={"ref": "juice"},
               OnShortPress=[call("drop", "SetActive", True)],
-              OnHoldDone=[call("drop", "SetActive", False), call("full", "SetActive", True)])],
-     "children": [still(emoji("Buah Jeruk", "🍊", (0, 0), 320))]},
+              OnHoldDone=[call("drop", "SetActive", False), call("full", "SetActive", True)]),
+        # Two fingers pinched together squeeze it as well: the orange squashes under them.
+        piece("PinchScale", "pinchSqueeze", target={"ref": "orange"}, minScale=0.6, maxScale=1.0, revealScale=0,
+              hideScale=0.8, goal="Hide", OnHide=[call("juice", "SetFillAmount", 1.0), call("drop", "SetActive", False),
+                                                   call("full", "SetActive", True)])],
+     "children": [still(emoji("Buah Jeruk", "🍊", (0, 0), 320, node_id="orange"))]},
     wrong_pic("Sendok", "🥄", (340, -420), "spoon", "stir"),
     say("Setetes", "Tes... cuma keluar setetes.", (0, 20), "drop"),
     say("Penuh", "Segelas es jeruk siap!", (0, 20), "full"),
@@ -114,26 +118,45 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
      "long-press %s 2" % at(n, "Jeruk")],
     [tap(at(n, "Sendok"))]))
 
-# TwoFingerTurn: a jar lid is twisted off, counter-clockwise; the knife is a wrong move.
+# TwoFingerTurn: a jar lid is twisted off. The turn is taken anywhere on the jar, either way,
+# from a quarter turn to three quarters (turns add up; whole turns do not count), and the lid
+# follows the fingers; a tap or a pull on the jar says the lid is too tight to pull. The knife,
+# the little brother's idea, is a wrong move.
 n = "Toples Sambal"
+CLEAR_LINES = ["tight", "open", "danger", "pull"]
+
+
+def only(line_id):
+    return [call(i, "SetActive", i == line_id) for i in CLEAR_LINES]
+
+
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    still(emoji("Toples", "🫙", (0, 60), 460)),
+    still(emoji("Gambar Toples", "🫙", (0, 60), 460)),
     still(text("Label", "SAMBAL", (0, 20), (300, 80), 48, color="#d0304a")),
-    {"name": "Tutup", "rect": rect((0, 240), (420, 260)), "components": [
+    still(emoji("Panah Putar", "🔄", (-290, 250), 130)),
+    {"name": "Toples", "rect": rect((0, 100), (500, 560)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
-        piece("TwoFingerTurn", "lid", target={"ref": "lidImg"}, targetAngle=90, tolerance=30,
-              OnReachAngle=[call("lidImg", "SetActive", False), call("open", "SetActive", True),
-                            call("tight", "SetActive", False)],
-              OnMissAngle=[call("tight", "SetActive", True)])], "children": [
-        box("Tutup Merah", (0, 0), (330, 84), "#d0304a", node_id="lidImg")]},
-    wrong_pic("Pisau", "🔪", (330, -420), "knife", "danger"),
-    say("Kencang", "Masih kencang... putar sampai lepas.", (0, -240), "tight"),
+        piece("TwoFingerTurn", "lid", target={"ref": "lidImg"}, targetAngle=180, tolerance=100,
+              OnReachAngle=[call("lidImg", "SetActive", False)] + only("open"),
+              OnMissAngle=only("tight")),
+        {"type": "Button", "fields": {"onClick": only("pull")}}], "children": [
+        box("Tutup Merah", (0, 140), (330, 84), "#d0304a", node_id="lidImg")]},
+    still(emoji("Adik", "🧒", (-300, -430), 170)),
+    still(text("Usul Adik", "\"Congkel pakai pisau aja!\"", (-60, -560), (640, 80), 40, bold=False)),
+    wrong_pic("Pisau", "🔪", (330, -430), "knife", "danger"),
+    say("Kencang", "Masih kencang... putar lagi.", (0, -240), "tight"),
+    say("Ditarik", "Tutupnya kencang, tidak bisa ditarik begitu saja.", (0, -240), "pull"),
     say("Terbuka", "Terbuka! Hmm, wangi sambal terasi.", (0, -240), "open"),
     say("Bahaya", "Eits, jangan dicongkel pisau, bahaya!", (0, -240), "danger"),
 ], "Ayo makan! Buka toples sambalnya.",
     "Tutup toples tidak ditarik ke atas. Ingat cara membuka tutup botol minum.", "Normal"),
-    ["turn %s 90" % at(n, "Tutup"), "wait 0.3", "expect-active %s" % at(n, "Terbuka")],
+    ["tap %s" % at(n, "Toples"), "wait 0.5", "expect-active %s" % at(n, "Ditarik"),
+     "turn %s 40" % at(n, "Toples"), "wait 0.3", "expect-active %s" % at(n, "Kencang"), 'expect-no-log "Level Clear"',
+     "turn %s 60" % at(n, "Toples"), "wait 0.3", "expect-active %s" % at(n, "Terbuka")],
     [tap(at(n, "Pisau"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Pisau":  # the knife's wrong line hides the others too
+        node["components"][1]["fields"]["onClick"] = [call("knife", "ReportWrong")] + only("danger")
 
 # PinchScale + PlusMinusNumber: "gula secukupnya*" — the footnote in tiny print, readable
 # once spread, says how much.
@@ -158,9 +181,18 @@ add(n, "Hard", number_level(n, "Berapa sendok gula di resep teh Nenek?",
 LEVELS[-1][3][:0] = ["pinch %s 3.5" % at(n, "Resep/Kaki Halaman"), "wait 0.3", 'expect-log "Pinch revealed"']
 
 # LevelParent + InteractedDrag: the rotten egg is found without breaking any: in water a fresh
-# egg sinks, a rotten one floats. Only the floating one is taken out; a sunk one is a wrong move.
+# egg sinks, a rotten one floats. Each egg dropped in the bowl goes (the same node) to the
+# bottom or the surface; only then it can be taken: the floating one wins, a sunk one is a
+# wrong move. One line shows at a time.
 n = "Telur Busuk"
 ROTTEN = 2
+EGG_LINES = ["sinks", "floats", "fresh"]
+
+
+def egg_only(line_id):
+    return [call(i, "SetActive", i == line_id) for i in EGG_LINES]
+
+
 eggs = [backdrop(),
         {"name": "Mangkuk Air", "id": "water", "tag": "Air", "rect": rect((0, 190), (720, 520)), "components": [
             {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
@@ -168,31 +200,32 @@ eggs = [backdrop(),
             still(text("Tulisan Air", "air", (250, 150), (140, 70), 40, bold=False))]}]
 for i, x in enumerate((-300, 0, 300), 1):
     rotten = i == ROTTEN
+    in_water = (x * 0.6, 350) if rotten else (x * 0.6, 20)
+    taken = [call("game", "CallResultHandler")] if rotten else [call("sunk%d" % i, "ReportWrong")] + egg_only("fresh")
     eggs.append({"name": "Telur %d" % i, "id": "egg%d" % i, "rect": rect((x, -430), (210, 210)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         {"type": "InteractedDrag", "fields": {
             "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Air", "dropAreaGameObject": {"ref": "water"},
-            "OnConditionMet": [call("egg%d" % i, "SetActive", False), call("in%d" % i, "SetActive", True)] + (
-                [call("floats", "SetActive", True)] if rotten else [call("sinks", "SetActive", True)])}}],
+            "OnConditionMet": [call("place%d" % i, "WhenActive"), call("egg%d" % i, "SetInteractable", True,
+                                                                      component="Button")] +
+            egg_only("floats" if rotten else "sinks")}},
+        {"type": "SwitchPosition", "id": "place%d" % i, "fields": {"positionList": [[x, -430], list(in_water)]}},
+        {"type": "Button", "fields": {"interactable": False, "onClick": taken}}] +
+        ([] if rotten else [piece(piece_id="sunk%d" % i)]),
         "children": [still(emoji("Gambar Telur %d" % i, "🥚", (0, 0), 200))]})
-    if rotten:
-        eggs.append(emoji("Telur Mengapung", "🥚", (x * 0.6, 350), 180, node_id="in%d" % i, active=False,
-                          on_click=[call("game", "CallResultHandler")]))
-    else:
-        eggs.append(emoji("Telur Tenggelam %d" % i, "🥚", (x * 0.6, 20), 180, node_id="in%d" % i, active=False,
-                          on_click=[call("sunk%d" % i, "ReportWrong"), call("fresh", "SetActive", True)],
-                          extra=[piece(piece_id="sunk%d" % i)]))
 eggs += [say("Tenggelam", "Blup... yang ini tenggelam ke dasar.", (0, -190), "sinks"),
          say("Mengapung", "Eh, yang ini mengapung!", (0, -190), "floats"),
          say("Segar", "Telur ini masih segar, sayang kalau dibuang!", (0, -190), "fresh")]
 add(n, "Hard", (level(n, "LevelParent", {}, eggs, "Satu telur di kulkas sudah busuk. Temukan tanpa memecahkannya!",
-                      "Telur busuk lebih ringan dari telur segar. Air bisa membuktikannya.", "Hard"),
+                      "Biar air yang menguji. Telur yang berbeda sendiri di mangkuk itulah yang harus kamu ambil.",
+                      "Hard"),
                 ["drag %s to %s" % (at(n, "Telur 1"), at(n, "Mangkuk Air")), "wait 0.3",
                  "expect-active %s" % at(n, "Tenggelam"),
                  "drag %s to %s" % (at(n, "Telur 2"), at(n, "Mangkuk Air")), "wait 0.3",
-                 "expect-active %s" % at(n, "Mengapung"), 'expect-no-log "Wrong Move"', tap(at(n, "Telur Mengapung"))],
+                 "expect-active %s" % at(n, "Mengapung"), "expect-inactive %s" % at(n, "Tenggelam"),
+                 'expect-no-log "Wrong Move"', tap(at(n, "Telur 2"))],
                 ["drag %s to %s" % (at(n, "Telur 1"), at(n, "Mangkuk Air")), "wait 0.3",
-                 tap(at(n, "Telur Tenggelam 1"))]))
+                 tap(at(n, "Telur 1"))]))
 
 # FlickObject: no spatula — the egg is turned by tossing the pan up; a sideways flick drops it.
 n = "Tanpa Spatula"
@@ -243,19 +276,58 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Guncang":
         node["components"][0]["fields"].pop("wobble")
 
-# PhoneTilting: thick honey pours only when the jar is tipped — by tipping the phone.
+# PhoneTilting: the honey jar lies on its side, its mouth towards the bread; the honey is too
+# thick to run out until the jar is tipped — by tipping the phone (right side down). A slight
+# tilt that way already shows the honey creeping to the mouth; tilted the other way it creeps
+# back; at 30 degrees it runs onto the bread. The knife (tapped, or dragged to the jar or the
+# bread) is a wrong move: the honey is too thick for it.
 n = "Madu Kental"
+HONEY = "#f0a020"
+MADU_LINES = ["creep", "back", "broke", "poured"]
+
+
+def madu_only(line_id):
+    return [call(i, "SetActive", i == line_id) for i in MADU_LINES]
+
+
+knife_wrong = [call("knife", "ReportWrong"), call("knifeNode", "SetToInitialPosition")] + madu_only("broke")
 add(n, "Hard", (level(n, "LevelParent", {}, [
-    still(emoji("Madu", "🍯", (-220, 300), 300)),
-    still(emoji("Roti", "🍞", (220, -120), 300)),
-    still(text("Kental", "Kental sekali!", (-220, 110), (420, 80), 44, bold=False)),
-    {"name": "Sensor", "components": [{"type": "PhoneTilting", "id": "sensor", "fields": {
-        "parent": {"ref": "game"}, "tiltType": "MiringKanan", "minTiltAngle": 30}}]},
-    wrong_pic("Pisau Roti", "🔪", (-330, -430), "knife", "broke"),
-    say("Pecah", "Toplesnya jangan dipecah, dong!", (0, -330), "broke"),
+    backdrop(),
+    dict(still(emoji("Madu", "🍯", (-230, 260), 320)), rect=dict(rect((-230, 260), (320, 320)), rotation=-90)),
+    still(emoji("Roti", "🍞", (250, -20), 300)),
+    still(text("Kental", "Kental sekali!", (-230, 60), (420, 80), 44, bold=False)),
+    {"name": "Meja", "tag": "Sarapan", "rect": rect((0, 120), (1000, 560)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}}]},
+    box("Madu Meleleh", (-95, 255), (70, 40), HONEY, node_id="drip", active=False),
+    dict(box("Madu Mengalir", (60, 165), (330, 34), HONEY, node_id="stream", active=False),
+         rect=dict(rect((60, 165), (330, 34)), rotation=-32)),
+    box("Madu di Roti", (250, 85), (210, 40), HONEY, node_id="spread", active=False),
+    holder("Miring Sedikit", piece("PhoneTilting", tiltType="MiringKanan", minTiltAngle=8, target={"ref": "creepIn"})),
+    holder("Mulai Meleleh", piece(piece_id="creepIn", OnResponseCall=[call("drip", "SetActive", True)] +
+                                  madu_only("creep"))),
+    holder("Miring Salah", piece("PhoneTilting", tiltType="MiringKiri", minTiltAngle=8, target={"ref": "creepBack"})),
+    holder("Mundur", piece(piece_id="creepBack", OnResponseCall=madu_only("back"))),
+    holder("Miring Cukup", piece("PhoneTilting", tiltType="MiringKanan", minTiltAngle=30, target={"ref": "pour"})),
+    holder("Tuang", piece(piece_id="pour", OnResponseCall=[
+        call("drip", "SetActive", True), call("stream", "SetActive", True), call("spread", "SetActive", True),
+        call("game", "DelayedResultHandler")] + madu_only("poured"))),
+    {"name": "Pisau Roti", "id": "knifeNode", "rect": rect((-330, -430), (200, 200)), "components": [
+        {"type": "Text", "fields": {"text": "🔪", "fontSize": 156, "color": INK, "alignment": "MiddleCenter",
+                                    "raycastTarget": True}},
+        {"type": "Button", "fields": {"onClick": knife_wrong}},
+        {"type": "InteractedDrag", "fields": {"parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Sarapan",
+                                              "OnConditionMet": knife_wrong}},
+        piece(piece_id="knife")]},
+    say("Meleleh", "Pelan-pelan... madunya mulai merayap ke mulut toples.", (0, -250), "creep"),
+    say("Mundur", "Eh, madunya malah mundur ke dasar toples.", (0, -250), "back"),
+    say("Kekentalan", "Madunya terlalu kental buat pisau.", (0, -250), "broke"),
+    say("Mengalir", "Nah, madunya meleleh ke roti!", (0, -250), "poured"),
 ], "Oleskan madu ke roti untuk sarapan!",
-    "Madu mengalir ke bawah, pelan-pelan. Dari sini, toplesnya perlu dimiringkan ke arah roti.", "Hard"),
-    ["tilt 0.5 -0.866 0", "wait 0.5", "tilt 0 -1 0"], [tap(at(n, "Pisau Roti"))]))
+    "Madu kental cuma mau keluar kalau mulut toplesnya menghadap ke bawah. Toples itu ada di dalam "
+    "genggamanmu.", "Hard"),
+    ["tilt 0.26 -0.966 0", "wait 0.5", "expect-active %s" % at(n, "Meleleh"), 'expect-no-log "Level Clear"',
+     "tilt 0.5 -0.866 0", "wait 0.3", "expect-active %s" % at(n, "Mengalir"), "wait 2", "tilt 0 -1 0"],
+    [tap(at(n, "Pisau Roti"))]))
 
 # Calculator: the two broken eggs are the two fried and the two eaten: 4 are left.
 n = "Sisa Telur"
