@@ -369,33 +369,37 @@ add(n, "Easy", (level(n, "DragAndDropManager", {
     ['drag %s to %s' % (at(n, "Tabung Hijau"), at(n, "Kompor")), "expect-inactive %s" % at(n, "Tabung Hijau")],
     ['drag %s to %s' % (at(n, "Melon"), at(n, "Kompor"))]))
 
-# LevelParent + InteractedDrag: the rice is still raw because the cooker was never plugged in;
-# the "Masak" switch is a wrong move until the plug is in the socket, then it is the answer.
+# LevelParent + InteractedDrag: the rice is still raw because the cooker was never plugged in.
+# One "Masak" switch: pressed before the plug is in the socket it is a wrong move (the level's
+# hidden condition), after it the answer. The cook lamp only shows with power.
 n = "Nasi Belum Matang"
-add(n, "VeryHard", (level(n, "LevelParent", {}, [
+add(n, "Hard", (level(n, "LevelParent", {"hiddenAnswerChecked": False}, [
     backdrop(),
     picture("Stopkontak", "Sprites/stopkontak", (360, 380), (200, 200), node_id="socket"),
     picture("Rice Cooker", "Sprites/rice-cooker", (-120, 140), (480, 448)),
-    still(text("Lampu Masak", "●", (-120, 140), (100, 80), 60, color="#e02424", node_id="lamp", active=False)),
+    {"name": "Listrik", "id": "power", "active": False, "rect": {"anchors": "stretch"}, "children": [
+        still(text("Lampu Masak", "●", (-120, 140), (100, 80), 60, color="#e02424", node_id="lamp", active=False))]},
     {"name": "Colokan", "rect": rect((160, -250), (200, 200)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         {"type": "InteractedDrag", "fields": {
             "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Stopkontak",
             "dropAreaGameObject": {"ref": "socket"},
             "OnConditionMet": [call("plug", "SetActive", False), call("plugged", "SetActive", True),
-                               call("cookWrong", "SetActive", False), call("cookRight", "SetActive", True),
-                               call("dead", "SetActive", False)]}}],
+                               call("power", "SetActive", True), call("dead", "SetActive", False),
+                               call("deadText", "SetText", "Klik! Lampunya menyala, nasinya mulai dimasak."),
+                               call("game", "OnHiddenAnswerFound")]}}],
      "id": "plug", "children": [still(emoji("Steker", "🔌", (0, 0), 190))]},
-    still(emoji("Steker Tercolok", "🔌", (360, 250), 150, node_id="plugged", active=False)),
-    button("Masak", (-120, -470), size=(440, 170), style="secondary", caption="Masak", node_id="cookWrong",
-           on_click=[call("cooker", "ReportWrong"), call("dead", "SetActive", True)], extra=[piece(piece_id="cooker")]),
-    button("Masak Nyala", (-120, -470), size=(440, 170), style="secondary", caption="Masak", node_id="cookRight",
-           active=False, on_click=[call("lamp", "SetActive", True), call("game", "CallResultHandler")]),
-    say("Mati", "Ditekan-tekan, lampunya tetap mati.", (0, -290), "dead"),
+    still(emoji("Steker Tercolok", "🔌", (360, 395), 130, node_id="plugged", active=False)),
+    button("Masak", (-120, -470), size=(440, 170), style="secondary", caption="Masak",
+           on_click=[call("dead", "SetActive", True), call("lamp", "SetActive", True),
+                     call("game", "CallResultHandler")]),
+    text("Mati", "Ditekan-tekan, lampunya tetap mati.", (0, -290), (960, 100), font=46, node_id="dead",
+         text_id="deadText", active=False),
 ], "Sudah satu jam, nasinya kok belum matang juga?",
-    "Rice cooker itu alat listrik. Periksa kabelnya.", "VeryHard"),
+    "Rice cooker itu alat listrik. Periksa kabelnya.", "Hard"),
     ['drag %s to %s' % (at(n, "Colokan"), at(n, "Stopkontak")), "wait 0.3",
-     "expect-active %s" % at(n, "Steker Tercolok"), 'expect-no-log "Level Clear"', tap(at(n, "Masak Nyala"))],
+     "expect-active %s" % at(n, "Steker Tercolok"), 'expect-no-log "Level Clear"', tap(at(n, "Masak")),
+     'expect-visible "Klik! Lampunya menyala, nasinya mulai dimasak."'],
     [tap(at(n, "Masak"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Stopkontak":
@@ -419,17 +423,20 @@ kids += [
                     {"type": "Button", "fields": {"onClick": [call("grope", "SetActive", True)]}}]},
     say("Meraba", "Gelap gulita, tidak kelihatan apa-apa!", (0, -300), "grope"),
     text("Sakelar Putus", "Bohlamnya putus. 😩", (0, -450), (700, 90), 44, bold=False, color=PAPER, node_id="dead"),
-    holder("Lampu Lain", piece("HudTarget", "hudBulb", control="Hint", answer="None", keepNormalAction=True,
-                               OnHudUse=[call("dark", "SetActive", False), call("glow", "SetActive", True),
-                                         call("grope", "SetActive", False), call("dead", "SetActive", False)])),
+    # The first press lights the kitchen in full view (the hint panel stays shut); the claim
+    # then goes, so later presses open the hint panel as ever.
+    dict(holder("Lampu Lain", piece("HudTarget", "hudBulb", control="Hint", answer="None", keepNormalAction=False,
+                                    OnHudUse=[call("dark", "SetActive", False), call("glow", "SetActive", True),
+                                              call("grope", "SetActive", False), call("dead", "SetActive", False),
+                                              call("bulbHolder", "SetActive", False)])), id="bulbHolder"),
 ]
 kids[-3]["components"][0]["fields"]["color"] = PAPER
 add(n, "VeryHard", (level(n, "LevelParent", {}, kids, "Ibu minta diambilkan garam. Tapi lampu dapurnya mati!",
-                          "Bohlam dapur memang putus. Cari lampu lain, dia sudah menyala di layarmu sejak tadi.",
+                          "Lampunya sudah kamu temukan. Ibu cuma minta yang asin, yang lain biarkan di tempatnya.",
                           "VeryHard"),
                     ['tap "Canvas/Bottom Bar/Hint Button"', "wait 0.5", "expect-inactive %s" % at(n, "Gelap"),
-                     "back", "wait 0.5", tap(at(n, "Garam"))],
-                    ['tap "Canvas/Bottom Bar/Hint Button"', "wait 0.5", "back", "wait 0.5", tap(at(n, "Cabai"))]))
+                     'expect-visible "Nah, terang! Mana garamnya?"', tap(at(n, "Garam"))],
+                    ['tap "Canvas/Bottom Bar/Hint Button"', "wait 0.5", tap(at(n, "Cabai"))]))
 
 # MultipleChoice: what can never be eaten at breakfast? Dinner.
 n = "Menu Sarapan"
@@ -453,15 +460,21 @@ for i, (t, s) in enumerate(sizes):
         WhenTimeUpEvent=[call("k%d" % i, "SetActive", False), call("k%d" % (i + 1), "SetActive", True)] + (
             [call("hard", "SetActive", False), call("ready", "SetActive", True)] if last else []))))
     if last:
+        # Once puffed it is taken out by a tap or by dragging it out of the pan.
         kids.append(picture("Kerupuk Matang", "Sprites/kerupuk", (0, 230), (s, s), node_id="k%d" % (i + 1),
-                            active=False, on_click=[call("game", "CallResultHandler")]))
+                            active=False, on_click=[call("game", "CallResultHandler")], extra=[
+                                {"type": "InteractedDrag", "fields": {
+                                    "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Luar Wajan",
+                                    "OnConditionMet": [call("game", "CallResultHandler")]}}]))
     else:
         kids.append(picture("Kerupuk %d" % (i + 1), "Sprites/kerupuk", (0, 210), (s, s), node_id="k%d" % (i + 1),
                             active=False, on_click=[call("early", "ReportWrong"), call("hard", "SetActive", True)]))
 kids += [still(text("Desis", "Sssss... 🔥", (0, -140), (500, 80), 44, bold=False)),
          say("Keras", "Masih keras, belum mekar!", (0, -300), "hard"),
          say("Siap", "Kriuk! Sudah mekar, angkat sekarang.", (0, -300), "ready")]
-still(kids[0])
+# The ground beside the pan takes a dragged kerupuk; the pan itself (it takes hits) does not.
+kids.insert(0, {"name": "Luar Wajan", "tag": "Luar Wajan", "rect": {"anchors": "stretch"},
+                "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]})
 add(n, "Normal", (level(n, "LevelParent", {}, kids, "Goreng kerupuknya, lalu angkat kalau sudah matang!",
                           "Kerupuk mentah itu kecil dan keras. Minyak panas akan mengurus sisanya.", "Normal"),
                   ["wait 5.3", "expect-active %s" % at(n, "Siap"), tap(at(n, "Kerupuk Matang"))],
@@ -540,7 +553,7 @@ TWISTS = {
     "Madu Kental": "thick honey pours when the phone is tipped towards the bread (tilt right)",
     "Sisa Telur": "the broken, fried and eaten eggs are the same two: 4 are left",
     "Gas Melon": "a gas melon is the green 3 kg LPG tank, not the fruit",
-    "Nasi Belum Matang": "the rice cooker was never plugged in: plug it, and then the Masak switch (wrong before) works",
+    "Nasi Belum Matang": "the rice cooker was never plugged in: plug it, and then the Masak switch (a wrong move before) cooks",
     "Lampu Dapur": "the kitchen bulb is dead; the hint button's bulb lights the kitchen, then take the salt",
     "Menu Sarapan": "what you can never eat at breakfast is dinner (makan malam)",
     "Kerupuk Mekar": "raw kerupuk puff up by themselves in the hot oil: wait, then take them out",
