@@ -66,7 +66,7 @@ add(n, "Easy", picture_level(n, "Ini telur ayam. Tapi kalau digoreng begini, nam
 n = "Bumbu Rahasia"
 add(n, "Normal", hangman_level(n, "Tebak bumbu rahasia yang bikin masakan Ibu paling enak!",
                                "Bukan garam, bukan micin. Tidak dijual di pasar, tapi Ibu selalu menaburkannya.",
-                               "Normal", "CINTA", "KSAGMUCRTEIN", "G", columns=6, word_y=230, keys_y=-300,
+                               "Normal", "CINTA", "KSAGPUCRTEIN", "G", columns=6, word_y=230, keys_y=-300,
                                extra=[still(emoji("Ibu", "👩‍🍳", (-160, 440), 200)),
                                       still(emoji("Bisik", "🤫", (160, 440), 180))]))
 
@@ -438,10 +438,10 @@ add(n, "VeryHard", (level(n, "LevelParent", {}, kids, "Ibu minta diambilkan gara
                      'expect-visible "Nah, terang! Mana garamnya?"', tap(at(n, "Garam"))],
                     ['tap "Canvas/Bottom Bar/Hint Button"', "wait 0.5", tap(at(n, "Cabai"))]))
 
-# MultipleChoice: what can never be eaten at breakfast? Dinner.
+# MultipleChoice: what can never be eaten at breakfast? Dinner. A known riddle: Normal.
 n = "Menu Sarapan"
-add(n, "Hard", choice_level(n, "Apa yang tidak akan pernah bisa kamu makan saat sarapan?",
-                            "Jangan pikirkan rasanya atau bahannya. Pikirkan jamnya.", "Hard",
+add(n, "Normal", choice_level(n, "Apa yang tidak akan pernah bisa kamu makan saat sarapan?",
+                              "Jangan pikirkan rasanya atau bahannya. Pikirkan jamnya.", "Normal",
                             ["Nasi uduk", "Bubur ayam", "Makan malam", "Roti bakar"], "Makan malam", pos0=(0, 160),
                             gap=190, size=(600, 160),
                             extra=[still(emoji("Pagi", "🌅", (-150, 440), 180)), still(emoji("Kopi", "☕", (150, 440), 170))]))
@@ -513,31 +513,33 @@ kids.append({"name": "Toples Gula", "rect": rect((0, 100), (300, 360)), "compone
 kids.append(emoji("Kue", "🍪", (0, -420), 180, on_click=[call("game", "OnWrongButton")]))
 add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "s%d" % i} for i in range(5)]}, kids,
                       "Semut menyerbu gula Ibu! Usir semuanya!",
-                      "Semut tidak cuma berkeliaran di luar. Yang paling rakus ada di dekat sumber manisnya.", "Hard"),
+                      "Sudah semua? Toples gula itu tidak dipaku ke meja. Yang paling rakus suka bersembunyi.", "Hard"),
                 [tap(at(n, "Semut %d" % (i + 1))) for i in range(4)] +
                 ["drag-by %s -420 -200" % at(n, "Toples Gula"), tap(at(n, "Semut 5")), "wait 2.2"],
                 [tap(at(n, "Kue"))]))
 
-# AppSwitch: the cat steals the fish only while nobody looks; come back and catch it at it.
+# AppSwitch: the cat steals the fish only while nobody looks; come back and catch it at it. One
+# cat node: caught (the level's hidden condition) once the game comes back, it jumps to the
+# plate with the fish in its mouth and its tap wins; before that its tap is a wrong move.
 n = "Kucing Garong"
-add(n, "Hard", (level(n, "LevelParent", {}, [
+add(n, "Hard", (level(n, "LevelParent", {"hiddenAnswerChecked": False}, [
     still(text("Piring", "🍽️", (220, 120), (320, 300), 230, bold=False)),
     still(emoji("Ikan", "🐟", (220, 150), 190, node_id="fish")),
-    emoji("Kucing Manis", "😺", (-250, 180), 260, node_id="innocent",
-          on_click=[call("blame", "ReportWrong"), call("noProof", "SetActive", True)], extra=[piece(piece_id="blame")]),
-    emoji("Kucing Ketahuan", "🙀", (120, 180), 280, node_id="caught", active=False,
-          on_click=[call("game", "CallResultHandler")]),
+    emoji("Kucing", "😺", (-250, 180), 260, node_id="cat", text_id="catFace",
+          on_click=[call("catLine", "SetActive", True), call("game", "CallResultHandler")],
+          extra=[{"type": "SwitchPosition", "id": "catPlace", "fields": {"positionList": [[-250, 180], [120, 180]]}}]),
     still(emoji("Ikan Dicuri", "🐟", (220, 80), 150, node_id="inMouth", active=False)),
     holder("Pergi Sebentar", piece("AppSwitch", "away", answer="None", minSecondsAway=2,
-                                   OnReturn=[call("innocent", "SetActive", False), call("fish", "SetActive", False),
-                                             call("caught", "SetActive", True), call("inMouth", "SetActive", True),
-                                             call("noProof", "SetActive", False), call("redHanded", "SetActive", True)])),
-    say("Tanpa Bukti", "\"Meong?\" Tidak ada bukti, dia cuma duduk manis.", (0, -250), "noProof"),
-    say("Tertangkap", "Nah, ketahuan! Tangkap dia!", (0, -250), "redHanded"),
+                                   OnReturn=[call("catFace", "SetText", "🙀"), call("catPlace", "WhenActive"),
+                                             call("fish", "SetActive", False), call("inMouth", "SetActive", True),
+                                             call("catLineText", "SetText", "Nah, ketahuan! Tangkap dia!"),
+                                             call("catLine", "SetActive", True), call("game", "OnHiddenAnswerFound")])),
+    text("Kata Kucing", "\"Meong?\" Tidak ada bukti, dia cuma duduk manis.", (0, -250), (960, 100), font=46,
+         node_id="catLine", text_id="catLineText", active=False),
 ], "Kucing ini pasti mengincar ikan Ibu. Tangkap basah dia!",
     "Maling tidak beraksi kalau ada yang menonton. Beri dia kesempatan, sungguhan.", "Hard"),
-    ["wait 1", "time-away 6", "wait 0.3", "expect-active %s" % at(n, "Tertangkap"), tap(at(n, "Kucing Ketahuan"))],
-    [tap(at(n, "Kucing Manis"))]))
+    ["wait 1", "time-away 6", "wait 0.3", 'expect-visible "Nah, ketahuan! Tangkap dia!"', tap(at(n, "Kucing"))],
+    [tap(at(n, "Kucing"))]))
 
 TWISTS = {
     "Tahu Pintar": "a pun: the smartest side dish is tahu (\"know\")",
