@@ -134,13 +134,13 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     still(emoji("Gambar Toples", "🫙", (0, 60), 460)),
     still(text("Label", "SAMBAL", (0, 20), (300, 80), 48, color="#d0304a")),
     still(emoji("Panah Putar", "🔄", (-290, 250), 130)),
-    {"name": "Toples", "rect": rect((0, 100), (500, 560)), "components": [
+    {"name": "Toples", "rect": rect((-60, 100), (660, 560)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("TwoFingerTurn", "lid", target={"ref": "lidImg"}, targetAngle=180, tolerance=100,
               OnReachAngle=[call("lidImg", "SetActive", False)] + only("open"),
               OnMissAngle=only("tight")),
         {"type": "Button", "fields": {"onClick": only("pull")}}], "children": [
-        box("Tutup Merah", (0, 140), (330, 84), "#d0304a", node_id="lidImg")]},
+        box("Tutup Merah", (60, 140), (330, 84), "#d0304a", node_id="lidImg")]},
     still(emoji("Adik", "🧒", (-300, -430), 170)),
     still(text("Usul Adik", "\"Congkel pakai pisau aja!\"", (-60, -560), (640, 80), 40, bold=False)),
     wrong_pic("Pisau", "🔪", (330, -430), "knife", "danger"),
@@ -283,7 +283,7 @@ for node in LEVELS[-1][2]["root"]["children"]:
 # bread) is a wrong move: the honey is too thick for it.
 n = "Madu Kental"
 HONEY = "#f0a020"
-MADU_LINES = ["creep", "back", "broke", "poured"]
+MADU_LINES = ["creep", "back", "broke", "poured", "slip"]
 
 
 def madu_only(line_id):
@@ -298,6 +298,13 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     still(text("Kental", "Kental sekali!", (-230, 60), (420, 80), 44, bold=False)),
     {"name": "Meja", "tag": "Sarapan", "rect": rect((0, 120), (1000, 560)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}}]},
+    # Fingers on the jar (a tap, a drag, a two-finger turn) slip off the sticky jar.
+    {"name": "Toples Madu", "tag": "Sarapan", "rect": rect((-230, 260), (360, 340)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "Button", "fields": {"onClick": madu_only("slip")}},
+        piece("TwoFingerTurn", willClearLevel=False, target={"ref": "jarTurn"}, targetAngle=180, tolerance=0,
+              OnMissAngle=madu_only("slip"), OnReachAngle=madu_only("slip"))],
+     "children": [{"name": "Putaran", "id": "jarTurn", "rect": rect((0, 0), (10, 10))}]},
     box("Madu Meleleh", (-95, 255), (70, 40), HONEY, node_id="drip", active=False),
     dict(box("Madu Mengalir", (60, 165), (330, 34), HONEY, node_id="stream", active=False),
          rect=dict(rect((60, 165), (330, 34)), rotation=-32)),
@@ -322,6 +329,7 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     say("Mundur", "Eh, madunya malah mundur ke dasar toples.", (0, -250), "back"),
     say("Kekentalan", "Madunya terlalu kental buat pisau.", (0, -250), "broke"),
     say("Mengalir", "Nah, madunya meleleh ke roti!", (0, -250), "poured"),
+    say("Licin", "Toplesnya lengket kena madu, jarimu tergelincir.", (0, -250), "slip"),
 ], "Oleskan madu ke roti untuk sarapan!",
     "Madu kental cuma mau keluar kalau mulut toplesnya menghadap ke bawah. Toples itu ada di dalam "
     "genggamanmu.", "Hard"),
