@@ -313,7 +313,7 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     holder("Mulai Meleleh", piece(piece_id="creepIn", OnResponseCall=[call("drip", "SetActive", True)] +
                                   madu_only("creep"))),
     holder("Miring Salah", piece("PhoneTilting", tiltType="MiringKiri", minTiltAngle=8, target={"ref": "creepBack"})),
-    holder("Mundur", piece(piece_id="creepBack", OnResponseCall=madu_only("back"))),
+    holder("Madu Mundur", piece(piece_id="creepBack", OnResponseCall=madu_only("back"))),
     holder("Miring Cukup", piece("PhoneTilting", tiltType="MiringKanan", minTiltAngle=30, target={"ref": "pour"})),
     holder("Tuang", piece(piece_id="pour", OnResponseCall=[
         call("drip", "SetActive", True), call("stream", "SetActive", True), call("spread", "SetActive", True),
