@@ -66,7 +66,7 @@ add(n, "Easy", picture_level(n, "Ini telur ayam. Tapi kalau digoreng begini, nam
 n = "Bumbu Rahasia"
 add(n, "Normal", hangman_level(n, "Tebak bumbu rahasia yang bikin masakan Ibu paling enak!",
                                "Bukan garam, bukan micin. Tidak dijual di pasar, tapi Ibu selalu menaburkannya.",
-                               "Normal", "CINTA", "KSAGMUCRTEIN", "G", columns=6, word_y=230, keys_y=-300,
+                               "Normal", "CINTA", "KSAGPUCRTEIN", "G", columns=6, word_y=230, keys_y=-300,
                                extra=[still(emoji("Ibu", "👩‍🍳", (-160, 440), 200)),
                                       still(emoji("Bisik", "🤫", (160, 440), 180))]))
 
@@ -102,8 +102,12 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("LongPressButton", "squeeze", holdSeconds=1.5, progress={"ref": "juice"},
               OnShortPress=[call("drop", "SetActive", True)],
-              OnHoldDone=[call("drop", "SetActive", False), call("full", "SetActive", True)])],
-     "children": [still(emoji("Buah Jeruk", "🍊", (0, 0), 320))]},
+              OnHoldDone=[call("drop", "SetActive", False), call("full", "SetActive", True)]),
+        # Two fingers pinched together squeeze it as well: the orange squashes under them.
+        piece("PinchScale", "pinchSqueeze", target={"ref": "orange"}, minScale=0.6, maxScale=1.0, revealScale=0,
+              hideScale=0.8, goal="Hide", OnHide=[call("juice", "SetFillAmount", 1.0), call("drop", "SetActive", False),
+                                                   call("full", "SetActive", True)])],
+     "children": [still(emoji("Buah Jeruk", "🍊", (0, 0), 320, node_id="orange"))]},
     wrong_pic("Sendok", "🥄", (340, -420), "spoon", "stir"),
     say("Setetes", "Tes... cuma keluar setetes.", (0, 20), "drop"),
     say("Penuh", "Segelas es jeruk siap!", (0, 20), "full"),
@@ -114,26 +118,45 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
      "long-press %s 2" % at(n, "Jeruk")],
     [tap(at(n, "Sendok"))]))
 
-# TwoFingerTurn: a jar lid is twisted off, counter-clockwise; the knife is a wrong move.
+# TwoFingerTurn: a jar lid is twisted off. The turn is taken anywhere on the jar, either way,
+# from a quarter turn to three quarters (turns add up; whole turns do not count), and the lid
+# follows the fingers; a tap or a pull on the jar says the lid is too tight to pull. The knife,
+# the little brother's idea, is a wrong move.
 n = "Toples Sambal"
+CLEAR_LINES = ["tight", "open", "danger", "pull"]
+
+
+def only(line_id):
+    return [call(i, "SetActive", i == line_id) for i in CLEAR_LINES]
+
+
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    still(emoji("Toples", "🫙", (0, 60), 460)),
+    still(emoji("Gambar Toples", "🫙", (0, 60), 460)),
     still(text("Label", "SAMBAL", (0, 20), (300, 80), 48, color="#d0304a")),
-    {"name": "Tutup", "rect": rect((0, 240), (420, 260)), "components": [
+    still(emoji("Panah Putar", "🔄", (-290, 250), 130)),
+    {"name": "Toples", "rect": rect((-60, 100), (660, 560)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
-        piece("TwoFingerTurn", "lid", target={"ref": "lidImg"}, targetAngle=90, tolerance=30,
-              OnReachAngle=[call("lidImg", "SetActive", False), call("open", "SetActive", True),
-                            call("tight", "SetActive", False)],
-              OnMissAngle=[call("tight", "SetActive", True)])], "children": [
-        box("Tutup Merah", (0, 0), (330, 84), "#d0304a", node_id="lidImg")]},
-    wrong_pic("Pisau", "🔪", (330, -420), "knife", "danger"),
-    say("Kencang", "Masih kencang... putar sampai lepas.", (0, -240), "tight"),
+        piece("TwoFingerTurn", "lid", target={"ref": "lidImg"}, targetAngle=180, tolerance=100,
+              OnReachAngle=[call("lidImg", "SetActive", False)] + only("open"),
+              OnMissAngle=only("tight")),
+        {"type": "Button", "fields": {"onClick": only("pull")}}], "children": [
+        box("Tutup Merah", (60, 140), (330, 84), "#d0304a", node_id="lidImg")]},
+    still(emoji("Adik", "🧒", (-300, -430), 170)),
+    still(text("Usul Adik", "\"Congkel pakai pisau aja!\"", (-60, -560), (640, 80), 40, bold=False)),
+    wrong_pic("Pisau", "🔪", (330, -430), "knife", "danger"),
+    say("Kencang", "Masih kencang... putar lagi.", (0, -240), "tight"),
+    say("Ditarik", "Tutupnya kencang, tidak bisa ditarik begitu saja.", (0, -240), "pull"),
     say("Terbuka", "Terbuka! Hmm, wangi sambal terasi.", (0, -240), "open"),
     say("Bahaya", "Eits, jangan dicongkel pisau, bahaya!", (0, -240), "danger"),
 ], "Ayo makan! Buka toples sambalnya.",
     "Tutup toples tidak ditarik ke atas. Ingat cara membuka tutup botol minum.", "Normal"),
-    ["turn %s 90" % at(n, "Tutup"), "wait 0.3", "expect-active %s" % at(n, "Terbuka")],
+    ["tap %s" % at(n, "Toples"), "wait 0.5", "expect-active %s" % at(n, "Ditarik"),
+     "turn %s 40" % at(n, "Toples"), "wait 0.3", "expect-active %s" % at(n, "Kencang"), 'expect-no-log "Level Clear"',
+     "turn %s 60" % at(n, "Toples"), "wait 0.3", "expect-active %s" % at(n, "Terbuka")],
     [tap(at(n, "Pisau"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Pisau":  # the knife's wrong line hides the others too
+        node["components"][1]["fields"]["onClick"] = [call("knife", "ReportWrong")] + only("danger")
 
 # PinchScale + PlusMinusNumber: "gula secukupnya*" — the footnote in tiny print, readable
 # once spread, says how much.
@@ -158,9 +181,18 @@ add(n, "Hard", number_level(n, "Berapa sendok gula di resep teh Nenek?",
 LEVELS[-1][3][:0] = ["pinch %s 3.5" % at(n, "Resep/Kaki Halaman"), "wait 0.3", 'expect-log "Pinch revealed"']
 
 # LevelParent + InteractedDrag: the rotten egg is found without breaking any: in water a fresh
-# egg sinks, a rotten one floats. Only the floating one is taken out; a sunk one is a wrong move.
+# egg sinks, a rotten one floats. Each egg dropped in the bowl goes (the same node) to the
+# bottom or the surface; only then it can be taken: the floating one wins, a sunk one is a
+# wrong move. One line shows at a time.
 n = "Telur Busuk"
 ROTTEN = 2
+EGG_LINES = ["sinks", "floats", "fresh"]
+
+
+def egg_only(line_id):
+    return [call(i, "SetActive", i == line_id) for i in EGG_LINES]
+
+
 eggs = [backdrop(),
         {"name": "Mangkuk Air", "id": "water", "tag": "Air", "rect": rect((0, 190), (720, 520)), "components": [
             {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
@@ -168,31 +200,32 @@ eggs = [backdrop(),
             still(text("Tulisan Air", "air", (250, 150), (140, 70), 40, bold=False))]}]
 for i, x in enumerate((-300, 0, 300), 1):
     rotten = i == ROTTEN
+    in_water = (x * 0.6, 350) if rotten else (x * 0.6, 20)
+    taken = [call("game", "CallResultHandler")] if rotten else [call("sunk%d" % i, "ReportWrong")] + egg_only("fresh")
     eggs.append({"name": "Telur %d" % i, "id": "egg%d" % i, "rect": rect((x, -430), (210, 210)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         {"type": "InteractedDrag", "fields": {
             "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Air", "dropAreaGameObject": {"ref": "water"},
-            "OnConditionMet": [call("egg%d" % i, "SetActive", False), call("in%d" % i, "SetActive", True)] + (
-                [call("floats", "SetActive", True)] if rotten else [call("sinks", "SetActive", True)])}}],
+            "OnConditionMet": [call("place%d" % i, "WhenActive"), call("egg%d" % i, "SetInteractable", True,
+                                                                      component="Button")] +
+            egg_only("floats" if rotten else "sinks")}},
+        {"type": "SwitchPosition", "id": "place%d" % i, "fields": {"positionList": [[x, -430], list(in_water)]}},
+        {"type": "Button", "fields": {"interactable": False, "onClick": taken}}] +
+        ([] if rotten else [piece(piece_id="sunk%d" % i)]),
         "children": [still(emoji("Gambar Telur %d" % i, "🥚", (0, 0), 200))]})
-    if rotten:
-        eggs.append(emoji("Telur Mengapung", "🥚", (x * 0.6, 350), 180, node_id="in%d" % i, active=False,
-                          on_click=[call("game", "CallResultHandler")]))
-    else:
-        eggs.append(emoji("Telur Tenggelam %d" % i, "🥚", (x * 0.6, 20), 180, node_id="in%d" % i, active=False,
-                          on_click=[call("sunk%d" % i, "ReportWrong"), call("fresh", "SetActive", True)],
-                          extra=[piece(piece_id="sunk%d" % i)]))
 eggs += [say("Tenggelam", "Blup... yang ini tenggelam ke dasar.", (0, -190), "sinks"),
          say("Mengapung", "Eh, yang ini mengapung!", (0, -190), "floats"),
          say("Segar", "Telur ini masih segar, sayang kalau dibuang!", (0, -190), "fresh")]
 add(n, "Hard", (level(n, "LevelParent", {}, eggs, "Satu telur di kulkas sudah busuk. Temukan tanpa memecahkannya!",
-                      "Telur busuk lebih ringan dari telur segar. Air bisa membuktikannya.", "Hard"),
+                      "Biar air yang menguji. Telur yang berbeda sendiri di mangkuk itulah yang harus kamu ambil.",
+                      "Hard"),
                 ["drag %s to %s" % (at(n, "Telur 1"), at(n, "Mangkuk Air")), "wait 0.3",
                  "expect-active %s" % at(n, "Tenggelam"),
                  "drag %s to %s" % (at(n, "Telur 2"), at(n, "Mangkuk Air")), "wait 0.3",
-                 "expect-active %s" % at(n, "Mengapung"), 'expect-no-log "Wrong Move"', tap(at(n, "Telur Mengapung"))],
+                 "expect-active %s" % at(n, "Mengapung"), "expect-inactive %s" % at(n, "Tenggelam"),
+                 'expect-no-log "Wrong Move"', tap(at(n, "Telur 2"))],
                 ["drag %s to %s" % (at(n, "Telur 1"), at(n, "Mangkuk Air")), "wait 0.3",
-                 tap(at(n, "Telur Tenggelam 1"))]))
+                 tap(at(n, "Telur 1"))]))
 
 # FlickObject: no spatula — the egg is turned by tossing the pan up; a sideways flick drops it.
 n = "Tanpa Spatula"
@@ -243,19 +276,66 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Guncang":
         node["components"][0]["fields"].pop("wobble")
 
-# PhoneTilting: thick honey pours only when the jar is tipped — by tipping the phone.
+# PhoneTilting: the honey jar lies on its side, its mouth towards the bread; the honey is too
+# thick to run out until the jar is tipped — by tipping the phone (right side down). A slight
+# tilt that way already shows the honey creeping to the mouth; tilted the other way it creeps
+# back; at 30 degrees it runs onto the bread. The knife (tapped, or dragged to the jar or the
+# bread) is a wrong move: the honey is too thick for it.
 n = "Madu Kental"
+HONEY = "#f0a020"
+MADU_LINES = ["creep", "back", "broke", "poured", "slip"]
+
+
+def madu_only(line_id):
+    return [call(i, "SetActive", i == line_id) for i in MADU_LINES]
+
+
+knife_wrong = [call("knife", "ReportWrong"), call("knifeNode", "SetToInitialPosition")] + madu_only("broke")
 add(n, "Hard", (level(n, "LevelParent", {}, [
-    still(emoji("Madu", "🍯", (-220, 300), 300)),
-    still(emoji("Roti", "🍞", (220, -120), 300)),
-    still(text("Kental", "Kental sekali!", (-220, 110), (420, 80), 44, bold=False)),
-    {"name": "Sensor", "components": [{"type": "PhoneTilting", "id": "sensor", "fields": {
-        "parent": {"ref": "game"}, "tiltType": "MiringKanan", "minTiltAngle": 30}}]},
-    wrong_pic("Pisau Roti", "🔪", (-330, -430), "knife", "broke"),
-    say("Pecah", "Toplesnya jangan dipecah, dong!", (0, -330), "broke"),
+    backdrop(),
+    dict(still(emoji("Madu", "🍯", (-230, 260), 320)), rect=dict(rect((-230, 260), (320, 320)), rotation=-90)),
+    still(emoji("Roti", "🍞", (250, -20), 300)),
+    still(text("Kental", "Kental sekali!", (-230, 60), (420, 80), 44, bold=False)),
+    {"name": "Meja", "tag": "Sarapan", "rect": rect((0, 120), (1000, 560)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}}]},
+    # Fingers on the jar (a tap, a drag, a two-finger turn) slip off the sticky jar.
+    {"name": "Toples Madu", "tag": "Sarapan", "rect": rect((-230, 260), (360, 340)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "Button", "fields": {"onClick": madu_only("slip")}},
+        piece("TwoFingerTurn", willClearLevel=False, target={"ref": "jarTurn"}, targetAngle=180, tolerance=0,
+              OnMissAngle=madu_only("slip"), OnReachAngle=madu_only("slip"))],
+     "children": [{"name": "Putaran", "id": "jarTurn", "rect": rect((0, 0), (10, 10))}]},
+    box("Madu Meleleh", (-95, 255), (70, 40), HONEY, node_id="drip", active=False),
+    dict(box("Madu Mengalir", (60, 165), (330, 34), HONEY, node_id="stream", active=False),
+         rect=dict(rect((60, 165), (330, 34)), rotation=-32)),
+    box("Madu di Roti", (250, 85), (210, 40), HONEY, node_id="spread", active=False),
+    holder("Miring Sedikit", piece("PhoneTilting", tiltType="MiringKanan", minTiltAngle=8, target={"ref": "creepIn"})),
+    holder("Mulai Meleleh", piece(piece_id="creepIn", OnResponseCall=[call("drip", "SetActive", True)] +
+                                  madu_only("creep"))),
+    holder("Miring Salah", piece("PhoneTilting", tiltType="MiringKiri", minTiltAngle=8, target={"ref": "creepBack"})),
+    holder("Madu Mundur", piece(piece_id="creepBack", OnResponseCall=madu_only("back"))),
+    holder("Miring Cukup", piece("PhoneTilting", tiltType="MiringKanan", minTiltAngle=30, target={"ref": "pour"})),
+    holder("Tuang", piece(piece_id="pour", OnResponseCall=[
+        call("drip", "SetActive", True), call("stream", "SetActive", True), call("spread", "SetActive", True),
+        call("game", "DelayedResultHandler")] + madu_only("poured"))),
+    {"name": "Pisau Roti", "id": "knifeNode", "rect": rect((-330, -430), (200, 200)), "components": [
+        {"type": "Text", "fields": {"text": "🔪", "fontSize": 156, "color": INK, "alignment": "MiddleCenter",
+                                    "raycastTarget": True}},
+        {"type": "Button", "fields": {"onClick": knife_wrong}},
+        {"type": "InteractedDrag", "fields": {"parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Sarapan",
+                                              "OnConditionMet": knife_wrong}},
+        piece(piece_id="knife")]},
+    say("Meleleh", "Pelan-pelan... madunya mulai merayap ke mulut toples.", (0, -250), "creep"),
+    say("Mundur", "Eh, madunya malah mundur ke dasar toples.", (0, -250), "back"),
+    say("Kekentalan", "Madunya terlalu kental buat pisau.", (0, -250), "broke"),
+    say("Mengalir", "Nah, madunya meleleh ke roti!", (0, -250), "poured"),
+    say("Licin", "Toplesnya lengket kena madu, jarimu tergelincir.", (0, -250), "slip"),
 ], "Oleskan madu ke roti untuk sarapan!",
-    "Madu mengalir ke bawah, pelan-pelan. Dari sini, toplesnya perlu dimiringkan ke arah roti.", "Hard"),
-    ["tilt 0.5 -0.866 0", "wait 0.5", "tilt 0 -1 0"], [tap(at(n, "Pisau Roti"))]))
+    "Madu kental cuma mau keluar kalau mulut toplesnya menghadap ke bawah. Toples itu ada di dalam "
+    "genggamanmu.", "Hard"),
+    ["tilt 0.26 -0.966 0", "wait 0.5", "expect-active %s" % at(n, "Meleleh"), 'expect-no-log "Level Clear"',
+     "tilt 0.5 -0.866 0", "wait 0.3", "expect-active %s" % at(n, "Mengalir"), "wait 2", "tilt 0 -1 0"],
+    [tap(at(n, "Pisau Roti"))]))
 
 # Calculator: the two broken eggs are the two fried and the two eaten: 4 are left.
 n = "Sisa Telur"
@@ -297,33 +377,37 @@ add(n, "Easy", (level(n, "DragAndDropManager", {
     ['drag %s to %s' % (at(n, "Tabung Hijau"), at(n, "Kompor")), "expect-inactive %s" % at(n, "Tabung Hijau")],
     ['drag %s to %s' % (at(n, "Melon"), at(n, "Kompor"))]))
 
-# LevelParent + InteractedDrag: the rice is still raw because the cooker was never plugged in;
-# the "Masak" switch is a wrong move until the plug is in the socket, then it is the answer.
+# LevelParent + InteractedDrag: the rice is still raw because the cooker was never plugged in.
+# One "Masak" switch: pressed before the plug is in the socket it is a wrong move (the level's
+# hidden condition), after it the answer. The cook lamp only shows with power.
 n = "Nasi Belum Matang"
-add(n, "VeryHard", (level(n, "LevelParent", {}, [
+add(n, "Hard", (level(n, "LevelParent", {"hiddenAnswerChecked": False}, [
     backdrop(),
     picture("Stopkontak", "Sprites/stopkontak", (360, 380), (200, 200), node_id="socket"),
     picture("Rice Cooker", "Sprites/rice-cooker", (-120, 140), (480, 448)),
-    still(text("Lampu Masak", "●", (-120, 140), (100, 80), 60, color="#e02424", node_id="lamp", active=False)),
+    {"name": "Listrik", "id": "power", "active": False, "rect": {"anchors": "stretch"}, "children": [
+        still(text("Lampu Masak", "●", (-120, 140), (100, 80), 60, color="#e02424", node_id="lamp", active=False))]},
     {"name": "Colokan", "rect": rect((160, -250), (200, 200)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         {"type": "InteractedDrag", "fields": {
             "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Stopkontak",
             "dropAreaGameObject": {"ref": "socket"},
             "OnConditionMet": [call("plug", "SetActive", False), call("plugged", "SetActive", True),
-                               call("cookWrong", "SetActive", False), call("cookRight", "SetActive", True),
-                               call("dead", "SetActive", False)]}}],
+                               call("power", "SetActive", True), call("dead", "SetActive", False),
+                               call("deadText", "SetText", "Klik! Lampunya menyala, nasinya mulai dimasak."),
+                               call("game", "OnHiddenAnswerFound")]}}],
      "id": "plug", "children": [still(emoji("Steker", "🔌", (0, 0), 190))]},
-    still(emoji("Steker Tercolok", "🔌", (360, 250), 150, node_id="plugged", active=False)),
-    button("Masak", (-120, -470), size=(440, 170), style="secondary", caption="Masak", node_id="cookWrong",
-           on_click=[call("cooker", "ReportWrong"), call("dead", "SetActive", True)], extra=[piece(piece_id="cooker")]),
-    button("Masak Nyala", (-120, -470), size=(440, 170), style="secondary", caption="Masak", node_id="cookRight",
-           active=False, on_click=[call("lamp", "SetActive", True), call("game", "CallResultHandler")]),
-    say("Mati", "Ditekan-tekan, lampunya tetap mati.", (0, -290), "dead"),
+    still(emoji("Steker Tercolok", "🔌", (360, 395), 130, node_id="plugged", active=False)),
+    button("Masak", (-120, -470), size=(440, 170), style="secondary", caption="Masak",
+           on_click=[call("dead", "SetActive", True), call("lamp", "SetActive", True),
+                     call("game", "CallResultHandler")]),
+    text("Mati", "Ditekan-tekan, lampunya tetap mati.", (0, -290), (960, 100), font=46, node_id="dead",
+         text_id="deadText", active=False),
 ], "Sudah satu jam, nasinya kok belum matang juga?",
-    "Rice cooker itu alat listrik. Periksa kabelnya.", "VeryHard"),
+    "Rice cooker itu alat listrik. Periksa kabelnya.", "Hard"),
     ['drag %s to %s' % (at(n, "Colokan"), at(n, "Stopkontak")), "wait 0.3",
-     "expect-active %s" % at(n, "Steker Tercolok"), 'expect-no-log "Level Clear"', tap(at(n, "Masak Nyala"))],
+     "expect-active %s" % at(n, "Steker Tercolok"), 'expect-no-log "Level Clear"', tap(at(n, "Masak")),
+     'expect-visible "Klik! Lampunya menyala, nasinya mulai dimasak."'],
     [tap(at(n, "Masak"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Stopkontak":
@@ -347,22 +431,25 @@ kids += [
                     {"type": "Button", "fields": {"onClick": [call("grope", "SetActive", True)]}}]},
     say("Meraba", "Gelap gulita, tidak kelihatan apa-apa!", (0, -300), "grope"),
     text("Sakelar Putus", "Bohlamnya putus. 😩", (0, -450), (700, 90), 44, bold=False, color=PAPER, node_id="dead"),
-    holder("Lampu Lain", piece("HudTarget", "hudBulb", control="Hint", answer="None", keepNormalAction=True,
-                               OnHudUse=[call("dark", "SetActive", False), call("glow", "SetActive", True),
-                                         call("grope", "SetActive", False), call("dead", "SetActive", False)])),
+    # The first press lights the kitchen in full view (the hint panel stays shut); the claim
+    # then goes, so later presses open the hint panel as ever.
+    dict(holder("Lampu Lain", piece("HudTarget", "hudBulb", control="Hint", answer="None", keepNormalAction=False,
+                                    OnHudUse=[call("dark", "SetActive", False), call("glow", "SetActive", True),
+                                              call("grope", "SetActive", False), call("dead", "SetActive", False),
+                                              call("bulbHolder", "SetActive", False)])), id="bulbHolder"),
 ]
 kids[-3]["components"][0]["fields"]["color"] = PAPER
 add(n, "VeryHard", (level(n, "LevelParent", {}, kids, "Ibu minta diambilkan garam. Tapi lampu dapurnya mati!",
-                          "Bohlam dapur memang putus. Cari lampu lain, dia sudah menyala di layarmu sejak tadi.",
+                          "Lampunya sudah kamu temukan. Ibu cuma minta yang asin, yang lain biarkan di tempatnya.",
                           "VeryHard"),
                     ['tap "Canvas/Bottom Bar/Hint Button"', "wait 0.5", "expect-inactive %s" % at(n, "Gelap"),
-                     "back", "wait 0.5", tap(at(n, "Garam"))],
-                    ['tap "Canvas/Bottom Bar/Hint Button"', "wait 0.5", "back", "wait 0.5", tap(at(n, "Cabai"))]))
+                     'expect-visible "Nah, terang! Mana garamnya?"', tap(at(n, "Garam"))],
+                    ['tap "Canvas/Bottom Bar/Hint Button"', "wait 0.5", tap(at(n, "Cabai"))]))
 
-# MultipleChoice: what can never be eaten at breakfast? Dinner.
+# MultipleChoice: what can never be eaten at breakfast? Dinner. A known riddle: Normal.
 n = "Menu Sarapan"
-add(n, "Hard", choice_level(n, "Apa yang tidak akan pernah bisa kamu makan saat sarapan?",
-                            "Jangan pikirkan rasanya atau bahannya. Pikirkan jamnya.", "Hard",
+add(n, "Normal", choice_level(n, "Apa yang tidak akan pernah bisa kamu makan saat sarapan?",
+                              "Jangan pikirkan rasanya atau bahannya. Pikirkan jamnya.", "Normal",
                             ["Nasi uduk", "Bubur ayam", "Makan malam", "Roti bakar"], "Makan malam", pos0=(0, 160),
                             gap=190, size=(600, 160),
                             extra=[still(emoji("Pagi", "🌅", (-150, 440), 180)), still(emoji("Kopi", "☕", (150, 440), 170))]))
@@ -381,15 +468,21 @@ for i, (t, s) in enumerate(sizes):
         WhenTimeUpEvent=[call("k%d" % i, "SetActive", False), call("k%d" % (i + 1), "SetActive", True)] + (
             [call("hard", "SetActive", False), call("ready", "SetActive", True)] if last else []))))
     if last:
+        # Once puffed it is taken out by a tap or by dragging it out of the pan.
         kids.append(picture("Kerupuk Matang", "Sprites/kerupuk", (0, 230), (s, s), node_id="k%d" % (i + 1),
-                            active=False, on_click=[call("game", "CallResultHandler")]))
+                            active=False, on_click=[call("game", "CallResultHandler")], extra=[
+                                {"type": "InteractedDrag", "fields": {
+                                    "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Luar Wajan",
+                                    "OnConditionMet": [call("game", "CallResultHandler")]}}]))
     else:
         kids.append(picture("Kerupuk %d" % (i + 1), "Sprites/kerupuk", (0, 210), (s, s), node_id="k%d" % (i + 1),
                             active=False, on_click=[call("early", "ReportWrong"), call("hard", "SetActive", True)]))
 kids += [still(text("Desis", "Sssss... 🔥", (0, -140), (500, 80), 44, bold=False)),
          say("Keras", "Masih keras, belum mekar!", (0, -300), "hard"),
          say("Siap", "Kriuk! Sudah mekar, angkat sekarang.", (0, -300), "ready")]
-still(kids[0])
+# The ground beside the pan takes a dragged kerupuk; the pan itself (it takes hits) does not.
+kids.insert(0, {"name": "Luar Wajan", "tag": "Luar Wajan", "rect": {"anchors": "stretch"},
+                "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]})
 add(n, "Normal", (level(n, "LevelParent", {}, kids, "Goreng kerupuknya, lalu angkat kalau sudah matang!",
                           "Kerupuk mentah itu kecil dan keras. Minyak panas akan mengurus sisanya.", "Normal"),
                   ["wait 5.3", "expect-active %s" % at(n, "Siap"), tap(at(n, "Kerupuk Matang"))],
@@ -428,50 +521,52 @@ kids.append({"name": "Toples Gula", "rect": rect((0, 100), (300, 360)), "compone
 kids.append(emoji("Kue", "🍪", (0, -420), 180, on_click=[call("game", "OnWrongButton")]))
 add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "s%d" % i} for i in range(5)]}, kids,
                       "Semut menyerbu gula Ibu! Usir semuanya!",
-                      "Semut tidak cuma berkeliaran di luar. Yang paling rakus ada di dekat sumber manisnya.", "Hard"),
+                      "Sudah semua? Toples gula itu tidak dipaku ke meja. Yang paling rakus suka bersembunyi.", "Hard"),
                 [tap(at(n, "Semut %d" % (i + 1))) for i in range(4)] +
                 ["drag-by %s -420 -200" % at(n, "Toples Gula"), tap(at(n, "Semut 5")), "wait 2.2"],
                 [tap(at(n, "Kue"))]))
 
-# AppSwitch: the cat steals the fish only while nobody looks; come back and catch it at it.
+# AppSwitch: the cat steals the fish only while nobody looks; come back and catch it at it. One
+# cat node: caught (the level's hidden condition) once the game comes back, it jumps to the
+# plate with the fish in its mouth and its tap wins; before that its tap is a wrong move.
 n = "Kucing Garong"
-add(n, "Hard", (level(n, "LevelParent", {}, [
+add(n, "Hard", (level(n, "LevelParent", {"hiddenAnswerChecked": False}, [
     still(text("Piring", "🍽️", (220, 120), (320, 300), 230, bold=False)),
     still(emoji("Ikan", "🐟", (220, 150), 190, node_id="fish")),
-    emoji("Kucing Manis", "😺", (-250, 180), 260, node_id="innocent",
-          on_click=[call("blame", "ReportWrong"), call("noProof", "SetActive", True)], extra=[piece(piece_id="blame")]),
-    emoji("Kucing Ketahuan", "🙀", (120, 180), 280, node_id="caught", active=False,
-          on_click=[call("game", "CallResultHandler")]),
+    emoji("Kucing", "😺", (-250, 180), 260, node_id="cat", text_id="catFace",
+          on_click=[call("catLine", "SetActive", True), call("game", "CallResultHandler")],
+          extra=[{"type": "SwitchPosition", "id": "catPlace", "fields": {"positionList": [[-250, 180], [120, 180]]}}]),
     still(emoji("Ikan Dicuri", "🐟", (220, 80), 150, node_id="inMouth", active=False)),
     holder("Pergi Sebentar", piece("AppSwitch", "away", answer="None", minSecondsAway=2,
-                                   OnReturn=[call("innocent", "SetActive", False), call("fish", "SetActive", False),
-                                             call("caught", "SetActive", True), call("inMouth", "SetActive", True),
-                                             call("noProof", "SetActive", False), call("redHanded", "SetActive", True)])),
-    say("Tanpa Bukti", "\"Meong?\" Tidak ada bukti, dia cuma duduk manis.", (0, -250), "noProof"),
-    say("Tertangkap", "Nah, ketahuan! Tangkap dia!", (0, -250), "redHanded"),
+                                   OnReturn=[call("catFace", "SetText", "🙀"), call("catPlace", "WhenActive"),
+                                             call("fish", "SetActive", False), call("inMouth", "SetActive", True),
+                                             call("catLineText", "SetText", "Nah, ketahuan! Tangkap dia!"),
+                                             call("catLine", "SetActive", True), call("game", "OnHiddenAnswerFound")])),
+    text("Kata Kucing", "\"Meong?\" Tidak ada bukti, dia cuma duduk manis.", (0, -250), (960, 100), font=46,
+         node_id="catLine", text_id="catLineText", active=False),
 ], "Kucing ini pasti mengincar ikan Ibu. Tangkap basah dia!",
     "Maling tidak beraksi kalau ada yang menonton. Beri dia kesempatan, sungguhan.", "Hard"),
-    ["wait 1", "time-away 6", "wait 0.3", "expect-active %s" % at(n, "Tertangkap"), tap(at(n, "Kucing Ketahuan"))],
-    [tap(at(n, "Kucing Manis"))]))
+    ["wait 1", "time-away 6", "wait 0.3", 'expect-visible "Nah, ketahuan! Tangkap dia!"', tap(at(n, "Kucing"))],
+    [tap(at(n, "Kucing"))]))
 
 TWISTS = {
     "Tahu Pintar": "a pun: the smartest side dish is tahu (\"know\")",
     "Mata Sapi": "a hen's fried egg is called telur mata sapi: SAPI, not AYAM",
     "Bumbu Rahasia": "mother's secret ingredient is CINTA (love)",
     "Ikan Balado": "the very hot fish was taken by the sweating little brother, not by the sleeping cat",
-    "Es Jeruk": "the orange gives its juice only to a held squeeze (long press); a tap is one drop",
-    "Toples Sambal": "twist the jar's lid off with two fingers, counter-clockwise; the knife is wrong",
+    "Es Jeruk": "the orange gives its juice only to a squeeze: held (long press) or pinched; a tap is one drop",
+    "Toples Sambal": "twist the jar's lid off with two fingers (either way, a quarter turn or more); the knife is wrong",
     "Buku Resep": "\"gula secukupnya*\": spread the tiny footnote to read 3 spoons",
     "Telur Busuk": "the rotten egg floats in water, fresh ones sink: drop them in and take out the floating one",
     "Tanpa Spatula": "no spatula: flick the pan up to toss and turn the egg; sideways it falls",
     "Kocok Telur": "kocok is whisk and shake: shake the phone 4 times; frying before that is wrong",
-    "Madu Kental": "thick honey pours when the phone is tipped towards the bread (tilt right)",
+    "Madu Kental": "the thick honey runs out of the jar on its side only when the phone tips its mouth down (tilt right); the knife is wrong",
     "Sisa Telur": "the broken, fried and eaten eggs are the same two: 4 are left",
     "Gas Melon": "a gas melon is the green 3 kg LPG tank, not the fruit",
-    "Nasi Belum Matang": "the rice cooker was never plugged in: plug it, and then the Masak switch (wrong before) works",
-    "Lampu Dapur": "the kitchen bulb is dead; the hint button's bulb lights the kitchen, then take the salt",
+    "Nasi Belum Matang": "the rice cooker was never plugged in: plug it, and then the Masak switch (a wrong move before) cooks",
+    "Lampu Dapur": "the kitchen bulb is dead; the hint button's bulb lights the kitchen (its first press), then take the salt",
     "Menu Sarapan": "what you can never eat at breakfast is dinner (makan malam)",
-    "Kerupuk Mekar": "raw kerupuk puff up by themselves in the hot oil: wait, then take them out",
+    "Kerupuk Mekar": "raw kerupuk puff up by themselves in the hot oil: wait, then take them out (tap, or drag out of the pan)",
     "Magnet Kulkas": "the fridge magnets read backwards: RAPAL UKA is AKU LAPAR",
     "Semut Gula": "the fifth ant hides under the sugar jar: drag the jar aside",
     "Kucing Garong": "the cat steals only while nobody looks: leave the game, come back, catch it red-handed",
@@ -483,7 +578,7 @@ FAMILIES.update({
     "Bumbu Rahasia": ("riddle with a joke", "the-secret-ingredient-is-love"),
     "Ikan Balado": ("look closer", "the-sweating-brother-ate-the-hot-fish"),
     "Es Jeruk": ("long press", "hold-the-squeeze-to-juice-the-orange"),
-    "Toples Sambal": ("two-finger turn", "twist-the-jar-lid-counter-clockwise"),
+    "Toples Sambal": ("two-finger turn", "twist-the-jar-lid-off"),
     "Buku Resep": ("pinch", "spread-the-recipes-tiny-footnote"),
     "Telur Busuk": ("everyday logic", "the-rotten-egg-floats-in-water"),
     "Tanpa Spatula": ("flick", "toss-the-pan-to-turn-the-egg"),
