@@ -228,7 +228,9 @@ TEST_P(ProtectedTamperTest, DamagedOrRemovedEntriesAreRestoredOrSaidToBeLost) {
             const bool lost = in(GetParam().lost, k);
             EXPECT_EQ(store.KeyExists(k), !lost) << k;
             EXPECT_EQ(store.GetInt(k, 500), lost ? 500 : v) << k;
-            if (in(GetParam().restored, k)) EXPECT_TRUE(log.Contains("\"" + k + "\"")) << k;
+            if (in(GetParam().restored, k)) {
+                EXPECT_TRUE(log.Contains("\"" + k + "\"")) << k;
+            }
             if (lost && GetParam().namesDefault) {
                 EXPECT_TRUE(log.Contains("\"" + k + "\" was lost to damage and reads as its default 500")) << k;
             }
