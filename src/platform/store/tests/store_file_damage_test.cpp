@@ -274,7 +274,7 @@ std::string WithoutLines(std::string text, std::initializer_list<std::string> ke
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProtectedTamperTest,
     ::testing::Values(
-        TamperCase{"EditedByte", [](const std::string& t) { return FlipOneCharacter(t, "lumiray coin"); },
+        TamperCase{"EditedByte", [](const std::string& text) { return FlipOneCharacter(text, "lumiray coin"); },
                    {"lumiray coin"}, {}, "failed its integrity check; its last saved value is kept"},
         TamperCase{"Truncated", [](const std::string& text) { return text.substr(0, text.find("lumiray highscore") + 25); },
                    {"lumiray highscore"}, {}, "its last saved value is kept"},
