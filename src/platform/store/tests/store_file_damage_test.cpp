@@ -284,17 +284,17 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& text) { return Replace(text, ValueOf(text, "lumiray energy"), "9999"); },
                    {"lumiray energy"}, {}, "its last saved value is kept"},
         // Removing the coin line at 0 coins must not hand out the new player's coins again.
-        TamperCase{"CoinLineRemoved", [](const std::string& t) { return WithoutLines(t, {"lumiray coin"}); },
+        TamperCase{"CoinLineRemoved", [](const std::string& text) { return WithoutLines(text, {"lumiray coin"}); },
                    {"lumiray coin"}, {}, "was removed; its last saved value is kept"},
-        TamperCase{"EnergyLineRemoved", [](const std::string& t) { return WithoutLines(t, {"lumiray energy"}); },
+        TamperCase{"EnergyLineRemoved", [](const std::string& text) { return WithoutLines(text, {"lumiray energy"}); },
                    {"lumiray energy"}, {}, "was removed; its last saved value is kept"},
         // With the list gone too the store cannot know the coins were ever written: it says so.
         TamperCase{"CoinAndListRemoved",
-                   [](const std::string& t) { return WithoutLines(t, {"lumiray coin", ProtectedStore::kEntryListKey}); },
+                   [](const std::string& text) { return WithoutLines(text, {"lumiray coin", ProtectedStore::kEntryListKey}); },
                    {}, {"lumiray coin"}, "has lost its list of entries", kSecret, false},
         TamperCase{"ListAndCoinDamaged",
-                   [](const std::string& t) {
-                       return FlipOneCharacter(FlipOneCharacter(t, ProtectedStore::kEntryListKey), "lumiray coin");
+                   [](const std::string& text) {
+                       return FlipOneCharacter(FlipOneCharacter(text, ProtectedStore::kEntryListKey), "lumiray coin");
                    },
                    {}, {"lumiray coin"}, "list of entries in protected settings file"},
         TamperCase{"OtherSecret", [](const std::string& text) { return text; }, {},
