@@ -36,6 +36,9 @@ protected:
     void DragTo(const std::string& from, const std::string& to) { Drag(At(from), At(to)); }
     void DragBy(const std::string& from, Vec2 by) { Drag(At(from), At(from) + by); }
     platform::Node* N(const std::string& path) const { return canvas->Find(path); }
+    // A level whose "Car" moves along the checkpoints 0, 100, 200 at speed (seconds a step),
+    // with its "Front" and "Back" tap areas.
+    void CarOnCheckpoints(const std::string& speed);
 };
 
 // An image node at a position of the centred level, with optional tag and components.
@@ -47,6 +50,14 @@ std::string Box(const std::string& name, Vec2 pos, const std::string& tag = "", 
     if (!id.empty()) s += R"(, "id": ")" + id + R"(")";
     s += R"(, "components": [{"type": "Image"})" + (components.empty() ? std::string() : ", " + components) + "]}";
     return s;
+}
+
+void DragTest::CarOnCheckpoints(const std::string& speed) {
+    Level("LevelParent", "",
+          Box("Car", {-300, 0}, "", R"({"type": "MoveToPoints", "fields": {"parent": {"ref": "game"}, "speed": )" + speed +
+                                        R"(, "checkPointList": [0, 100, 200], "moveType": "Horizontal",
+              "frontArea": {"ref": "front"}, "backArea": {"ref": "back"}}})") +
+              "," + Box("Front", {0, 0}, "", "", "front") + "," + Box("Back", {0, 0}, "", "", "back"));
 }
 
 std::string DropPiece(const std::string& id, const std::string& extra = "") {
@@ -437,10 +448,7 @@ TEST_F(DragTest, AFlickCountsByItsLastStep) {
 }
 
 TEST_F(DragTest, CheckpointsStepForwardAndExitWithSuccess) {
-    Level("LevelParent", "",
-          Box("Car", {-300, 0}, "", R"({"type": "MoveToPoints", "fields": {"parent": {"ref": "game"}, "speed": 0.2,
-              "checkPointList": [0, 100, 200], "moveType": "Horizontal", "frontArea": {"ref": "front"}, "backArea": {"ref": "back"}}})") +
-              "," + Box("Front", {0, 0}, "", "", "front") + "," + Box("Back", {0, 0}, "", "", "back"));
+    CarOnCheckpoints("0.2");
     auto* car = N("Level/Car")->GetComponent<MoveToPoints>();
     const float x0 = N("Level/Car")->position().x;
     // A front tap at the start bumps back 50 and returns with a wrong move.
@@ -466,10 +474,7 @@ TEST_F(DragTest, CheckpointsStepForwardAndExitWithSuccess) {
 }
 
 TEST_F(DragTest, QuickTapsNeverLeaveTheMoverBetweenItsCheckpoints) {
-    Level("LevelParent", "",
-          Box("Car", {-300, 0}, "", R"({"type": "MoveToPoints", "fields": {"parent": {"ref": "game"}, "speed": 0.4,
-              "checkPointList": [0, 100, 200], "moveType": "Horizontal", "frontArea": {"ref": "front"}, "backArea": {"ref": "back"}}})") +
-              "," + Box("Front", {0, 0}, "", "", "front") + "," + Box("Back", {0, 0}, "", "", "back"));
+    CarOnCheckpoints("0.4");
     auto* car = N("Level/Car")->GetComponent<MoveToPoints>();
     const float x0 = N("Level/Car")->position().x;
     // Two quick front taps at the start: it bumps and comes back to its place, not 60 px off.
