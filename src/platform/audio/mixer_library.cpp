@@ -2,6 +2,8 @@
 
 #if !LUMIRAY_STATIC_MIXER
 #include <dlfcn.h>
+
+#include "platform/core/shared_library.h"
 #endif
 
 namespace platform {
@@ -42,14 +44,10 @@ MixerLibrary Linked() {
 bool Bind(void* lib, MixerLibrary& m, std::string& error) {
     bool ok = true;
     auto take = [&](auto& slot, const char* name) {
-        if (!ok) return;
-        void* symbol = dlsym(lib, name);
-        if (!symbol) {
+        if (ok && !LoadSymbol(lib, slot, name)) {
             ok = false;
             error = std::string("SDL_mixer has no ") + name;
-            return;
         }
-        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(symbol);
     };
     take(m.Init, "Mix_Init");
     take(m.Quit, "Mix_Quit");

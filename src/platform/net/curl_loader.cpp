@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 
 #undef curl_easy_setopt
 #undef curl_easy_getinfo
@@ -49,13 +50,9 @@ const CurlLibrary* Curl() {
         }
         ok = true;
         auto take = [&](auto& slot, const char* name) {
-            void* symbol = dlsym(lib, name);
-            if (!symbol) {
-                if (ok) platform::Log::Warning(std::string("HTTP: libcurl has no ") + name + "; the game stays offline");
-                ok = false;
-                return;
-            }
-            slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(symbol);
+            if (platform::LoadSymbol(lib, slot, name)) return;
+            if (ok) platform::Log::Warning(std::string("HTTP: libcurl has no ") + name + "; the game stays offline");
+            ok = false;
         };
         take(table.global_init, "curl_global_init");
         take(table.easy_init, "curl_easy_init");
