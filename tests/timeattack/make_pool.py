@@ -15,6 +15,10 @@ from collections import Counter
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "levels"))
 from make_examples import INK, PAPER, at, button, call, label, level, picture, rect, script, text, tile  # noqa: E402
+import make_motion_examples as mm  # noqa: E402
+from layout_kit import instruction_words  # noqa: E402
+
+backdrop = mm.backdrop
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 FOLDER = "Tantangan/Paket 1"
@@ -35,30 +39,11 @@ def quick(name, layout, solve, wrong, difficulty="Easy", kind="", trick="", trap
                                  'expect-log "Wrong Move"\nexpect-no-log "Level Clear"')})
 
 
-def emoji(name, char, pos, size=(240, 240), font=None, extra=None, node_id=None, tag=None, card=None, children=None,
-          active=True, on_click=None, raycast=True):
-    """A picture drawn from an emoji: an image that takes hits (a card, or clear) with the
-    emoji as a label above it; its rectangle is the touch target."""
-    font = font or int(min(size) * 0.72)
-    comps = [{"type": "Image", "fields": {"sprite": card, "raycastTarget": raycast} if card else
-              {"color": "#ffffff00", "raycastTarget": raycast}}]
-    if on_click is not None:
-        comps.append({"type": "Button", "fields": {"onClick": on_click}})
-    n = {"name": name, "rect": rect(pos, size), "components": comps + (extra or []),
-         "children": [label(char, font, INK)] + (children or [])}
-    if node_id:
-        n["id"] = node_id
-    if tag:
-        n["tag"] = tag
-    if not active:
-        n["active"] = False
-    return n
-
-
-def backdrop():
-    """A full-screen ground that takes hits: a drop on empty space snaps back, no penalty."""
-    return {"name": "Alas", "rect": {"anchors": "stretch"},
-            "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]}
+def emoji(name, char, pos, size=(240, 240), font=None, extra=None, on_click=None, **fields):
+    """A picture drawn from an emoji (make_motion_examples' card with its label), its rectangle
+    the touch target; the label fills about three quarters of it unless font says otherwise."""
+    button_list = [{"type": "Button", "fields": {"onClick": on_click}}] if on_click is not None else []
+    return mm.emoji(name, char, pos, size, font or int(min(size) * 0.72), extra=button_list + (extra or []), **fields)
 
 
 def drop_piece(node_id, tag, extra=None):
@@ -72,22 +57,9 @@ def wrong_piece(node_id):
 
 
 def words(parts):
-    """The instruction line as a row of words, some tappable: (text, on_click or None); each
-    word is the node "Soal/Kata <n>" (at least 120 wide when it takes taps)."""
-    kids = []
-    for i, (value, click) in enumerate(parts, 1):
-        kids.append({"name": "Kata %d" % i, "rect": rect((0, 0), (10, 144)), "components": [
-            {"type": "Text", "fields": {"text": value, "fontSize": 56, "color": INK, "fontStyle": "Bold",
-                                        # a tappable last word sits close to the words before it
-                                        "alignment": "MiddleLeft" if click and i == len(parts) else "MiddleCenter",
-                                        "wrap": False, "raycastTarget": click is not None}},
-            {"type": "LayoutElement", "fields": {"minWidth": 120 if click is not None else -1, "minHeight": 144}}]
-            + ([{"type": "Button", "fields": {"onClick": click}}] if click is not None else [])})
-    return {"name": "Soal", "rect": rect((0, -328), (984, 144), "top"), "components": [
-        {"type": "HorizontalLayoutGroup", "fields": {"spacing": 16, "childAlignment": "MiddleCenter",
-                                                     "childControlWidth": True, "childControlHeight": False,
-                                                     "childForceExpandWidth": False}}],
-        "children": kids}
+    """The instruction line as a row of words, some tappable (layout_kit's row, the last tappable
+    word close to the ones before it)."""
+    return instruction_words(parts, snug_last=True)
 
 
 def worded(name, level_type, fields, children, instruction, parts, difficulty):

@@ -104,14 +104,16 @@ def piece(kind="ComponentObject", piece_id=None, **fields):
     return c
 
 
-def instruction_words(parts):
+def instruction_words(parts, snug_last=False):
     """The instruction line as a row of words, some of them tappable: parts are
-    (text, on_click or None). Each word is its own node "Soal/Kata <n>"."""
+    (text, on_click or None). Each word is its own node "Soal/Kata <n>". `snug_last`: a
+    tappable last word is aligned left, so its wider touch box sits close to the words before it."""
     kids = []
     for i, (value, click) in enumerate(parts, 1):
         kids.append({"name": "Kata %d" % i, "rect": rect((0, 0), (10, 144)), "components": [
             {"type": "Text", "fields": {"text": value, "fontSize": 56, "color": INK, "fontStyle": "Bold",
-                                        "alignment": "MiddleCenter", "wrap": False,
+                                        "alignment": "MiddleLeft" if snug_last and click and i == len(parts)
+                                        else "MiddleCenter", "wrap": False,
                                         "raycastTarget": click is not None}},
             {"type": "LayoutElement", "fields": {"minWidth": 120 if click is not None else -1,
                                                  "minHeight": 144}}]
