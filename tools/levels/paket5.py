@@ -113,7 +113,7 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
                             call("far", "SetActive", False)])]),
     emoji("Meja", "📓", (-300, -420), 170),
 ], "Teman sebangkumu ketiduran. Bangunkan dia diam-diam!",
-    "Lempar-lemparan pasti ketahuan. Lihat apa yang melayang di atas kepalanya.", "Hard"),
+    "Lempar-lemparan pasti ketahuan. Yang melayang di atas kepalanya bisa dikibas jauh, asal cepat.", "Hard"),
     [tap(at(n, "Teman")), "wait 0.3", "expect-active %s" % at(n, "Kejauhan"), 'expect-no-log "Wrong Move"',
      "drag-by %s 0 40" % at(n, "Zzz"), "wait 0.5", "expect-active %s" % at(n, "Melayang Lagi"),
      'expect-no-log "Wrong Move"', "flick %s 300 400" % at(n, "Zzz"), "expect-active %s" % at(n, "Bangun")],
