@@ -11,7 +11,7 @@ FAMILIES = {
     "Angka Terkecil": ("rules change after the first move", "smallest-first-then-from-the-biggest"),
     "Lukisan Miring": ("tilt the phone", "tilt-the-phone-to-straighten-the-painting"),
     "Jam Dinding": ("the real clock", "stopped-wall-clock-read-the-phone-time"),
-    "Tas Sekolah": ("long press", "hold-to-lift-the-heavy-bag"),
+    "Tas Sekolah": ("look closer", "the-cat-naps-in-the-school-bag"),
     "Langit Malam": ("pinch", "spread-the-sky-to-see-who-waves"),
     "Es Teh": ("count", "count-yourself-at-the-table"),
     "Mata Hari": ("word in a picture", "rebus-eye-plus-day"),

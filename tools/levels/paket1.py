@@ -1,4 +1,5 @@
-"""Paket 1: everyday things, gentle twists."""
+"""Paket 1 (Di Rumah): at home, the living room, the bedroom, the bathroom, the yard, the pets and the family."""
+from families import FAMILIES
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
@@ -10,6 +11,21 @@ LEVELS = []
 
 def add(name, difficulty, built):
     LEVELS.append((name, difficulty) + built)
+
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
+    node["components"][0]["fields"]["raycastTarget"] = False
+    return node
+
+
+def say(name, value, pos, node_id, width=960, font=46, active=False):
+    """A line that shows after a move (what the picture says back); it takes no hits."""
+    return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active)
+
+
+def holder(name, *components):
+    return {"name": name, "rect": rect((0, 0), (10, 10)), "components": list(components)}
 
 
 # HiddenObject: the mouse ran off the right edge; tilt left and it slides back in.
@@ -100,29 +116,32 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     ['clock "2026-03-02 09:20:00"', tap(at(n, "Angka 9"))],
     ['clock "2026-03-02 09:20:00"', tap(at(n, "Angka 4"))]))
 
-# LongPressButton: the full school bag is too heavy for a tap; held long enough, it is lifted.
-# Mother's handbag is not the bag to take.
+# The school bag is too heavy this morning because the cat naps inside it: its tail and back
+# peek out of its top (a clear spot over them takes the tap). A tap on the bag only says it is heavy and something moves in it;
+# the cat, tapped, jumps out, and then the bag lifts. Taking the books out is a wrong move.
 n = "Tas Sekolah"
 add(n, "Easy", (level(n, "LevelParent", {}, [
-    emoji("Tas", "🎒", (-200, 170), 380, hit=True, extra=[
-        piece("LongPressButton", "bag", holdSeconds=1.5, progress={"ref": "lift"},
-              OnShortPress=[call("heavy", "SetActive", True)],
-              OnHoldDone=[call("heavy", "SetActive", False), call("onBack", "SetActive", True)])]),
-    {"name": "Tenaga", "rect": rect((-200, -50), (340, 36)), "components": [
-        {"type": "Image", "fields": {"color": "#d3e0ee", "raycastTarget": False}}], "children": [
-        {"name": "Isi", "rect": {"anchors": "stretch"}, "components": [
-            {"type": "Image", "id": "lift", "fields": {"color": "#40c463", "type": "Filled", "fillAmount": 0,
-                                                       "raycastTarget": False}}]}]},
-    text("Berat", "Hup! Aduh, berat banget...", (0, -170), (940, 100), font=48, node_id="heavy", active=False),
-    text("Di Punggung", "Siap berangkat!", (0, -170), (940, 100), font=48, node_id="onBack", active=False),
-    emoji("Buku", "📚", (-200, 400), 150),
-    emoji("Tas Ibu", "👜", (260, 170), 260, on_click=[call("other", "ReportWrong")],
-          extra=[piece(piece_id="other")]),
-], "Tas sekolahmu penuh buku. Angkat tasnya!",
-    "Benda berat tidak bisa diangkat sekejap. Kuatkan peganganmu lebih lama.", "Easy"),
-    [tap(at(n, "Tas")), "wait 0.5", "expect-active %s" % at(n, "Berat"), 'expect-no-log "Wrong Move"',
-     "long-press %s 2" % at(n, "Tas")],
-    [tap(at(n, "Tas Ibu"))]))
+    still(emoji("Kucing Ngintip", "🐱", (-170, 290), 230, node_id="cat")),
+    emoji("Tas", "🎒", (-180, 80), 420, node_id="full", on_click=[call("heavy", "SetActive", True)]),
+    emoji("Tas Ringan", "🎒", (-180, 80), 420, node_id="light", active=False, on_click=[
+        call("onBack", "SetActive", True), call("catLine", "SetActive", False), call("lifted", "ReportSuccess")],
+        extra=[piece(piece_id="lifted")]),
+    text("Kucing", "", (-170, 340), (260, 150), node_id="catSpot", on_click=[
+        call("cat", "SetActive", False), call("catSpot", "SetActive", False), call("catOut", "SetActive", True),
+        call("heavy", "SetActive", False), call("full", "SetActive", False), call("light", "SetActive", True),
+        call("catLine", "SetActive", True)]),
+    still(emoji("Kucing Keluar", "😾", (300, -120), 220, node_id="catOut", active=False)),
+    emoji("Buku", "📚", (300, 300), 200, on_click=[call("books", "ReportWrong"), call("noBooks", "SetActive", True)],
+          extra=[piece(piece_id="books")]),
+    say("Berat", "Hup! Aduh, berat banget... kok tasnya bergerak sendiri?", (0, -360), "heavy"),
+    say("Tanpa Buku", "Lho, bukunya kan mau dipakai di sekolah!", (0, -360), "noBooks"),
+    say("Kata Kucing", "\"Meong!\" Si Belang terganggu tidur siangnya.", (0, -470), "catLine"),
+    say("Di Punggung", "Ringan! Siap berangkat!", (0, -360), "onBack"),
+], "Tas sekolahmu berat banget pagi ini. Angkat tasnya!",
+    "Buku pelajaranmu tidak seberat itu. Periksa lagi apa yang ada di sekitar tasmu.", "Easy"),
+    [tap(at(n, "Tas")), "wait 0.3", "expect-active %s" % at(n, "Berat"), 'expect-no-log "Wrong Move"',
+     tap(at(n, "Kucing")), "wait 0.3", "expect-active %s" % at(n, "Kucing Keluar"), tap(at(n, "Tas Ringan"))],
+    [tap(at(n, "Buku"))]))
 
 # PinchScale: someone waves from the moon, far too small to see until the moon is spread big.
 n = "Langit Malam"
@@ -165,6 +184,173 @@ add(n, "VeryHard", picture_level(n, "Gambar apakah ini?", "Sebutkan nama tiap ga
                                  [emoji("Mata", "👁️", (-170, 400), 220), text("Plus", "+", (0, 400), (120, 200), 96),
                                   picture("Hari", "Sprites/kalender", (170, 400), (240, 225))], "MATA"))
 
+# FlickObject: mother screams from the bathroom; the cockroach goes out through the open door
+# (a flick to the left). Flicked the other way it runs back under the tub; the slipper is the
+# wrong move (mother does not want the floor dirty).
+n = "Kecoak"
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    {"name": "Lantai", "rect": rect((0, 80), (1000, 760)), "components": [
+        {"type": "Image", "fields": {"color": "#dbeef5", "raycastTarget": False}}]},
+    still(emoji("Pintu", "🚪", (-380, 200), 260)),
+    still(text("Keluar", "⬅️ keluar", (-380, 20), (260, 80), font=40, bold=False)),
+    still(emoji("Bak Mandi", "🛁", (320, 300), 280)),
+    emoji("Kecoak", "🪳", (60, 60), 220, hit=True, extra=[
+        piece("FlickObject", "roach", direction="X_Minus", angleTolerance=50,
+              OnFlickEvent=[call("out", "SetActive", True), call("back", "SetActive", False),
+                            call("slow", "SetActive", False)],
+              OnWrongFlick=[call("back", "SetActive", True), call("slow", "SetActive", False)],
+              OnSlowDrag=[call("slow", "SetActive", True), call("back", "SetActive", False)])]),
+    emoji("Sandal", "🩴", (300, -200), 190, on_click=[call("slipper", "ReportWrong"), call("dirty", "SetActive", True)],
+          extra=[piece(piece_id="slipper")]),
+    still(emoji("Ibu", "😱", (-300, -200), 200)),
+    say("Keluar Sana", "Wusss! Kecoaknya terbang keluar pintu. Ibu lega.", (0, -430), "out"),
+    say("Balik", "Eh, dia malah lari ke bak mandi! Arahnya salah.", (0, -430), "back"),
+    say("Pelan", "Kecoaknya cuma geser sedikit. Kurang cepat!", (0, -430), "slow"),
+    say("Kotor", "\"Jangan dipukul! Nanti lantainya kotor!\"", (0, -430), "dirty"),
+], "\"KECOAAAK!\" Ibu teriak dari kamar mandi. Usir kecoaknya keluar!",
+    "Ibu tidak mau lantainya kotor. Kecoaknya cukup diantar ke pintu, dengan dorongan yang cepat.", "Easy"),
+    ["drag-by %s 40 0" % at(n, "Kecoak"), "wait 0.5", "expect-active %s" % at(n, "Pelan"),
+     'expect-no-log "Wrong Move"', "flick %s -500 0" % at(n, "Kecoak"), "expect-active %s" % at(n, "Keluar Sana")],
+    [tap(at(n, "Sandal"))]))
+
+# MultipleChoice: the old riddle of Budi's father: the fifth child is named in the question.
+n = "Anak Kelima"
+kids = [still(emoji("Ayah", "👨", (-370, 330), 190))]
+for i, (ch, nm) in enumerate((("👧", "Nana"), ("👦", "Nene"), ("👧", "Nini"), ("👦", "Nono"), ("❓", "?"))):
+    kids.append(still(emoji("Anak %d" % (i + 1), ch, (-200 + 135 * i, 340), 135)))
+    kids.append(still(text("Nama %d" % (i + 1), nm, (-200 + 135 * i, 240), (135, 60), font=34, bold=False)))
+add(n, "Easy", choice_level(n, "Ayah Budi punya lima anak: Nana, Nene, Nini, Nono, dan...?",
+                            "Jangan buru-buru menebak polanya. Baca lagi kalimat soalnya dari kata pertama.", "Easy",
+                            ["Nunu", "Nina", "Budi"], "Budi", extra=kids, pos0=(0, 40)))
+
+# TwoFingerTap: the toddler stands for the first time and waits for applause: two fingers tapped
+# together are a clap. One finger only pokes the floor (he looks round); the teddy lures him
+# down to crawl again (a wrong move).
+n = "Tepuk Tangan"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    {"name": "Ruang Tamu", "rect": rect((0, 90), (1000, 700)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#fff4dc"}},
+        piece("TwoFingerTap", "clap", OnSingleTap=[call("poke", "SetActive", True)],
+              OnTwoFingerTapEvent=[call("poke", "SetActive", False), call("walk", "SetActive", True),
+                                   call("yay", "SetActive", True)])], "children": [
+        still(emoji("Adik", "👶", (0, 40), 300)),
+        still(emoji("Langkah", "👣", (250, -130), 170, node_id="walk", active=False)),
+        still(emoji("Sofa", "🛋️", (-330, 220), 200)),
+        still(text("Goyang", "goyang... goyang...", (0, -250), (600, 70), font=40, bold=False))]},
+    emoji("Boneka", "🧸", (330, -410), 180, on_click=[call("teddy", "ReportWrong"), call("crawl", "SetActive", True)],
+          extra=[piece(piece_id="teddy")]),
+    say("Colek", "Adik menoleh, tapi masih takut melangkah.", (0, -560), "poke"),
+    say("Hore", "Plok plok plok! Adik berani melangkah!", (0, -560), "yay"),
+    say("Merangkak", "Adik malah duduk lagi dan merangkak ke bonekanya.", (0, -560), "crawl"),
+], "Adik baru bisa berdiri. Kasih dia semangat biar berani jalan!",
+    "Waktu bayi belajar jalan, semua orang di rumah bikin bunyi yang sama. Jarimu juga bisa.", "Normal"),
+    [tap(at(n, "Ruang Tamu")), "wait 0.6", "expect-active %s" % at(n, "Colek"), 'expect-no-log "Wrong Move"',
+     "two-finger-tap %s" % at(n, "Ruang Tamu"), "expect-active %s" % at(n, "Hore")],
+    [tap(at(n, "Boneka"))]))
+
+# MultipleChoice: a dad joke: the animal with siblings is the frog, katak beradik sounding
+# like kakak beradik.
+n = "Lelucon Ayah"
+add(n, "Normal", choice_level(n, "Ayah mulai melucu lagi: \"Hewan, hewan apa yang bersaudara?\"",
+                              "Lelucon bapak-bapak selalu main bunyi kata. Saudara itu kakak dan adik...", "Normal",
+                              ["Kucing", "Katak", "Semut", "Ayam"], "Katak", pos0=(0, 60), gap=200, extra=[
+                                  still(emoji("Ayah", "👨", (-200, 380), 230)),
+                                  still(emoji("Tertawa", "😂", (130, 420), 150)),
+                                  still(text("Kamu", "(kamu pura-pura berpikir...)", (120, 270), (700, 70),
+                                             font=36, bold=False))]))
+
+# TwoFingerTurn: the bathroom tap drips; it closes when its handle is turned a quarter turn
+# clockwise with two fingers. A turn that stops short or goes the other way only says so; the
+# bucket under the drip is a wrong move (it fills, the tap still drips).
+n = "Keran Bocor"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    {"name": "Dinding", "rect": rect((0, 120), (1000, 760)), "components": [
+        {"type": "Image", "fields": {"color": "#e3f0f7", "raycastTarget": False}}]},
+    picture("Keran", "Sprites/keran-bocor", (-80, 260), (440, 340)),
+    {"name": "Pegangan", "rect": rect((-40, 350), (300, 300)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("TwoFingerTurn", "valve", target={"ref": "handle"}, targetAngle=-90, tolerance=35,
+              OnReachAngle=[call("drip", "SetActive", False), call("shut", "SetActive", True),
+                            call("still", "SetActive", False)],
+              OnMissAngle=[call("still", "SetActive", True)])], "children": [
+        picture("Gagang", "Sprites/keran-gagang", (0, -30), (240, 240), node_id="handle")]},
+    still(text("Tetes", "💧", (-220, 50), (120, 120), font=90, bold=False, node_id="drip")),
+    still(text("Bunyi", "tes... tes... tes...", (0, -60), (600, 70), font=40, bold=False)),
+    emoji("Ember", "🪣", (-220, -230), 200, on_click=[call("bucket", "ReportWrong"), call("full", "SetActive", True)],
+          extra=[piece(piece_id="bucket")]),
+    say("Masih", "Masih menetes... Putarannya belum pas.", (0, -450), "still"),
+    say("Tutup", "Rapat! Tidak ada tetesan lagi.", (0, -450), "shut"),
+    say("Penuh", "Embernya penuh, kerannya tetap bocor.", (0, -450), "full"),
+], "Keran kamar mandi menetes terus. Tutup kerannya!",
+    "Keran tidak mau ditekan. Pegang gagangnya seperti memutar tutup botol, ke arah jarum jam.", "Normal"),
+    [tap(at(n, "Pegangan")), "turn %s -40" % at(n, "Pegangan"), "wait 0.3", "expect-active %s" % at(n, "Masih"),
+     'expect-no-log "Wrong Move"', "turn %s -50" % at(n, "Pegangan"), "wait 0.3", "expect-active %s" % at(n, "Tutup")],
+    [tap(at(n, "Ember"))]))
+
+# PlusMinusNumber: asleep at nine in the evening, the wind-up alarm clock set to ten rings at
+# ten that evening: one hour, not thirteen.
+n = "Weker"
+add(n, "Hard", number_level(n, "Tidur jam 9 malam, weker disetel ke angka 10. Berapa jam kamu bisa tidur?",
+                            "Wekernya weker jarum. Coba lihat: ada tulisan pagi atau malam di sana?", "Hard", 1,
+                            hi=24, start=0, field_y=-160, wrong_value=13, extra=[
+                                still(emoji("Weker", "⏰", (-200, 300), 300)),
+                                still(emoji("Tidur", "😴", (200, 300), 220)),
+                                still(text("Jam Tidur", "🌙 jam 9 malam", (200, 140), (440, 70), font=40,
+                                           bold=False))]))
+
+# AppSwitch: mother is coming while you play: the game hides when you leave it for another app
+# and come back. Hiding the phone under the blanket is a wrong move (the screen glows).
+n = "Ibu Datang"
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    still(emoji("Pintu", "🚪", (-320, 300), 300)),
+    still(text("Langkah", "tap... tap... tap...", (-320, 100), (400, 70), font=40, bold=False)),
+    still(emoji("Ibu", "👩", (-80, 300), 200)),
+    still(emoji("Ponsel", "📱", (260, 280), 220)),
+    still(text("Layar", "🎮 lagi main", (260, 120), (380, 70), font=40, bold=False)),
+    emoji("Kasur", "🛏️", (260, -120), 260, on_click=[call("mum", "ReportWrong"), call("glow", "SetActive", True)],
+          extra=[piece(piece_id="mum")]),
+    holder("Pergi Sebentar", piece("AppSwitch", "away", minSecondsAway=1,
+                                   OnReturn=[call("safe", "SetActive", True), call("glow", "SetActive", False),
+                                             call("near", "SetActive", False)])),
+    say("Dekat", "Ibu sudah di depan pintu kamar!", (0, -300), "near"),
+    holder("Makin Dekat", piece("WaitingComponent", "steps", duration=4, isNeedToResetTimer=False,
+                                WhenTimeUpEvent=[call("near", "SetActive", True)])),
+    say("Nyala", "\"Kok kasurnya nyala-nyala? Main game lagi, ya?\"", (0, -420), "glow"),
+    say("Aman", "\"Wah, rajin banget baca pesan dari guru.\" Aman!", (0, -420), "safe"),
+], "Ibu datang! Sembunyikan gamenya sebelum ketahuan!",
+    "Yang tidak boleh dilihat Ibu itu gamenya, bukan ponselnya. Ponselmu punya banyak aplikasi lain, kan?", "Hard"),
+    ["wait 1", "time-away 3", "wait 0.3", "expect-active %s" % at(n, "Aman")],
+    [tap(at(n, "Kasur"))]))
+
+# DontTouchMe with a FakeLevelClear: the baby has just fallen asleep; after 3 s the level-clear
+# panel pops up with the baby on it, still restless, and its Lanjut button (a tap wakes him, a
+# wrong move). Touching nothing until he sleeps soundly is the real clear.
+n = "Adik Tidur"
+add(n, "VeryHard", (level(n, "DontTouchMe", {"timer": 10}, [
+    {"name": "Kamar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("face", "ChangeText")]}}]},
+    {"name": "Tempat Tidur", "id": "crib", "rect": rect((0, 200), (520, 400)), "children": [
+        still(emoji("Bayi", "😴", (0, 30), 320, text_id="babyFace", extra=[
+            {"type": "SwitchText", "id": "face", "fields": {"parent": {"ref": "game"}, "defaultString": "😴",
+                                                            "switchedString": "😭"}}])),
+        still(emoji("Botol Susu", "🍼", (-230, -60), 140)),
+        still(emoji("Boneka", "🧸", (230, -60), 140))]},
+    still(text("Bisik", "Sssst... adik baru saja terlelap.", (0, -140), (960, 90), font=44, bold=False)),
+    button("Lanjut", (0, -640), size=(440, 160), caption="Lanjut", node_id="next", active=False,
+           on_click=[call("game", "OnClick"), call("face", "ChangeText"), call("fakeClear", "HideFake"),
+                     call("cry", "SetActive", True)]),
+    say("Nangis", "\"OEEEK!\" Adik kebangun. Tunggu dia tidur lagi...", (0, -300), "cry"),
+    holder("Selesai Palsu", piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[
+        {"ref": "crib"}, {"ref": "next"}],
+        OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])),
+    holder("Sebentar", piece("WaitingComponent", "soon", duration=3, isNeedToResetTimer=False,
+                             WhenTimeUpEvent=[call("fakeClear", "ShowFake")])),
+], "Adik akhirnya tidur. Jangan sampai dia bangun lagi!",
+    "Bayi gampang kaget. Apa pun yang muncul di layar, tunggu sampai tidurnya benar-benar pulas.", "VeryHard"),
+    ["wait 4", 'expect-no-log "Level Clear"', 'expect-active "Canvas/Win Panel/Lanjut"', "wait 7.5"],
+    ["wait 4", 'tap "Canvas/Win Panel/Lanjut"']))
+
 TWISTS = {
     "Tikus Kabur": "the mouse ran off the right edge: tilt the phone left and it slides back in",
     "Apel di Soal": "the fourth apple is the emoji in the instruction line",
@@ -174,12 +360,32 @@ TWISTS = {
     "Angka Terkecil": "after the first press (the smallest) the instruction changes: the rest go from the biggest down",
     "Lukisan Miring": "the painting is nailed to the screen: tilt the phone to the right to straighten it",
     "Jam Dinding": "the wall clock stopped at four; the hour is read from the phone's own clock",
-    "Tas Sekolah": "the full bag is lifted by holding it (long press), not by a tap; mother's handbag is wrong",
+    "Tas Sekolah": "the bag is heavy because the cat naps in it (its tail sticks out): tap the cat out, then lift; taking the books out is wrong",
     "Langit Malam": "an astronaut waves from the moon, visible only once the moon is spread big (pinch)",
     "Es Teh": "count yourself too: five glasses, guessed as the word LIMA (four slots: not EMPAT)",
     "Mata Hari": "a picture rebus: eye (mata) + day (hari)",
+    "Kecoak": "flick the cockroach out through the open bathroom door (to the left); the slipper is wrong",
+    "Anak Kelima": "Budi's father has five children: the fifth is Budi, named in the question; Nunu is wrong",
+    "Tepuk Tangan": "the toddler's first steps wait for applause: clap with a two-finger tap; the teddy is wrong",
+    "Lelucon Ayah": "Dad's joke: the animal with siblings is the frog (katak beradik, kakak beradik)",
+    "Keran Bocor": "turn the dripping tap's handle a quarter turn clockwise with two fingers; the bucket is wrong",
+    "Weker": "asleep at 9 in the evening with the wind-up alarm set to 10: it rings in 1 hour, not 13",
+    "Ibu Datang": "hide the game from mother by leaving it for another app and coming back; hiding the phone in the bed is wrong",
+    "Adik Tidur": "touch nothing while the baby falls asleep; a fake level clear pops up and its Lanjut wakes him (wrong)",
 }
+
+FAMILIES.update({
+    "Kecoak": ("flick", "flick-the-cockroach-out-of-the-bathroom"),
+    "Anak Kelima": ("the instruction is part of the puzzle", "budis-father-the-fifth-child-is-budi"),
+    "Tepuk Tangan": ("two fingers", "a-two-finger-tap-claps-for-the-toddler"),
+    "Lelucon Ayah": ("riddle with a joke", "katak-beradik-the-frog-has-siblings"),
+    "Keran Bocor": ("two-finger turn", "turn-the-dripping-tap-shut"),
+    "Weker": ("trick question", "the-wind-up-alarm-rings-at-ten-in-the-evening"),
+    "Ibu Datang": ("app switch", "hide-the-game-from-mother-by-leaving-it"),
+    "Adik Tidur": ("fake clear", "a-fake-clear-tempts-you-to-wake-the-baby"),
+})
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Celengan Babi", "Kelapa Jatuh", "Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Jam Dinding"}
+OUTSIDE = {"Celengan Babi", "Kelapa Jatuh", "Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Jam Dinding",
+           "Anak Kelima", "Ibu Datang", "Adik Tidur"}
