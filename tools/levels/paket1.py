@@ -233,7 +233,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
         piece("TwoFingerTap", "clap", OnSingleTap=[call("poke", "SetActive", True)],
               OnTwoFingerTapEvent=[call("poke", "SetActive", False), call("walk", "SetActive", True),
                                    call("yay", "SetActive", True)])], "children": [
-        still(emoji("Adik", "👶", (0, 40), 300)),
+        picture("Adik", "Sprites/adik-berdiri", (0, 30), (300, 380)),
         still(emoji("Langkah", "👣", (250, -130), 170, node_id="walk", active=False)),
         still(emoji("Sofa", "🛋️", (-330, 220), 200)),
         still(text("Goyang", "goyang... goyang...", (0, -250), (600, 70), font=40, bold=False))]},
@@ -290,7 +290,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 # PlusMinusNumber: asleep at nine in the evening, the wind-up alarm clock set to ten rings at
 # ten that evening: one hour, not thirteen.
 n = "Weker"
-add(n, "Hard", number_level(n, "Tidur jam 9 malam, weker disetel ke angka 10. Berapa jam kamu bisa tidur?",
+add(n, "Hard", number_level(n, "Tidur jam 9 malam, weker di angka 10. Berapa jam kamu tidur?",
                             "Wekernya weker jarum. Coba lihat: ada tulisan pagi atau malam di sana?", "Hard", 1,
                             hi=24, start=0, field_y=-160, wrong_value=13, extra=[
                                 still(emoji("Weker", "⏰", (-200, 300), 300)),
