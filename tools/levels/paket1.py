@@ -126,7 +126,7 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
     emoji("Tas Ringan", "🎒", (-180, 80), 420, node_id="light", active=False, on_click=[
         call("onBack", "SetActive", True), call("catLine", "SetActive", False), call("lifted", "ReportSuccess")],
         extra=[piece(piece_id="lifted")]),
-    text("Kucing", "", (-170, 340), (260, 150), node_id="catSpot", on_click=[
+    text("Atas Tas", "", (-170, 340), (260, 150), node_id="catSpot", on_click=[
         call("cat", "SetActive", False), call("catSpot", "SetActive", False), call("catOut", "SetActive", True),
         call("heavy", "SetActive", False), call("full", "SetActive", False), call("light", "SetActive", True),
         call("catLine", "SetActive", True)]),
@@ -138,9 +138,9 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
     say("Kata Kucing", "\"Meong!\" Si Belang terganggu tidur siangnya.", (0, -470), "catLine"),
     say("Di Punggung", "Ringan! Siap berangkat!", (0, -360), "onBack"),
 ], "Tas sekolahmu berat banget pagi ini. Angkat tasnya!",
-    "Buku pelajaranmu tidak seberat itu. Periksa lagi apa yang ada di sekitar tasmu.", "Easy"),
+    "Buku pelajaranmu tidak seberat itu. Lihat baik-baik bagian atas tasmu.", "Easy"),
     [tap(at(n, "Tas")), "wait 0.3", "expect-active %s" % at(n, "Berat"), 'expect-no-log "Wrong Move"',
-     tap(at(n, "Kucing")), "wait 0.3", "expect-active %s" % at(n, "Kucing Keluar"), tap(at(n, "Tas Ringan"))],
+     tap(at(n, "Atas Tas")), "wait 0.3", "expect-active %s" % at(n, "Kucing Keluar"), tap(at(n, "Tas Ringan"))],
     [tap(at(n, "Buku"))]))
 
 # PinchScale: someone waves from the moon, far too small to see until the moon is spread big.
@@ -282,7 +282,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     say("Tutup", "Rapat! Tidak ada tetesan lagi.", (0, -450), "shut"),
     say("Penuh", "Embernya penuh, kerannya tetap bocor.", (0, -450), "full"),
 ], "Keran kamar mandi menetes terus. Tutup kerannya!",
-    "Keran tidak mau ditekan. Pegang gagangnya seperti memutar tutup botol, ke arah jarum jam.", "Normal"),
+    "Keran tidak menutup kalau cuma ditekan. Gagang merah itu seperti tutup toples, dan keran ditutup searah jarum jam.", "Normal"),
     [tap(at(n, "Pegangan")), "turn %s -40" % at(n, "Pegangan"), "wait 0.3", "expect-active %s" % at(n, "Masih"),
      'expect-no-log "Wrong Move"', "turn %s -50" % at(n, "Pegangan"), "wait 0.3", "expect-active %s" % at(n, "Tutup")],
     [tap(at(n, "Ember"))]))
