@@ -116,9 +116,10 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     ['clock "2026-03-02 09:20:00"', tap(at(n, "Angka 9"))],
     ['clock "2026-03-02 09:20:00"', tap(at(n, "Angka 4"))]))
 
-# The school bag is too heavy this morning because the cat naps inside it: its tail and back
-# peek out of its top (a clear spot over them takes the tap). A tap on the bag only says it is heavy and something moves in it;
-# the cat, tapped, jumps out, and then the bag lifts. Taking the books out is a wrong move.
+# The school bag is too heavy this morning because the cat naps inside it: its ears and eyes
+# peek out of the top (a clear spot over them takes the tap). A tap on the bag only says it is
+# heavy and something moves in it; the cat, tapped, jumps out, and then the bag lifts. Taking
+# the books out is a wrong move.
 n = "Tas Sekolah"
 add(n, "Easy", (level(n, "LevelParent", {}, [
     still(emoji("Kucing Ngintip", "🐱", (-170, 290), 230, node_id="cat")),
@@ -184,7 +185,7 @@ add(n, "VeryHard", picture_level(n, "Gambar apakah ini?", "Sebutkan nama tiap ga
                                  [emoji("Mata", "👁️", (-170, 400), 220), text("Plus", "+", (0, 400), (120, 200), 96),
                                   picture("Hari", "Sprites/kalender", (170, 400), (240, 225))], "MATA"))
 
-# FlickObject: mother screams from the bathroom; the cockroach goes out through the open door
+# FlickObject: mother screams from the bathroom; the cockroach goes out through the door
 # (a flick to the left). Flicked the other way it runs back under the tub; the slipper is the
 # wrong move (mother does not want the floor dirty).
 n = "Kecoak"
@@ -360,11 +361,11 @@ TWISTS = {
     "Angka Terkecil": "after the first press (the smallest) the instruction changes: the rest go from the biggest down",
     "Lukisan Miring": "the painting is nailed to the screen: tilt the phone to the right to straighten it",
     "Jam Dinding": "the wall clock stopped at four; the hour is read from the phone's own clock",
-    "Tas Sekolah": "the bag is heavy because the cat naps in it (its tail sticks out): tap the cat out, then lift; taking the books out is wrong",
+    "Tas Sekolah": "the bag is heavy because the cat naps in it (its ears peek out of the top): tap the cat out, then lift; taking the books out is wrong",
     "Langit Malam": "an astronaut waves from the moon, visible only once the moon is spread big (pinch)",
     "Es Teh": "count yourself too: five glasses, guessed as the word LIMA (four slots: not EMPAT)",
     "Mata Hari": "a picture rebus: eye (mata) + day (hari)",
-    "Kecoak": "flick the cockroach out through the open bathroom door (to the left); the slipper is wrong",
+    "Kecoak": "flick the cockroach out through the bathroom door (to the left); the slipper is wrong",
     "Anak Kelima": "Budi's father has five children: the fifth is Budi, named in the question; Nunu is wrong",
     "Tepuk Tangan": "the toddler's first steps wait for applause: clap with a two-finger tap; the teddy is wrong",
     "Lelucon Ayah": "Dad's joke: the animal with siblings is the frog (katak beradik, kakak beradik)",
