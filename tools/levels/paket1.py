@@ -330,16 +330,15 @@ n = "Adik Tidur"
 add(n, "VeryHard", (level(n, "DontTouchMe", {"timer": 10}, [
     {"name": "Kamar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
      "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("face", "ChangeText")]}}]},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("babyFace", "SetText", "😭"),
+                                                              call("cry", "SetActive", True)]}}]},
     {"name": "Tempat Tidur", "id": "crib", "rect": rect((0, 200), (520, 400)), "children": [
-        still(emoji("Bayi", "😴", (0, 30), 320, text_id="babyFace", extra=[
-            {"type": "SwitchText", "id": "face", "fields": {"parent": {"ref": "game"}, "defaultString": "😴",
-                                                            "switchedString": "😭"}}])),
+        still(emoji("Bayi", "😴", (0, 30), 320, text_id="babyFace")),
         still(emoji("Botol Susu", "🍼", (-230, -60), 140)),
         still(emoji("Boneka", "🧸", (230, -60), 140))]},
     still(text("Bisik", "Sssst... adik baru saja terlelap.", (0, -140), (960, 90), font=44, bold=False)),
     button("Lanjut", (0, -640), size=(440, 160), caption="Lanjut", node_id="next", active=False,
-           on_click=[call("game", "OnClick"), call("face", "ChangeText"), call("fakeClear", "HideFake"),
+           on_click=[call("game", "OnClick"), call("babyFace", "SetText", "😭"), call("fakeClear", "HideFake"),
                      call("cry", "SetActive", True)]),
     say("Nangis", "\"OEEEK!\" Adik kebangun. Tunggu dia tidur lagi...", (0, -300), "cry"),
     holder("Selesai Palsu", piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[
@@ -347,6 +346,9 @@ add(n, "VeryHard", (level(n, "DontTouchMe", {"timer": 10}, [
         OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])),
     holder("Sebentar", piece("WaitingComponent", "soon", duration=3, isNeedToResetTimer=False,
                              WhenTimeUpEvent=[call("fakeClear", "ShowFake")])),
+    # After a wrong move (which restarts it) he cries a little and falls asleep again.
+    holder("Tenang Lagi", piece("WaitingComponent", "calm", duration=2.5, isNeedToResetTimer=True,
+                                WhenTimeUpEvent=[call("babyFace", "SetText", "😴"), call("cry", "SetActive", False)])),
 ], "Adik akhirnya tidur. Jangan sampai dia bangun lagi!",
     "Bayi gampang kaget. Apa pun yang muncul di layar, tunggu sampai tidurnya benar-benar pulas.", "VeryHard"),
     ["wait 4", 'expect-no-log "Level Clear"', 'expect-active "Canvas/Win Panel/Lanjut"', "wait 7.5"],
