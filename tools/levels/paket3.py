@@ -263,17 +263,17 @@ add(n, "Normal", (level(n, "DragAndDropManager", {"totalObject": 1, "targetList"
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#f4d58d"}}],
      "children": [still(emoji("Sandal", "🩴", (0, 0), 200))]},
     still(emoji("Kasur", "🛏️", (-170, 40), 460)),
-    draggable("Kamu", "😴", (-200, 150), drop_piece("me", "Lantai"), 200),
+    draggable("Kamu", "😴", (-290, -10), drop_piece("me", "Lantai"), 190),
     alarm,
     text("Kring", "KRIIING!", (330, 160), (360, 90), font=56, color="#d0304a", node_id="ring"),
-    say("Mengigau", "\"Zzz... lima menit lagi...\"", (0, -120), "sleepy"),
+    say("Mengigau", "\"Zzz... lima menit lagi...\"", (-90, 150), "sleepy", width=760),
     say("Kesiangan", "Tunda lagi? Kesiangan, deh!", (0, -640), "late"),
     holder("Tidur Lagi", piece(piece_id="snooze"),
            piece("RuleSwitch", "rules", firstRules=[], secondRules=[{"ref": "sleepy"}],
                  newInstruction="Eits, kamu malah tidur lagi! Turun dari kasur, sekarang!",
                  newHint="Alarmnya sudah diam, tapi kamu masih di atas kasur. Kakimu perlu sandal.",
                  OnRulesChanged=[call("alarmKey", "SetInteractable", False)])),
-], "Kriiing! Sudah jam 6 pagi. Matikan alarmnya!",
+], "Kriiing! Sudah pagi. Matikan alarmnya!",
     "Alarm cuma awalnya. Setelah itu baca lagi soalnya.", "Normal"),
     [tap(at(n, "Weker")), "wait 0.5",
      'expect-text %s "Eits, kamu malah tidur lagi! Turun dari kasur, sekarang!"' % at(n, "Instruction"),
@@ -303,6 +303,8 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
                   still(text("Semut", ants, (0, 10), (640, 420), font=64, bold=False, node_id="ants")),
                   still(text("Pertandingan", "⚽ GOOOL! 🥅", (0, 10), (640, 200), font=80, node_id="match",
                              active=False))]},
+    box("Kaki Kiri", (-260, -370), (40, 80), "#6b4f3a"),
+    box("Kaki Kanan", (260, -370), (40, 80), "#6b4f3a"),
     say("Dipukul", "Plak! Dipukul malah makin parah.", (0, -460), "hitLine"),
     say("Masih Semut", "Masih bersemut... belum pas arahnya.", (0, -460), "stillAnts"),
     say("Jernih", "Jernih! Pas banget, gol!", (0, -460), "clear"),
@@ -313,13 +315,14 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 
 # HangmanGames: a friend who says four and comes at six keeps "jam karet" (rubber time).
 n = "Jam Karet"
-add(n, "Easy", hangman_level(n, "Dodi janji main jam 4 sore, tapi selalu datang jam 6. Jam Dodi itu jam apa?",
+add(n, "Easy", hangman_level(n, "Dodi janji jam 4, datangnya jam 6. Jam Dodi itu jam apa?",
                              "Jam ini bisa molor sesukanya, seperti yang dipakai untuk mengikat rambut.", "Easy",
                              "KARET", "TSEKOLAIRUNB", "O", columns=6, word_y=170, keys_y=-330,
                              extra=[still(emoji("Dodi", "👦", (-330, 420), 190)),
                                     still(text("Janji", "Janji: 16.00", (130, 470), (560, 80), font=48,
                                                bold=False)),
-                                    still(text("Datang", "Datang: 18.00 😅", (130, 380), (560, 80), font=48))]))
+                                    still(text("Datang", "Datang: 18.00 😅", (130, 380), (560, 80), font=48)),
+                                    still(text("Jam", "JAM", (-370, 170), (200, 150), font=80))]))
 
 # WaitingComponent: the iftar drink waits on the table; before the maghrib beduk it breaks the
 # fast (a wrong move); after it, it is the right move.
@@ -328,12 +331,12 @@ drink = emoji("Es Campur", "🍧", (0, -190), 320, on_click=[call("drink", "Repo
               extra=[piece(piece_id="drink")])
 off_until(drink, "sip", [call("drink", "ReportWrong"), call("broken", "SetActive", True)])
 add(n, "Easy", (level(n, "LevelParent", {}, [
-    box("Langit Sore", (0, 300), (1080, 440), "#ffc58f"),
-    box("Langit Malam", (0, 300), (1080, 440), "#2b3a67", node_id="dusk", active=False),
-    still(emoji("Matahari", "🌇", (-300, 300), 220, node_id="sun")),
-    still(emoji("Bulan", "🌙", (-300, 360), 160, node_id="moon", active=False)),
-    still(emoji("Masjid", "🕌", (260, 290), 260)),
-    still(text("Jam", "Pukul 17.59", (0, 470), (600, 90), font=52, text_id="clockFace")),
+    box("Langit Sore", (0, 250), (1080, 380), "#ffc58f"),
+    box("Langit Malam", (0, 250), (1080, 380), "#2b3a67", node_id="dusk", active=False),
+    still(emoji("Matahari", "🌇", (-300, 250), 220, node_id="sun")),
+    still(emoji("Bulan", "🌙", (-300, 270), 160, node_id="moon", active=False)),
+    still(emoji("Masjid", "🕌", (260, 240), 260)),
+    still(text("Jam", "Pukul 17.59", (0, 490), (600, 90), font=52, text_id="clockFace")),
     box("Meja", (0, -360), (760, 40), "#9a6a1e"),
     drink,
     still(text("Beduk", "Dug! Dug! Dug! Waktunya berbuka!", (0, 40), (960, 100), font=50, color=INK,
@@ -345,7 +348,7 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
                                                        call("broken", "SetActive", False),
                                                        call("clockFace", "SetText", "Pukul 18.00"),
                                                        call("sip", "SetInteractable", True)])),
-], "Puasa hampir selesai. Es campurnya sudah siap. Minum, yuk!",
+], "Puasamu hampir selesai. Ayo minum es campurnya!",
     "Orang yang berpuasa menunggu tanda dari masjid dulu.", "Easy"),
     ["wait 5.5", "expect-active %s" % at(n, "Beduk"), tap(at(n, "Es Campur"))],
     [tap(at(n, "Es Campur"))]))
@@ -367,7 +370,7 @@ for i, (name_, ch, p, size, cover) in enumerate(hidden):
     if cover:
         kids.append(still(emoji(*cover[:2], cover[2], cover[3])))
 kids += [emoji("Kucing", "🐈", (240, -460), 200, on_click=[call("game", "OnWrongButton"), call("cat", "SetActive", True)]),
-         still(text("Sepatu", "👟👟", (-224, 730), (200, 90), font=64, bold=False, node_id="shoes")),
+         still(text("Sepatu", "👟👟", (-224, 752), (200, 90), font=64, bold=False, node_id="shoes")),
          say("Cuma Kucing", "Meong! Itu sih kucing.", (0, -650), "cat"),
          say("Ketemu", "Ketemu! Dia ngumpet di balik angka level.", (0, -650), "gotcha"),
          holder("Balik Angka", piece(piece_id="r3"),
@@ -383,36 +386,48 @@ add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in
 
 # TebakGambar: Dad's treat is a secret, but the first letters of his four lines spell SATE.
 n = "Pesan Ayah"
-message = {"name": "Pesan", "rect": rect((0, 330), (960, 420)), "components": [
+message = {"name": "Pesan", "rect": rect((0, 390), (960, 320)), "components": [
     {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#dcf8c6", "raycastTarget": False}}],
-    "children": [still(text("Pengirim", "👨 Ayah", (0, 160), (900, 70), font=40, align="MiddleLeft"))] + [
-        still(text("Baris %d" % (i + 1), line, (0, 80 - i * 80), (900, 76), font=42, bold=False, align="MiddleLeft"))
+    "children": [still(text("Pengirim", "👨 Ayah", (0, 122), (900, 52), font=34, align="MiddleLeft"))] + [
+        still(text("Baris %d" % (i + 1), line, (0, 70 - i * 54), (900, 54), font=38, bold=False, align="MiddleLeft"))
         for i, line in enumerate(("Sore ini Ayah pulang agak telat.", "Adikmu jangan lupa disuruh mandi, ya.",
                                   "Tunggu Ayah dulu kalau mau makan malam.", "Enak deh oleh-olehnya. Rahasia! 😄"))]}
 add(n, "Hard", picture_level(n, "Ayah bawa oleh-oleh, tapi katanya rahasia. Tebak apa!",
                              "Ayah suka main tebak-tebakan. Jawabannya ada di pesan itu, tapi tidak dibaca dari kiri ke kanan.",
                              "Hard", "SATE", [message], "MARTABAK", accepted=["SATAI"]))
 
+def card_line(name, value, pos, node_id):
+    """A line on its own light card, readable on a dark picture; it shows after a move."""
+    return {"name": name, "id": node_id, "active": False, "rect": rect(pos, (900, 100)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#ffffff", "raycastTarget": False}}],
+        "children": [still(text("Tulisan", value, (0, 0), (880, 90), font=42))]}
+
+
 # TapItAll + AppSwitch: the little brother cannot sleep while a light is on. The lamp and the
 # TV go off with a tap; the last light is your own phone screen: leave the game for a moment.
 # The moon cannot be switched off (a wrong tap).
 n = "Lampu Terakhir"
-room = [box("Kamar", (0, 0), (1080, 1300), "#fff1c1"),
-        box("Redup Satu", (0, 0), (1080, 1300), "#1b2a4a66", node_id="dark0", active=False),
-        box("Redup Dua", (0, 0), (1080, 1300), "#1b2a4a99", node_id="dark1", active=False),
+room = [box("Kamar", (0, -90), (1080, 1160), "#fff1c1"),
+        box("Redup Satu", (0, -90), (1080, 1160), "#1b2a4a66", node_id="dark0", active=False),
+        box("Redup Dua", (0, -90), (1080, 1160), "#1b2a4a99", node_id="dark1", active=False),
         box("Jendela", (300, -300), (300, 300), "#2b3a67", sprite="Sprites/panel-inset"),
         emoji("Bulan", "🌙", (300, -300), 180, on_click=[call("game", "OnWrongButton"), call("moonLine", "SetActive", True)])]
-for i, (name_, ch, p, size) in enumerate((("Lampu", "💡", (-280, 380), 220), ("TV", "📺", (280, 250), 260))):
+for i, (name_, ch, p, size) in enumerate((("Lampu", "💡", (-280, 330), 220), ("TV", "📺", (280, 200), 260))):
     room.append(box("Cahaya %s" % name_, p, (size + 120, size + 120), "#ffe680aa", node_id="glow%d" % i,
                     sprite="Sprites/page-dot-on"))
     room.append(emoji(name_, ch, p, size, on_click=[call("game", "TapButton", i), call("glow%d" % i, "SetActive", False),
-                                                   call("dark%d" % i, "SetActive", True)],
+                                                   call("dark%d" % i, "SetActive", True), call("off%d" % i, "SetActive", True)],
                       extra=[piece(piece_id="r%d" % i)]))
+# What a light looks like once it is off: the bulb's glass grey, the TV's screen black.
+room += [box("Bohlam Padam", (-280, 370), (140, 150), "#c8d1de", node_id="off0", active=False,
+             sprite="Sprites/page-dot-on"),
+         box("Layar Padam", (272, 166), (196, 146), "#10182a", node_id="off1", active=False)]
 room += [still(emoji("Kasur", "🛏️", (-250, -260), 360)),
-         still(emoji("Adik", "😣", (-280, -170), 150)),
+         still(emoji("Adik", "😣", (-330, -290), 130)),
+         box("Gelembung", (0, -520), (640, 120), "#ffffff", sprite="Sprites/panel-inset"),
          say("Kata Adik", "\"Kak, masih silau...\"", (0, -520), "brother", active=True, font=48),
-         say("Bulan Nyala", "Bulan mana bisa dimatikan!", (0, -640), "moonLine"),
-         say("Ponsel Tidur", "Ponselmu: \"Hoaahm... aku juga ngantuk.\"", (0, -640), "yawn"),
+         card_line("Bulan Nyala", "Bulan mana bisa dimatikan!", (0, -650), "moonLine"),
+         card_line("Ponsel Tidur", "Ponselmu: \"Hoaahm... aku juga ngantuk.\"", (0, -650), "yawn"),
          holder("Layar Ponsel", piece(piece_id="r2"),
                 piece("AppSwitch", "away", answer="None",
                       OnReturn=[call("game", "TapButton", 2), call("yawn", "SetActive", True),
