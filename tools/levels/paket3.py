@@ -223,29 +223,27 @@ n = "Pasta Gigi"
 add(n, "Normal", (level(n, "LevelParent", {}, [
     still(emoji("Cermin", "🪞", (-300, 380), 220)),
     still(emoji("Sikat Gigi", "🪥", (300, 380), 200)),
-    picture("Tabung", "Sprites/pasta-gigi", (0, 60), (760, 240)),
-    {"name": "Tengah Tabung", "rect": rect((-70, 60), (500, 240)), "components": [
-        {"type": "Image", "fields": {"color": "#ffffff00"}},
+    picture("Tabung", "Sprites/pasta-gigi", (-38, 60), (664, 240), extra=[
         piece("LongPressButton", "middle", holdSeconds=1, willClearLevel=False,
               OnShortPress=[call("air", "SetActive", True), call("little", "SetActive", False)],
               OnHoldDone=[call("middle", "ReportWrong"), call("splat", "SetActive", True),
-                          call("air", "SetActive", False), call("little", "SetActive", False)])]},
-    {"name": "Ujung Tabung", "rect": rect((300, 60), (180, 240)), "components": [
-        {"type": "Image", "fields": {"color": "#ffffff00"}},
+                          call("air", "SetActive", False), call("little", "SetActive", False)])]),
+    # The flat far end: its touch box is wider than the crimp it shows.
+    picture("Ujung Tabung", "Sprites/pasta-gigi-ujung", (330, 60), (160, 240), extra=[
         piece("LongPressButton", "end", holdSeconds=1.2,
               OnShortPress=[call("little", "SetActive", True), call("air", "SetActive", False)],
               OnHoldDone=[call("done", "SetActive", True), call("little", "SetActive", False),
-                          call("air", "SetActive", False)])]},
+                          call("air", "SetActive", False)])]),
     say("Angin", "Pfft... yang keluar cuma angin.", (0, -200), "air"),
     say("Sedikit", "Keluar sedikit... tahan lebih lama!", (0, -200), "little"),
     say("Muncrat", "Crot! Pastanya muncrat ke cermin!", (0, -200), "splat"),
     say("Cukup", "Pas! Siap sikat gigi. 😁", (0, -200), "done"),
 ], "Pasta giginya tinggal sedikit. Keluarkan buat sikat gigi pagi!",
     "Ibu selalu ngomel kalau pasta gigi dipencet dari tengah.", "Normal"),
-    [tap(at(n, "Tengah Tabung")), "wait 0.3", "expect-active %s" % at(n, "Angin"),
+    [tap(at(n, "Tabung")), "wait 0.3", "expect-active %s" % at(n, "Angin"),
      tap(at(n, "Ujung Tabung")), "wait 0.3", "expect-active %s" % at(n, "Sedikit"), 'expect-no-log "Wrong Move"',
      "long-press %s 1.5" % at(n, "Ujung Tabung")],
-    ["long-press %s 1.5" % at(n, "Tengah Tabung")]))
+    ["long-press %s 1.5" % at(n, "Tabung")]))
 
 # RuleSwitch: the alarm silenced, the sleepy you answers back in the instruction ("lima menit
 # lagi...") and the rules change: now you get yourself off the bed onto the slippers; the
