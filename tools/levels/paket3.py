@@ -249,7 +249,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 # lagi...") and the rules change: now you get yourself off the bed onto the slippers; the
 # alarm, pressed again, is the snooze (a wrong move).
 n = "Lima Menit Lagi"
-alarm = emoji("Weker", "⏰", (330, 330), 240, on_click=[call("ring", "SetActive", False)])
+alarm = emoji("Weker", "⏰", (330, 330), 240, on_click=[call("ring", "SetActive", False), call("rules", "SwitchRules")])
 off_until(alarm, "alarmKey", [])
 for c in alarm["components"]:
     if c["type"] == "Button":  # on at the start: the first press silences it
@@ -267,7 +267,8 @@ add(n, "Normal", (level(n, "DragAndDropManager", {"totalObject": 1, "targetList"
     say("Mengigau", "\"Zzz... lima menit lagi...\"", (-90, 150), "sleepy", width=760),
     say("Kesiangan", "Tunda lagi? Kesiangan, deh!", (0, -640), "late"),
     holder("Tidur Lagi", piece(piece_id="snooze"),
-           piece("RuleSwitch", "rules", firstRules=[], secondRules=[{"ref": "sleepy"}],
+           # The rules change when the alarm is silenced, not at any first press.
+           piece("RuleSwitch", "rules", onFirstMove=False, firstRules=[], secondRules=[{"ref": "sleepy"}],
                  newInstruction="Eits, kamu malah tidur lagi! Turun dari kasur, sekarang!",
                  newHint="Alarmnya sudah diam, tapi kamu masih di atas kasur. Kakimu perlu sandal.",
                  OnRulesChanged=[call("alarmKey", "SetInteractable", False)])),
