@@ -1,9 +1,11 @@
-"""Paket 3: morning to evening, a step further from the obvious."""
+"""Paket 3 (Dari Pagi sampai Malam): one day at home, from the rooster at dawn, the alarm and the
+bathroom, through the afternoon and maghrib, to TV at night and the last light before sleep."""
+from families import FAMILIES
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
-from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
+from kinds import (tap, hop, vanish, WAIT_DELAYED as LANDED, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, piggy_level
+from motion import backdrop, draggable, drop_piece, tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, piggy_level
 
 LEVELS = []
 
@@ -173,6 +175,270 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
                                   emoji("Tikus", "🐭", (260, 400), 160)], "GAJAH",
                                  accepted=["KEYBOARD", "KIBOR", "PAPAN TIK", "PAPAN KETIKAN"]))
 
+# ---------------------------------------------------------------- the day's other hours
+
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
+    node["components"][0]["fields"]["raycastTarget"] = False
+    return node
+
+
+def say(name, value, pos, node_id, width=960, font=46, active=False, color=INK):
+    """A line that shows after a move; it takes no hits."""
+    return still(text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active, color=color))
+
+
+def holder(name, *components):
+    """An invisible node that only carries pieces."""
+    return {"name": name, "rect": rect((0, 0), (10, 10)), "components": list(components)}
+
+
+def box(name, pos, size, colour, node_id=None, active=True, sprite=None):
+    fields = {"color": colour, "raycastTarget": False}
+    if sprite:
+        fields["sprite"] = sprite
+    n = {"name": name, "rect": rect(pos, size), "components": [{"type": "Image", "fields": fields}]}
+    if node_id:
+        n["id"] = node_id
+    if not active:
+        n["active"] = False
+    return n
+
+
+def off_until(node, button_id, while_off):
+    """The node's button starts switched off: a press then runs `while_off`; SetInteractable on
+    `button_id` switches it on."""
+    for c in node["components"]:
+        if c["type"] == "Button":
+            c["id"] = button_id
+            c["fields"].update({"interactable": False, "disabledColor": "#ffffff", "onClickWhileOff": while_off})
+    return node
+
+
+# LongPressButton: the alarm rang, the toothpaste is nearly empty. Only the flat far end, held
+# long, pushes the last of it out; a tap there gives a little, a tap on the middle only air, a
+# long squeeze on the middle splatters the mirror (a wrong move).
+n = "Pasta Gigi"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    still(emoji("Cermin", "🪞", (-300, 380), 220)),
+    still(emoji("Sikat Gigi", "🪥", (300, 380), 200)),
+    picture("Tabung", "Sprites/pasta-gigi", (-38, 60), (664, 240), extra=[
+        piece("LongPressButton", "middle", holdSeconds=1, willClearLevel=False,
+              OnShortPress=[call("air", "SetActive", True), call("little", "SetActive", False)],
+              OnHoldDone=[call("middle", "ReportWrong"), call("splat", "SetActive", True),
+                          call("air", "SetActive", False), call("little", "SetActive", False)])]),
+    # The flat far end: its touch box is wider than the crimp it shows.
+    picture("Ujung Tabung", "Sprites/pasta-gigi-ujung", (330, 60), (160, 240), extra=[
+        piece("LongPressButton", "end", holdSeconds=1.2,
+              OnShortPress=[call("little", "SetActive", True), call("air", "SetActive", False)],
+              OnHoldDone=[call("done", "SetActive", True), call("little", "SetActive", False),
+                          call("air", "SetActive", False)])]),
+    say("Angin", "Pfft... yang keluar cuma angin.", (0, -200), "air"),
+    say("Sedikit", "Keluar sedikit... tahan lebih lama!", (0, -200), "little"),
+    say("Muncrat", "Crot! Pastanya muncrat ke cermin!", (0, -200), "splat"),
+    say("Cukup", "Pas! Siap sikat gigi. 😁", (0, -200), "done"),
+], "Pasta giginya tinggal sedikit. Keluarkan buat sikat gigi pagi!",
+    "Ibu selalu ngomel kalau pasta gigi dipencet dari tengah.", "Normal"),
+    [tap(at(n, "Tabung")), "wait 0.3", "expect-active %s" % at(n, "Angin"),
+     tap(at(n, "Ujung Tabung")), "wait 0.3", "expect-active %s" % at(n, "Sedikit"), 'expect-no-log "Wrong Move"',
+     "long-press %s 1.5" % at(n, "Ujung Tabung")],
+    ["long-press %s 1.5" % at(n, "Tabung")]))
+
+# RuleSwitch: the alarm silenced, the sleepy you answers back in the instruction ("lima menit
+# lagi...") and the rules change: now you get yourself off the bed onto the slippers; the
+# alarm, pressed again, is the snooze (a wrong move).
+n = "Lima Menit Lagi"
+alarm = emoji("Weker", "⏰", (330, 330), 240, on_click=[call("ring", "SetActive", False), call("rules", "SwitchRules")])
+off_until(alarm, "alarmKey", [])
+for c in alarm["components"]:
+    if c["type"] == "Button":  # on at the start: the first press silences it
+        c["fields"]["interactable"] = True
+        c["fields"]["onClickWhileOff"] = [call("snooze", "ReportWrong"), call("late", "SetActive", True)]
+add(n, "Normal", (level(n, "DragAndDropManager", {"totalObject": 1, "targetList": [{"ref": "me"}]}, [
+    backdrop(),
+    {"name": "Lantai", "tag": "Lantai", "rect": rect((250, -400), (520, 320)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#f4d58d"}}],
+     "children": [still(emoji("Sandal", "🩴", (0, 0), 200))]},
+    still(emoji("Kasur", "🛏️", (-170, 40), 460)),
+    draggable("Kamu", "😴", (-290, -10), drop_piece("me", "Lantai"), 190),
+    alarm,
+    text("Kring", "KRIIING!", (330, 160), (360, 90), font=56, color="#d0304a", node_id="ring"),
+    say("Mengigau", "\"Zzz... lima menit lagi...\"", (-90, 150), "sleepy", width=760),
+    say("Kesiangan", "Tunda lagi? Kesiangan, deh!", (0, -640), "late"),
+    holder("Tidur Lagi", piece(piece_id="snooze"),
+           # The rules change when the alarm is silenced, not at any first press.
+           piece("RuleSwitch", "rules", onFirstMove=False, firstRules=[], secondRules=[{"ref": "sleepy"}],
+                 newInstruction="Eits, kamu malah tidur lagi! Turun dari kasur, sekarang!",
+                 newHint="Alarmnya sudah diam, tapi kamu masih di atas kasur. Kakimu perlu sandal.",
+                 OnRulesChanged=[call("alarmKey", "SetInteractable", False)])),
+], "Kriiing! Sudah pagi. Matikan alarmnya!",
+    "Alarm cuma awalnya. Setelah itu baca lagi soalnya.", "Normal"),
+    [tap(at(n, "Weker")), "wait 0.5",
+     'expect-text %s "Eits, kamu malah tidur lagi! Turun dari kasur, sekarang!"' % at(n, "Instruction"),
+     'expect-no-log "Wrong Move"', "drag %s to %s" % (at(n, "Kamu"), at(n, "Lantai"))],
+    [tap(at(n, "Weker")), "wait 0.5", tap(at(n, "Weker"))]))
+
+# TwoFingerTurn: "TV-nya banyak semut" is bad reception, not ants: the roof dish turned back
+# towards the satellite clears the picture; hitting the TV is a wrong move.
+n = "Semut di TV"
+ants = "\n".join(["🐜 🐜 🐜 🐜 🐜"] * 4)
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    still(emoji("Satelit", "🛰️", (-330, 450), 170)),
+    {"name": "Parabola", "rect": rect((330, 420), (260, 260)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("TwoFingerTurn", "dish", target={"ref": "dishPic"}, targetAngle=0, tolerance=25,
+              OnReachAngle=[call("ants", "SetActive", False), call("match", "SetActive", True),
+                            call("hitLine", "SetActive", False), call("stillAnts", "SetActive", False),
+                            call("clear", "SetActive", True)],
+              OnMissAngle=[call("stillAnts", "SetActive", True)])],
+     "children": [still(dict(emoji("Gambar Parabola", "📡", (0, 0), 240, node_id="dishPic"),
+                             rect=rect((0, 0), (240, 240), rotation=-110)))]},
+    {"name": "TV", "rect": rect((0, -60), (780, 560)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#6b4f3a"}},
+        {"type": "Button", "fields": {"onClick": [call("hit", "ReportWrong"), call("hitLine", "SetActive", True)]}},
+        piece(piece_id="hit")],
+     "children": [box("Layar", (0, 10), (660, 440), "#c8d1de"),
+                  still(text("Semut", ants, (0, 10), (640, 420), font=64, bold=False, node_id="ants")),
+                  still(text("Pertandingan", "⚽ GOOOL! 🥅", (0, 10), (640, 200), font=80, node_id="match",
+                             active=False))]},
+    box("Kaki Kiri", (-260, -370), (40, 80), "#6b4f3a"),
+    box("Kaki Kanan", (260, -370), (40, 80), "#6b4f3a"),
+    say("Dipukul", "Plak! Dipukul malah makin parah.", (0, -460), "hitLine"),
+    say("Masih Semut", "Masih bersemut... belum pas arahnya.", (0, -460), "stillAnts"),
+    say("Jernih", "Jernih! Pas banget, gol!", (0, -460), "clear"),
+], "Timnas lagi main, tapi TV-nya banyak semutnya! Beresin, dong!",
+    "Semut yang ini tidak takut obat nyamuk. Gambarnya datang dari langit, lewat atap.", "Normal"),
+    ["turn %s 110" % at(n, "Parabola"), "wait 0.3", "expect-active %s" % at(n, "Jernih")],
+    [tap(at(n, "TV"))]))
+
+# HangmanGames: a friend who says four and comes at six keeps "jam karet" (rubber time).
+n = "Jam Karet"
+add(n, "Easy", hangman_level(n, "Dodi janji jam 4, datangnya jam 6. Jam Dodi itu jam apa?",
+                             "Jam ini bisa molor sesukanya, seperti yang dipakai untuk mengikat rambut.", "Easy",
+                             "KARET", "TSEKOLAIRUNB", "O", columns=6, word_y=170, keys_y=-330,
+                             extra=[still(emoji("Dodi", "👦", (-330, 420), 190)),
+                                    still(text("Janji", "Janji: 16.00", (130, 470), (560, 80), font=48,
+                                               bold=False)),
+                                    still(text("Datang", "Datang: 18.00 😅", (130, 380), (560, 80), font=48)),
+                                    still(text("Jam", "JAM", (-370, 170), (200, 150), font=80))]))
+
+# WaitingComponent: the iftar drink waits on the table; before the maghrib beduk it breaks the
+# fast (a wrong move); after it, it is the right move.
+n = "Buka Puasa"
+drink = emoji("Es Campur", "🍧", (0, -190), 320, on_click=[call("drink", "ReportSuccess")],
+              extra=[piece(piece_id="drink")])
+off_until(drink, "sip", [call("drink", "ReportWrong"), call("broken", "SetActive", True)])
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    box("Langit Sore", (0, 250), (1080, 380), "#ffc58f"),
+    box("Langit Malam", (0, 250), (1080, 380), "#2b3a67", node_id="dusk", active=False),
+    still(emoji("Matahari", "🌇", (-300, 250), 220, node_id="sun")),
+    still(emoji("Bulan", "🌙", (-300, 270), 160, node_id="moon", active=False)),
+    still(emoji("Masjid", "🕌", (260, 240), 260)),
+    still(text("Jam", "Pukul 17.59", (0, 490), (600, 90), font=52, text_id="clockFace")),
+    box("Meja", (0, -360), (760, 40), "#9a6a1e"),
+    drink,
+    still(text("Beduk", "Dug! Dug! Dug! Waktunya berbuka!", (0, 40), (960, 100), font=50, color=INK,
+               node_id="beduk", active=False)),
+    say("Batal", "Eits! Belum maghrib, puasamu batal!", (0, -500), "broken"),
+    holder("Menjelang Maghrib", piece("WaitingComponent", "maghrib", duration=5, isNeedToResetTimer=False,
+                                      WhenTimeUpEvent=[call("dusk", "SetActive", True), call("moon", "SetActive", True),
+                                                       call("sun", "SetActive", False), call("beduk", "SetActive", True),
+                                                       call("broken", "SetActive", False),
+                                                       call("clockFace", "SetText", "Pukul 18.00"),
+                                                       call("sip", "SetInteractable", True)])),
+], "Puasamu hampir selesai. Ayo minum es campurnya!",
+    "Orang yang berpuasa menunggu tanda dari masjid dulu.", "Easy"),
+    ["wait 5.5", "expect-active %s" % at(n, "Beduk"), tap(at(n, "Es Campur"))],
+    [tap(at(n, "Es Campur"))]))
+
+# TapItAll + HudTarget: hide and seek at dusk; three friends hide in the yard, the fourth
+# behind the HUD's level counter (his shoes stick out under it). The cat is a wrong tap.
+n = "Petak Umpet"
+kids = [box("Langit Senja", (0, 380), (1080, 360), "#ffc58f"),
+        box("Rumput", (0, -260), (1080, 900), "#bfe3a0")]
+hidden = [("Teman Pohon", "👧", (-190, 300), 150, ("Pohon", "🌳", (-300, 280), 360)),
+          ("Teman Mobil", "👦", (330, -10), 140, ("Mobil", "🚗", (280, -90), 320)),
+          ("Teman Semak", "👀", (-260, -330), 130, None)]
+for i, (name_, ch, p, size, cover) in enumerate(hidden):
+    if i == 2:
+        kids.append(still(emoji("Semak", "🌿", (-260, -360), 300)))
+    kids.append(emoji(name_, ch, p, size, on_click=[call("game", "TapButton", i), call("v%d" % i, "Vanish")],
+                      extra=[piece(piece_id="r%d" % i), {"type": "VanishObject", "id": "v%d" % i,
+                                                         "fields": {"duration": 0.5}}]))
+    if cover:
+        kids.append(still(emoji(*cover[:2], cover[2], cover[3])))
+kids += [emoji("Kucing", "🐈", (240, -460), 200, on_click=[call("game", "OnWrongButton"), call("cat", "SetActive", True)]),
+         still(text("Sepatu", "👟👟", (-224, 752), (200, 90), font=64, bold=False, node_id="shoes")),
+         say("Cuma Kucing", "Meong! Itu sih kucing.", (0, -650), "cat"),
+         say("Ketemu", "Ketemu! Dia ngumpet di balik angka level.", (0, -650), "gotcha"),
+         holder("Balik Angka", piece(piece_id="r3"),
+                piece("HudTarget", "counter", control="LevelCounter", answer="None",
+                      OnHudUse=[call("game", "TapButton", 3), call("gotcha", "SetActive", True),
+                                call("cat", "SetActive", False), call("shoes", "SetActive", False)]))]
+add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(4)]}, kids,
+                      "Petak umpet, kamu yang jaga! Temukan keempat temanmu.",
+                      "Tiga gampang ketemu. Yang keempat tidak ngumpet di halaman: cari sepatunya.", "Hard"),
+                [tap(at(n, t[0])) for t in hidden] + ['expect-no-log "Level Clear"', 'tap "Canvas/HUD/Level Counter"',
+                                                      LANDED],
+                [tap(at(n, "Kucing"))]))
+
+# TebakGambar: Dad's treat is a secret, but the first letters of his four lines spell SATE.
+n = "Pesan Ayah"
+message = {"name": "Pesan", "rect": rect((0, 390), (960, 320)), "components": [
+    {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#dcf8c6", "raycastTarget": False}}],
+    "children": [still(text("Pengirim", "👨 Ayah", (0, 122), (900, 52), font=34, align="MiddleLeft"))] + [
+        still(text("Baris %d" % (i + 1), line, (0, 70 - i * 54), (900, 54), font=38, bold=False, align="MiddleLeft"))
+        for i, line in enumerate(("Sore ini Ayah pulang agak telat.", "Adikmu jangan lupa disuruh mandi, ya.",
+                                  "Tunggu Ayah dulu kalau mau makan malam.", "Enak deh oleh-olehnya. Rahasia! 😄"))]}
+add(n, "Hard", picture_level(n, "Ayah bawa oleh-oleh, tapi katanya rahasia. Tebak apa!",
+                             "Ayah suka main tebak-tebakan. Jawabannya ada di pesan itu, tapi tidak dibaca dari kiri ke kanan.",
+                             "Hard", "SATE", [message], "MARTABAK", accepted=["SATAI"]))
+
+def card_line(name, value, pos, node_id):
+    """A line on its own light card, readable on a dark picture; it shows after a move."""
+    return {"name": name, "id": node_id, "active": False, "rect": rect(pos, (900, 100)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#ffffff", "raycastTarget": False}}],
+        "children": [still(text("Tulisan", value, (0, 0), (880, 90), font=42))]}
+
+
+# TapItAll + AppSwitch: the little brother cannot sleep while a light is on. The lamp and the
+# TV go off with a tap; the last light is your own phone screen: leave the game for a moment.
+# The moon cannot be switched off (a wrong tap).
+n = "Lampu Terakhir"
+room = [box("Kamar", (0, -90), (1080, 1160), "#fff1c1"),
+        box("Redup Satu", (0, -90), (1080, 1160), "#1b2a4a66", node_id="dark0", active=False),
+        box("Redup Dua", (0, -90), (1080, 1160), "#1b2a4a99", node_id="dark1", active=False),
+        box("Jendela", (300, -300), (300, 300), "#2b3a67", sprite="Sprites/panel-inset"),
+        emoji("Bulan", "🌙", (300, -300), 180, on_click=[call("game", "OnWrongButton"), call("moonLine", "SetActive", True)])]
+for i, (name_, ch, p, size) in enumerate((("Lampu", "💡", (-280, 330), 220), ("TV", "📺", (280, 200), 260))):
+    room.append(box("Cahaya %s" % name_, p, (size + 120, size + 120), "#ffe680aa", node_id="glow%d" % i,
+                    sprite="Sprites/page-dot-on"))
+    room.append(emoji(name_, ch, p, size, on_click=[call("game", "TapButton", i), call("glow%d" % i, "SetActive", False),
+                                                   call("dark%d" % i, "SetActive", True), call("off%d" % i, "SetActive", True)],
+                      extra=[piece(piece_id="r%d" % i)]))
+# What a light looks like once it is off: the bulb's glass grey, the TV's screen black.
+room += [box("Bohlam Padam", (-280, 370), (140, 150), "#c8d1de", node_id="off0", active=False,
+             sprite="Sprites/page-dot-on"),
+         box("Layar Padam", (272, 166), (196, 146), "#10182a", node_id="off1", active=False)]
+room += [still(emoji("Kasur", "🛏️", (-250, -260), 360)),
+         still(emoji("Adik", "😣", (-330, -290), 130)),
+         box("Gelembung", (0, -520), (640, 120), "#ffffff", sprite="Sprites/panel-inset"),
+         say("Kata Adik", "\"Kak, masih silau...\"", (0, -520), "brother", active=True, font=48),
+         card_line("Bulan Nyala", "Bulan mana bisa dimatikan!", (0, -650), "moonLine"),
+         card_line("Ponsel Tidur", "Ponselmu: \"Hoaahm... aku juga ngantuk.\"", (0, -650), "yawn"),
+         holder("Layar Ponsel", piece(piece_id="r2"),
+                piece("AppSwitch", "away", answer="None",
+                      OnReturn=[call("game", "TapButton", 2), call("yawn", "SetActive", True),
+                                call("moonLine", "SetActive", False)]))]
+add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(3)]}, room,
+                          "Adik tidak bisa tidur kalau masih ada cahaya. Padamkan semuanya!",
+                          "Lampu dan TV sudah mati? Cahaya terakhir ada di tanganmu, dan dia juga perlu istirahat.",
+                          "VeryHard"),
+                    [tap(at(n, "Lampu")), tap(at(n, "TV")), "wait 0.5", 'expect-no-log "Level Clear"',
+                     "time-away 3", "wait 0.3", "expect-active %s" % at(n, "Ponsel Tidur"), LANDED],
+                    [tap(at(n, "Bulan"))]))
+
 TWISTS = {
     "Ayam Jago": "the rooster wakes when the sun is up: tap the sun, not the rooster",
     "Remot TV": "the remote is lost: the game's own pause button pauses the film",
@@ -191,3 +457,27 @@ TWISTS = {
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
 OUTSIDE = {"Remot TV", "Toples Permen", "Layar Berdebu", "Kelelawar", "Aduk Teh", "Ayam Jago", "Paling Besar"}
+
+TWISTS.update({
+    "Pasta Gigi": "the nearly empty toothpaste comes out only when its flat far end is held long; a long squeeze on the middle splatters the mirror (wrong)",
+    "Lima Menit Lagi": "the alarm silenced, the sleepy you answers back (the instruction changes): get yourself off the bed onto the slippers; the alarm again is the snooze (wrong)",
+    "Semut di TV": "\"TV-nya banyak semut\" is bad reception, not ants: turn the roof dish back to the satellite with two fingers; hitting the TV is wrong",
+    "Jam Karet": "a friend who promises four and comes at six keeps jam KARET (rubber time)",
+    "Buka Puasa": "the iftar drink must wait for the maghrib beduk: drunk before it, the fast is broken (wrong)",
+    "Petak Umpet": "hide and seek: the fourth friend hides behind the HUD's level counter, his shoes sticking out; tap the counter",
+    "Pesan Ayah": "Dad's secret treat: the first letters of his four lines spell SATE",
+    "Lampu Terakhir": "double: after the lamp and the TV, the last light is your own phone screen: leave the game; the moon is wrong",
+})
+
+FAMILIES.update({
+    "Pasta Gigi": ("long press", "squeeze-the-toothpaste-from-its-end"),
+    "Lima Menit Lagi": ("rules change after the first move", "silenced-alarm-then-get-out-of-bed"),
+    "Semut di TV": ("wordplay", "tv-ants-are-bad-reception-turn-the-dish"),
+    "Jam Karet": ("wordplay", "the-late-friend-wears-rubber-time"),
+    "Buka Puasa": ("wait", "wait-for-the-maghrib-beduk-to-break-the-fast"),
+    "Petak Umpet": ("HUD is part of the puzzle", "the-last-friend-hides-behind-the-level-counter"),
+    "Pesan Ayah": ("first letters", "dads-message-initials-spell-sate"),
+    "Lampu Terakhir": ("app switch", "the-last-light-is-your-phone-screen"),
+})
+
+OUTSIDE |= {"Buka Puasa", "Petak Umpet", "Lampu Terakhir"}

@@ -291,7 +291,7 @@ def madu_only(line_id):
 
 
 knife_wrong = [call("knife", "ReportWrong"), call("knifeNode", "SetToInitialPosition")] + madu_only("broke")
-add(n, "Hard", (level(n, "LevelParent", {}, [
+add(n, "VeryHard", (level(n, "LevelParent", {}, [
     backdrop(),
     dict(still(emoji("Madu", "🍯", (-230, 260), 320)), rect=dict(rect((-230, 260), (320, 320)), rotation=-90)),
     still(emoji("Roti", "🍞", (250, -20), 300)),
@@ -332,16 +332,16 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     say("Licin", "Toplesnya lengket kena madu, jarimu tergelincir.", (0, -250), "slip"),
 ], "Oleskan madu ke roti untuk sarapan!",
     "Madu kental cuma mau keluar kalau mulut toplesnya menghadap ke bawah. Toples itu ada di dalam "
-    "genggamanmu.", "Hard"),
+    "genggamanmu.", "VeryHard"),
     ["tilt 0.26 -0.966 0", "wait 0.5", "expect-active %s" % at(n, "Meleleh"), 'expect-no-log "Level Clear"',
      "tilt 0.5 -0.866 0", "wait 0.3", "expect-active %s" % at(n, "Mengalir"), "wait 2", "tilt 0 -1 0"],
     [tap(at(n, "Pisau Roti"))]))
 
 # Calculator: the two broken eggs are the two fried and the two eaten: 4 are left.
 n = "Sisa Telur"
-add(n, "VeryHard", calculator_level(n, "Sisa berapa telur Ibu sekarang?",
+add(n, "Hard", calculator_level(n, "Sisa berapa telur Ibu sekarang?",
                                     "Bayangkan Ibu memasaknya langkah demi langkah. Berapa telur yang benar-benar disentuh?",
-                                    "VeryHard", "4", "0", pos=(0, -200),
+                                    "Hard", "4", "0", pos=(0, -200),
                                     extra=[still(text("Cerita", "🥚 Ibu punya 6 telur. Ibu memecahkan 2, menggoreng 2, "
                                                       "lalu memakan 2.", (0, 420), (940, 180), 50, bold=False))]))
 

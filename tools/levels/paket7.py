@@ -487,9 +487,9 @@ for node in LEVELS[-1][2]["root"]["children"]:
 
 # Calculator: "one kilo plus half the fish": half the fish is one kilo, so it weighs two.
 n = "Ikan Setengah"
-add(n, "VeryHard", calculator_level(n, "Berapa kilo berat ikan ini?",
+add(n, "Hard", calculator_level(n, "Berapa kilo berat ikan ini?",
                                     "Kalau beratnya 1 kilo ditambah separuhnya sendiri, berarti separuh yang lain "
-                                    "beratnya berapa?", "VeryHard", "2", "1", pos=(0, -230),
+                                    "beratnya berapa?", "Hard", "2", "1", pos=(0, -230),
                                     extra=[still(emoji("Tukang Ikan", "🧔", (-300, 440), 200)),
                                            still(emoji("Ikan", "🐟", (20, 440), 240)),
                                            still(emoji("Timbangan", "⚖️", (320, 440), 180)),

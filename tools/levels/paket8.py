@@ -417,7 +417,7 @@ for c in rocket["components"]:
         c["id"] = "fuse"
         c["fields"].update({"interactable": False, "disabledColor": "#ffffff",
                             "onClickWhileOff": [call("fakeClear", "ShowFake")]})
-add(n, "VeryHard", (level(n, "LevelParent", {}, [
+add(n, "Hard", (level(n, "LevelParent", {}, [
     sky("#1b2a4a", top=-700, bottom=400),
     rocket,
     text("Percikan", "🎇", (0, 60), (300, 240), font=220, bold=False, node_id="spark", active=False),
@@ -434,7 +434,7 @@ add(n, "VeryHard", (level(n, "LevelParent", {}, [
         {"ref": "clock"}, {"ref": "next"}],
         OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])),
 ], "Malam tahun baru! Nyalakan kembang apinya.",
-    "Menang kok jamnya belum berganti tahun? Kembang api tahun baru ada waktunya.", "VeryHard"),
+    "Menang kok jamnya belum berganti tahun? Kembang api tahun baru ada waktunya.", "Hard"),
     [tap(at(n, "Petasan")), "wait 1", 'expect-no-log "Level Clear"', 'expect-active "Canvas/Win Panel/Lanjut"',
      "wait 10", 'expect-text %s "00:00:00"' % at(n, "Jam Tahun Baru/Jam"), tap(at(n, "Petasan"))],
     [tap(at(n, "Petasan")), "wait 1", 'tap "Canvas/Win Panel/Lanjut"']))
