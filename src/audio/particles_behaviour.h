@@ -12,7 +12,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "play/scene_links.h"
+#include "links/effects.h"
 
 namespace platform {
 class Image;

@@ -6,7 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
-#include "play/scene_links.h"
+#include "links/effects.h"
 
 namespace platform {
 class Image;

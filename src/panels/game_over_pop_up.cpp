@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_group.h"
+#include "links/share.h"
 #include "play/scene_links.h"
 
 namespace Orvex::Lumiray::Menu {
@@ -25,7 +26,7 @@ void GameOverPopUp::OnShareButtonClick(bool isCoin) {
 }
 
 void GameOverPopUp::ShareImage() {
-    if (ScreenshotSharer* sharer = SceneLinks::sharer()) {
+    if (ScreenshotSharer* sharer = ShareLinks::sharer()) {
         if (!sharer->isBusy()) sharer->Share(destinationPath, titleShareText, contentShareText);
     } else {
         Log::Warning("Screenshot share is not available");

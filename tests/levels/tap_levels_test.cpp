@@ -9,7 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/game_control.h"
-#include "play/scene_links.h"
+#include "links/sound.h"
 
 using namespace Orvex::Lumiray;
 using namespace Orvex::Lumiray::Components;
@@ -354,13 +354,13 @@ TEST_F(TapLevelsTest, RandomClickPoolsItsRings) {
              "children": [{"name": "Template", "active": false, "components": [{"type": "Image", "id": "ring"}]}]})");
     auto* fx = root->Find("Background")->GetComponent<RandomClick>();
     auto* sound = root->AddComponent<ClickCountingSound>();
-    SceneLinks::soundManager.Reset(sound);
+    SoundLinks::soundManager.Reset(sound);
     platform::PointerEvent e;
     e.position = {300, 400};
     fx->OnPointerClick(e);
     fx->OnPointerClick(e);
     EXPECT_EQ(sound->clicks, 2);  // every tap sounds the random click
-    SceneLinks::soundManager.Reset();
+    SoundLinks::soundManager.Reset();
     ASSERT_EQ(fx->ringList.size(), 2u);
     platform::Node* first = fx->ringList[0].get();
     EXPECT_EQ(first->name(), "Ring 0");

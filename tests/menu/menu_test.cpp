@@ -2,6 +2,7 @@
 // entry, the back-key chain, the way back from a level, the settings and bad package lists.
 #include "tests/menu/menu_fixture.h"
 
+#include "links/sound.h"
 #include "menu/popups.h"
 
 namespace menu_test {
@@ -338,7 +339,7 @@ namespace {
 
 TEST_F(MainMenuTest, TheMenuMusicPlaysAndTheMusicSwitchStopsAndRestartsIt) {
     OpenMenu();
-    CampaignSound* sound = SceneLinks::sound();
+    CampaignSound* sound = SoundLinks::sound();
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->IsHasSameClip(MusicType::MAIN_MENU));
     EXPECT_TRUE(sound->isPlayingBGMusic());

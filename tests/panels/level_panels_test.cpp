@@ -1,7 +1,9 @@
 // The panels of "Game Scene" played through the input path: hint and skip, pause, the
 // level-failed panel (share, refill, the coin shop, playing on), the package-complete panel,
 // and the rules that hold across them (one slide at a time, one charge per tap).
+#include "links/sound.h"
 #include "panels/quiz_game_over.h"
+#include "play/scene_links.h"
 #include "platform/testing/canvas_box.h"
 #include "tests/panels/panels_fixture.h"
 
@@ -246,7 +248,7 @@ TEST_F(LevelPanelsTest, TheMusicAndEffectSwitchesOfThePauseAreStored) {
     Tap("Canvas/Pause Panel/Pause/Card/Sfx/Switch");
     EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray music", 1), 0);
     EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray sfx", 1), 0);
-    CampaignSound* sound = SceneLinks::sound();
+    CampaignSound* sound = SoundLinks::sound();
     ASSERT_NE(sound, nullptr);
     EXPECT_FALSE(sound->isPlayingBGMusic());
     Tap("Canvas/Pause Panel/Pause/Card/Music/Switch");
@@ -276,8 +278,8 @@ TEST_F(LevelPanelsTest, LevelFailedShareGivesOneEnergyAndThePlayGoesOn) {
     EXPECT_FALSE(GroupShown(kFailed));
     EXPECT_TRUE(Active(kFailed));  // hidden through its group only
     EXPECT_EQ(CurrentLevelName(), "Uji Satu");
-    EXPECT_TRUE(SceneLinks::sound()->IsHasSameClip(MusicType::GAME_SCENE));
-    EXPECT_TRUE(SceneLinks::sound()->isPlayingBGMusic());
+    EXPECT_TRUE(SoundLinks::sound()->IsHasSameClip(MusicType::GAME_SCENE));
+    EXPECT_TRUE(SoundLinks::sound()->isPlayingBGMusic());
 
     // Playing on: the back key pauses again instead of leaving the level.
     EXPECT_FALSE(failed()->isOpen());
@@ -310,7 +312,7 @@ TEST_F(LevelPanelsTest, RefillWithEnoughCoinsOrTheCoinShopWithout) {
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 5);
     EXPECT_EQ(PlayerData::playerCoin(), 0);
     EXPECT_FALSE(GroupShown(kFailed));
-    EXPECT_TRUE(SceneLinks::sound()->isPlayingBGMusic());
+    EXPECT_TRUE(SoundLinks::sound()->isPlayingBGMusic());
 }
 
 TEST_F(LevelPanelsTest, EnergyThatGrowsBackWhileThePanelWaitsOffersToPlayOn) {

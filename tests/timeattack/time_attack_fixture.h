@@ -33,6 +33,7 @@
 #include "platform/ui/ui_group.h"
 #include "play/campaign.h"
 #include "play/puzzle_level.h"
+#include "links/sound.h"
 #include "play/scene_links.h"
 #include "progress/game_services_link.h"
 #include "progress/player_data.h"
@@ -161,8 +162,8 @@ protected:
         ASSERT_NE(keeper, nullptr);
         sound = keeper->AddComponent<RecordingSound>();
         fanfare = keeper->AddComponent<RecordingFanfare>();
-        SceneLinks::soundManager.Reset(sound);
-        SceneLinks::fanfareManager.Reset(fanfare);
+        SoundLinks::soundManager.Reset(sound);
+        SoundLinks::fanfareManager.Reset(fanfare);
         host->Frame();
     }
 
