@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "links/effects.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "links/effects.h"
 
 namespace platform {
 class Image;

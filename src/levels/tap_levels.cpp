@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "links/sound.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/game_control.h"
-#include "links/sound.h"
 
 namespace Orvex::Lumiray {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "links/back_key.h"
+#include "links/popups.h"
 #include "menu/main_menu_state.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "play/campaign.h"
-#include "links/popups.h"
 #include "play/scene_links.h"
 #include "progress/level_package.h"
 #include "services/play_games_manager.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "links/back_key.h"
+#include "links/effects.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
 #include "platform/social/game_services.h"
-#include "links/effects.h"
 #include "services/play_games_manager.h"
 
 namespace platform {

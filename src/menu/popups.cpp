@@ -1,5 +1,6 @@
 #include "menu/popups.h"
 
+#include "links/sound.h"
 #include "menu/main_menu_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
-#include "links/sound.h"
 #include "progress/stored_keys.h"
 #include "sliding/panel_stack.h"
 

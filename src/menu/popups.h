@@ -5,9 +5,9 @@
 // state, and both are on the scene's panel stack while they show.
 #pragma once
 
+#include "links/back_key.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
-#include "links/back_key.h"
 #include "platform/core/registry.h"
 #include "sliding/sliding_panel.h"
 

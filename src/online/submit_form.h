@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "links/back_key.h"
+#include "links/popups.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "links/popups.h"
 
 namespace platform {
 class Button;

@@ -5,7 +5,6 @@
 #include "links/share.h"
 #include "links/sound.h"
 #include "panels/shop_manager.h"
-#include "sliding/slide.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/player_data.h"
+#include "sliding/slide.h"
 
 namespace Orvex::Lumiray {
 

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "energy/energy_handler.h"
+#include "links/back_key.h"
+#include "links/popups.h"
+#include "links/share.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
-#include "links/share.h"
-#include "links/popups.h"
-#include "links/back_key.h"
 #include "sliding/sliding_panel.h"
 
 namespace platform {

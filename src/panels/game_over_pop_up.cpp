@@ -1,5 +1,6 @@
 #include "panels/game_over_pop_up.h"
 
+#include "links/share.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -7,7 +8,6 @@
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_group.h"
-#include "links/share.h"
 #include "play/scene_links.h"
 
 namespace Orvex::Lumiray::Menu {

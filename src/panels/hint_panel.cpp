@@ -1,6 +1,5 @@
 #include "panels/hint_panel.h"
 
-#include "sliding/slide.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
@@ -9,6 +8,7 @@
 #include "play/level_hud.h"
 #include "play/puzzle_level.h"
 #include "progress/player_data.h"
+#include "sliding/slide.h"
 
 namespace Orvex::Lumiray {
 

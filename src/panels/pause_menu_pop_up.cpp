@@ -1,12 +1,12 @@
 #include "panels/pause_menu_pop_up.h"
 
 #include "links/sound.h"
-#include "sliding/slide.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "play/level_hud.h"
+#include "sliding/slide.h"
 
 namespace Orvex::Lumiray {
 

@@ -4,12 +4,12 @@
 // The component sits on child 0 of its holder; the holder slides (SlidingPanel).
 #pragma once
 
+#include "links/back_key.h"
+#include "links/level_panels.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "play/game_control.h"
-#include "links/level_panels.h"
-#include "links/back_key.h"
 #include "sliding/sliding_panel.h"
 
 namespace platform {

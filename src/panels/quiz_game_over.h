@@ -6,10 +6,10 @@
 // way back to the menu. The level controller opens both (isOpen).
 #pragma once
 
+#include "links/back_key.h"
+#include "links/level_panels.h"
 #include "panels/game_over_pop_up.h"
 #include "play/game_control.h"
-#include "links/level_panels.h"
-#include "links/back_key.h"
 
 namespace platform {
 class Text;

@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "links/share.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "links/share.h"
 
 namespace platform {
 class Text;

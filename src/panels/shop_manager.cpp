@@ -1,13 +1,13 @@
 #include "panels/shop_manager.h"
 
-#include "sliding/slide.h"
+#include "links/back_key.h"
+#include "links/popups.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "links/popups.h"
-#include "links/back_key.h"
 #include "progress/player_data.h"
+#include "sliding/slide.h"
 
 namespace Orvex::Lumiray {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "links/sound.h"
 #include "platform/core/ascii.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "play/game_control.h"
-#include "links/sound.h"
 
 namespace Orvex::Lumiray::Components {
 

@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "energy/energy_handler.h"
+#include "links/effects.h"
+#include "links/level_panels.h"
+#include "links/popups.h"
+#include "links/share.h"
+#include "links/sound.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
@@ -13,11 +18,6 @@
 #include "play/level_load_notice.h"
 #include "play/level_loader.h"
 #include "play/puzzle_level.h"
-#include "links/sound.h"
-#include "links/share.h"
-#include "links/popups.h"
-#include "links/effects.h"
-#include "links/level_panels.h"
 #include "play/scene_links.h"
 #include "play/widgets.h"
 #include "progress/game_services_link.h"

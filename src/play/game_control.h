@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "energy/energy_handler.h"
-#include "platform/core/component.h"
-#include "platform/core/handle.h"
-#include "platform/core/registry.h"
-#include "platform/core/routine.h"
 #include "links/back_key.h"
 #include "links/effects.h"
 #include "links/level_panels.h"
 #include "links/popups.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+#include "platform/core/routine.h"
 #include "progress/level_package.h"
 
 namespace platform {

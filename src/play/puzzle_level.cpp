@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "links/sound.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
@@ -9,7 +10,6 @@
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "links/sound.h"
 
 namespace Orvex::Lumiray {
 

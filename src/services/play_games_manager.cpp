@@ -2,6 +2,7 @@
 
 #include "backend/core/server_response_message.h"
 #include "backend/userdata/user_data_controller.h"
+#include "links/popups.h"
 #include "platform/config/build_settings.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
@@ -9,7 +10,6 @@
 #include "platform/net/main_thread_queue.h"
 #include "platform/social/game_services.h"
 #include "platform/store/settings.h"
-#include "links/popups.h"
 #include "progress/player_data.h"
 #include "progress/stored_keys.h"
 

@@ -1,5 +1,6 @@
 #include "timeattack/chalenge_game_over.h"
 
+#include "links/sound.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
-#include "links/sound.h"
 #include "progress/player_data.h"
 #include "sliding/panel_stack.h"
 #include "timeattack/heart_handler.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "energy/energy_handler.h"
+#include "links/sound.h"
 #include "pieces/random.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton_view.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/ui_group.h"
 #include "play/level_loader.h"
 #include "play/puzzle_level.h"
-#include "links/sound.h"
 #include "progress/game_services_link.h"
 #include "progress/player_data.h"
 #include "progress/stored_keys.h"

@@ -2,13 +2,13 @@
 // wrong answers and the level-failed panel, the skip, the back key, and restarts.
 #include "tests/campaign/campaign_fixture.h"
 
+#include "links/level_panels.h"
+#include "links/share.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
 #include "play/list_randomizer.h"
 #include "play/puzzle_level.h"
-#include "links/share.h"
-#include "links/level_panels.h"
 #include "progress/game_services_link.h"
 #include "progress/tests/recording_reporter.h"
 

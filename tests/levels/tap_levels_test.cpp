@@ -2,6 +2,7 @@
 #include "level_harness.h"
 
 #include "levels/tap_levels.h"
+#include "links/sound.h"
 #include "pieces/component_object.h"
 #include "pieces/responders.h"
 #include "pieces/views/views.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/game_control.h"
-#include "links/sound.h"
 
 using namespace Orvex::Lumiray;
 using namespace Orvex::Lumiray::Components;

@@ -1,8 +1,8 @@
 // The energy popup and the coin shop of Templates/Energy Popup in "Game Scene": opening from
 // the plus button, the back key, buying, the hand-over to the coin shop, the share reward.
-#include "platform/testing/canvas_box.h"
 #include "links/popups.h"
 #include "links/share.h"
+#include "platform/testing/canvas_box.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {

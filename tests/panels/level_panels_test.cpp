@@ -3,8 +3,8 @@
 // and the rules that hold across them (one slide at a time, one charge per tap).
 #include "links/sound.h"
 #include "panels/quiz_game_over.h"
-#include "play/scene_links.h"
 #include "platform/testing/canvas_box.h"
+#include "play/scene_links.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {

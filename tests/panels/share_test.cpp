@@ -3,8 +3,8 @@
 // kept the picture.
 #include <fstream>
 
-#include "panels/screenshot_share.h"
 #include "links/share.h"
+#include "panels/screenshot_share.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {
