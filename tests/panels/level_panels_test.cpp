@@ -5,6 +5,7 @@
 #include "panels/quiz_game_over.h"
 #include "platform/testing/canvas_box.h"
 #include "play/scene_links.h"
+#include "sliding/panel_stack.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {
@@ -32,6 +33,9 @@ protected:
         return engine().sceneName() == "Main Menu" || engine().sceneLoadPending() ||
                log.Contains("Scene \"Main Menu\" not found");
     }
+    // The panels open on the scene's panel stack, the topmost last.
+    Orvex::Lumiray::Panels::PanelStack* stack() { return Orvex::Lumiray::Panels::PanelStack::Find(&engine()); }
+    std::size_t openPanels() { return stack() ? stack()->size() : 0; }
     void OpenHint(bool hint) {
         Tap(hint ? "Canvas/Bottom Bar/Hint Button" : "Canvas/Bottom Bar/Skip Button");
         WaitSlide();
@@ -417,5 +421,71 @@ TEST_F(LevelPanelsTest, ThePackageCompletePanelSharesForTheBonusAndReturnsToTheP
     SceneLinks::isGoingToLevelSelect = false;
 }
 
+// ---------------------------------------------------------------- the back key and the panel stack
+
+TEST_F(LevelPanelsTest, WithTheShopOverTheFailedPanelBackClosesOnlyTheShopAndNothingWhileItSlides) {
+    SetCoins(0);
+    StartScene(1);
+    WrongUntilEnergy(0);
+    ASSERT_TRUE(GroupShown(kFailed));
+    EXPECT_EQ(openPanels(), 1u);
+    Tap(std::string(kFailedCard) + "/Refill Button");  // no coins: the shop slides in over it
+    ASSERT_EQ(state(), GameState::ShopMenu);
+    EXPECT_EQ(openPanels(), 2u);
+    EXPECT_EQ(stack()->top(), Find(kShop)->GetComponent<ShopManager>());
+    platform::LogCapture log;
+    Back();  // the sliding shop keeps the press from the failed panel below
+    EXPECT_FALSE(MenuRequested(log));
+    EXPECT_EQ(state(), GameState::ShopMenu);
+    WaitSlide();
+    EXPECT_TRUE(OnScreen(kShopHolder));
+
+    Back();  // the top one only
+    WaitSlide();
+    EXPECT_FALSE(MenuRequested(log));
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_TRUE(GroupShown(kFailed));
+    EXPECT_EQ(openPanels(), 1u);
+    EXPECT_EQ(stack()->top(), failed());
+    Back();  // now the failed panel's: back to the menu
+    EXPECT_TRUE(MenuRequested(log));
+}
+
+TEST_F(LevelPanelsTest, APanelClosedByItsOwnButtonLeavesTheStackAndTheBackKeyPausesAgain) {
+    StartScene(1);
+    WrongUntilEnergy(3);
+    Tap(kAddEnergy);
+    WaitSlide();
+    ASSERT_EQ(state(), GameState::EnergyMenu);
+    EXPECT_EQ(openPanels(), 1u);
+    Tap(std::string(kEnergyShop) + "/Card/Close Button");
+    WaitSlide();
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_EQ(openPanels(), 0u);
+    Back();  // with no panel open: the scene's own back action, the pause
+    EXPECT_EQ(state(), GameState::PauseMenu);
+    EXPECT_EQ(openPanels(), 1u);
+    WaitSlide();
+    Tap("Canvas/Pause Panel/Pause/Card/Resume Button");
+    WaitSlide();
+    EXPECT_EQ(openPanels(), 0u);
+    EXPECT_FALSE(Active(kPauseHolder));
+}
+
+TEST_F(LevelPanelsTest, ABackPressDuringAPanelsSlideIsDroppedNotKeptForLater) {
+    StartScene(1);
+    OpenHint(true);
+    Back();  // closes the hint panel
+    EXPECT_EQ(state(), GameState::HintMenu);
+    Back();  // during its slide out: dropped (it does not pause once the panel is out)
+    WaitSlide();
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_EQ(openPanels(), 0u);
+    host->Advance(1);
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_FALSE(OnScreen(kPauseHolder));
+}
+
 }  // namespace
 }  // namespace panels_test
+
