@@ -39,6 +39,7 @@
 #include "platform/ui/text.h"
 #include "play/campaign.h"
 #include "play/game_control.h"
+#include "play/scene_links.h"
 #include "progress/player_data.h"
 #include "services/play_games_manager.h"
 
