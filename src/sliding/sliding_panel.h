@@ -58,7 +58,6 @@ protected:
 
     // Parks holder (the panel's parent when null) once; later calls keep the first place.
     void ParkHolder(platform::Node* holder = nullptr);
-    bool isParked() const { return _parked; }
 
     // The scene's one sliding flag when the panel shares it (null: its own flag).
     virtual SceneSlideFlag* sharedFlag() const { return nullptr; }
@@ -80,6 +79,7 @@ protected:
     // flag, beside a panel that takes over.
     void SlideAway(std::function<void()> done = {});
 
+    // How long the slide out takes: closeDuration, or below 0 moveDuration.
     float closeSeconds() const { return closeDuration >= 0 ? closeDuration : moveDuration; }
 
     bool hideWhenParked = true;
