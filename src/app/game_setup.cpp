@@ -46,6 +46,9 @@
 #include "backend/userdata/vexa_user_data_example.h"
 #endif
 #if HAS_LUMIRAY_PLAY
+#include "links/popups.h"
+#include "links/share.h"
+#include "links/sound.h"
 #include "play/campaign.h"
 #include "play/game_control.h"
 #include "play/scene_links.h"
@@ -218,20 +221,19 @@ void ResetProcessState() {
 #endif
 #if HAS_LUMIRAY_PLAY
     using Orvex::Lumiray::GameControl;
-    using Orvex::Lumiray::SceneLinks;
+    using Orvex::Lumiray::SceneLinks, Orvex::Lumiray::SoundLinks, Orvex::Lumiray::ShareLinks, Orvex::Lumiray::PopupLinks;
     GameControl::levelPackageId = -1;
     GameControl::levelPackage = {};
     GameControl::levelNameList.clear();
     GameControl::levelFolder = "Levels";
-    SceneLinks::soundManager.Reset();
-    SceneLinks::fanfareManager.Reset();
-    SceneLinks::screenshotSharer.Reset();
-    SceneLinks::mainMenu.Reset();
-    SceneLinks::timeAttackControl.Reset();
-    SceneLinks::energyPopupOwner.Reset();
+    SoundLinks::soundManager.Reset();
+    SoundLinks::fanfareManager.Reset();
+    ShareLinks::screenshotSharer.Reset();
+    PopupLinks::mainMenu.Reset();
+    PopupLinks::energyPopupOwner.Reset();
     SceneLinks::isGoingToLevelSelect = false;
     SceneLinks::timeAttackPackage.reset();
-    SceneLinks::isShareDelay = false;
+    ShareLinks::isShareDelay = false;
 #endif
 #if HAS_LUMIRAY_AUDIO
     Orvex::Lumiray::SoundManager::ResetProcessState();

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "links/effects.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "play/scene_links.h"
 
 namespace platform {
 class Image;

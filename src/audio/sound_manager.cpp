@@ -1,5 +1,6 @@
 #include "audio/sound_manager.h"
 
+#include "links/sound.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"

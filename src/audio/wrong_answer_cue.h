@@ -3,10 +3,10 @@
 // a giggle. Levels that run the avatar pop-up of their own get the flash only.
 #pragma once
 
+#include "links/effects.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
-#include "play/scene_links.h"
 
 namespace platform {
 class Image;

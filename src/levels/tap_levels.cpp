@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "links/sound.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/game_control.h"
-#include "play/scene_links.h"
 
 namespace Orvex::Lumiray {
 
@@ -307,7 +307,7 @@ void PlusMinusNumber::Register(platform::TypeRegistry& r) {
 // ---------------------------------------------------------------- RandomClick
 
 void RandomClick::OnFirstFrame() {
-    if (!_soundManager) _soundManager = SceneLinks::soundManager;
+    if (!_soundManager) _soundManager = SoundLinks::soundManager;
 }
 
 void RandomClick::OnPointerClick(const platform::PointerEvent& e) {
@@ -352,7 +352,7 @@ void RandomClick::OnPointerClick(const platform::PointerEvent& e) {
     }
     // The authored sound manager, else the live one.
     auto* sound = dynamic_cast<CampaignSound*>(_soundManager.get());
-    if (!sound) sound = SceneLinks::sound();
+    if (!sound) sound = SoundLinks::sound();
     if (sound) sound->RandomClickSound();
 }
 

@@ -1,6 +1,7 @@
 // The scene-wide owners of the shared popups (energy popup, coin shop) as the popups reach them.
 #pragma once
 
+#include "links/back_key.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -8,7 +9,7 @@ namespace Orvex::Lumiray {
 
 // The scene-wide owner of the energy popup: the level controller, the main menu or the
 // question form. The popup reports its state to whichever owner lives in the scene.
-class EnergyPopupOwner {
+class EnergyPopupOwner : public SceneSlideFlag {
 public:
     virtual ~EnergyPopupOwner() = default;
     // Whether the owner's state says the popup is open (EnergyMenu, EnergyShop, its popup flag).
@@ -17,9 +18,7 @@ public:
     virtual void OnEnergyPopupOpening() = 0;
     // The popup has slid out: the owner goes back to the state it had before.
     virtual void OnEnergyPopupClosed() = 0;
-    // The scene's one sliding flag.
-    virtual bool isPopUpTranslating() const = 0;
-    virtual void SetIsPopUpTranslating(bool moving) = 0;
+    // isPopUpTranslating: the scene's one sliding flag (SceneSlideFlag).
     // Whether the button sound plays on a purchase (only the main menu asks for it).
     virtual bool PlaysBuySound() const { return false; }
 };

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "energy/energy_handler.h"
+#include "links/popups.h"
+#include "links/sound.h"
 #include "menu/notices.h"
 #include "menu/popups.h"
 #include "platform/core/engine.h"
@@ -10,7 +12,6 @@
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
-#include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "platform/system/system_services.h"
 #include "platform/ui/button.h"
@@ -21,6 +22,7 @@
 #include "play/campaign.h"
 #include "progress/coin_types.h"
 #include "progress/player_data.h"
+#include "sliding/panel_stack.h"
 
 namespace Orvex::Lumiray::Menu {
 
@@ -94,7 +96,7 @@ void MainMenuManager::SwitchPage(Node* page, bool on) {
 }
 
 void MainMenuManager::PlaySFXButton() {
-    SceneLinks::PlayButtonSound();
+    SoundLinks::PlayButtonSound();
 }
 
 void MainMenuManager::ShowPackageList() {
@@ -302,11 +304,12 @@ void MainMenuManager::OnChalengeButtonClick() {
 
 void MainMenuManager::OnCreate() {
     _instance.Reset(this);
-    SceneLinks::mainMenu.Reset(this);
+    PopupLinks::mainMenu.Reset(this);
+    Panels::SetSceneBackAction(*this);
     EnergyHandler::Attach(EnergyScene::MainMenu, this);
     PlayerData::coinsChanged.Add(this, &MainMenuManager::ShowCoins);
     ShowCoins(PlayerData::playerCoin());
-    SceneLinks::energyPopupOwner.Reset(this);
+    PopupLinks::energyPopupOwner.Reset(this);
     _quitConfirmationMenu.Reset(OnChild<QuitConfirmationPopUp>(quitConfirmMenu.get(), 0));
     _settingMenu.Reset(OnChild<SettingMenuPopUp>(configurationPopUp.get(), 0));
     _isLoggedIn = PlayGamesManager::Find() && PlayGamesManager::Find()->isLoggedIn();
@@ -340,7 +343,7 @@ void MainMenuManager::OnCreate() {
 
     WireEnergyDisplay();
 
-    if (CampaignSound* sound = SceneLinks::sound();
+    if (CampaignSound* sound = SoundLinks::sound();
         sound && sound->isPlayingMusic() && !sound->IsHasSameClip(MusicType::MAIN_MENU))
         sound->PlayMusic(MusicType::MAIN_MENU, true);
 }
@@ -448,25 +451,24 @@ void MainMenuManager::BuildPackageList() {
 
 // ---------------------------------------------------------------- every frame
 
-void MainMenuManager::OnFrame() {
-    if (platform::Input::BackKeyDown()) {
-        LeaderboardPanel* board = leaderboardPanel.get();
-        if (board && board->isOpen()) {
-            board->Close();
-        } else if (_menuState == MainMenuState::MainMenu) {
-            if (_delay <= 0) {
-                if (QuitConfirmationPopUp* quit = _quitConfirmationMenu.get()) {
-                    quit->CallMenu();
-                    _menuState = MainMenuState::QuitPopUp;
-                    PlaySFXButton();
-                }
+bool MainMenuManager::OnBackKey() {
+    if (_menuState == MainMenuState::MainMenu) {
+        if (_delay <= 0) {
+            if (QuitConfirmationPopUp* quit = _quitConfirmationMenu.get()) {
+                quit->CallMenu();
+                _menuState = MainMenuState::QuitPopUp;
+                PlaySFXButton();
             }
-        } else if (_menuState == MainMenuState::ShopMenu && _coinShopOpen) {
-            // The open coin shop closes itself on the key; the page follows when it is out.
-        } else if (_menuState == MainMenuState::ShopMenu || _menuState == MainMenuState::LevelSelect) {
-            BackToMenu();
         }
+    } else if (_menuState == MainMenuState::ShopMenu && _coinShopOpen) {
+        // The open coin shop closes itself on the key; the page follows when it is out.
+    } else if (_menuState == MainMenuState::ShopMenu || _menuState == MainMenuState::LevelSelect) {
+        BackToMenu();
     }
+    return true;
+}
+
+void MainMenuManager::OnFrame() {
     if (_delay > 0 && _menuState != MainMenuState::QuitPopUp) _delay -= platform::Time::deltaTime();
 
 }
@@ -481,10 +483,11 @@ void MainMenuManager::ShowCoins(int coin) {
 
 void MainMenuManager::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
-    if (SceneLinks::mainMenu.get() == this) SceneLinks::mainMenu.Reset();
+    if (PopupLinks::mainMenu.get() == this) PopupLinks::mainMenu.Reset();
+    Panels::ClearSceneBackAction(*this);
     EnergyHandler::Detach(EnergyScene::MainMenu, this);
     PlayerData::coinsChanged.Remove(this, &MainMenuManager::ShowCoins);
-    if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset();
+    if (PopupLinks::energyPopupOwner.get() == this) PopupLinks::energyPopupOwner.Reset();
 }
 
 // ---------------------------------------------------------------- registration

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "links/back_key.h"
+#include "links/popups.h"
 #include "menu/main_menu_state.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -32,7 +34,11 @@ class QuitConfirmationPopUp;
 class AprilFoolPopUp;
 class LeaderboardPanel;
 
-class MainMenuManager : public platform::Component, public EnergyPopupOwner, public CoinShopOwner, public SignInMenu {
+class MainMenuManager : public platform::Component,
+                        public EnergyPopupOwner,
+                        public CoinShopOwner,
+                        public SignInMenu,
+                        public BackHandler {
 public:
     static constexpr const char* lumiray_login_key = "lumiray log in";
     // The package list of the challenge pool; the pool is its first package.
@@ -118,6 +124,8 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
+    // The back key with no popup open: the quit dialog on the front page, else the front page.
+    bool OnBackKey() override;
 
     static void Register(platform::TypeRegistry& registry);
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <random>
 
+#include "links/share.h"
+#include "links/sound.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
+#include "sliding/panel_stack.h"
 
 namespace Orvex::Lumiray::Menu {
 
@@ -38,11 +41,11 @@ void ShareNotifyText::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
     if (LoginNotice::instance.get() == this) LoginNotice::instance.Reset();
     // A banner that goes with its scene must not leave the share buttons of the next blocked.
-    if (SceneLinks::isShareDelay && _showing != 0) SceneLinks::isShareDelay = false;
+    if (ShareLinks::isShareDelay && _showing != 0) ShareLinks::isShareDelay = false;
 }
 
 void ShareNotifyText::SetShareButtons(bool isActive) {
-    SceneLinks::isShareDelay = !isActive;
+    ShareLinks::isShareDelay = !isActive;
     Log::Info(std::string(isActive ? "Deactivate" : "Activate") + " buttons...");
     for (const auto& b : shareButtonList)
         if (platform::Button* button = b.get()) button->SetInteractable(isActive);
@@ -168,7 +171,7 @@ void PopUpAnimation::OnFirstFrame() {
 
 void PopUpAnimation::Move() {
     if (!_hasInitPosition) OnFirstFrame();
-    if (CampaignSound* sound = SceneLinks::sound()) sound->Giggle();
+    if (CampaignSound* sound = SoundLinks::sound()) sound->Giggle();
     Node* target = finishPosition.get();
     if (!target) {
         Log::Info("Avatar finish position is null!");
@@ -279,11 +282,13 @@ void LeaderboardPanel::Open(const std::vector<platform::LeaderboardEntry>& entri
     }
     if (platform::Text* text = scoresText.get()) text->SetText(lines.empty() ? emptyText : lines);
     node().SetActive(true);
+    Panels::OpenPanel(*this);
 }
 
 void LeaderboardPanel::Close() {
-    SceneLinks::PlayButtonSound();
+    SoundLinks::PlayButtonSound();
     node().SetActive(false);
+    Panels::ClosePanel(*this);
 }
 
 void LeaderboardPanel::Register(platform::TypeRegistry& r) {

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "links/back_key.h"
+#include "links/effects.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
 #include "platform/social/game_services.h"
-#include "play/scene_links.h"
 #include "services/play_games_manager.h"
 
 namespace platform {
@@ -124,7 +125,7 @@ private:
 
 // The leaderboard view of a platform without one of its own (the desktop): lists the best
 // scores in rows; opened through platform::GameServices::ShowLeaderboard.
-class LeaderboardPanel : public platform::Component {
+class LeaderboardPanel : public platform::Component, public BackHandler {
 public:
     platform::Handle<platform::Text> scoresText;
     std::string emptyText = "Belum ada skor. Main Tantangan dulu, yuk!";
@@ -132,6 +133,11 @@ public:
     bool isOpen() const;
     void Open(const std::vector<platform::LeaderboardEntry>& entries);
     void Close();
+    // The back key closes the open view.
+    bool OnBackKey() override {
+        Close();
+        return true;
+    }
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -1,18 +1,17 @@
 #include "menu/popups.h"
 
+#include "links/sound.h"
 #include "menu/main_menu_manager.h"
-#include "panels/slide.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "platform/system/system_services.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
-#include "play/scene_links.h"
 #include "progress/stored_keys.h"
+#include "sliding/panel_stack.h"
 
 namespace Orvex::Lumiray::Menu {
 
@@ -22,21 +21,27 @@ namespace Keys = Data::StoredKeys;
 
 namespace {
 void ButtonSound() {
-    SceneLinks::PlayButtonSound();
+    SoundLinks::PlayButtonSound();
 }
 }  // namespace
 
 // ---------------------------------------------------------------- settings popup
 
+SettingMenuPopUp::SettingMenuPopUp() {
+    moveDuration = 0.65f;
+    closeDuration = 0.5f;
+    closeEase = platform::Ease::InCirc;
+}
+
 MainMenuManager* SettingMenuPopUp::menu() const { return MainMenuManager::instance(); }
 
 bool SettingMenuPopUp::MusicOn() {
-    if (CampaignSound* sound = SceneLinks::sound()) return sound->isPlayingMusic();
+    if (CampaignSound* sound = SoundLinks::sound()) return sound->isPlayingMusic();
     return platform::Settings::Plain().GetInt(Keys::music, Keys::defaultMusic) != 0;
 }
 
 bool SettingMenuPopUp::SfxOn() {
-    if (CampaignSound* sound = SceneLinks::sound()) return sound->isPlayingSFX();
+    if (CampaignSound* sound = SoundLinks::sound()) return sound->isPlayingSFX();
     return platform::Settings::Plain().GetInt(Keys::sfx, Keys::defaultSfx) != 0;
 }
 
@@ -47,55 +52,38 @@ void SettingMenuPopUp::ShowSwitches() {
 
 void SettingMenuPopUp::OnFirstFrame() {
     if (!parentGameObject) parentGameObject.Reset(node().parent());
-    if (Node* holder = parentGameObject.get(); holder && !_placed) {
-        _placed = true;
-        Panels::Park(*holder, Panels::SlideDistance(*this));
-    }
+    ParkHolder(parentGameObject.get());
     ShowSwitches();
 }
 
 void SettingMenuPopUp::OnSettingButtonClick() {
     MainMenuManager* m = menu();
-    if (!m || m->menuState() != MainMenuState::MainMenu || _isTranslating) return;
+    if (!m || m->menuState() != MainMenuState::MainMenu || isMoving() || !holder()) return;
     if (QuitConfirmationPopUp* quit = quitMenu.get(); quit && quit->isNotTransparent()) return;
-    Node* holder = parentGameObject ? parentGameObject.get() : node().parent();
-    if (!holder) return;
-    if (!holder->activeSelf()) holder->SetActive(true);
-    _isTranslating = true;
-    ButtonSound();
-    if (platform::Button* b = SettingButton.get()) b->SetInteractable(false);
     m->SetMenuState(MainMenuState::SettingMenu);
     ShowSwitches();
-    _initialPosition = holder->anchoredPosition();
-    Panels::SlideX(*holder, _initialPosition.x - Panels::SlideDistance(*this), 0.65f, platform::Ease::Smooth, *this,
-                   [this] { _isTranslating = false; });
+    SlideIn(Click::Sound);
 }
 
 void SettingMenuPopUp::OnCloseButtonClick() {
     MainMenuManager* m = menu();
-    if (!m || m->menuState() != MainMenuState::SettingMenu || _isTranslating) return;
-    Node* holder = parentGameObject ? parentGameObject.get() : node().parent();
-    if (!holder) return;
-    _isTranslating = true;
-    ButtonSound();
-    Panels::SlideX(*holder, _initialPosition.x, 0.5f, platform::Ease::InCirc, *this,
-                   [this, h = platform::Handle<Node>(holder)] {
-                       if (Node* n = h.get()) n->SetActive(false);
-                       if (MainMenuManager* mm = menu(); mm && mm->menuState() == MainMenuState::SettingMenu)
-                           mm->SetMenuState(MainMenuState::MainMenu);
-                       if (platform::Button* b = SettingButton.get()) b->SetInteractable(true);
-                       _isTranslating = false;
-                   });
+    if (!m || m->menuState() != MainMenuState::SettingMenu || isMoving()) return;
+    SlideOut(Click::Sound, [this] {
+        if (MainMenuManager* mm = menu(); mm && mm->menuState() == MainMenuState::SettingMenu)
+            mm->SetMenuState(MainMenuState::MainMenu);
+    });
 }
 
-void SettingMenuPopUp::OnFrame() {
+bool SettingMenuPopUp::OnBackKey() {
     MainMenuManager* m = MainMenuManager::instance();
-    if (m && m->menuState() == MainMenuState::SettingMenu && platform::Input::BackKeyDown()) OnCloseButtonClick();
+    if (!m || m->menuState() != MainMenuState::SettingMenu) return false;
+    OnCloseButtonClick();
+    return true;
 }
 
 void SettingMenuPopUp::ChangeMusicToggle() {
     const bool on = !MusicOn();
-    if (CampaignSound* sound = SceneLinks::sound()) {
+    if (CampaignSound* sound = SoundLinks::sound()) {
         sound->SetIsPlayingMusic(on);
         if (!on) sound->StopChannel();
         else if (!sound->isPlayingBGMusic()) sound->PlayMusic(MusicType::MAIN_MENU, true);
@@ -109,7 +97,7 @@ void SettingMenuPopUp::ChangeMusicToggle() {
 
 void SettingMenuPopUp::ChangeSFXToggle() {
     const bool on = !SfxOn();
-    if (CampaignSound* sound = SceneLinks::sound()) {
+    if (CampaignSound* sound = SoundLinks::sound()) {
         sound->SetIsPlayingSFX(on);
         sound->Save();
     } else {
@@ -119,8 +107,9 @@ void SettingMenuPopUp::ChangeSFXToggle() {
 }
 
 void SettingMenuPopUp::Register(platform::TypeRegistry& r) {
-    r.Type<SettingMenuPopUp>("SettingMenuPopUp")
-        .Field("SettingButton", &SettingMenuPopUp::SettingButton)
+    auto type = r.Type<SettingMenuPopUp>("SettingMenuPopUp");
+    SlideFields(type);
+    type.Field("SettingButton", &SettingMenuPopUp::SettingButton)
         .Field("onSprite", &SettingMenuPopUp::onSprite)
         .Field("offSprite", &SettingMenuPopUp::offSprite)
         .Field("musicImageToggle", &SettingMenuPopUp::musicImageToggle)
@@ -165,6 +154,7 @@ void QuitConfirmationPopUp::CallMenu() {
     m->SetMenuState(MainMenuState::QuitPopUp);
     m->SetDelay(m->buttonDelay);
     _isClosing = false;
+    Panels::OpenPanel(*this);
     Node* holder = node().parent();
     platform::UiGroup* g = group();
     if (g) g->blocksInput = true;
@@ -177,7 +167,11 @@ void QuitConfirmationPopUp::CallMenu() {
 void QuitConfirmationPopUp::OnFrame() {
     if (!isPopedUp() || !isNotTransparent() || _isClosing) return;
     if (platform::Button* b = settingButton.get()) b->SetInteractable(false);
-    if (platform::Input::BackKeyUp()) ClosePopUp();
+}
+
+bool QuitConfirmationPopUp::OnBackKey() {
+    if (isPopedUp() && isNotTransparent() && !_isClosing) ClosePopUp();
+    return true;
 }
 
 void QuitConfirmationPopUp::ClosePopUp() {
@@ -191,6 +185,7 @@ void QuitConfirmationPopUp::ClosePopUp() {
     g->blocksInput = false;
     platform::Tweens::Fade(*g, 0, 0.5f).Owner(*this).OnComplete([this] {
         _isClosing = false;
+        Panels::ClosePanel(*this);
         if (Node* holder = node().parent()) holder->SetActive(false);
         // The fade is half a second long: a page or popup opened meanwhile keeps its state.
         if (MainMenuManager* m = MainMenuManager::instance(); m && m->menuState() == MainMenuState::QuitPopUp)

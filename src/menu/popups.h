@@ -1,13 +1,15 @@
 // The two popups of the main menu: the settings popup (music and sound-effects switches,
-// in effect at once and stored; it slides in from the right) and the quit dialog (it fades
-// and grows in on the back key from the front page and quits on confirmation). Each
-// refuses to open while the other shows; both read and write the menu's state.
+// in effect at once and stored; it slides in from the right, a SlidingPanel) and the quit
+// dialog (it fades and grows in on the back key from the front page and quits on
+// confirmation). Each refuses to open while the other shows; both read and write the menu's
+// state, and both are on the scene's panel stack while they show.
 #pragma once
 
+#include "links/back_key.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
-#include "platform/core/math.h"
 #include "platform/core/registry.h"
+#include "sliding/sliding_panel.h"
 
 namespace platform {
 class Button;
@@ -20,15 +22,17 @@ namespace Orvex::Lumiray::Menu {
 class MainMenuManager;
 class QuitConfirmationPopUp;
 
-class SettingMenuPopUp : public platform::Component {
+class SettingMenuPopUp : public Panels::SlidingPanel {
 public:
+    SettingMenuPopUp();
+
     platform::Handle<platform::Button> SettingButton;
     platform::SpritePath onSprite, offSprite;
     platform::Handle<platform::Image> musicImageToggle, SFXImageToggle;
     platform::Handle<platform::Node> parentGameObject;  // the moving holder (default: the parent)
     platform::Handle<QuitConfirmationPopUp> quitMenu;
 
-    bool isTranslating() const { return _isTranslating; }
+    bool isTranslating() const { return isMoving(); }
 
     void OnSettingButtonClick();
     void OnCloseButtonClick();
@@ -39,19 +43,19 @@ public:
     static bool SfxOn();
 
     void OnFirstFrame() override;
-    void OnFrame() override;
+    // The back key closes the popup while the menu is in its settings state.
+    bool OnBackKey() override;
     static void Register(platform::TypeRegistry& registry);
+
+protected:
+    void ButtonsOffWhileShown(std::vector<platform::Button*>& out) const override { out.push_back(SettingButton.get()); }
 
 private:
     void ShowSwitches();
     MainMenuManager* menu() const;
-
-    bool _isTranslating = false;
-    platform::Vec2 _initialPosition;
-    bool _placed = false;
 };
 
-class QuitConfirmationPopUp : public platform::Component {
+class QuitConfirmationPopUp : public platform::Component, public BackHandler {
 public:
     float fadeInDelay = 0.4f;
     float duration = 0.5f;
@@ -66,6 +70,8 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    // The back key closes the dialog once it is fully shown (until then the press is kept).
+    bool OnBackKey() override;
     static void Register(platform::TypeRegistry& registry);
 
 private:

@@ -5,7 +5,6 @@
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/registry.h"
-#include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "platform/system/system_services.h"
 #include "platform/tween/tween.h"
@@ -198,6 +197,12 @@ void NewsViewer::Register(platform::TypeRegistry& r) {
 
 // ---- NewsController
 
+NewsController::NewsController() {
+    moveDuration = 0.65f;
+    closeDuration = 0.5f;
+    closeEase = platform::Ease::InCirc;
+}
+
 void NewsController::OnCreate() { _instance.Reset(this); }
 
 void NewsController::OnDestroy() {
@@ -211,11 +216,7 @@ void NewsController::SetButtonInteractable(bool on) {
 
 void NewsController::OnFirstFrame() {
     if (NewsButton) SetButtonInteractable(false);
-    if (parentGameObject) {
-        platform::Vec3 p = parentGameObject->position();
-        p.x += 2 * engine()->canvasSize().x;
-        parentGameObject->SetPosition(p);
-    }
+    if (parentGameObject) ParkHolder(parentGameObject.get());
     StartRoutine(StartUp());
 }
 
@@ -239,8 +240,12 @@ platform::Routine NewsController::StartUp() {
 void NewsController::OnFrame() {
     const bool loaded = HighlightNewsViewer && HighlightNewsViewer->IsLoaded();
     if (loaded != _buttonInteractable && NewsButton) SetButtonInteractable(loaded);
-    // The panel owns the menu's news state, so the back key closes it.
-    if (platform::Input::BackKeyDown() && menu.menuState && menu.menuState() == menu.newsPopUpState) OnCloseButtonClick();
+}
+
+bool NewsController::OnBackKey() {
+    if (!menu.menuState || menu.menuState() != menu.newsPopUpState) return false;
+    OnCloseButtonClick();
+    return true;
 }
 
 void NewsController::ShowNewsContent(bool isHighlight) {
@@ -267,25 +272,19 @@ void NewsController::DisplayNews() {
 // Not while the panel slides, nor while the quit dialog shows at all (fading in or out) or
 // another popup holds the menu: the one that closes would hand the menu a stale state.
 bool NewsController::Blocked() const {
-    return _isTranslating || (quitMenu && quitMenu->alpha > 0) || (menu.mayOpen && !menu.mayOpen());
+    return isMoving() || (quitMenu && quitMenu->alpha > 0) || (menu.mayOpen && !menu.mayOpen());
 }
 
 void NewsController::OnNewsButtonClicked() {
-    if (Blocked() || !parentGameObject) return;
+    if (Blocked() || !parentGameObject || !holder()) return;
     if (!parentGameObject->activeInHierarchy()) parentGameObject->SetActive(true);
-    _isTranslating = true;
     SetButtonInteractable(false);
     _lastState = menu.menuState ? menu.menuState() : 0;
     if (menu.setMenuState) menu.setMenuState(menu.newsPopUpState);
-    const platform::Vec3 p = parentGameObject->position();
-    _initialPosition = {p.x, p.y};
-    platform::Tweens::MoveX(*parentGameObject, _initialPosition.x - 2 * engine()->canvasSize().x, 0.65f)
-        .Owner(*this)
-        .OnComplete([this] { _isTranslating = false; });
+    SlideIn(Click::Silent);
 }
 
 void NewsController::SlideOut(bool storeMarks, std::function<void()> after) {
-    _isTranslating = true;
     if (menu.playSfxButton) menu.playSfxButton();
     if (storeMarks && HighlightNewsViewer) HighlightNewsViewer->CheckNeverShowAgain();
     if (!storeMarks && settingMenu) {
@@ -297,28 +296,23 @@ void NewsController::SlideOut(bool storeMarks, std::function<void()> after) {
                     break;
                 }
     }
-    platform::Tweens::MoveX(*parentGameObject, _initialPosition.x, 0.5f)
-        .Ease(platform::Ease::InCirc)
-        .Owner(*this)
-        .OnComplete([this, after = std::move(after)] {
-            parentGameObject->SetActive(false);
-            // Only the news state is handed back: a page opened meanwhile keeps its own.
-            if (menu.setMenuState && (!menu.menuState || menu.menuState() == menu.newsPopUpState))
-                menu.setMenuState(_lastState);
-            SetButtonInteractable(true);
-            _isTranslating = false;
-            if (after) after();
-        });
+    SlidingPanel::SlideOut(Click::Silent, [this, after = std::move(after)] {
+        // Only the news state is handed back: a page opened meanwhile keeps its own.
+        if (menu.setMenuState && (!menu.menuState || menu.menuState() == menu.newsPopUpState))
+            menu.setMenuState(_lastState);
+        SetButtonInteractable(true);
+        if (after) after();
+    });
 }
 
 void NewsController::OnCloseButtonClick() {
-    if (!parentGameObject || _isTranslating) return;
+    if (!holder() || isMoving()) return;
     if (menu.menuState && menu.menuState() != menu.newsPopUpState) return;
     SlideOut(true, nullptr);
 }
 
 void NewsController::CallShopMenu() {
-    if (!parentGameObject || _isTranslating) return;
+    if (!holder() || isMoving()) return;
     if (menu.menuState && menu.menuState() != menu.newsPopUpState) return;
     SlideOut(false, [] {
         if (menu.openShop) menu.openShop();
@@ -326,8 +320,9 @@ void NewsController::CallShopMenu() {
 }
 
 void NewsController::Register(platform::TypeRegistry& r) {
-    r.Type<NewsController>("NewsController")
-        .Field("NewsButton", &NewsController::NewsButton)
+    auto type = r.Type<NewsController>("NewsController");
+    SlideFields(type);
+    type.Field("NewsButton", &NewsController::NewsButton)
         .Field("quitMenu", &NewsController::quitMenu)
         .Field("parentGameObject", &NewsController::parentGameObject)
         .Field("settingMenu", &NewsController::settingMenu)

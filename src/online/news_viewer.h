@@ -14,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "sliding/sliding_panel.h"
 
 namespace platform {
 class Button;
@@ -107,8 +108,11 @@ struct NewsMenuHooks {
     int newsPopUpState = 5;          // MainMenuState::NewsPopUp
 };
 
-class NewsController : public platform::Component {
+// The news panel slides (SlidingPanel) its parentGameObject in and out.
+class NewsController : public Panels::SlidingPanel {
 public:
+    NewsController();
+
     static inline bool isHighLightLoaded = false;
     static inline NewsMenuHooks menu;
 
@@ -132,12 +136,14 @@ public:
     void CallShopMenu();
     void ShowNewsContent(bool isHighlight);
 
-    bool isTranslating() const { return _isTranslating; }
+    bool isTranslating() const { return isMoving(); }
 
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
+    // The panel owns the menu's news state: the back key closes it then.
+    bool OnBackKey() override;
 
     static void Register(platform::TypeRegistry& r);
 
@@ -149,9 +155,7 @@ private:
     void SetButtonInteractable(bool on);
 
     bool _buttonInteractable = false;
-    bool _isTranslating = false;
     int _lastState = 0;
-    platform::Vec2 _initialPosition;
     static inline platform::Handle<NewsController> _instance;
 };
 

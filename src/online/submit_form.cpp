@@ -1,12 +1,13 @@
 #include "online/submit_form.h"
 
 #include "energy/energy_handler.h"
+#include "links/popups.h"
+#include "links/sound.h"
 #include "online/online_feed.h"
 #include "platform/config/build_settings.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
-#include "platform/input/input.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "progress/player_data.h"
+#include "sliding/panel_stack.h"
 
 namespace Orvex::Lumiray {
 
@@ -46,7 +48,8 @@ void SubmitForm::OnCreate() {
     Data::PlayerData::coinsChanged.Add(this, &SubmitForm::ShowCoins);
     ShowCoins(Data::PlayerData::playerCoin());
     _instance.Reset(this);
-    SceneLinks::energyPopupOwner.Reset(this);
+    PopupLinks::energyPopupOwner.Reset(this);
+    Panels::SetSceneBackAction(*this);
     if (energyShopPopUp && energyShopPopUp->childCount() > 0) {
         platform::Node* popup = energyShopPopUp->child(0);
         for (const auto& c : popup->components())
@@ -57,12 +60,13 @@ void SubmitForm::OnCreate() {
 void SubmitForm::OnDestroy() {
     Data::PlayerData::coinsChanged.Remove(this, &SubmitForm::ShowCoins);
     if (_instance.get() == this) _instance.Reset(nullptr);
-    if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset(nullptr);
+    if (PopupLinks::energyPopupOwner.get() == this) PopupLinks::energyPopupOwner.Reset(nullptr);
+    Panels::ClearSceneBackAction(*this);
 }
 
 void SubmitForm::OnFirstFrame() {
     if (loadingScreen && loadingScreen->activeSelf()) loadingScreen->SetActive(false);
-    if (CampaignSound* sound = SceneLinks::sound()) {
+    if (CampaignSound* sound = SoundLinks::sound()) {
         if (!sound->isPlayingBGMusic() || !sound->IsHasSameClip(MusicType::MAIN_MENU)) sound->PlayMusic(MusicType::MAIN_MENU, true);
     }
     if (EnergyHandler* energy = EnergyHandler::Instance()) {
@@ -93,11 +97,11 @@ void SubmitForm::OnFirstFrame() {
     }
 }
 
-void SubmitForm::OnFrame() {
-    if (platform::Input::BackKeyDown() && !_isPopUpActive) {
-        platform::Log::Info("Back to menu");
-        OnBackButtonClick();
-    }
+bool SubmitForm::OnBackKey() {
+    if (_isPopUpActive) return false;
+    platform::Log::Info("Back to menu");
+    OnBackButtonClick();
+    return true;
 }
 
 void SubmitForm::ShowCoins(int coin) {
@@ -107,7 +111,7 @@ void SubmitForm::ShowCoins(int coin) {
 }
 
 void SubmitForm::PlaySFXButton() {
-    SceneLinks::PlayButtonSound();
+    SoundLinks::PlayButtonSound();
 }
 
 void SubmitForm::OnBuyEnergyButtonClick() {

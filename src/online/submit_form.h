@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "links/back_key.h"
+#include "links/popups.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "play/scene_links.h"
 
 namespace platform {
 class Button;
@@ -24,7 +25,7 @@ class GridLayoutGroup;
 
 namespace Orvex::Lumiray {
 
-class SubmitForm : public platform::Component, public EnergyPopupOwner {
+class SubmitForm : public platform::Component, public EnergyPopupOwner, public BackHandler {
 public:
     static constexpr const char* _menuMusicSound = "Lumiray - Main Menu Pendek";
     static constexpr const char* kFormPath = "/submitForm.php";
@@ -73,8 +74,9 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
     void OnDestroy() override;
+    // The back key with no popup open: back to the menu.
+    bool OnBackKey() override;
     // The coin labels follow PlayerData::coinsChanged.
     void ShowCoins(int coin);
 

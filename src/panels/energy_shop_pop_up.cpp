@@ -1,17 +1,19 @@
 #include "panels/energy_shop_pop_up.h"
 
 #include "energy/energy_handler.h"
+#include "links/popups.h"
+#include "links/share.h"
+#include "links/sound.h"
 #include "panels/shop_manager.h"
-#include "panels/slide.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/player_data.h"
+#include "sliding/slide.h"
 
 namespace Orvex::Lumiray {
 
@@ -31,18 +33,8 @@ platform::Node* NodeOf(platform::Button* button) { return button ? button->nodeP
 }  // namespace
 
 bool EnergyShopPopUp::isOpened() const {
-    if (EnergyPopupOwner* owner = SceneLinks::popupOwner()) return owner->IsEnergyPopupOpen();
-    return _ownOpen;
-}
-
-bool EnergyShopPopUp::isTranslating() const {
-    if (EnergyPopupOwner* owner = SceneLinks::popupOwner()) return owner->isPopUpTranslating();
-    return _ownTranslating;
-}
-
-void EnergyShopPopUp::SetTranslating(bool moving) {
-    if (EnergyPopupOwner* owner = SceneLinks::popupOwner()) owner->SetIsPopUpTranslating(moving);
-    _ownTranslating = moving;
+    if (EnergyPopupOwner* owner = PopupLinks::popupOwner()) return owner->IsEnergyPopupOpen();
+    return isShown();
 }
 
 platform::Button* EnergyShopPopUp::plus() const {
@@ -51,25 +43,11 @@ platform::Button* EnergyShopPopUp::plus() const {
     return energy ? energy->addEnergyButton.get() : nullptr;
 }
 
-void EnergyShopPopUp::SetPlusInteractable(bool on) {
-    if (platform::Button* button = plus()) button->SetInteractable(on);
-}
-
 // ---------------------------------------------------------------- lifecycle
 
-void EnergyShopPopUp::OnCreate() {
-    _translatingValue = Panels::SlideDistance(*this);
-    SetParent();
-}
+void EnergyShopPopUp::OnCreate() { SetParent(); }
 
-void EnergyShopPopUp::SetParent() {
-    if (_hasInitialized) return;
-    platform::Node* holder = node().parent();
-    if (!holder) return;
-    _hasInitialized = true;
-    _parentTransform.Reset(holder);
-    _initialPosition = Panels::Park(*holder, _translatingValue);
-}
+void EnergyShopPopUp::SetParent() { ParkHolder(); }
 
 void EnergyShopPopUp::OnFirstFrame() {
     destinationPath = (platform::DataDir() / "screenshot.png").string();
@@ -119,12 +97,11 @@ void EnergyShopPopUp::OnFrame() {
         ShowReward(_shareIcon.get(), _shareText.get());
     }
 
-    if (open && platform::Input::BackKeyDown()) OnCloseButtonClick();
 }
 
 void EnergyShopPopUp::CheckActive() {
     if (!isOpened()) return;
-    if (platform::Node* holder = _parentTransform.get(); holder && !holder->activeSelf()) holder->SetActive(true);
+    if (platform::Node* h = holder(); h && !h->activeSelf()) h->SetActive(true);
 }
 
 void EnergyShopPopUp::SetInteractable(platform::Button* button, bool on) {
@@ -141,52 +118,26 @@ void EnergyShopPopUp::SetInteractable(platform::Button* button, bool on) {
 
 void EnergyShopPopUp::OnPlusEnergyButtonClick() {
     if (isOpened() || isTranslating()) return;
-    platform::Node* holder = _parentTransform.get();
-    if (!holder) {
+    if (!holder()) {
         Log::Warning("Energy popup has no holder to slide");
         return;
     }
-    SetTranslating(true);
-    SetPlusInteractable(false);
-    holder->SetActive(true);
-    if (EnergyPopupOwner* owner = SceneLinks::popupOwner()) owner->OnEnergyPopupOpening();
-    _ownOpen = true;
-    Panels::SlideX(*holder, _initialPosition - _translatingValue, moveDuration, openEase, *this, [this] {
-        SetTranslating(false);
-        SetPlusInteractable(true);
-    });
+    SlideIn(Click::Silent);
+    if (EnergyPopupOwner* owner = PopupLinks::popupOwner()) owner->OnEnergyPopupOpening();
 }
 
 void EnergyShopPopUp::OnCloseButtonClick() {
     if (isTranslating() || !isOpened()) return;
-    platform::Node* holder = _parentTransform.get();
-    if (!holder) return;
-    SetTranslating(true);
-    SetPlusInteractable(false);
-    SceneLinks::PlayButtonSound();
-    Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
-                   [this, h = _parentTransform] {
-                       if (EnergyPopupOwner* owner = SceneLinks::popupOwner()) owner->OnEnergyPopupClosed();
-                       _ownOpen = false;
-                       SetTranslating(false);
-                       SetPlusInteractable(true);
-                       if (platform::Node* n = h.get()) n->SetActive(false);
-                   });
+    SlideOut(Click::Sound, [] {
+        if (EnergyPopupOwner* owner = PopupLinks::popupOwner()) owner->OnEnergyPopupClosed();
+    });
 }
 
 // The coin shop takes over: the popup gives the scene's state back at once and slides out
 // beside the shop (the shared sliding flag stays the shop's), so the shop can open.
 void EnergyShopPopUp::HandOverToShop() {
-    if (EnergyPopupOwner* owner = SceneLinks::popupOwner()) owner->OnEnergyPopupClosed();
-    _ownOpen = false;
-    if (platform::Node* holder = _parentTransform.get()) {
-        SetPlusInteractable(false);
-        Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
-                       [this, h = _parentTransform] {
-                           SetPlusInteractable(true);
-                           if (platform::Node* n = h.get()) n->SetActive(false);
-                       });
-    }
+    if (EnergyPopupOwner* owner = PopupLinks::popupOwner()) owner->OnEnergyPopupClosed();
+    SlideAway();
 }
 
 // ---------------------------------------------------------------- offers
@@ -199,9 +150,9 @@ void EnergyShopPopUp::OnBuyEnergyButtonClick() {
     if (PlayerData::CheckCoinStatus(SpendCoinType::BuyEnergy)) {
         if (PlayerData::isEnergyMax()) return;
         _boughtFrame = frame;
-        EnergyPopupOwner* owner = SceneLinks::popupOwner();
+        EnergyPopupOwner* owner = PopupLinks::popupOwner();
         if (owner && owner->PlaysBuySound())
-            SceneLinks::PlayButtonSound();
+            SoundLinks::PlayButtonSound();
         if (EnergyHandler* energy = EnergyHandler::Instance()) {
             energy->OnBuyEnergyClick();
         } else {
@@ -222,14 +173,14 @@ void EnergyShopPopUp::OnBuyEnergyButtonClick() {
 
 void EnergyShopPopUp::OnShareButtonClick(bool isCoin) {
     if (isShareDelay) return;
-    ScreenshotSharer* sharer = SceneLinks::sharer();
+    ScreenshotSharer* sharer = ShareLinks::sharer();
     if (!sharer) {
         Log::Warning("Screenshot share is not available: nothing shared, no bonus");
         return;
     }
     if (sharer->isBusy()) return;  // the first press is being shared (and paid)
     Log::Info("Opening Native Share..");
-    SceneLinks::PlayButtonSound();
+    SoundLinks::PlayButtonSound();
     sharer->Share(destinationPath, titleShareText, contentShareText);
     if (isCoin) PlayerData::GetCoinWithShare();
     else PlayerData::GetEnergyWithShare();
@@ -237,14 +188,11 @@ void EnergyShopPopUp::OnShareButtonClick(bool isCoin) {
 }
 
 void EnergyShopPopUp::Register(platform::TypeRegistry& r) {
-    r.Type<EnergyShopPopUp>("EnergyShopPopUp")
-        .Field("contentShareText", &EnergyShopPopUp::contentShareText)
-        .Field("titleShareText", &EnergyShopPopUp::titleShareText)
-        .Field("moveDuration", &EnergyShopPopUp::moveDuration)
-        .Field("closeDuration", &EnergyShopPopUp::closeDuration)
-        .Field("openEase", &EnergyShopPopUp::openEase)
-        .Field("closeEase", &EnergyShopPopUp::closeEase)
-        .Field("plusButton", &EnergyShopPopUp::plusButton)
+    auto type = r.Type<EnergyShopPopUp>("EnergyShopPopUp");
+    type.Field("contentShareText", &EnergyShopPopUp::contentShareText)
+        .Field("titleShareText", &EnergyShopPopUp::titleShareText);
+    SlideFields(type);
+    type.Field("plusButton", &EnergyShopPopUp::plusButton)
         .Field("activeSprite", &EnergyShopPopUp::activeSprite)
         .Field("lockedSprite", &EnergyShopPopUp::lockedSprite)
         .Field("shopManager", &EnergyShopPopUp::shopManager)

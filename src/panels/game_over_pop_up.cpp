@@ -1,5 +1,6 @@
 #include "panels/game_over_pop_up.h"
 
+#include "links/share.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -25,7 +26,7 @@ void GameOverPopUp::OnShareButtonClick(bool isCoin) {
 }
 
 void GameOverPopUp::ShareImage() {
-    if (ScreenshotSharer* sharer = SceneLinks::sharer()) {
+    if (ScreenshotSharer* sharer = ShareLinks::sharer()) {
         if (!sharer->isBusy()) sharer->Share(destinationPath, titleShareText, contentShareText);
     } else {
         Log::Warning("Screenshot share is not available");

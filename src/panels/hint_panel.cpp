@@ -1,29 +1,19 @@
 #include "panels/hint_panel.h"
 
-#include "panels/slide.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "play/level_hud.h"
 #include "play/puzzle_level.h"
 #include "progress/player_data.h"
+#include "sliding/slide.h"
 
 namespace Orvex::Lumiray {
 
 using Data::PlayerData;
 using platform::Log;
-
-bool HintPanel::isTranslating() const {
-    GameControl* control = _gameControl.get();
-    return control && control->isPopUpTranslating();
-}
-
-void HintPanel::SetTranslating(bool moving) {
-    if (GameControl* control = _gameControl.get()) control->SetIsPopUpTranslating(moving);
-}
 
 void HintPanel::SetHintLeft(float anchor) {
     platform::Text* text = hintText.get();
@@ -49,11 +39,7 @@ void HintPanel::SetLevelButtons(bool interactable) {
 }
 
 void HintPanel::OnCreate() {
-    _translatingValue = Panels::SlideDistance(*this);
-    if (platform::Node* holder = node().parent()) {
-        _parentTransform.Reset(holder);
-        _initialPosition = Panels::Park(*holder, _translatingValue);
-    }
+    ParkHolder();
     if (platform::Text* text = hintText.get()) _hintDeactivatedAnchoredPosition = text->node().rectData().anchorMin.x;
     SetText(platform::Format(warningString, _hintCost));
 }
@@ -68,26 +54,27 @@ void HintPanel::OnFrame() {
     for (const auto* b : {&hintButton, &skippLevelButton})
         if (platform::Button* button = b->get(); button && button->interactable != sellable)
             button->SetInteractable(sellable);
-    if (platform::Input::BackKeyDown()) {
-        control->OnPlaySFXButton();
-        ClosePopUpMenu();
-    }
+}
+
+bool HintPanel::OnBackKey() {
+    GameControl* control = _gameControl.get();
+    if (!control || control->gameState() != GameState::HintMenu) return false;
+    if (isTranslating()) return true;
+    control->OnPlaySFXButton();
+    ClosePopUpMenu();
+    return true;
 }
 
 void HintPanel::CallHintPanel(bool a) {
     GameControl* control = _gameControl.get();
-    platform::Node* holder = _parentTransform.get();
-    if (!control || !holder || control->gameState() != GameState::InGame || isTranslating() ||
+    if (!control || !holder() || control->gameState() != GameState::InGame || isTranslating() ||
         !control->isLevelPlayable())
         return;
     if (LevelHud::Answer(a ? HudControl::Hint : HudControl::Skip)) return;  // the level answers the button itself
     isGoingToHint = a;
     control->SetGameState(GameState::HintMenu);
-    SetTranslating(true);
-    holder->SetActive(true);
     SetLevelButtons(false);
-    Panels::SlideX(*holder, _initialPosition - _translatingValue, moveDuration, openEase, *this,
-                   [this] { SetTranslating(false); });
+    SlideIn(Click::Silent);
 
     LevelParent* level = control->currentLevel();
     platform::Node* avatar = lumirayAnimation.get();
@@ -141,9 +128,8 @@ void HintPanel::OnConfirmHintButtonClick() {
 
 void HintPanel::OnSkipLevelButtonClick() {
     GameControl* control = _gameControl.get();
-    platform::Node* holder = _parentTransform.get();
     // Only from the open panel: a second tap while it slides out charges nothing.
-    if (!control || !holder || control->gameState() != GameState::HintMenu || isTranslating()) return;
+    if (!control || !holder() || control->gameState() != GameState::HintMenu || isTranslating()) return;
     if (!control->isLevelPlayable()) {
         Log::Info("The level is over: no skip sold");
         return;
@@ -160,48 +146,36 @@ void HintPanel::OnSkipLevelButtonClick() {
     PlayerData::UseCoin(SpendCoinType::SkipLevel);
     control->SkipButtonLevelClick();
     control->SetCoinConsumed(control->coinConsumed() + PlayerData::GetPrice(SpendCoinType::SkipLevel));
-    SetTranslating(true);
-    Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
-                   [this] {
-                       SetTranslating(false);
-                       if (GameControl* c = _gameControl.get()) c->SetGameState(GameState::InGame);
-                       // The new level made the in-level buttons live; the pause button too.
-                       if (platform::Button* menu = menuButton.get()) menu->SetInteractable(true);
-                       if (platform::Node* h = _parentTransform.get()) h->SetActive(false);
-                   });
+    SlideOut(Click::Silent, [this] {
+        if (GameControl* c = _gameControl.get()) c->SetGameState(GameState::InGame);
+        // The new level made the in-level buttons live; the pause button too.
+        if (platform::Button* menu = menuButton.get()) menu->SetInteractable(true);
+    });
 }
 
 void HintPanel::ClosePopUpMenu() {
     GameControl* control = _gameControl.get();
-    platform::Node* holder = _parentTransform.get();
-    if (!control || !holder || control->gameState() != GameState::HintMenu || isTranslating()) return;
-    SetTranslating(true);
+    if (!control || !holder() || control->gameState() != GameState::HintMenu || isTranslating()) return;
     Log::Info(node().name() + " Start!");
-    Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
-                   [this] {
-                       SetTranslating(false);
-                       // During a cleared level's win delay the buttons stay off until the
-                       // next level makes them live.
-                       if (GameControl* c = _gameControl.get()) {
-                           c->SetGameState(GameState::InGame);
-                           SetLevelButtons(c->isLevelPlayable());
-                       }
-                       if (platform::Node* h = _parentTransform.get()) h->SetActive(false);
-                   });
+    SlideOut(Click::Silent, [this] {
+        // During a cleared level's win delay the buttons stay off until the next level
+        // makes them live.
+        if (GameControl* c = _gameControl.get()) {
+            c->SetGameState(GameState::InGame);
+            SetLevelButtons(c->isLevelPlayable());
+        }
+    });
 }
 
 void HintPanel::Register(platform::TypeRegistry& r) {
-    r.Type<HintPanel>("HintPanel")
-        .Field("isGoingToHint", &HintPanel::isGoingToHint)
+    auto type = r.Type<HintPanel>("HintPanel");
+    type.Field("isGoingToHint", &HintPanel::isGoingToHint)
         .Field("warningString", &HintPanel::warningString)
         .Field("notEnoughCoinString", &HintPanel::notEnoughCoinString)
         .Field("skipLevelString", &HintPanel::skipLevelString)
-        .Field("lastLevelWarning", &HintPanel::lastLevelWarning)
-        .Field("moveDuration", &HintPanel::moveDuration)
-        .Field("closeDuration", &HintPanel::closeDuration)
-        .Field("openEase", &HintPanel::openEase)
-        .Field("closeEase", &HintPanel::closeEase)
-        .Field("hintAnchoredPosition", &HintPanel::hintAnchoredPosition)
+        .Field("lastLevelWarning", &HintPanel::lastLevelWarning);
+    SlideFields(type);
+    type.Field("hintAnchoredPosition", &HintPanel::hintAnchoredPosition)
         .Field("hintText", &HintPanel::hintText)
         .Field("lumirayAnimation", &HintPanel::lumirayAnimation)
         .Field("hintButton", &HintPanel::hintButton)

@@ -1,7 +1,8 @@
 // HintPanel: the level scene's sliding panel through which a stuck player buys the current
 // level's hint or skips the level, 100 coins each. The hint face offers the hint (or shows
 // it when it was bought before, for good); the skip face offers the skip, refused on the
-// last level of the list. The component sits on child 0 of its holder; the holder slides.
+// last level of the list. The component sits on child 0 of its holder; the holder slides
+// (SlidingPanel).
 #pragma once
 
 #include <string>
@@ -9,8 +10,8 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
-#include "platform/tween/ease.h"
 #include "play/game_control.h"
+#include "sliding/sliding_panel.h"
 
 namespace platform {
 class Text;
@@ -19,7 +20,7 @@ class Button;
 
 namespace Orvex::Lumiray {
 
-class HintPanel : public platform::Component {
+class HintPanel : public Panels::SlidingPanel {
 public:
     static constexpr int _hintCost = 100;
     static constexpr int _skipLevelCost = 100;
@@ -29,10 +30,6 @@ public:
     std::string notEnoughCoinString;
     std::string skipLevelString;     // {0} receives 100
     std::string lastLevelWarning;
-    float moveDuration = 0.85f;
-    float closeDuration = -1;        // below 0: moveDuration
-    platform::Ease openEase = platform::Ease::Smooth;
-    platform::Ease closeEase = platform::Ease::Smooth;
     // Left anchor of hintText (0 to 1 in its parent) while a bought hint is shown.
     float hintAnchoredPosition = 0;
     platform::Handle<platform::Text> hintText;
@@ -40,7 +37,7 @@ public:
     platform::Handle<platform::Button> hintButton, skippLevelButton;
     platform::Handle<platform::Button> hintUIButton, skipLevelUIButton, menuButton;
 
-    bool isTranslating() const;
+    bool isTranslating() const { return isMoving(); }
 
     void CallHintPanel(bool a);
     void OnConfirmHintButtonClick();
@@ -50,19 +47,20 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    // The back key closes the panel with the button sound (nothing while it slides).
+    bool OnBackKey() override;
     static void Register(platform::TypeRegistry& registry);
 
+protected:
+    SceneSlideFlag* sharedFlag() const override { return _gameControl.get(); }
+
 private:
-    void SetTranslating(bool moving);
     void SetHintLeft(float anchor);
     void SetText(const std::string& text);
     static void Show(platform::Button* button, bool shown);
     void SetLevelButtons(bool interactable);
 
-    float _translatingValue = 2160;
     float _hintDeactivatedAnchoredPosition = 0;
-    float _initialPosition = 0;
-    platform::Handle<platform::Node> _parentTransform;
     platform::Handle<GameControl> _gameControl;
 };
 

@@ -1,12 +1,12 @@
 #include "panels/pause_menu_pop_up.h"
 
-#include "panels/slide.h"
+#include "links/sound.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "play/level_hud.h"
+#include "sliding/slide.h"
 
 namespace Orvex::Lumiray {
 
@@ -14,39 +14,29 @@ namespace {
 constexpr float kReopenDelay = 0.75f;
 }
 
-bool PauseMenuPopUp::isTranslating() const {
-    GameControl* control = _gameControl.get();
-    return control && control->isPopUpTranslating();
-}
-
-void PauseMenuPopUp::SetTranslating(bool moving) {
-    if (GameControl* control = _gameControl.get()) control->SetIsPopUpTranslating(moving);
-}
-
 void PauseMenuPopUp::OnFirstFrame() {
     _gameControl.Reset(GameControl::instance());
-    _translatingValue = Panels::SlideDistance(*this);
-    if (platform::Node* holder = node().parent(); holder && !_parked) {
-        _parentTransform.Reset(holder);
-        _initialPosition = Panels::Park(*holder, _translatingValue);
-        _parked = true;
-    }
+    ParkHolder();
     ShowSettings();
 }
 
 void PauseMenuPopUp::OnFrame() {
     GameControl* control = _gameControl.get();
     if (!control || control->gameState() != GameState::PauseMenu) return;
-    if (_timer < _delayButton) {
-        _timer += platform::Time::unscaledDeltaTime();
-    } else if (platform::Input::BackKeyDown()) {
-        ClosePopUpMenu();
-        _timer = 0;
-    }
+    if (_timer < _delayButton) _timer += platform::Time::unscaledDeltaTime();
+}
+
+bool PauseMenuPopUp::OnBackKey() {
+    GameControl* control = _gameControl.get();
+    if (!control || control->gameState() != GameState::PauseMenu) return false;
+    if (_timer < _delayButton) return true;
+    ClosePopUpMenu();
+    _timer = 0;
+    return true;
 }
 
 void PauseMenuPopUp::ShowSettings() {
-    CampaignSound* sound = SceneLinks::sound();
+    CampaignSound* sound = SoundLinks::sound();
     if (!sound) return;
     if (platform::Toggle* t = musicToggle.get()) t->SetIsOnWithoutNotify(sound->isPlayingMusic());
     if (platform::Toggle* t = sfxToggle.get()) t->SetIsOnWithoutNotify(sound->isPlayingSFX());
@@ -60,55 +50,39 @@ void PauseMenuPopUp::DimPlayButtons(GameControl& control, bool dim) {
 
 void PauseMenuPopUp::CallPauseMenu() {
     GameControl* control = _gameControl.get();
-    platform::Node* holder = _parentTransform.get();
-    if (!control || !holder || control->delay() > 0 || control->gameState() != GameState::InGame || isTranslating() ||
+    if (!control || !holder() || control->delay() > 0 || control->gameState() != GameState::InGame || isTranslating() ||
         !control->isLevelPlayable())
         return;
     if (LevelHud::Answer(HudControl::Pause)) return;  // the level makes pausing part of its puzzle
-    if (platform::Button* setting = settingButton.get()) setting->SetInteractable(false);
     DimPlayButtons(*control, true);
-    SetTranslating(true);
-    holder->SetActive(true);
     ShowSettings();
-    Panels::SlideX(*holder, _initialPosition - _translatingValue, moveDuration, openEase, *this, [this] {
-        SetTranslating(false);
-        if (GameControl* c = _gameControl.get()) c->SetDelay(kReopenDelay);
-        if (platform::Button* setting = settingButton.get()) setting->SetInteractable(true);
-    });
     control->SetGameState(GameState::PauseMenu);
-    control->OnPlaySFXButton();
+    SlideIn(Click::Sound, [this] {
+        if (GameControl* c = _gameControl.get()) c->SetDelay(kReopenDelay);
+    });
 }
 
 void PauseMenuPopUp::ClosePopUpMenu() {
     GameControl* control = _gameControl.get();
-    platform::Node* holder = _parentTransform.get();
-    if (!control || !holder || control->gameState() != GameState::PauseMenu || isTranslating()) return;
-    SetTranslating(true);
+    if (!control || !holder() || control->gameState() != GameState::PauseMenu || isTranslating()) return;
     control->SetDelay(kReopenDelay);
-    control->OnPlaySFXButton();
-    if (platform::Button* setting = settingButton.get()) setting->SetInteractable(false);
-    Panels::SlideX(*holder, _initialPosition, Panels::CloseSeconds(closeDuration, moveDuration), closeEase, *this,
-                   [this] {
-                       SetTranslating(false);
-                       if (platform::Button* setting = settingButton.get()) setting->SetInteractable(true);
-                       if (GameControl* c = _gameControl.get()) {
-                           c->SetGameState(GameState::InGame);
-                           c->SetScaledTime(true);
-                           DimPlayButtons(*c, false);
-                       }
-                       if (platform::Node* h = _parentTransform.get()) h->SetActive(false);
-                   });
+    SlideOut(Click::Sound, [this] {
+        if (GameControl* c = _gameControl.get()) {
+            c->SetGameState(GameState::InGame);
+            c->SetScaledTime(true);
+            DimPlayButtons(*c, false);
+        }
+    });
 }
 
 void PauseMenuPopUp::CheckActive() {
     GameControl* control = _gameControl.get();
-    platform::Node* holder = _parentTransform.get();
-    if (control && holder && control->gameState() == GameState::PauseMenu && !holder->activeSelf())
-        holder->SetActive(true);
+    platform::Node* h = holder();
+    if (control && h && control->gameState() == GameState::PauseMenu && !h->activeSelf()) h->SetActive(true);
 }
 
 void PauseMenuPopUp::OnMusicToggle(bool on) {
-    CampaignSound* sound = SceneLinks::sound();
+    CampaignSound* sound = SoundLinks::sound();
     if (!sound || sound->isPlayingMusic() == on) return;
     sound->SetIsPlayingMusic(on);
     sound->Save();
@@ -117,7 +91,7 @@ void PauseMenuPopUp::OnMusicToggle(bool on) {
 }
 
 void PauseMenuPopUp::OnSfxToggle(bool on) {
-    CampaignSound* sound = SceneLinks::sound();
+    CampaignSound* sound = SoundLinks::sound();
     if (!sound || sound->isPlayingSFX() == on) return;
     sound->SetIsPlayingSFX(on);
     sound->Save();
@@ -125,13 +99,10 @@ void PauseMenuPopUp::OnSfxToggle(bool on) {
 }
 
 void PauseMenuPopUp::Register(platform::TypeRegistry& r) {
-    r.Type<PauseMenuPopUp>("PauseMenuPopUp")
-        .Field("settingButton", &PauseMenuPopUp::settingButton)
-        .Field("moveDuration", &PauseMenuPopUp::moveDuration)
-        .Field("closeDuration", &PauseMenuPopUp::closeDuration)
-        .Field("openEase", &PauseMenuPopUp::openEase)
-        .Field("closeEase", &PauseMenuPopUp::closeEase)
-        .Field("isAnimatorAtParent", &PauseMenuPopUp::isAnimatorAtParent)
+    auto type = r.Type<PauseMenuPopUp>("PauseMenuPopUp");
+    type.Field("settingButton", &PauseMenuPopUp::settingButton);
+    SlideFields(type);
+    type.Field("isAnimatorAtParent", &PauseMenuPopUp::isAnimatorAtParent)
         .Field("musicToggle", &PauseMenuPopUp::musicToggle)
         .Field("sfxToggle", &PauseMenuPopUp::sfxToggle)
         .Operation("CallPauseMenu", &PauseMenuPopUp::CallPauseMenu)

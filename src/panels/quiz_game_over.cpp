@@ -1,16 +1,18 @@
 #include "panels/quiz_game_over.h"
 
 #include "energy/energy_handler.h"
+#include "links/share.h"
+#include "links/sound.h"
 #include "panels/shop_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "progress/player_data.h"
+#include "sliding/panel_stack.h"
 
 namespace Orvex::Lumiray {
 
@@ -77,12 +79,20 @@ void QuizGameOver::OnFrame() {
         // The warning that leaving restarts the package stands where the play-on button goes.
         if (platform::Node* note = restartNote.get(); note && note->activeSelf() == offer) note->SetActive(!offer);
     }
+}
+
+void QuizGameOver::SetIsOpen(bool open) {
+    _isOpened = open;
+    if (open) Panels::OpenPanel(*this);
+    else Panels::ClosePanel(*this);
+}
+
+bool QuizGameOver::OnBackKey() {
     GameControl* control = _gameControl.get();
-    // Only over the level itself: a shop or energy popup open over the panel takes the key.
-    if (isOpen() && control && control->gameState() == GameState::InGame && platform::Input::BackKeyDown()) {
-        SceneLinks::PlayButtonSound();
-        control->BackToMenu(false);
-    }
+    if (!isOpen() || !control || control->gameState() != GameState::InGame) return false;
+    SoundLinks::PlayButtonSound();
+    control->BackToMenu(false);
+    return true;
 }
 
 void QuizGameOver::StopRain() {
@@ -91,7 +101,7 @@ void QuizGameOver::StopRain() {
 
 void QuizGameOver::OnShareButtonClick(bool isCoin) {
     (void)isCoin;
-    ScreenshotSharer* sharer = SceneLinks::sharer();
+    ScreenshotSharer* sharer = ShareLinks::sharer();
     if ((sharer && sharer->isBusy()) || SpentThisFrame()) return;
     Log::Info("Opening Native Share..");
     if (GameControl* control = _gameControl.get()) control->OnShareButtonClick();
@@ -104,7 +114,7 @@ void QuizGameOver::DeactivateGameOver(bool a) {
     if (!a) return;
     SetCanvasGroup(nodePtr(), false);
     // Play goes on: the back key pauses again instead of leaving the level.
-    _isOpened = false;
+    SetIsOpen(false);
     if (platform::Button* playOn = playOnButton.get()) playOn->node().SetActive(false);
     if (EnergyHandler* energy = _energyHandler.get()) energy->CheckLife();
     if (GameControl* control = _gameControl.get()) control->ResumeAfterFailure();
@@ -114,14 +124,14 @@ void QuizGameOver::DeactivateGameOver(bool a) {
 
 void QuizGameOver::OnPlayOnButtonClick() {
     if (!isOpen() || PlayerData::currentPlayerEnergy() <= 0) return;
-    SceneLinks::PlayButtonSound();
+    SoundLinks::PlayButtonSound();
     StopRain();
     DeactivateGameOver(true);
 }
 
 void QuizGameOver::OnLevelCompleteShareButtonClick(bool isCoin) {
     (void)isCoin;
-    ScreenshotSharer* sharer = SceneLinks::sharer();
+    ScreenshotSharer* sharer = ShareLinks::sharer();
     if ((sharer && sharer->isBusy()) || SpentThisFrame()) return;
     if (GameControl* control = _gameControl.get()) {
         control->OnShareButtonClick();
@@ -136,7 +146,7 @@ void QuizGameOver::OnLevelCompleteShareButtonClick(bool isCoin) {
 void QuizGameOver::OnBuyMaxEnergyClick() {
     if (SpentThisFrame()) return;
     if (PlayerData::CheckCoinStatus(SpendCoinType::BuyMaxEnergy)) {
-        SceneLinks::PlayButtonSound();
+        SoundLinks::PlayButtonSound();
         if (EnergyHandler* energy = _energyHandler.get()) energy->OnBuyMaxEnergy();
         else PlayerData::BuyMaxEnergyWithCoin();
         StopRain();

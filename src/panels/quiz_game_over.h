@@ -6,9 +6,10 @@
 // way back to the menu. The level controller opens both (isOpen).
 #pragma once
 
+#include "links/back_key.h"
+#include "links/level_panels.h"
 #include "panels/game_over_pop_up.h"
 #include "play/game_control.h"
-#include "play/scene_links.h"
 
 namespace platform {
 class Text;
@@ -20,7 +21,7 @@ namespace Orvex::Lumiray {
 class ShopManager;
 class EnergyHandler;
 
-class QuizGameOver : public Menu::GameOverPopUp, public LevelFailedPanel {
+class QuizGameOver : public Menu::GameOverPopUp, public LevelFailedPanel, public BackHandler {
 public:
     platform::SpritePath energyIcon, coinIcon;
     platform::SpritePath videoActiveSprite, disbledVideoSprite;  // authored; not used
@@ -34,7 +35,8 @@ public:
 
     // ---- LevelFailedPanel (and the base's flag)
     bool isOpen() const override { return _isOpened; }
-    void SetIsOpen(bool open) override { _isOpened = open; }
+    // An open panel is on the scene's panel stack.
+    void SetIsOpen(bool open) override;
     GameControl* gameControl() const override { return _gameControl.get(); }
     void SetGameControl(GameControl* control) override { _gameControl.Reset(control); }
     // Whether the level-failed panel is the one shown (its UI group is visible).
@@ -49,6 +51,9 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    // The back key over the level itself leaves for the menu; a shop or energy popup that
+    // holds the scene's state takes it first.
+    bool OnBackKey() override;
     static void Register(platform::TypeRegistry& registry);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "links/share.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -32,7 +33,7 @@ bool Capture(platform::Engine& engine, const std::string& path) {
 }
 }  // namespace
 
-void ScreenshotShare::OnCreate() { SceneLinks::screenshotSharer.Reset(this); }
+void ScreenshotShare::OnCreate() { ShareLinks::screenshotSharer.Reset(this); }
 
 void ScreenshotShare::OnFirstFrame() {
     if (platform::Node* n = notice.get()) {
@@ -43,7 +44,7 @@ void ScreenshotShare::OnFirstFrame() {
 }
 
 void ScreenshotShare::OnDestroy() {
-    if (SceneLinks::screenshotSharer.get() == this) SceneLinks::screenshotSharer.Reset();
+    if (ShareLinks::screenshotSharer.get() == this) ShareLinks::screenshotSharer.Reset();
 }
 
 void ScreenshotShare::Share(const std::string& path, const std::string& title, const std::string& message) {

@@ -1,4 +1,4 @@
-// ScreenshotShare: the screenshot share of a scene (SceneLinks::screenshotSharer). A share
+// ScreenshotShare: the screenshot share of a scene (ShareLinks::screenshotSharer). A share
 // waits for the end of the frame, captures the screen into a 24-bit PNG at the owner's
 // path, and hands the picture, the message and the chooser title to the installed share
 // service (the phone's chooser, or the desktop's Shared folder). When the service kept a
@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "links/share.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "play/scene_links.h"
 
 namespace platform {
 class Text;

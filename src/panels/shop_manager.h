@@ -6,7 +6,7 @@
 // packs and the video offer have no purchase behind them in this build: the template
 // shows them as not available.
 //
-// The component sits on child 0 of its holder; the holder is what slides.
+// The component sits on child 0 of its holder; the holder is what slides (SlidingPanel).
 #pragma once
 
 #include <string>
@@ -15,8 +15,8 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
-#include "platform/tween/ease.h"
 #include "play/game_control.h"
+#include "sliding/sliding_panel.h"
 
 namespace platform {
 class Text;
@@ -25,12 +25,8 @@ class Button;
 
 namespace Orvex::Lumiray {
 
-class ShopManager : public platform::Component {
+class ShopManager : public Panels::SlidingPanel {
 public:
-    float moveDuration = 0.85f;
-    float closeDuration = -1;  // below 0: moveDuration
-    platform::Ease openEase = platform::Ease::Smooth;
-    platform::Ease closeEase = platform::Ease::Smooth;
     platform::Handle<platform::Text> coinText;
     platform::Handle<platform::Button> pauseButton;
     platform::Handle<platform::Button> watchVideoButton;
@@ -40,7 +36,7 @@ public:
 
     // Whether the shop counts as open for the scene's state.
     bool isOpen() const;
-    bool isTranslating() const;
+    bool isTranslating() const { return isMoving(); }
 
     void OnButtonShopClick();
     void ClosePopUp();
@@ -52,22 +48,22 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
-    void OnFrame() override;
+    // The back key closes the open shop (nothing while it slides).
+    bool OnBackKey() override {
+        ClosePopUp();
+        return true;
+    }
     static void Register(platform::TypeRegistry& registry);
 
+protected:
+    SceneSlideFlag* sharedFlag() const override;
+
 private:
-    void SetTranslating(bool moving);
     void ShowCoins();
     void ShowCoinsOf(int coin);
 
-    float _translatingValue = 2160;
-    float _initialPosition = 0;  // the parked anchored x
-    bool _parked = false;
-    platform::Handle<platform::Node> _parentTransform;
     platform::Handle<GameControl> _gameControl;
     GameState _lastState = GameState::InGame;
-    bool _isOpen = false;        // the shop's own flag (scenes without an owner of its state)
-    bool _ownTranslating = false;
     int _shownCoin = -1;
 };
 

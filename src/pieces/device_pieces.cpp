@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "links/sound.h"
 #include "platform/core/ascii.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "play/game_control.h"
-#include "play/scene_links.h"
 
 namespace Orvex::Lumiray::Components {
 
@@ -131,8 +131,8 @@ void FakeLevelClear::ShowFake() {
     }
 
     if (playSounds) {
-        if (CampaignSound* sound = SceneLinks::sound()) sound->CoinSound();
-        if (CampaignFanfare* fanfare = SceneLinks::fanfare()) fanfare->PlayWinSound();
+        if (CampaignSound* sound = SoundLinks::sound()) sound->CoinSound();
+        if (CampaignFanfare* fanfare = SoundLinks::fanfare()) fanfare->PlayWinSound();
     }
     // As a clear does: the level buttons go grey.
     _greyed.clear();

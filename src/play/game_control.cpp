@@ -3,13 +3,17 @@
 #include <cmath>
 
 #include "energy/energy_handler.h"
+#include "links/effects.h"
+#include "links/level_panels.h"
+#include "links/popups.h"
+#include "links/share.h"
+#include "links/sound.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/engine.h"
 #include "platform/core/format.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "play/level_load_notice.h"
 #include "play/level_loader.h"
@@ -19,6 +23,7 @@
 #include "progress/game_services_link.h"
 #include "progress/player_data.h"
 #include "progress/stored_keys.h"
+#include "sliding/panel_stack.h"
 
 namespace Orvex::Lumiray {
 
@@ -114,8 +119,9 @@ void GameControl::OnCreate() {
 #endif
     _currentLevel = 0;
     _instance.Reset(this);
-    SceneLinks::energyPopupOwner.Reset(this);
-    if (CampaignSound* sound = SceneLinks::sound(); sound && sound->isPlayingMusic()) sound->PlayGameMusic();
+    PopupLinks::energyPopupOwner.Reset(this);
+    Panels::SetSceneBackAction(*this);
+    if (CampaignSound* sound = SoundLinks::sound(); sound && sound->isPlayingMusic()) sound->PlayGameMusic();
 }
 
 void GameControl::OnFirstFrame() {
@@ -259,15 +265,15 @@ void GameControl::OnFrame() {
         }
     }
 
-
-    if (_gameState == GameState::InGame && !isFailedPanelOpen() && _popUpDelay <= 0 && platform::Input::BackKeyDown() &&
-        !_isGameClear) {
-        if (PauseMenuPanel* pause = FindOn<PauseMenuPanel>(_pausePanel.get())) pause->CallPauseMenu();
-        else Log::Info("Pause menu is null!");
-        _popUpDelay = 0.85f;
-    }
-
     if (PauseMenuPanel* pause = FindOn<PauseMenuPanel>(_pausePanel.get())) pause->CheckActive();
+}
+
+bool GameControl::OnBackKey() {
+    if (_gameState != GameState::InGame || isFailedPanelOpen() || _popUpDelay > 0 || _isGameClear) return false;
+    if (PauseMenuPanel* pause = FindOn<PauseMenuPanel>(_pausePanel.get())) pause->CallPauseMenu();
+    else Log::Info("Pause menu is null!");
+    _popUpDelay = 0.85f;
+    return true;
 }
 
 // ---------------------------------------------------------------- level cleared
@@ -283,8 +289,8 @@ void GameControl::OnLevelClear() {
     _wrongAnswerCounter = 0;
 
     _currentLevel = PlayerData::LevelClear(_currentLevel);
-    CampaignSound* sound = SceneLinks::sound();
-    CampaignFanfare* fanfare = SceneLinks::fanfare();
+    CampaignSound* sound = SoundLinks::sound();
+    CampaignFanfare* fanfare = SoundLinks::fanfare();
     if (sound) sound->CoinSound();
 
     if (_currentLevel < static_cast<int>(levelNameList.size())) {
@@ -302,8 +308,8 @@ void GameControl::OnLevelClear() {
 // After the package's last level: the package is stored as clear, the first-clear reward
 // paid, the package-complete panel opened and the achievement reported.
 void GameControl::CompletePackage() {
-    CampaignSound* sound = SceneLinks::sound();
-    CampaignFanfare* fanfare = SceneLinks::fanfare();
+    CampaignSound* sound = SoundLinks::sound();
+    CampaignFanfare* fanfare = SoundLinks::fanfare();
     // The flags are those the menu loaded with its package list, before this clear.
     if (platform::Text* headline = levelCompleteText.get()) {
         if (PlayerData::isAllClear()) headline->SetText(isAllComplete);
@@ -359,7 +365,7 @@ void GameControl::WrongAnswer() {
             }
         }
 #endif
-        if (CampaignSound* sound = SceneLinks::sound()) sound->OnWrongAnswerSound();
+        if (CampaignSound* sound = SoundLinks::sound()) sound->OnWrongAnswerSound();
         if (WrongAnswerEffect* cue = FindOn<WrongAnswerEffect>(wrongAnswerCue.get())) cue->Play();
         energy->WrongAnswer();
 #if LUMIRAY_HAS_ANIMATOR
@@ -375,12 +381,12 @@ void GameControl::WrongAnswer() {
 void GameControl::GameOver() {
     // Already over: the panel, its sting and its rain are running.
     if (isFailedPanelOpen() && _levelFailedGroup && _levelFailedGroup->alpha > 0) return;
-    CampaignSound* sound = SceneLinks::sound();
+    CampaignSound* sound = SoundLinks::sound();
     if (sound) {
         sound->StopChannel();
         sound->GameOver();
     }
-    if (CampaignFanfare* fanfare = SceneLinks::fanfare()) fanfare->GameOverSound();
+    if (CampaignFanfare* fanfare = SoundLinks::fanfare()) fanfare->GameOverSound();
     ShowGroup(_levelFailedGroup.get());
     StartRain(_gameOverParticle);
     if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
@@ -394,7 +400,7 @@ void GameControl::GameOver() {
 // ---------------------------------------------------------------- operations
 
 void GameControl::PlayMusic() {
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayGameMusic();
+    if (CampaignSound* sound = SoundLinks::sound()) sound->PlayGameMusic();
     else Log::Info("Sound manager is null, try to initialize it first");
 }
 
@@ -418,7 +424,7 @@ void GameControl::OnSubmitButtonClick() {
 }
 
 void GameControl::OnShareButtonClick() {
-    ScreenshotSharer* sharer = SceneLinks::sharer();
+    ScreenshotSharer* sharer = ShareLinks::sharer();
     // Nothing to share with: no bonus either. A second press while the first share is
     // still being captured is the same share, paid once.
     if (!sharer) {
@@ -463,11 +469,11 @@ void GameControl::OnBuyEnergyButtonClick() {
 }
 
 void GameControl::OnPlaySFXButton() {
-    SceneLinks::PlayButtonSound();
+    SoundLinks::PlayButtonSound();
 }
 
 void GameControl::StopAllFanfare() {
-    if (CampaignFanfare* fanfare = SceneLinks::fanfare()) fanfare->StopAllSound();
+    if (CampaignFanfare* fanfare = SoundLinks::fanfare()) fanfare->StopAllSound();
     else Log::Warning("Fanfare is null!");
 }
 
@@ -480,7 +486,8 @@ void GameControl::ShowCoins(int coin) {
 }
 
 void GameControl::OnDestroy() {
-    if (SceneLinks::energyPopupOwner.get() == this) SceneLinks::energyPopupOwner.Reset();
+    if (PopupLinks::energyPopupOwner.get() == this) PopupLinks::energyPopupOwner.Reset();
+    Panels::ClearSceneBackAction(*this);
     EnergyHandler::Detach(EnergyScene::Campaign, this);
     PlayerData::coinsChanged.Remove(this, &GameControl::ShowCoins);
     if (_isGameClear)

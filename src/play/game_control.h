@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "energy/energy_handler.h"
+#include "links/back_key.h"
+#include "links/effects.h"
+#include "links/level_panels.h"
+#include "links/popups.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "play/scene_links.h"
 #include "progress/level_package.h"
 
 namespace platform {
@@ -35,8 +38,9 @@ class LevelFailedPanel;
 
 enum class GameState { None = 0, InGame = 1, HintMenu = 2, PauseMenu = 3, EnergyMenu = 4, ShopMenu = 5 };
 
-// It is also the scene's owner of the energy popup (EnergyPopupOwner).
-class GameControl : public platform::Component, public EnergyPopupOwner, public EnergyListener {
+// It is also the scene's owner of the energy popup (EnergyPopupOwner), and its back action
+// with no panel open is the pause (BackHandler).
+class GameControl : public platform::Component, public EnergyPopupOwner, public EnergyListener, public BackHandler {
 public:
     GameControl();
     ~GameControl() override;
@@ -128,6 +132,8 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
+    // The back key with no panel open: the pause panel, while the level is played.
+    bool OnBackKey() override;
 
     // ---- handlers subscribed to every level
     void OnLevelClear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "links/sound.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
@@ -9,7 +10,6 @@
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "play/scene_links.h"
 
 namespace Orvex::Lumiray {
 
@@ -75,7 +75,7 @@ void LevelParent::ShowSolvedCue() {
     _solvedTick.Reset(tick);
     _solvedCueAge = 0;
     OnSolved.Raise();
-    if (CampaignSound* sound = SceneLinks::sound()) sound->CorrectMoveSound();
+    if (CampaignSound* sound = SoundLinks::sound()) sound->CorrectMoveSound();
 }
 
 void LevelParent::OnFailed() {
@@ -88,7 +88,7 @@ void LevelParent::OnCorrectMove() {
     const std::uint64_t frame = platform::Time::frameCount() + 1;
     if (frame == _correctMoveFrame) return;
     _correctMoveFrame = frame;
-    if (CampaignSound* sound = SceneLinks::sound()) sound->CorrectMoveSound();
+    if (CampaignSound* sound = SoundLinks::sound()) sound->CorrectMoveSound();
 }
 
 void LevelParent::OnObjectiveComplete() {

@@ -2,6 +2,7 @@
 
 #include "backend/core/server_response_message.h"
 #include "backend/userdata/user_data_controller.h"
+#include "links/popups.h"
 #include "platform/config/build_settings.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
@@ -9,7 +10,6 @@
 #include "platform/net/main_thread_queue.h"
 #include "platform/social/game_services.h"
 #include "platform/store/settings.h"
-#include "play/scene_links.h"
 #include "progress/player_data.h"
 #include "progress/stored_keys.h"
 
@@ -60,7 +60,7 @@ void PlayGamesManager::SignInToPlayGames(platform::Node* loadingScreen) {
         PlayGamesManager* manager = self.get();
         if (!manager) return;
         manager->_isLoggedIn = success;
-        auto* menu = dynamic_cast<SignInMenu*>(SceneLinks::mainMenu.get());
+        auto* menu = dynamic_cast<SignInMenu*>(PopupLinks::mainMenu.get());
         if (!menu) return;
         if (success) {
             manager->ObtainGoogleToken();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "links/popups.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/store/protected_value.h"
@@ -26,7 +27,7 @@ class ServerResponseMessage;
 
 namespace Orvex::Lumiray {
 
-// The main menu as the manager reaches it after a sign-in (found in SceneLinks::mainMenu).
+// The main menu as the manager reaches it after a sign-in (found in PopupLinks::mainMenu).
 class SignInMenu {
 public:
     virtual ~SignInMenu() = default;

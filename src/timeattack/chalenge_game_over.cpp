@@ -1,15 +1,15 @@
 #include "timeattack/chalenge_game_over.h"
 
+#include "links/sound.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
-#include "play/scene_links.h"
 #include "progress/player_data.h"
+#include "sliding/panel_stack.h"
 #include "timeattack/heart_handler.h"
 #include "timeattack/time_attack_control.h"
 
@@ -78,6 +78,7 @@ void ChalengeGameOver::CallGameOverPanel() {
     }
     _isOpened = true;
     _choiceTaken = false;
+    Panels::OpenPanel(*this);
     platform::Text* bubble = bubbleText.get();
     if (_canTryAgain) {
         if (bubble) bubble->SetText(continueText);
@@ -114,18 +115,20 @@ void ChalengeGameOver::ContinueTheGame() {
     _isOfferShown = false;
     // The panel is closed again: the back key goes back to the pause panel.
     _isOpened = false;
-    if (CampaignSound* sound = SceneLinks::sound()) sound->PlayMusic(MusicType::GAME_SCENE, true);
+    Panels::ClosePanel(*this);
+    if (CampaignSound* sound = SoundLinks::sound()) sound->PlayMusic(MusicType::GAME_SCENE, true);
     if (platform::Node* avatar = loseAvatar.get()) avatar->SetActive(false);
     if (TimeAttackControl* control = _control ? _control.get() : TimeAttackControl::instance()) control->TryAgain();
     if (HeartHandler* heart = _heart ? _heart.get() : HeartHandler::instance()) heart->ResetHeart();
 }
 
-void ChalengeGameOver::OnFrame() {
+bool ChalengeGameOver::OnBackKey() {
     const platform::UiGroup* group = _canvas.get();
-    if (!group || !group->blocksInput || !group->interactable) return;
-    if (!platform::Input::BackKeyDown() || !TakeChoice()) return;
+    if (!group || !group->blocksInput || !group->interactable) return false;
+    if (!TakeChoice()) return true;
     if (TimeAttackControl* control = _control ? _control.get() : TimeAttackControl::instance())
         control->OnMainMenuButtonClicked();
+    return true;
 }
 
 void ChalengeGameOver::Register(platform::TypeRegistry& r) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "links/back_key.h"
 #include "panels/game_over_pop_up.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
@@ -22,7 +23,7 @@ namespace Orvex::Lumiray::TimeAttack {
 class TimeAttackControl;
 class HeartHandler;
 
-class ChalengeGameOver : public Menu::GameOverPopUp {
+class ChalengeGameOver : public Menu::GameOverPopUp, public BackHandler {
 public:
     // Alpha of the hidden panel: not 0, so the panel still counts as shown to the engine.
     static constexpr float hiddenAlpha = 0.0015f;
@@ -63,7 +64,8 @@ public:
     bool TakeChoice();
 
     void OnFirstFrame() override;
-    void OnFrame() override;
+    // The back key on the shown panel leaves for the menu (one choice per opening).
+    bool OnBackKey() override;
 
     static void Register(platform::TypeRegistry& registry);
 

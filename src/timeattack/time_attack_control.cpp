@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "energy/energy_handler.h"
+#include "links/sound.h"
 #include "pieces/random.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton_view.h"
@@ -13,17 +14,16 @@
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 #include "platform/store/settings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "play/level_loader.h"
 #include "play/puzzle_level.h"
-#include "play/scene_links.h"
 #include "progress/game_services_link.h"
 #include "progress/player_data.h"
 #include "progress/stored_keys.h"
+#include "sliding/panel_stack.h"
 #include "timeattack/chalenge_game_over.h"
 #include "timeattack/chalenge_quit_menu.h"
 #include "timeattack/challenge_pool.h"
@@ -50,7 +50,7 @@ ChalengeGameOver* TimeAttackControl::gameOver() const { return _gameOver.get(); 
 
 void TimeAttackControl::OnCreate() {
     _instance.Reset(this);
-    SceneLinks::timeAttackControl.Reset(this);
+    Panels::SetSceneBackAction(*this);
     EnergyHandler::Attach(EnergyScene::Challenge, this);
     _isRandomizingLevel = false;
     _isPopUp = false;
@@ -98,13 +98,13 @@ void TimeAttackControl::OnFirstFrame() {
     StartBatchRoutine();
     CreateLevel();
 
-    if (CampaignSound* sound = SceneLinks::sound(); sound && sound->isPlayingMusic())
+    if (CampaignSound* sound = SoundLinks::sound(); sound && sound->isPlayingMusic())
         sound->PlayMusic(MusicType::GAME_SCENE, true);
 }
 
 void TimeAttackControl::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
-    if (SceneLinks::timeAttackControl.get() == this) SceneLinks::timeAttackControl.Reset();
+    Panels::ClearSceneBackAction(*this);
     EnergyHandler::Detach(EnergyScene::Challenge, this);
 }
 
@@ -202,14 +202,16 @@ void TimeAttackControl::SetTimerText(float seconds) {
     if (platform::Text* text = timerText.get()) text->SetText(std::to_string(shown));
 }
 
+bool TimeAttackControl::OnBackKey() {
+    ChalengeQuitMenu* pause = pauseMenu.get();
+    const ChalengeGameOver* panel = gameOver();
+    // The open game-over panel owns the back key (it leaves for the menu).
+    if (!pause || _gameHasEnded || (panel && panel->isOpen())) return false;
+    pause->CallPauseMenu();
+    return true;
+}
+
 void TimeAttackControl::OnFrame() {
-    if (platform::Input::BackKeyDown()) {
-        ChalengeQuitMenu* pause = pauseMenu.get();
-        const ChalengeGameOver* panel = gameOver();
-        if (pause && pause->isOpenend()) pause->ClosePopUpMenu();
-        // The open game-over panel owns the back key (it leaves for the menu).
-        else if (pause && !_gameHasEnded && !(panel && panel->isOpen())) pause->CallPauseMenu();
-    }
     if (_gameHasEnded) return;
 
     if (_currentTimer > 0.001f) {
@@ -272,7 +274,7 @@ void TimeAttackControl::OnLevelClear() {
     if (_currentLevelIndex < static_cast<int>(_levelNameList.size())) TimerReset();
     else StartNextBatch();
 
-    if (CampaignSound* sound = SceneLinks::sound()) sound->CoinSound();
+    if (CampaignSound* sound = SoundLinks::sound()) sound->CoinSound();
     CreateLevel();
 
     _totalLevelCompleted += 1;
@@ -280,7 +282,7 @@ void TimeAttackControl::OnLevelClear() {
     _isGameClear = false;
     StartCountdown();
 
-    if (CampaignSound* sound = SceneLinks::sound(); sound && !sound->isPlayingBGMusic()) sound->PlayChannel();
+    if (CampaignSound* sound = SoundLinks::sound(); sound && !sound->isPlayingBGMusic()) sound->PlayChannel();
 }
 
 // ---------------------------------------------------------------- losing hearts
@@ -291,7 +293,7 @@ void TimeAttackControl::WrongAnswer() {
         Log::Info("Wrong answer after the run has ended: no heart taken");
         return;
     }
-    if (CampaignSound* sound = SceneLinks::sound()) sound->OnWrongAnswerSound();
+    if (CampaignSound* sound = SoundLinks::sound()) sound->OnWrongAnswerSound();
     if (platform::Animator* animator = _gamePanelAnimator.get()) animator->SetTrigger("shake");
     else Log::Info("Animator is Null!");
 
@@ -323,7 +325,7 @@ void TimeAttackControl::Boom() {
         _isWaitingForBoom = true;
     }
     if (!_gameHasEnded)
-        if (CampaignSound* sound = SceneLinks::sound()) sound->OnWrongAnswerSound();
+        if (CampaignSound* sound = SoundLinks::sound()) sound->OnWrongAnswerSound();
 
     HeartHandler* hearts = heartHandler.get();
     if (hearts) {
@@ -348,10 +350,10 @@ void TimeAttackControl::Boom() {
         panel->SetBlockRaycast(true);
         panel->CallGameOverPanel();
     }
-    if (CampaignSound* sound = SceneLinks::sound()) {
+    if (CampaignSound* sound = SoundLinks::sound()) {
         sound->StopChannel();
         sound->GameOver();
-        if (CampaignFanfare* fanfare = SceneLinks::fanfare()) fanfare->GameOverSound();
+        if (CampaignFanfare* fanfare = SoundLinks::fanfare()) fanfare->GameOverSound();
     }
 }
 
@@ -413,7 +415,7 @@ void TimeAttackControl::OnMainMenuButtonClicked() {
 }
 
 void TimeAttackControl::PlaySFXButton() {
-    SceneLinks::PlayButtonSound();
+    SoundLinks::PlayButtonSound();
 }
 
 void TimeAttackControl::Register(platform::TypeRegistry& r) {

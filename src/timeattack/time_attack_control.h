@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "links/back_key.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
@@ -34,7 +35,7 @@ class HeartHandler;
 class ChalengeGameOver;
 class ChalengeQuitMenu;
 
-class TimeAttackControl : public platform::Component {
+class TimeAttackControl : public platform::Component, public BackHandler {
 public:
     // The countdown a level starts with after a clear never goes below this, nor above 15 s.
     static constexpr float minimumTimer = 1.85f;
@@ -107,6 +108,8 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
+    // The back key with no panel open: the pause panel, while the run goes on.
+    bool OnBackKey() override;
 
     static void Register(platform::TypeRegistry& registry);
 

@@ -2,12 +2,13 @@
 // wrong answers and the level-failed panel, the skip, the back key, and restarts.
 #include "tests/campaign/campaign_fixture.h"
 
+#include "links/level_panels.h"
+#include "links/share.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
 #include "play/list_randomizer.h"
 #include "play/puzzle_level.h"
-#include "play/scene_links.h"
 #include "progress/game_services_link.h"
 #include "progress/tests/recording_reporter.h"
 
@@ -342,7 +343,7 @@ TEST_F(GameSceneTest, ShareBonusAndItsBadge) {
     EXPECT_EQ(TextOf(badge + "/Text"), "+50");  // energy is full: the bonus is coins
     EXPECT_EQ(Find(badge)->GetComponent<platform::Image>()->sprite.path, "Sprites/coin");
     auto* sharer = engine().sceneRoot().CreateChild("Sharer")->AddComponent<RecordingSharer>();
-    SceneLinks::screenshotSharer.Reset(sharer);
+    ShareLinks::screenshotSharer.Reset(sharer);
     for (int i = 0; i < 5; ++i) Tap("Canvas/Level Complete Panel/Card/Share Button");
     EXPECT_EQ(PlayerData::playerCoin(), 600 + 5 * 50);
     EXPECT_FALSE(Active(badge));  // the share limit is reached
@@ -353,7 +354,7 @@ TEST_F(GameSceneTest, ShareBonusAndItsBadge) {
     ASSERT_EQ(sharer->shared.size(), 6u);
     EXPECT_EQ(sharer->shared.back(),
               GameControl::destinationPath + "|" + control()->titleShareText + "|" + control()->contentShareText);
-    SceneLinks::screenshotSharer.Reset();
+    ShareLinks::screenshotSharer.Reset();
 }
 
 TEST_F(GameSceneTest, ShareBelowFullEnergyGivesOneEnergy) {

@@ -2,6 +2,7 @@
 #include "level_harness.h"
 
 #include "levels/tap_levels.h"
+#include "links/sound.h"
 #include "pieces/component_object.h"
 #include "pieces/responders.h"
 #include "pieces/views/views.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/game_control.h"
-#include "play/scene_links.h"
 
 using namespace Orvex::Lumiray;
 using namespace Orvex::Lumiray::Components;
@@ -354,13 +354,13 @@ TEST_F(TapLevelsTest, RandomClickPoolsItsRings) {
              "children": [{"name": "Template", "active": false, "components": [{"type": "Image", "id": "ring"}]}]})");
     auto* fx = root->Find("Background")->GetComponent<RandomClick>();
     auto* sound = root->AddComponent<ClickCountingSound>();
-    SceneLinks::soundManager.Reset(sound);
+    SoundLinks::soundManager.Reset(sound);
     platform::PointerEvent e;
     e.position = {300, 400};
     fx->OnPointerClick(e);
     fx->OnPointerClick(e);
     EXPECT_EQ(sound->clicks, 2);  // every tap sounds the random click
-    SceneLinks::soundManager.Reset();
+    SoundLinks::soundManager.Reset();
     ASSERT_EQ(fx->ringList.size(), 2u);
     platform::Node* first = fx->ringList[0].get();
     EXPECT_EQ(first->name(), "Ring 0");

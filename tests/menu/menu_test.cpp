@@ -2,7 +2,9 @@
 // entry, the back-key chain, the way back from a level, the settings and bad package lists.
 #include "tests/menu/menu_fixture.h"
 
+#include "links/sound.h"
 #include "menu/popups.h"
+#include "sliding/panel_stack.h"
 
 namespace menu_test {
 namespace {
@@ -252,6 +254,26 @@ TEST_F(MainMenuTest, ComingBackFromALevelOpensThePackageList) {
     EXPECT_EQ(menu()->menuState(), MainMenuState::MainMenu);
 }
 
+TEST_F(MainMenuTest, TheSettingsPopupTakesTheBackKeyOnlyWhileItShows) {
+    OpenMenu();
+    host->Advance(1);  // the menu's button cool-down
+    Tap("Canvas/Front Page/Icon Row/Settings Button");
+    ASSERT_EQ(menu()->menuState(), MainMenuState::SettingMenu);
+    Back();  // while it slides in: kept by the popup, the quit dialog does not come
+    EXPECT_EQ(menu()->menuState(), MainMenuState::SettingMenu);
+    host->Advance(0.7);
+    Tap("Canvas/Settings Popup/Settings/Card/Close Button");  // its own button
+    host->Advance(0.6);
+    EXPECT_EQ(menu()->menuState(), MainMenuState::MainMenu);
+    EXPECT_FALSE(Active("Canvas/Settings Popup"));
+    auto* stack = Orvex::Lumiray::Panels::PanelStack::Find(&engine());
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->size(), 0u);
+    Back();  // with nothing open, the front page's back action: the quit dialog
+    EXPECT_EQ(menu()->menuState(), MainMenuState::QuitPopUp);
+    EXPECT_EQ(stack->size(), 1u);
+}
+
 TEST_F(MainMenuTest, TheSettingsSwitchesAreStoredAtOnceAndSurviveARestart) {
     OpenMenu();
     auto* settings = engine().FindComponent<SettingMenuPopUp>();
@@ -338,7 +360,7 @@ namespace {
 
 TEST_F(MainMenuTest, TheMenuMusicPlaysAndTheMusicSwitchStopsAndRestartsIt) {
     OpenMenu();
-    CampaignSound* sound = SceneLinks::sound();
+    CampaignSound* sound = SoundLinks::sound();
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->IsHasSameClip(MusicType::MAIN_MENU));
     EXPECT_TRUE(sound->isPlayingBGMusic());

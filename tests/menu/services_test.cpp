@@ -2,6 +2,7 @@
 // notice and the speech bubbles.
 #include "tests/menu/menu_fixture.h"
 
+#include "links/share.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
 
@@ -60,13 +61,13 @@ TEST_F(ServicesTest, AFailedSignInShowsTheBannerAndBlocksSharingUntilItFades) {
     SignIn(Reply::Failure);
     EXPECT_FALSE(games()->isLoggedIn());
     EXPECT_EQ(TextOf("Canvas/Notice/Text"), ShareNotifyText::failPlayGamesText);
-    EXPECT_TRUE(SceneLinks::isShareDelay);
+    EXPECT_TRUE(ShareLinks::isShareDelay);
     auto* banner = Find("Canvas/Notice")->GetComponent<platform::UiGroup>();
     EXPECT_EQ(banner->alpha, 1.f);
     host->Advance(2.6);
-    EXPECT_TRUE(SceneLinks::isShareDelay);
+    EXPECT_TRUE(ShareLinks::isShareDelay);
     host->Advance(0.6);
-    EXPECT_FALSE(SceneLinks::isShareDelay);
+    EXPECT_FALSE(ShareLinks::isShareDelay);
     EXPECT_EQ(banner->alpha, 0.f);
 }
 

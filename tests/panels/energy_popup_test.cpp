@@ -1,5 +1,7 @@
 // The energy popup and the coin shop of Templates/Energy Popup in "Game Scene": opening from
 // the plus button, the back key, buying, the hand-over to the coin shop, the share reward.
+#include "links/popups.h"
+#include "links/share.h"
 #include "platform/testing/canvas_box.h"
 #include "tests/panels/panels_fixture.h"
 
@@ -98,7 +100,7 @@ TEST_F(PanelsTest, ThePopupShareRewardsTheEnergyOfTheMomentOnce) {
     host->Frames(2);
     EXPECT_EQ(PlayerData::playerCoin(), 550);
     EXPECT_EQ(shareService->requests.size(), 2u);
-    EXPECT_TRUE(&EnergyShopPopUp::isShareDelay == &SceneLinks::isShareDelay);
+    EXPECT_TRUE(&EnergyShopPopUp::isShareDelay == &ShareLinks::isShareDelay);
 }
 
 // A menu-like owner of the popup and the shop, as the main menu is: its own state value and
@@ -123,7 +125,7 @@ public:
 TEST_F(PanelsTest, TheTemplateWorksInASceneWithAnotherOwner) {
     platform::Node* menu = engine().sceneRoot().CreateChild("Menu");
     auto* owner = menu->AddComponent<MenuOwner>();
-    SceneLinks::energyPopupOwner.Reset(owner);
+    PopupLinks::energyPopupOwner.Reset(owner);
     platform::Layouts::Instantiate("Templates/Energy Popup", engine().sceneRoot());
     host->Frame();
     auto* popup = Find("Energy Popup/Energy Holder/Energy Shop")->GetComponent<EnergyShopPopUp>();
@@ -154,7 +156,7 @@ TEST_F(PanelsTest, TheTemplateWorksInASceneWithAnotherOwner) {
     EXPECT_EQ(owner->state, MenuOwner::State::MainMenu);
     EXPECT_FALSE(OnScreen("Energy Popup/Shop Holder"));
     EXPECT_EQ(PlayerData::playerCoin(), 10);
-    SceneLinks::energyPopupOwner.Reset();
+    PopupLinks::energyPopupOwner.Reset();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // GameOverPopUp, the base of the game-over panels: its UI-group switches, the menu return,
 // the base share and the creation step a derived panel replaces.
 #include "panels/game_over_pop_up.h"
+#include "play/scene_links.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {

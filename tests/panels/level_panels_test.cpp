@@ -1,8 +1,11 @@
 // The panels of "Game Scene" played through the input path: hint and skip, pause, the
 // level-failed panel (share, refill, the coin shop, playing on), the package-complete panel,
 // and the rules that hold across them (one slide at a time, one charge per tap).
+#include "links/sound.h"
 #include "panels/quiz_game_over.h"
 #include "platform/testing/canvas_box.h"
+#include "play/scene_links.h"
+#include "sliding/panel_stack.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace panels_test {
@@ -30,6 +33,9 @@ protected:
         return engine().sceneName() == "Main Menu" || engine().sceneLoadPending() ||
                log.Contains("Scene \"Main Menu\" not found");
     }
+    // The panels open on the scene's panel stack, the topmost last.
+    Orvex::Lumiray::Panels::PanelStack* stack() { return Orvex::Lumiray::Panels::PanelStack::Find(&engine()); }
+    std::size_t openPanels() { return stack() ? stack()->size() : 0; }
     void OpenHint(bool hint) {
         Tap(hint ? "Canvas/Bottom Bar/Hint Button" : "Canvas/Bottom Bar/Skip Button");
         WaitSlide();
@@ -246,7 +252,7 @@ TEST_F(LevelPanelsTest, TheMusicAndEffectSwitchesOfThePauseAreStored) {
     Tap("Canvas/Pause Panel/Pause/Card/Sfx/Switch");
     EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray music", 1), 0);
     EXPECT_EQ(platform::Settings::Plain().GetInt("lumiray sfx", 1), 0);
-    CampaignSound* sound = SceneLinks::sound();
+    CampaignSound* sound = SoundLinks::sound();
     ASSERT_NE(sound, nullptr);
     EXPECT_FALSE(sound->isPlayingBGMusic());
     Tap("Canvas/Pause Panel/Pause/Card/Music/Switch");
@@ -276,8 +282,8 @@ TEST_F(LevelPanelsTest, LevelFailedShareGivesOneEnergyAndThePlayGoesOn) {
     EXPECT_FALSE(GroupShown(kFailed));
     EXPECT_TRUE(Active(kFailed));  // hidden through its group only
     EXPECT_EQ(CurrentLevelName(), "Uji Satu");
-    EXPECT_TRUE(SceneLinks::sound()->IsHasSameClip(MusicType::GAME_SCENE));
-    EXPECT_TRUE(SceneLinks::sound()->isPlayingBGMusic());
+    EXPECT_TRUE(SoundLinks::sound()->IsHasSameClip(MusicType::GAME_SCENE));
+    EXPECT_TRUE(SoundLinks::sound()->isPlayingBGMusic());
 
     // Playing on: the back key pauses again instead of leaving the level.
     EXPECT_FALSE(failed()->isOpen());
@@ -310,7 +316,7 @@ TEST_F(LevelPanelsTest, RefillWithEnoughCoinsOrTheCoinShopWithout) {
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 5);
     EXPECT_EQ(PlayerData::playerCoin(), 0);
     EXPECT_FALSE(GroupShown(kFailed));
-    EXPECT_TRUE(SceneLinks::sound()->isPlayingBGMusic());
+    EXPECT_TRUE(SoundLinks::sound()->isPlayingBGMusic());
 }
 
 TEST_F(LevelPanelsTest, EnergyThatGrowsBackWhileThePanelWaitsOffersToPlayOn) {
@@ -415,5 +421,71 @@ TEST_F(LevelPanelsTest, ThePackageCompletePanelSharesForTheBonusAndReturnsToTheP
     SceneLinks::isGoingToLevelSelect = false;
 }
 
+// ---------------------------------------------------------------- the back key and the panel stack
+
+TEST_F(LevelPanelsTest, WithTheShopOverTheFailedPanelBackClosesOnlyTheShopAndNothingWhileItSlides) {
+    SetCoins(0);
+    StartScene(1);
+    WrongUntilEnergy(0);
+    ASSERT_TRUE(GroupShown(kFailed));
+    EXPECT_EQ(openPanels(), 1u);
+    Tap(std::string(kFailedCard) + "/Refill Button");  // no coins: the shop slides in over it
+    ASSERT_EQ(state(), GameState::ShopMenu);
+    EXPECT_EQ(openPanels(), 2u);
+    EXPECT_EQ(stack()->top(), Find(kShop)->GetComponent<ShopManager>());
+    platform::LogCapture log;
+    Back();  // the sliding shop keeps the press from the failed panel below
+    EXPECT_FALSE(MenuRequested(log));
+    EXPECT_EQ(state(), GameState::ShopMenu);
+    WaitSlide();
+    EXPECT_TRUE(OnScreen(kShopHolder));
+
+    Back();  // the top one only
+    WaitSlide();
+    EXPECT_FALSE(MenuRequested(log));
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_TRUE(GroupShown(kFailed));
+    EXPECT_EQ(openPanels(), 1u);
+    EXPECT_EQ(stack()->top(), failed());
+    Back();  // now the failed panel's: back to the menu
+    EXPECT_TRUE(MenuRequested(log));
+}
+
+TEST_F(LevelPanelsTest, APanelClosedByItsOwnButtonLeavesTheStackAndTheBackKeyPausesAgain) {
+    StartScene(1);
+    WrongUntilEnergy(3);
+    Tap(kAddEnergy);
+    WaitSlide();
+    ASSERT_EQ(state(), GameState::EnergyMenu);
+    EXPECT_EQ(openPanels(), 1u);
+    Tap(std::string(kEnergyShop) + "/Card/Close Button");
+    WaitSlide();
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_EQ(openPanels(), 0u);
+    Back();  // with no panel open: the scene's own back action, the pause
+    EXPECT_EQ(state(), GameState::PauseMenu);
+    EXPECT_EQ(openPanels(), 1u);
+    WaitSlide();
+    Tap("Canvas/Pause Panel/Pause/Card/Resume Button");
+    WaitSlide();
+    EXPECT_EQ(openPanels(), 0u);
+    EXPECT_FALSE(Active(kPauseHolder));
+}
+
+TEST_F(LevelPanelsTest, ABackPressDuringAPanelsSlideIsDroppedNotKeptForLater) {
+    StartScene(1);
+    OpenHint(true);
+    Back();  // closes the hint panel
+    EXPECT_EQ(state(), GameState::HintMenu);
+    Back();  // during its slide out: dropped (it does not pause once the panel is out)
+    WaitSlide();
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_EQ(openPanels(), 0u);
+    host->Advance(1);
+    EXPECT_EQ(state(), GameState::InGame);
+    EXPECT_FALSE(OnScreen(kPauseHolder));
+}
+
 }  // namespace
 }  // namespace panels_test
+

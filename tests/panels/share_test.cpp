@@ -3,6 +3,7 @@
 // kept the picture.
 #include <fstream>
 
+#include "links/share.h"
 #include "panels/screenshot_share.h"
 #include "tests/panels/panels_fixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(PanelsTest, TheShareCapturesTheScreenAndSaysWhereTheDesktopKeptIt) {
     StartScene(1);
     shareService->saved = dir / "Shared" / "screenshot-20260302-090000.png";
     Tap("Canvas/Bottom Bar/Share Button");
-    auto* sharer = dynamic_cast<ScreenshotShare*>(SceneLinks::sharer());
+    auto* sharer = dynamic_cast<ScreenshotShare*>(ShareLinks::sharer());
     ASSERT_NE(sharer, nullptr);
     EXPECT_TRUE(sharer->isBusy() || sharer->sharedCount() == 1);
     host->Frames(2);

@@ -14,6 +14,7 @@
 #include "app/game_setup.h"
 #include "audio/sound_manager.h"
 #include "energy/energy_handler.h"
+#include "links/sound.h"
 #include "pieces/random.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/data_dir.h"
@@ -161,8 +162,8 @@ protected:
         ASSERT_NE(keeper, nullptr);
         sound = keeper->AddComponent<RecordingSound>();
         fanfare = keeper->AddComponent<RecordingFanfare>();
-        SceneLinks::soundManager.Reset(sound);
-        SceneLinks::fanfareManager.Reset(fanfare);
+        SoundLinks::soundManager.Reset(sound);
+        SoundLinks::fanfareManager.Reset(fanfare);
         host->Frame();
     }
 

@@ -12,6 +12,7 @@
 #include "platform/testing/canvas_box.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "sliding/panel_stack.h"
 
 namespace timeattack_test {
 namespace {
@@ -461,6 +462,29 @@ TEST_F(TimeAttackTest, ThePausePanelFreezesTheCountdownAndIgnoresRequestsWhileSl
     EXPECT_TRUE(Find("Canvas/HUD/Pause Button")->GetComponent<platform::Button>()->interactable);
     host->Advance(1);
     EXPECT_LT(control()->currentTimer(), frozen - 0.9f);
+}
+
+TEST_F(TimeAttackTest, ThePausePanelClosedByItsResumeButtonLeavesTheBackKeyToTheScene) {
+    StartScene();
+    host->Advance(1);
+    Tap("Canvas/HUD/Pause Button");
+    host->Advance(1);
+    ASSERT_TRUE(pause()->isOpenend());
+    Tap("Canvas/Pause Panel/Pause/Card/Resume Button");
+    host->Advance(1);
+    ASSERT_FALSE(pause()->isOpenend());
+    auto* stack = Orvex::Lumiray::Panels::PanelStack::Find(&engine());
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->size(), 0u);
+    Back();  // no panel open: the scene's back action opens the pause panel again
+    EXPECT_TRUE(pause()->isTranslating());
+    host->Advance(1);
+    EXPECT_TRUE(pause()->isOpenend());
+    EXPECT_EQ(stack->top(), pause());
+    Back();  // and closes it
+    host->Advance(1);
+    EXPECT_FALSE(pause()->isOpenend());
+    EXPECT_FALSE(control()->isPopUp());
 }
 
 // The bar's width offset is the share of the countdown already gone, of the level's full

@@ -14,7 +14,7 @@
 #include "audio/fanfare_manager.h"
 #include "audio/register.h"
 #include "audio/sound_manager.h"
-#include "play/scene_links.h"
+#include "links/sound.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer_backend.h"
@@ -91,7 +91,7 @@ protected:
 TEST_F(SoundTest, FirstRunPlaysMusicAndEffectsAndLooksUpTheMissingClips) {
     SoundManager* sound = AddSoundManager();
     ASSERT_NE(sound, nullptr);
-    EXPECT_EQ(SceneLinks::sound(), sound);
+    EXPECT_EQ(SoundLinks::sound(), sound);
     EXPECT_TRUE(sound->isPlayingMusic());
     EXPECT_TRUE(sound->isPlayingSFX());
     EXPECT_EQ(sound->sfxButton.path, "Sounds/button sfx");

@@ -1,4 +1,4 @@
-#include "panels/slide.h"
+#include "sliding/slide.h"
 
 #include "platform/core/component.h"
 #include "platform/core/engine.h"

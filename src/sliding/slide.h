@@ -21,11 +21,6 @@ float SlideDistance(const platform::Component& component);
 // Moves holder right by distance; gives the parked anchored x.
 float Park(platform::Node& holder, float distance);
 
-// How long a panel takes to slide out: its own close duration, or below 0 the open one's.
-inline float CloseSeconds(float closeDuration, float moveDuration) {
-    return closeDuration >= 0 ? closeDuration : moveDuration;
-}
-
 // Slides holder's anchored x to x over seconds; the tween dies with owner, so done never
 // reaches a destroyed panel. A non-positive duration jumps at once (done runs now).
 platform::TweenHandle SlideX(platform::Node& holder, float x, float seconds, platform::Ease ease,
