@@ -219,8 +219,8 @@ n = "Ular Tangga"
 add(n, "Easy", picture_level(n, "Tebak nama permainan ini!",
                              "Sebutkan nama kedua gambar itu berurutan. Permainannya pakai dadu.", "Easy",
                              "ULAR TANGGA", [
-                                 emoji("Ular", "🐍", (-260, 330), 300), text("Tambah", "+", (0, 330), (140, 200), font=140),
-                                 emoji("Tangga", "🪜", (260, 330), 300), still(emoji("Dadu", "🎲", (0, 110), 140))],
+                                 emoji("Ular", "🐍", (-200, 400), 230), text("Tambah", "+", (0, 400), (120, 200), font=96),
+                                 emoji("Tangga", "🪜", (200, 400), 230)],
                              "ULAR", accepted=["ULARTANGGA", "ULAR DAN TANGGA", "ULAR-TANGGA"]))
 
 # DragAndDropManager: alone on the seesaw, your end stays down; weight on the far seat lifts
@@ -229,7 +229,7 @@ n = "Jungkat-Jungkit"
 PLANK = "#d9650f"
 add(n, "Easy", drop_level(n, "Kamu sendirian di jungkat-jungkit. Bikin kamu naik ke atas!",
                           "Jungkat-jungkit butuh dua pemain. Kalau temanmu belum datang, cari penggantinya yang berat.",
-                          "Easy", ("Kursi Seberang", "💺", (400, 110), (260, 230)), ("Boneka Beruang", "🧸", (-200, -470)),
+                          "Easy", ("Kursi Seberang", "", (400, 120), (240, 200)), ("Boneka Beruang", "🧸", (-200, -470)),
                           [("Balon", "🎈", (200, -470))], target_font=150,
                           extra=[box("Papan Bawah Kiri", (0, -90), (920, 44), PLANK, "plankA", rotation=12),
                                  box("Papan Bawah Kanan", (0, -90), (920, 44), PLANK, "plankB", active=False,
@@ -237,12 +237,13 @@ add(n, "Easy", drop_level(n, "Kamu sendirian di jungkat-jungkit. Bikin kamu naik
                                  box("Tiang", (0, -190), (70, 200), "#8d9aaa")],
                           on_drop=[call("plankA", "SetActive", False), call("plankB", "SetActive", True),
                                    call("meLow", "SetActive", False), call("meHigh", "SetActive", True),
-                                   call("seat", "SetActive", False),
+                                   call("seat", "SetActive", False), call("seatText", "SetActive", False),
                                    call("bearDown", "SetActive", True), call("up", "SetActive", True)]))
 LEVELS[-1][2]["root"]["children"] += [
     still(emoji("Kamu", "🧒", (-400, -110), 220, node_id="meLow")),
     still(emoji("Kamu di Atas", "🧒", (-400, 80), 220, node_id="meHigh", active=False)),
     still(emoji("Beruang Duduk", "🧸", (400, -100), 200, node_id="bearDown", active=False)),
+    still(text("Kursi Kosong", "kursi kosong", (400, 120), (230, 70), font=36, bold=False, node_id="seatText")),
     say("Naik", "Wiii, kamu di atas! 🎉", (0, -620), "up")]
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Kursi Seberang":
@@ -296,7 +297,7 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 # MultipleChoice: little brother faces you; the candy peeks out of the fist on your left,
 # which is his right hand.
 n = "Permen Adik"
-add(n, "Hard", choice_level(n, "Adik menyembunyikan permen. Di tangan mana permennya?",
+add(n, "Hard", choice_level(n, "Adik menyembunyikan permen. Tangan yang mana?",
                             "Adik berdiri berhadapan denganmu. Coba angkat tanganmu sendiri seperti dia.", "Hard",
                             ["Tangan kiri Adik", "Tangan kanan Adik", "Sudah dimakan Adik"], "Tangan kanan Adik", pos0=(0, -150),
                             gap=195,
@@ -314,7 +315,7 @@ LEVELS[-1][4][:] = [tap(at(n, "Tangan kiri Adik"))]
 n = "Engklek"
 squares = [("Kotak 1", "1", (0, -560)), ("Kotak 2", "2", (0, -345)), ("Kotak 4", "4", (-110, 85)),
            ("Kotak 5", "5", (110, 85)), ("Kotak 6", "6", (0, 300))]
-add(n, "Normal", sequence_level(n, "Giliranmu main engklek! Lompati kotaknya dari bawah sampai atas.",
+add(n, "Normal", sequence_level(n, "Giliranmu main engklek! Lompat dari kotak 1 sampai kotak 6.",
                                 "Di engklek, ada kotak yang tidak boleh diinjak. Lihat baik-baik di mana batumu jatuh.",
                                 "Normal", squares, ["Kotak 1", "Kotak 2", "Kotak 4", "Kotak 5", "Kotak 6"],
                                 vanish_text=False, size=(210, 205), font=80, extra=[
@@ -324,7 +325,7 @@ add(n, "Normal", sequence_level(n, "Giliranmu main engklek! Lompati kotaknya dar
                                                      call("onStone", "SetActive", True)]),
                                     say("Injak Batu", "Yah, kotak batumu terinjak! Giliranmu hangus.", (-0, 480),
                                         "onStone", font=44)]))
-LEVELS[-1][2]["root"]["children"].append(still(emoji("Gacuk", "🪨", (60, -150), 110)))
+LEVELS[-1][2]["root"]["children"].append(still(emoji("Gacuk", "🪨", (70, -170), 110)))
 LEVELS[-1][2]["root"]["children"].append(still(emoji("Kaki", "👣", (330, -560), 150)))
 LEVELS[-1][4][:] = [tap(at(n, "Kotak 1")), tap(at(n, "Kotak 2")), tap(at(n, "Kotak 3"))]
 
@@ -363,12 +364,12 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 # what sticks out of their hiding places. Catching a friend before they hid is cheating.
 n = "Tutup Mata"
 friends = [("Rani", "👧", -330), ("Bima", "👦", 0), ("Tika", "🧒", 330)]
-spots = [("Semak", "🌳", (-300, 120), "Sepatu", "👟", (-230, -30), "Rani ketemu!"),
-         ("Perosotan", "🛝", (290, 130), "Pita", "🎀", (330, 280), "Bima ketemu!"),
+spots = [("Semak", "🌳", (-300, 120), "Sepatu", "👟", (-230, -30), "Bima ketemu!"),
+         ("Perosotan", "🛝", (290, 130), "Pita", "🎀", (330, 280), "Rani ketemu!"),
          ("Tong Sampah", "🗑️", (0, -330), "Tangan", "🖐️", (90, -220), "Tika ketemu!")]
 kids = [holder("Mata Terpejam", piece("AppSwitch", "away", answer="None", minSecondsAway=2, OnReturn=[
     call("before", "SetActive", False), call("after", "SetActive", True), call("peek", "SetActive", False)])),
-    holder("Ngintip", piece("WaitingComponent", "nag", duration=6,
+    holder("Ngintip", piece("WaitingComponent", "nag", duration=4,
                             WhenTimeUpEvent=[call("peek", "SetActive", True)]), node_id="nagger"),
     {"name": "Sebelum", "id": "before", "rect": {"anchors": "stretch"}, "children": [
         still(emoji("Pohon", "🌳", (-300, 120), 300)), still(emoji("Perosotan Kosong", "🛝", (290, 130), 300))] + [
