@@ -163,7 +163,6 @@ lay = level(n, "TapItAll", {"targetList": [{"ref": "w%d" % i} for i in range(len
     still(text("Nama Dodi", "Dodi", (170, 80), (300, 70), font=40, bold=False)),
     still(text("Tantangan", "\"Pokoknya kamu nggak bakal menang!\"", (0, -120), (960, 100), font=46, bold=False)),
     say("Jangan Berantem", "Eh, jangan berantem beneran! Bukan Dodi lawanmu.", (0, -330), "nope"),
-    say("Menang", "Kata-katanya KO! 🏆", (0, -330), "won"),
 ], " ".join(taunt), "Baca lagi tantangannya. Yang harus kamu lawan itu siapa, atau apa?", "Easy",
     words=[(w, [call("game", "TapButton", i), call("hit%d" % i, "Vanish")]) for i, w in enumerate(taunt)])
 for i, word in enumerate(lay["root"]["children"][0]["children"]):
