@@ -332,24 +332,24 @@ LEVELS[-1][4][:] = [tap(at(n, "Kotak 1")), tap(at(n, "Kotak 2")), tap(at(n, "Kot
 # quick puff only makes tiny bubbles (no cost); popping the rival's bubble is cheating.
 n = "Gelembung Sabun"
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    still(emoji("Kamu", "😗", (-300, -420), 200)),
+    still(emoji("Kamu", "😗", (-300, -380), 220)),
+    still(emoji("Botol Sabun", "🧴", (300, -400), 170)),
     still(emoji("Dodi", "😎", (330, 420), 170)),
     emoji("Gelembung Dodi", "🫧", (130, 400), 190, on_click=[call("rival", "ReportWrong"), call("cheat", "SetActive", True),
                                                             call("tiny", "SetActive", False), call("tiny2", "SetActive", False)],
           extra=[piece(piece_id="rival")]),
-    {"name": "Cincin Tiup", "rect": rect((0, 0), (420, 420)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/page-dot-off", "color": "#ffffff"}},
+    {"name": "Cincin Tiup", "rect": rect((0, -20), (340, 476)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/gelembung-sabun-tongkat", "preserveAspect": True}},
         piece("LongPressButton", "blow", holdSeconds=2, progress={"ref": "grow"},
               OnShortPress=[call("tiny", "SetActive", True), call("tiny2", "SetActive", True),
                             call("cheat", "SetActive", False)],
               OnHoldDone=[call("tiny", "SetActive", False), call("tiny2", "SetActive", False), call("big", "SetActive", True),
                           call("cheat", "SetActive", False)])], "children": [
-        {"name": "Busa", "rect": {"anchors": "stretch"}, "components": [
-            {"type": "Image", "id": "grow", "fields": {"sprite": "Sprites/page-dot-on", "color": "#8fd3ff",
-                                                       "type": "Filled", "fillAmount": 0, "raycastTarget": False}}]},
-        still(text("Sabun", "air sabun", (0, 0), (380, 80), font=44, bold=False))]},
+        {"name": "Busa", "rect": rect((0, 79), (230, 230)), "components": [
+            {"type": "Image", "id": "grow", "fields": {"sprite": "Sprites/page-dot-on", "color": "#8fd3ffc0",
+                                                       "type": "Filled", "fillAmount": 0, "raycastTarget": False}}]}]},
     still(emoji("Gelembung Kecil", "🫧", (-200, 250), 110, node_id="tiny", active=False)),
-    still(emoji("Gelembung Raksasa", "🫧", (0, 10), 520, node_id="big", active=False)),
+    still(emoji("Gelembung Raksasa", "🫧", (0, 120), 560, node_id="big", active=False)),
     say("Kecil", "Pfft! Cuma keluar gelembung kecil-kecil.", (0, -620), "tiny2"),
     say("Curang", "Eh, jangan dipecahin punya Dodi! Curang!", (0, -620), "cheat"),
 ], "Lomba tiup gelembung! Bikin gelembung yang paling besar.",
