@@ -153,21 +153,24 @@ add(n, "VeryHard", calculator_level(n, "Buka brankasnya! Kodenya disembunyikan p
 
 # TapItAll on the instruction's own words: "lawan kataku" is taken at its word. The words of
 # the challenge are the opponent: each tap knocks one off the line. Hitting the rival on the
-# mat is a wrong move (no fighting for real).
+# mat is a wrong move (no fighting for real); the glove only gets you ready.
 n = "Lawan Kata"
 taunt = ["Lawan", "kataku", "kalau", "berani!"]
 lay = level(n, "TapItAll", {"targetList": [{"ref": "w%d" % i} for i in range(len(taunt))]}, [
-    still(emoji("Ring", "🥊", (-250, 300), 220)),
-    emoji("Dodi", "😤", (170, 260), 300, on_click=[call("dodi", "ReportWrong"), call("nope", "SetActive", True)],
+    emoji("Sarung Tinju", "🥊", (-250, 300), 220, on_click=[call("gloves", "SetActive", True), call("nope", "SetActive", False)]),
+    emoji("Dodi", "😤", (170, 260), 300, on_click=[call("dodi", "ReportWrong"), call("nope", "SetActive", True),
+                                                 call("gloves", "SetActive", False)],
           extra=[piece(piece_id="dodi")]),
     still(text("Nama Dodi", "Dodi", (170, 80), (300, 70), font=40, bold=False)),
     still(text("Tantangan", "\"Pokoknya kamu nggak bakal menang!\"", (0, -120), (960, 100), font=46, bold=False)),
     say("Jangan Berantem", "Eh, jangan berantem beneran! Bukan Dodi lawanmu.", (0, -330), "nope"),
+    say("Siap Tanding", "Sarung tinjunya sudah terpasang. Sekarang, mana lawanmu?", (0, -330), "gloves"),
 ], " ".join(taunt), "Baca lagi tantangannya. Yang harus kamu lawan itu siapa, atau apa?", "Easy",
     words=[(w, [call("game", "TapButton", i), call("hit%d" % i, "Vanish")]) for i, w in enumerate(taunt)])
 for i, word in enumerate(lay["root"]["children"][0]["children"]):
     word["components"] += [piece(piece_id="w%d" % i), vanish("hit%d" % i, 0.3)]
-add(n, "Easy", (lay, [tap('"Canvas/Game Panel/%s/Soal/Kata %d"' % (n, i + 1)) for i in range(len(taunt))] + ["wait 2.2"],
+add(n, "Easy", (lay, [tap(at(n, "Sarung Tinju")), "wait 0.2", "expect-active %s" % at(n, "Siap Tanding")]
+                + [tap('"Canvas/Game Panel/%s/Soal/Kata %d"' % (n, i + 1)) for i in range(len(taunt))] + ["wait 2.2"],
                 [tap(at(n, "Dodi"))]))
 
 # PlusMinusNumber: measure the pencil on a ruler that does not start at its tip.
