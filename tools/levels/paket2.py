@@ -229,7 +229,7 @@ add(n, "Easy", picture_level(n, "Tebak nama permainan ini!",
 # you. The balloon is too light to do it (a wrong move).
 n = "Jungkat-Jungkit"
 PLANK = "#d9650f"
-add(n, "Easy", drop_level(n, "Kamu sendirian di jungkat-jungkit. Bikin kamu naik ke atas!",
+add(n, "Easy", drop_level(n, "Kamu sendirian di jungkat-jungkit. Coba naik ke atas!",
                           "Jungkat-jungkit butuh dua pemain. Kalau temanmu belum datang, cari penggantinya yang berat.",
                           "Easy", ("Kursi Seberang", "", (400, 120), (240, 200)), ("Boneka Beruang", "🧸", (-200, -470)),
                           [("Balon", "🎈", (200, -470))], target_font=150,
@@ -318,7 +318,7 @@ n = "Engklek"
 squares = [("Kotak 1", "1", (0, -560)), ("Kotak 2", "2", (0, -345)), ("Kotak 4", "4", (-110, 85)),
            ("Kotak 5", "5", (110, 85)), ("Kotak 6", "6", (0, 300))]
 add(n, "Normal", sequence_level(n, "Giliranmu main engklek! Lompat dari kotak 1 sampai kotak 6.",
-                                "Di engklek, ada kotak yang tidak boleh diinjak. Lihat baik-baik di mana batumu jatuh.",
+                                "Engklek ada aturannya. Ingat lagi: batu yang kamu lempar tadi jatuh di mana?",
                                 "Normal", squares, ["Kotak 1", "Kotak 2", "Kotak 4", "Kotak 5", "Kotak 6"],
                                 vanish_text=False, size=(210, 205), font=80, extra=[
                                     button("Kotak 3", (0, -130), size=(210, 205), style="secondary", caption="3",
