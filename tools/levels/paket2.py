@@ -1,15 +1,50 @@
-"""Paket 2: read the words, look past the obvious."""
+"""Paket 2 (Waktu Main): an afternoon of play after school — toys, the games children play in the
+yard, the playground, pets, and the riddles friends throw at each other. Read the words, look
+past the obvious."""
+from families import FAMILIES
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import stored_drop_level, drop_level, shake_level, attitude_level, drive_level, slide_level
+from motion import backdrop, stored_drop_level, drop_level, shake_level, attitude_level, drive_level, slide_level
 
 LEVELS = []
 
 
 def add(name, difficulty, built):
     LEVELS.append((name, difficulty) + built)
+
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
+    node["components"][0]["fields"]["raycastTarget"] = False
+    return node
+
+
+def say(name, value, pos, node_id, width=960, font=46, active=False, text_id=None):
+    """A line that shows after a move (what the picture says back); it takes no hits."""
+    return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active, text_id=text_id)
+
+
+def holder(name, component, active=True, node_id=None):
+    n = {"name": name, "rect": rect((0, 0), (10, 10)), "components": [component]}
+    if not active:
+        n["active"] = False
+    if node_id:
+        n["id"] = node_id
+    return n
+
+
+def box(name, pos, size, colour, node_id=None, active=True, rotation=None):
+    r = rect(pos, size)
+    if rotation is not None:
+        r["rotation"] = rotation
+    n = {"name": name, "rect": r, "components": [{"type": "Image", "fields": {"color": colour, "raycastTarget": False}}]}
+    if node_id:
+        n["id"] = node_id
+    if not active:
+        n["active"] = False
+    return n
 
 
 # HudTarget: the car's battery is flat; the energy bolts of the HUD are the only charge on
@@ -116,11 +151,27 @@ add(n, "VeryHard", calculator_level(n, "Buka brankasnya! Kodenya disembunyikan p
                                                      {"type": "SwitchPosition", "id": "potMove",
                                                       "fields": {"positionList": [[300, 420], [420, 260]]}}])]))
 
-# MultipleChoice: the opposite of the word "lawan" itself.
+# TapItAll on the instruction's own words: "lawan kataku" is taken at its word. The words of
+# the challenge are the opponent: each tap knocks one off the line. Hitting the rival on the
+# mat is a wrong move (no fighting for real); the glove only gets you ready.
 n = "Lawan Kata"
-add(n, "Easy", choice_level(n, "Apa lawan kata dari LAWAN?", "Cari kata yang bunyinya mirip, tapi artinya berkebalikan.",
-                            "Easy", ["Musuh", "Kawan", "Saingan"], "Kawan", pos0=(0, 180),
-                            extra=[emoji("Tinju", "🥊", (-120, 430), 180), emoji("Salam", "🤝", (120, 430), 180)]))
+taunt = ["Lawan", "kataku", "kalau", "berani!"]
+lay = level(n, "TapItAll", {"targetList": [{"ref": "w%d" % i} for i in range(len(taunt))]}, [
+    emoji("Sarung Tinju", "🥊", (-250, 300), 220, on_click=[call("gloves", "SetActive", True), call("nope", "SetActive", False)]),
+    emoji("Dodi", "😤", (170, 260), 300, on_click=[call("dodi", "ReportWrong"), call("nope", "SetActive", True),
+                                                 call("gloves", "SetActive", False)],
+          extra=[piece(piece_id="dodi")]),
+    still(text("Nama Dodi", "Dodi", (170, 80), (300, 70), font=40, bold=False)),
+    still(text("Tantangan", "\"Pokoknya kamu nggak bakal menang!\"", (0, -120), (960, 100), font=46, bold=False)),
+    say("Jangan Berantem", "Eh, jangan berantem beneran! Bukan Dodi lawanmu.", (0, -330), "nope"),
+    say("Siap Tanding", "Sarung tinjunya sudah terpasang. Sekarang, mana lawanmu?", (0, -330), "gloves"),
+], " ".join(taunt), "Baca lagi tantangannya. Yang harus kamu lawan itu siapa, atau apa?", "Easy",
+    words=[(w, [call("game", "TapButton", i), call("hit%d" % i, "Vanish")]) for i, w in enumerate(taunt)])
+for i, word in enumerate(lay["root"]["children"][0]["children"]):
+    word["components"] += [piece(piece_id="w%d" % i), vanish("hit%d" % i, 0.3)]
+add(n, "Easy", (lay, [tap(at(n, "Sarung Tinju")), "wait 0.2", "expect-active %s" % at(n, "Siap Tanding")]
+                + [tap('"Canvas/Game Panel/%s/Soal/Kata %d"' % (n, i + 1)) for i in range(len(taunt))] + ["wait 2.2"],
+                [tap(at(n, "Dodi"))]))
 
 # PlusMinusNumber: measure the pencil on a ruler that does not start at its tip.
 n = "Alat Tulis"
@@ -163,6 +214,188 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
                               "Kalau malu, orang menutup wajahnya. Wajah ponsel itu layarnya.", "Hard",
                               "RotatePhone", "Tengkurap", "0 0 1", [emoji("Malu", "🙈", (0, 140), 420)], "Ajak bicara"))
 
+# ---- Waktu Main: the eight levels added to the first twelve ----
+
+# TebakGambar: a picture rebus of the board game every child owns: snake + ladder.
+n = "Ular Tangga"
+add(n, "Easy", picture_level(n, "Tebak nama permainan ini!",
+                             "Sebutkan nama kedua gambar itu berurutan. Permainannya pakai dadu.", "Easy",
+                             "ULAR TANGGA", [
+                                 emoji("Ular", "🐍", (-200, 400), 230), text("Tambah", "+", (0, 400), (120, 200), font=96),
+                                 emoji("Tangga", "🪜", (200, 400), 230)],
+                             "ULAR", accepted=["ULARTANGGA", "ULAR DAN TANGGA", "ULAR-TANGGA"]))
+
+# DragAndDropManager: alone on the seesaw, your end stays down; weight on the far seat lifts
+# you. The balloon is too light to do it (a wrong move).
+n = "Jungkat-Jungkit"
+PLANK = "#d9650f"
+add(n, "Easy", drop_level(n, "Kamu sendirian di jungkat-jungkit. Coba naik ke atas!",
+                          "Jungkat-jungkit butuh dua pemain. Kalau temanmu belum datang, cari penggantinya yang berat.",
+                          "Easy", ("Kursi Seberang", "", (400, 120), (240, 200)), ("Boneka Beruang", "🧸", (-200, -470)),
+                          [("Balon", "🎈", (200, -470))], target_font=150,
+                          extra=[box("Papan Bawah Kiri", (0, -90), (920, 44), PLANK, "plankA", rotation=12),
+                                 box("Papan Bawah Kanan", (0, -90), (920, 44), PLANK, "plankB", active=False,
+                                     rotation=-12),
+                                 box("Tiang", (0, -190), (70, 200), "#8d9aaa")],
+                          on_drop=[call("plankA", "SetActive", False), call("plankB", "SetActive", True),
+                                   call("meLow", "SetActive", False), call("meHigh", "SetActive", True),
+                                   call("seat", "SetActive", False), call("seatText", "SetActive", False),
+                                   call("bearDown", "SetActive", True), call("up", "SetActive", True)]))
+LEVELS[-1][2]["root"]["children"] += [
+    still(emoji("Kamu", "🧒", (-400, -110), 220, node_id="meLow")),
+    still(emoji("Kamu di Atas", "🧒", (-400, 80), 220, node_id="meHigh", active=False)),
+    still(emoji("Beruang Duduk", "🧸", (400, -100), 200, node_id="bearDown", active=False)),
+    still(text("Kursi Kosong", "kursi kosong", (400, 120), (230, 70), font=36, bold=False, node_id="seatText")),
+    say("Naik", "Wiii, kamu di atas! 🎉", (0, -620), "up")]
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Kursi Seberang":
+        node["id"] = "seat"
+    if node["name"] == "Boneka Beruang":
+        node["id"] = "bear"
+
+# MultipleChoice: a friend's riddle with a pun: the toy that always says yes is the yoyo
+# ("yo" is a yes among friends).
+n = "Tebak-tebakan"
+add(n, "Normal", choice_level(n, "Tebak-tebakan: mainan apa yang selalu bilang iya?",
+                              "Ini tebak-tebakan, bukan soal ujian. Ucapkan nama mainannya keras-keras.", "Normal",
+                              ["🪁 Layangan", "🪀 Yoyo", "🧸 Boneka", "🤖 Robot"], "🪀 Yoyo", pos0=(0, 200), gap=200,
+                              size=(600, 170),
+                              extra=[still(emoji("Teman", "😏", (-330, 420), 180)),
+                                     still(text("Kata Teman", "\"Yang ini pasti kamu nggak tahu!\"", (110, 420),
+                                                (700, 100), font=40, bold=False))]))
+LEVELS[-1][4][:] = [tap(at(n, "🪁 Layangan"))]
+
+# FlickObject: a kite only climbs on a headwind. The flag shows the wind blowing to the right,
+# so the runner must dash to the left, into it; running with the wind is a wrong move.
+n = "Layangan"
+add(n, "Hard", (level(n, "LevelParent", {}, [
+    backdrop(),
+    still(emoji("Awan", "☁️", (-280, 470), 200)),
+    box("Tiang Bendera", (330, 260), (16, 420), "#8d9aaa"),
+    still(emoji("Bendera", "🚩", (400, 420), 190)),
+    box("Rumput", (0, -560), (1080, 120), "#8ce99a"),
+    still(emoji("Layangan Tergeletak", "🪁", (230, -420), 200, node_id="kiteDown")),
+    still(emoji("Layangan Terbang", "🪁", (-250, 380), 220, node_id="kiteUp", active=False)),
+    {"name": "Pelari", "rect": rect((0, -330), (280, 280)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("FlickObject", "run", direction="X_Minus", minSpeed=1500, angleTolerance=40, flyDistance=260,
+              flyTime=0.4, OnFlickEvent=[call("kiteDown", "SetActive", False), call("kiteUp", "SetActive", True),
+                                         call("slow", "SetActive", False), call("fell", "SetActive", False),
+                                         call("flying", "SetActive", True)],
+              OnWrongFlick=[call("run", "ReportWrong"), call("fell", "SetActive", True),
+                            call("slow", "SetActive", False)],
+              OnSlowDrag=[call("slow", "SetActive", True), call("fell", "SetActive", False)])], "children": [
+        still(emoji("Anak", "🏃", (0, 0), 260))]},
+    say("Kurang Kencang", "Larinya kurang kencang, layangannya cuma terseret.", (0, -110), "slow"),
+    say("Jatuh", "Layangannya malah jatuh nyungsep!", (0, -110), "fell"),
+    say("Terbang", "Naik, naik, tinggi sekali! 🎉", (0, -110), "flying"),
+], "Angin sore lagi kencang. Terbangkan layanganmu!",
+    "Lihat ke mana bendera itu berkibar. Layangan hanya naik kalau diterpa angin dari depan.", "Hard"),
+    ["drag-by %s 60 0" % at(n, "Pelari"), "wait 0.5", "expect-active %s" % at(n, "Kurang Kencang"),
+     'expect-no-log "Wrong Move"', "flick %s -300 0" % at(n, "Pelari"), "wait 0.3",
+     "expect-active %s" % at(n, "Terbang")],
+    ["flick %s 300 0" % at(n, "Pelari")]))
+
+# MultipleChoice: little brother faces you; the candy peeks out of the fist on your left,
+# which is his right hand.
+n = "Permen Adik"
+add(n, "Hard", choice_level(n, "Adik menyembunyikan permen. Tangan yang mana?",
+                            "Adik berdiri berhadapan denganmu. Coba angkat tanganmu sendiri seperti dia.", "Hard",
+                            ["Tangan kiri Adik", "Tangan kanan Adik", "Sudah dimakan Adik"], "Tangan kanan Adik", pos0=(0, -150),
+                            gap=195,
+                            size=(660, 176), extra=[
+                                still(emoji("Adik", "🧒", (0, 370), 300)),
+                                still(text("Kata Adik", "\"Hayo, tebak! Kiri atau kanan?\"", (0, 180), (900, 90),
+                                           font=44, bold=False)),
+                                still(emoji("Bungkus Permen", "🍬", (-310, 80), 120)),
+                                still(emoji("Kepalan Pertama", "✊", (-230, 40), 200)),
+                                still(emoji("Kepalan Kedua", "✊", (230, 40), 200))]))
+LEVELS[-1][4][:] = [tap(at(n, "Tangan kiri Adik"))]
+
+# SequenceButtonsManager: hopscotch — hop the squares in order, but never the one the stone
+# (gacuk) lies on; a hop onto it is a wrong move.
+n = "Engklek"
+squares = [("Kotak 1", "1", (0, -560)), ("Kotak 2", "2", (0, -345)), ("Kotak 4", "4", (-110, 85)),
+           ("Kotak 5", "5", (110, 85)), ("Kotak 6", "6", (0, 300))]
+add(n, "Normal", sequence_level(n, "Giliranmu main engklek! Lompat dari kotak 1 sampai kotak 6.",
+                                "Engklek ada aturannya. Ingat lagi: batu yang kamu lempar tadi jatuh di mana?",
+                                "Normal", squares, ["Kotak 1", "Kotak 2", "Kotak 4", "Kotak 5", "Kotak 6"],
+                                vanish_text=False, size=(210, 205), font=80, extra=[
+                                    button("Kotak 3", (0, -130), size=(210, 205), style="secondary", caption="3",
+                                           font=80, extra=[piece(piece_id="stoneSquare")],
+                                           on_click=[call("stoneSquare", "ReportWrong"),
+                                                     call("onStone", "SetActive", True)]),
+                                    say("Injak Batu", "Yah, kotak batumu terinjak! Giliranmu hangus.", (-0, 480),
+                                        "onStone", font=44)]))
+LEVELS[-1][2]["root"]["children"].append(still(emoji("Gacuk", "🪨", (70, -170), 110)))
+LEVELS[-1][2]["root"]["children"].append(still(emoji("Kaki", "👣", (330, -560), 150)))
+LEVELS[-1][4][:] = [tap(at(n, "Kotak 1")), tap(at(n, "Kotak 2")), tap(at(n, "Kotak 3"))]
+
+# LongPressButton: the biggest soap bubble comes from one long, slow blow: hold the ring. A
+# quick puff only makes tiny bubbles (no cost); popping the rival's bubble is cheating.
+n = "Gelembung Sabun"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    still(emoji("Kamu", "😗", (-300, -380), 220)),
+    still(emoji("Botol Sabun", "🧴", (300, -400), 170)),
+    still(emoji("Dodi", "😎", (330, 420), 170)),
+    emoji("Gelembung Dodi", "🫧", (130, 400), 190, on_click=[call("rival", "ReportWrong"), call("cheat", "SetActive", True),
+                                                            call("tiny", "SetActive", False), call("tiny2", "SetActive", False)],
+          extra=[piece(piece_id="rival")]),
+    {"name": "Cincin Tiup", "rect": rect((0, -20), (340, 476)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/gelembung-sabun-tongkat", "preserveAspect": True}},
+        piece("LongPressButton", "blow", holdSeconds=2, progress={"ref": "grow"},
+              OnShortPress=[call("tiny", "SetActive", True), call("tiny2", "SetActive", True),
+                            call("cheat", "SetActive", False)],
+              OnHoldDone=[call("tiny", "SetActive", False), call("tiny2", "SetActive", False), call("big", "SetActive", True),
+                          call("cheat", "SetActive", False)])], "children": [
+        {"name": "Busa", "rect": rect((0, 79), (230, 230)), "components": [
+            {"type": "Image", "id": "grow", "fields": {"sprite": "Sprites/page-dot-on", "color": "#8fd3ffc0",
+                                                       "type": "Filled", "fillAmount": 0, "raycastTarget": False}}]}]},
+    still(emoji("Gelembung Kecil", "🫧", (-200, 250), 110, node_id="tiny", active=False)),
+    still(emoji("Gelembung Raksasa", "🫧", (0, 120), 560, node_id="big", active=False)),
+    say("Kecil", "Pfft! Cuma keluar gelembung kecil-kecil.", (0, -620), "tiny2"),
+    say("Curang", "Eh, jangan dipecahin punya Dodi! Curang!", (0, -620), "cheat"),
+], "Lomba tiup gelembung! Bikin gelembung yang paling besar.",
+    "Gelembung besar tidak lahir dari tiupan yang buru-buru.", "Normal"),
+    [tap(at(n, "Cincin Tiup")), "wait 0.3", "expect-active %s" % at(n, "Gelembung Kecil"), 'expect-no-log "Wrong Move"',
+     'long-press %s 2.3' % at(n, "Cincin Tiup"), "wait 0.2", "expect-active %s" % at(n, "Gelembung Raksasa")],
+    [tap(at(n, "Gelembung Dodi"))]))
+
+# AppSwitch, then TapItAll: you are "it": your friends only hide while you really do not
+# look, and your eyes are the screen: leave the game, come back, then find the three by
+# what sticks out of their hiding places. Catching a friend before they hid is cheating.
+n = "Tutup Mata"
+friends = [("Rani", "👧", -330), ("Bima", "👦", 0), ("Tika", "🧒", 330)]
+spots = [("Semak", "🌳", (-300, 120), "Sepatu", "👟", (-230, -30), "Bima ketemu!"),
+         ("Perosotan", "🛝", (290, 130), "Pita", "🎀", (330, 280), "Rani ketemu!"),
+         ("Tong Sampah", "🗑️", (0, -330), "Tangan", "🖐️", (90, -220), "Tika ketemu!")]
+kids = [holder("Mata Terpejam", piece("AppSwitch", "away", answer="None", minSecondsAway=2, OnReturn=[
+    call("before", "SetActive", False), call("after", "SetActive", True), call("peek", "SetActive", False)])),
+    holder("Ngintip", piece("WaitingComponent", "nag", duration=4,
+                            WhenTimeUpEvent=[call("peek", "SetActive", True)]), node_id="nagger"),
+    {"name": "Sebelum", "id": "before", "rect": {"anchors": "stretch"}, "children": [
+        still(emoji("Pohon", "🌳", (-300, 120), 300)), still(emoji("Perosotan Kosong", "🛝", (290, 130), 300))] + [
+        emoji(nm, ch, (x, -220), 220, on_click=[call("game", "OnWrongButton"), call("early", "SetActive", True)])
+        for nm, ch, x in friends] + [
+        still(text("Kata Teman", "\"Tutup matamu, ya! Jangan ngintip!\"", (0, -400), (960, 90), font=44, bold=False))]},
+    {"name": "Sesudah", "id": "after", "active": False, "rect": {"anchors": "stretch"}, "children": []},
+    say("Ngintip", "\"Ih, kamu ngintip terus! Kami nggak jadi sembunyi.\"", (0, -560), "peek"),
+    say("Curang", "Belum sembunyi sudah ditangkap. Curang!", (0, -640), "early")]
+after = kids[3]["children"]
+after.append(still(text("Siap", "Siap atau tidak, aku datang! Cari mereka.", (0, 430), (960, 90), font=46)))
+for i, (spot, ch, p, clue, cch, cp, found) in enumerate(spots):
+    after.append(still(emoji(spot, ch, p, 300)))
+    after.append(emoji(clue, cch, cp, 130, on_click=[call("game", "TapButton", i), call("found%d" % i, "SetActive", True)],
+                       extra=[piece(piece_id="f%d" % i)]))
+    after.append(say("Ketemu %d" % (i + 1), found, (0, -520 - 60 * i), "found%d" % i, font=40))
+add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(3)]}, kids,
+                          "Kamu yang jaga! Tutup mata dulu, biar teman-teman bisa sembunyi.",
+                          "Jaga yang jujur tidak melihat sama sekali, dan matamu di permainan ini adalah layarnya.",
+                          "VeryHard"),
+                    ["wait 1", "time-away 4", "wait 0.3", 'expect-visible "Siap atau tidak, aku datang! Cari mereka."']
+                    + [tap(at(n, "Sesudah/" + s[3])) for s in spots] + ["wait 2.2"],
+                    [tap(at(n, "Sebelum/Bima"))]))
+
 TWISTS = {
     "Mobil Mogok": "the car's battery is flat: tap the energy bolts of the HUD to start it; turning the key is the wrong move",
     "Akuarium": "slide the cloth off the tank first; the shark is a fish, the dolphin is not: it stays out of the aquarium",
@@ -172,12 +405,34 @@ TWISTS = {
     "Urutan Pelangi": "press the cards by the colour of their ink in rainbow order; each word names another colour",
     "Huruf A": "count the letter A in the instruction sentence itself: 7",
     "Brankas": "the code is on a note under the plant pot, and it is a sum of legs (2 + 2 + 4)",
-    "Lawan Kata": "the opposite of the word \"lawan\" itself is \"kawan\"",
+    "Lawan Kata": "\"lawan kataku\" taken at its word: knock the instruction's own words off one by one; hitting the rival is wrong",
     "Alat Tulis": "the pencil lies on the ruler from 3 to 10: it is 7 cm, not 10",
     "Makan Kucing": "two of the four cats are a reflection in the mirror: 2 fish",
     "Ponsel Malu": "lay the phone face down so that it can hide",
+    "Ular Tangga": "a picture rebus: snake (ular) + ladder (tangga) is the board game",
+    "Jungkat-Jungkit": "alone on the seesaw: the heavy teddy on the far seat lifts you; the balloon is too light",
+    "Tebak-tebakan": "a pun: the toy that always says yes is the yoyo (\"yo\" = iya)",
+    "Layangan": "a kite climbs only into the wind: the flag flies right, so flick the runner left; running with the wind is wrong",
+    "Permen Adik": "little brother faces you: the candy peeks from the fist on your left, his right hand",
+    "Engklek": "hopscotch: hop the squares in order but skip the one the stone lies on",
+    "Gelembung Sabun": "a big soap bubble needs one long slow blow: hold the ring; a quick tap makes tiny bubbles",
+    "Tutup Mata": "closing your eyes while friends hide is leaving the game (the screen is your eyes); then find the three by what sticks out",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Mobil Mogok", "Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas"}
+OUTSIDE = {"Mobil Mogok", "Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin dalam Es", "Huruf A", "Brankas",
+           "Lawan Kata", "Tutup Mata"}
+
+# The remade level's family and the new levels' (the first twelve's are in families.py).
+FAMILIES.update({
+    "Lawan Kata": ("the instruction is part of the puzzle", "knock-out-the-words-of-the-instruction"),
+    "Ular Tangga": ("word in a picture", "rebus-snake-plus-ladder"),
+    "Jungkat-Jungkit": ("everyday logic", "weight-on-the-far-seat-lifts-you"),
+    "Tebak-tebakan": ("riddle with a joke", "the-yoyo-always-says-yes"),
+    "Layangan": ("flick", "run-into-the-wind-to-fly-the-kite"),
+    "Permen Adik": ("point of view", "his-right-hand-is-on-your-left"),
+    "Engklek": ("rules of the game", "hopscotch-skip-the-stone-square"),
+    "Gelembung Sabun": ("long press", "one-long-blow-for-the-big-bubble"),
+    "Tutup Mata": ("app switch", "close-your-eyes-is-leaving-the-game"),
+})
