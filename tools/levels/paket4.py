@@ -79,13 +79,13 @@ add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for 
 # MultipleChoice: the sulking goat does the opposite of every order, so "Jangan pulang!" sends it
 # home; "Ayo pulang!" only makes it dig its hooves in.
 n = "Kambing Ngambek"
-add(n, "Normal", choice_level(n, "Kambing Nenek ngambek, tidak mau pulang. Suruh dia masuk kandang!",
+add(n, "Normal", choice_level(n, "Kambing Nenek ngambek. Suruh dia masuk kandang!",
                               "Kambing yang lagi ngambek selalu membantah. Apa pun yang kamu suruh, dia lakukan sebaliknya.",
                               "Normal", ["Ayo pulang!", "Jangan pulang!", "Gendong saja"], "Jangan pulang!",
-                              pos0=(0, -110), gap=210, size=(640, 176), extra=[
-                                  still(emoji("Kambing", "🐐", (-250, 300), 280)),
-                                  still(emoji("Kandang", "🛖", (300, 320), 280)),
-                                  say("Kata Kambing", "\"Pokoknya aku nggak mau nurut! 😤\"", (0, 520), None,
+                              pos0=(0, -130), gap=210, size=(640, 176), extra=[
+                                  still(emoji("Kambing", "🐐", (-250, 330), 280)),
+                                  still(emoji("Kandang", "🛖", (300, 350), 280)),
+                                  say("Kata Kambing", "\"Pokoknya aku nggak mau nurut! 😤\"", (0, 110), None,
                                       active=True, font=48)]))
 LEVELS[-1][4][:] = [tap(at(n, "Ayo pulang!"))]  # the wrong move: the plain order
 
@@ -168,15 +168,16 @@ for node in LEVELS[-1][2]["root"]["children"]:
 # and its spring rolls it up. Pushed up fast it jams (a wrong move); a slow drag springs back.
 n = "Tirai Jendela"
 add(n, "Easy", (level(n, "LevelParent", {}, [
-    box("Dinding", (0, 100), (1080, 1160), "#e9dcc3"),
-    box("Kusen", (0, 150), (660, 820), "#8b5a2b"),
-    box("Langit Pagi", (0, 150), (600, 760), "#bfe3ff"),
-    still(emoji("Matahari Pagi", "🌅", (0, 300), 300)),
-    still(emoji("Sawah", "🌾", (-150, -50), 200)),
-    still(emoji("Sawah 2", "🌾", (150, -50), 200)),
-    box("Gelap", (0, 100), (1080, 1160), "#1b2a4a99", node_id="dark"),
-    still(picture("Gulungan", "Sprites/tirai-gulung", (0, 520), (600, 80), node_id="rolled", active=False)),
-    {"name": "Tirai", "rect": rect((0, 150), (600, 760)), "components": [
+    box("Dinding", (0, -40), (1080, 1160), "#e9dcc3"),
+    box("Kusen", (0, 100), (660, 820), "#8b5a2b"),
+    box("Langit Pagi", (0, 100), (600, 760), "#bfe3ff"),
+    still(emoji("Matahari Pagi", "🌅", (0, 250), 300)),
+    still(emoji("Sawah", "🌾", (-150, -100), 200)),
+    still(emoji("Sawah 2", "🌾", (150, -100), 200)),
+    box("Gelap", (0, -40), (1080, 1160), "#1b2a4a99", node_id="dark"),
+    {"name": "Gulungan", "id": "rolled", "active": False, "rect": rect((0, 460), (600, 60)), "components": [
+        {"type": "Image", "fields": {"color": "#8b5a2b", "raycastTarget": False}}]},
+    {"name": "Tirai", "rect": rect((0, 100), (600, 760)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/tirai-gulung", "preserveAspect": True}},
         piece("FlickObject", "blind", direction="Y_Minus", minSpeed=1200, angleTolerance=50, flyDistance=120,
               flyTime=0.2,
@@ -269,7 +270,7 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 n = "Krik Krik"
 add(n, "Easy", hangman_level(n, "Lelucon Nenek garing, semua diam. Siapa yang masih bersuara?",
                              "Kalau lelucon garing, teman-temanmu suka menirukan bunyi hewan kecil di rumput malam hari.",
-                             "Easy", "JANGKRIK", "JANGKRIMOTEBUSL", "O", columns=5, word_y=40, keys_y=-420, extra=[
+                             "Easy", "JANGKRIK", "MSJOAUKTNBREGIL", "O", columns=5, word_y=40, keys_y=-420, extra=[
                                  still(emoji("Nenek", "👵", (-330, 420), 220)),
                                  still(text("Lelucon", "\"Kenapa air laut asin? Karena ikannya keringetan!\"",
                                             (140, 430), (640, 200), font=40)),
@@ -311,25 +312,31 @@ add(n, "Hard", sequence_level(n, "Bantu Pak Tani menanam padi sampai semua petak
                                      still(emoji("Bibit", "🌱", (380, -600), 160)),
                                      still(text("Jalan", "jalan masuk", (0, -700), (400, 60), font=34, bold=False))]))
 LEVELS[-1][4][:] = [tap(at(n, "Petak 4"))]  # the wrong move: the row by the dyke first
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"].startswith("Petak"):  # a plot of wet mud; planted, it turns green
+        node["components"][0]["fields"].update(sprite="Sprites/panel-inset", color="#9c7a55")
+        node["components"][1]["fields"]["pressedSprite"] = "Sprites/panel-inset"
+        node["components"][2]["fields"]["tappedColor"] = "#7cc35a"
+        node["children"][0]["components"][0]["fields"]["color"] = "#ffffff"
 
 # LongPressButton: the fish bites only when the rod is held still long enough; a tap lifts
 # the hook too soon, a grab at the fish in the water scares it off.
 n = "Mancing di Kali"
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    box("Kali", (0, 20), (1080, 560), "#6fb7e8"),
+    box("Kali", (0, -20), (1080, 400), "#6fb7e8"),
     still(emoji("Ikan", "🐟", (260, -60), 200)),
     emoji("Ikan Dekat", "🐟", (260, -60), 200, on_click=[call("scare", "ReportWrong"), call("fled", "SetActive", True),
                                                         call("fishNode", "SetActive", False)],
           node_id="fishNode", extra=[piece(piece_id="scare")]),
-    still(emoji("Pelampung", "🔴", (-60, 120), 90)),
-    {"name": "Pancing", "rect": rect((-280, 470), (340, 300)), "components": [
+    still(emoji("Pelampung", "🔴", (-130, 110), 80)),
+    {"name": "Pancing", "rect": rect((-300, 330), (340, 400)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("LongPressButton", "rod", holdSeconds=3, progress={"ref": "wait"},
               OnShortPress=[call("soon", "SetActive", True)],
               OnHoldDone=[call("soon", "SetActive", False), call("caught", "SetActive", True),
                           call("fishNode", "SetActive", False)])],
-     "children": [still(emoji("Joran", "🎣", (0, 0), 300)),
-                  {"name": "Sabar", "rect": rect((0, -170), (300, 24)), "components": [
+     "children": [still(picture("Joran", "Sprites/joran", (0, 0), (340, 400))),
+                  {"name": "Sabar", "rect": rect((0, -220), (300, 24)), "components": [
                       {"type": "Image", "id": "wait", "fields": {"color": "#1b2a4a", "type": "Filled",
                                                                  "fillAmount": 0, "raycastTarget": False}}]}]},
     box("Tepi Kali", (0, -560), (1080, 500), "#9ccf6a"),
@@ -360,10 +367,10 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     emoji("Pak Darto", "👨", (420, 60), 240, node_id="darto", active=False,
           on_click=[call("rules", "ReportSuccess")]),
     say("Teriak", "\"Heh! Itu dari pohonku!\"", (300, -120), "shout", width=560, font=42),
-    emoji("Mangga", "🥭", (-200, -200), 220, node_id="ground", on_click=[call("rules", "RaiseViewActive")]),
+    emoji("Mangga", "🥭", (-20, -160), 220, node_id="ground", on_click=[call("rules", "RaiseViewActive")]),
     emoji("Mangga di Tangan", "🥭", (-300, -480), 200, node_id="inHand", active=False,
           on_click=[call("rules", "ReportWrong"), call("ate", "SetActive", True)]),
-    still(emoji("Kamu", "🧒", (-300, -300), 200)),
+    still(emoji("Kamu", "🧒", (-340, -300), 200)),
     still(emoji("Rumah Nenek", "🏡", (-320, 380), 260)),
     say("Dimakan", "Nyam... eh, Pak Darto melotot!", (0, -700), "ate"),
 ], "Ada mangga jatuh di halaman Nenek. Ambil, yuk!", "Ambil saja dulu, nanti lihat apa yang terjadi.", "Normal"),
@@ -395,23 +402,24 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 # is the other half of the proverb: seen at once, and no answer.
 n = "Gajah di Pelupuk Mata"
 add(n, "VeryHard", (level(n, "LevelParent", {}, [
-    box("Sungai", (0, 480), (1080, 110), "#6fb7e8"),
-    emoji("Semut", "🐜", (360, 560), 130, on_click=[call("antNo", "ReportWrong"), call("ant", "SetActive", True)],
+    box("Sungai", (0, 445), (1080, 110), "#6fb7e8"),
+    emoji("Semut", "🐜", (380, 455), 130, on_click=[call("antNo", "ReportWrong"), call("ant", "SetActive", True)],
           extra=[piece(piece_id="antNo")]),
     {"name": "Pandangan", "rect": rect((0, -80), (900, 860)), "components": [
         {"type": "Image", "fields": {"color": "#cfe8a8"}}, {"type": "RectMask", "fields": {}}], "children": [
-        emoji("Gajah", "🐘", (60, -40), 300, hit=True, extra=[
-            piece("PinchScale", "view", minScale=1, maxScale=9, revealScale=0, hideScale=2.2, goal="Hide",
+        picture("Gajah", "Sprites/gajah", (0, 0), (4480, 3640), extra=[
+            piece("PinchScale", "view", minScale=0.1, maxScale=1.2, revealScale=0, hideScale=0.3, goal="Hide",
                   OnHide=[call("found", "SetActive", True), call("ant", "SetActive", False)])])]},
     say("Itu Semut", "Itu semut di seberang sungai. Kelihatan jelas, kan?", (0, -640), "ant", font=42),
     say("Ketemu", "Itu dia gajahnya! Dari tadi di depan matamu.", (0, -640), "found", font=42),
 ], "Kata Nenek, gajah di pelupuk mata tidak tampak. Temukan gajahnya!",
     "Yang terlalu dekat justru susah dilihat. Coba jauhkan pandanganmu.", "VeryHard"),
-    ["pinch %s 0.2" % at(n, "Pandangan/Gajah"), "wait 0.3", "expect-active %s" % at(n, "Ketemu")],
+    ["pinch %s 0.15" % at(n, "Pandangan/Gajah"), "wait 0.3", "expect-active %s" % at(n, "Ketemu")],
     [tap(at(n, "Semut"))]))
+
 for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] == "Pandangan":
-        node["children"][0]["rect"]["scale"] = [8, 8]
+    if node["name"] == "Pandangan":  # scaled about the elephant's flank, so it shrinks towards the middle
+        node["children"][0]["rect"]["pivot"] = [380 / 640, 1 - 270 / 520]
 
 # MultipleChoice: the broken jug needs a culprit: the black goat, the scapegoat of the idiom.
 n = "Kambing Hitam"
