@@ -80,7 +80,7 @@ add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for 
 # home; "Ayo pulang!" only makes it dig its hooves in.
 n = "Kambing Ngambek"
 add(n, "Normal", choice_level(n, "Kambing Nenek ngambek. Suruh dia masuk kandang!",
-                              "Kambing yang lagi ngambek selalu membantah. Apa pun yang kamu suruh, dia lakukan sebaliknya.",
+                              "Kambing yang lagi ngambek itu mirip adik kecil yang lagi ngambek: semua disuruh, semua dibantah.",
                               "Normal", ["Ayo pulang!", "Jangan pulang!", "Gendong saja"], "Jangan pulang!",
                               pos0=(0, -130), gap=210, size=(640, 176), extra=[
                                   still(emoji("Kambing", "🐐", (-250, 330), 280)),
@@ -344,7 +344,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     still(emoji("Nenek", "👵", (-330, -480), 200)),
     say("Terlalu Cepat", "Kailnya keburu diangkat, umpannya belum dimakan.", (0, -650), "soon", font=42),
     say("Kabur", "Byur! Ikannya kaget dan kabur.", (0, -650), "fled", font=42),
-    say("Dapat", "Strike! Dapat satu buat makan malam. 🐟", (0, -650), "caught", font=42),
+    say("Dapat", "Kena! Dapat satu buat makan malam. 🐟", (0, -650), "caught", font=42),
 ], "Nenek minta ikan buat makan malam. Pancing satu dari kali!",
     "Pemancing yang sabar tidak buru-buru mengangkat kailnya.", "Normal"),
     [tap(at(n, "Pancing")), "wait 0.3", "expect-active %s" % at(n, "Terlalu Cepat"), 'expect-no-log "Wrong Move"',
