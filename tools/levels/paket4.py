@@ -181,8 +181,9 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
     {"name": "Tirai", "rect": rect((0, 100), (600, 760)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/tirai-gulung", "preserveAspect": True}},
         piece("FlickObject", "blind", direction="Y_Minus", minSpeed=1200, angleTolerance=50, flyDistance=120,
-              flyTime=0.2,
+              flyTime=0.2, willClearLevel=False,
               OnFlickEvent=[call("blindNode", "SetActive", False), call("rolled", "SetActive", True),
+                            call("game", "DelayedResultHandler"),
                             call("view", "SetActive", True),
                             call("dark", "SetActive", False), call("jam", "SetActive", False),
                             call("heavy", "SetActive", False), call("open", "SetActive", True)],
@@ -197,7 +198,7 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
     say("Terbuka", "\"Nah, terang! Makasih, Cu.\"", (80, -640), "open", width=760, font=44),
 ], "Kamar Nenek masih gelap. Buka tirai gulungnya!",
     "Tirai gulung punya per di gulungannya. Per itu bekerja kalau tirainya ditarik, bukan didorong.", "Easy"),
-    ["flick %s 0 -200" % at(n, "Tirai"), "expect-active %s" % at(n, "Gulungan")],
+    ["flick %s 0 -200" % at(n, "Tirai"), "expect-active %s" % at(n, "Gulungan"), WAIT_DELAYED],
     ["flick %s 0 250" % at(n, "Tirai")]))
 
 # HudTarget (CoinDrag): the salt is finished; a coin dragged out of the coin counter to the
@@ -332,9 +333,10 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     still(emoji("Pelampung", "🔴", (-130, 110), 80)),
     {"name": "Pancing", "rect": rect((-300, 330), (340, 400)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
-        piece("LongPressButton", "rod", holdSeconds=3, progress={"ref": "wait"},
+        piece("LongPressButton", "rod", holdSeconds=3, progress={"ref": "wait"}, willClearLevel=False,
               OnShortPress=[call("soon", "SetActive", True)],
               OnHoldDone=[call("soon", "SetActive", False), call("caught", "SetActive", True),
+                          call("game", "DelayedResultHandler"),
                           call("fishNode", "SetActive", False)])],
      "children": [still(picture("Joran", "Sprites/joran", (0, 0), (340, 400))),
                   {"name": "Sabar", "rect": rect((0, -220), (300, 24)), "components": [
@@ -348,7 +350,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 ], "Nenek minta ikan buat makan malam. Pancing satu dari kali!",
     "Pemancing yang sabar tidak buru-buru mengangkat kailnya.", "Normal"),
     [tap(at(n, "Pancing")), "wait 0.3", "expect-active %s" % at(n, "Terlalu Cepat"), 'expect-no-log "Wrong Move"',
-     "long-press %s 3.3" % at(n, "Pancing")],
+     "long-press %s 3.3" % at(n, "Pancing"), "expect-active %s" % at(n, "Dapat"), WAIT_DELAYED],
     [tap(at(n, "Ikan Dekat"))]))
 
 # RuleSwitch: the mango that fell into Grandma's yard is picked up, then the neighbour shouts
@@ -366,7 +368,8 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     still(emoji("Pohon Mangga", "🌳", (400, 360), 320)),
     still(emoji("Pak Darto Diam", "👨", (420, 60), 240, node_id="darto0")),
     emoji("Pak Darto", "👨", (420, 60), 240, node_id="darto", active=False,
-          on_click=[call("rules", "ReportSuccess")]),
+          on_click=[call("thanks", "SetActive", True), call("shout", "SetActive", False),
+                    call("inHand", "SetActive", False), call("game", "DelayedResultHandler")]),
     say("Teriak", "\"Balikin, ya!\"", (400, -120), "shout", width=380, font=42),
     emoji("Mangga", "🥭", (-20, -160), 220, node_id="ground", on_click=[call("rules", "RaiseViewActive")]),
     emoji("Mangga di Tangan", "🥭", (-300, -480), 200, node_id="inHand", active=False,
@@ -374,10 +377,11 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     still(emoji("Kamu", "🧒", (-340, -300), 200)),
     still(emoji("Rumah Nenek", "🏡", (-320, 380), 260)),
     say("Dimakan", "Nyam... eh, Pak Darto melotot!", (0, -640), "ate"),
+    say("Makasih", "\"Makasih, jujur banget kamu! Nih, satu buat Nenek.\"", (0, -640), "thanks", font=40),
 ], "Ada mangga jatuh di halaman Nenek. Ambil, yuk!", "Ambil saja dulu, nanti lihat apa yang terjadi.", "Normal"),
     [tap(at(n, "Mangga")),
      'expect-text %s "\\"Heh, itu manggaku!\\" kata Pak Darto. Gimana, nih?"' % at(n, "Instruction"),
-     tap(at(n, "Pak Darto"))],
+     tap(at(n, "Pak Darto")), WAIT_DELAYED],
     [tap(at(n, "Mangga")), tap(at(n, "Mangga di Tangan"))]))
 
 # LevelParent: "ilmu padi": the stalk with the most grain bows the lowest; the tall upright
@@ -405,17 +409,19 @@ n = "Gajah di Pelupuk Mata"
 add(n, "VeryHard", (level(n, "LevelParent", {}, [
     box("Sungai", (0, 445), (1080, 110), "#6fb7e8"),
     emoji("Semut", "🐜", (380, 455), 130, on_click=[call("antNo", "ReportWrong"), call("ant", "SetActive", True)],
-          extra=[piece(piece_id="antNo")]),
+          node_id="antNode", extra=[piece(piece_id="antNo")]),
     {"name": "Pandangan", "rect": rect((0, -80), (900, 860)), "components": [
         {"type": "Image", "fields": {"color": "#cfe8a8"}}, {"type": "RectMask", "fields": {}}], "children": [
         picture("Gajah", "Sprites/gajah", (0, 0), (4480, 3640), extra=[
             piece("PinchScale", "view", minScale=0.1, maxScale=1.2, revealScale=0, hideScale=0.3, goal="Hide",
-                  OnHide=[call("found", "SetActive", True), call("ant", "SetActive", False)])])]},
+                  willClearLevel=False,
+                  OnHide=[call("found", "SetActive", True), call("ant", "SetActive", False), call("antNode", "SetActive", False),
+                          call("game", "DelayedResultHandler")])])]},
     say("Itu Semut", "Itu semut di seberang sungai. Kelihatan jelas, kan?", (0, -640), "ant", font=42),
     say("Ketemu", "Itu dia gajahnya! Dari tadi di depan matamu.", (0, -640), "found", font=42),
 ], "Kata Nenek, gajah di pelupuk mata tidak tampak. Temukan gajahnya!",
     "Yang terlalu dekat justru susah dilihat. Coba jauhkan pandanganmu.", "VeryHard"),
-    ["pinch %s 0.15" % at(n, "Pandangan/Gajah"), "wait 0.3", "expect-active %s" % at(n, "Ketemu")],
+    ["pinch %s 0.15" % at(n, "Pandangan/Gajah"), "wait 0.3", "expect-active %s" % at(n, "Ketemu"), WAIT_DELAYED],
     [tap(at(n, "Semut"))]))
 
 for node in LEVELS[-1][2]["root"]["children"]:
