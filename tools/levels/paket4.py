@@ -385,21 +385,23 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     [tap(at(n, "Mangga")), tap(at(n, "Mangga di Tangan"))]))
 
 # LevelParent: "ilmu padi": the stalk with the most grain bows the lowest; the tall upright
-# one is nearly empty.
+# one is nearly empty. The grains are small: the stalk's bow is what a player goes by.
 n = "Padi Merunduk"
 stalks = []
-for i, (x, angle, size, right) in enumerate(((-330, 0, 360, False), (0, -22, 300, False), (330, -58, 280, True))):
-    node = emoji("Padi %d" % (i + 1), "🌾", (x, 200 - (0 if not right else 80)), size,
-                 on_click=[call("s%d" % i, "ReportSuccess" if right else "ReportWrong")], extra=[piece(piece_id="s%d" % i)])
-    node["rect"]["rotation"] = angle
-    stalks.append(node)
-add(n, "Hard", (level(n, "LevelParent", {}, [
+for i, (x, sprite, right) in enumerate(((-330, "padi-tegak", False), (0, "padi-condong", False),
+                                        (330, "padi-merunduk", True))):
+    big = i == 0  # the upright one stands tallest
+    stalks.append(picture("Padi %d" % (i + 1), "Sprites/" + sprite, (x, 240 if big else 200),
+                          (340, 540) if big else (300, 460),
+                          on_click=[call("s%d" % i, "ReportSuccess" if right else "ReportWrong")],
+                          extra=[piece(piece_id="s%d" % i)]))
+add(n, "Normal", (level(n, "LevelParent", {}, [
     box("Sawah", (0, -160), (1080, 700), "#cfe8a8"),
     still(emoji("Pak Tani", "🧑‍🌾", (-330, -420), 220)),
     still(emoji("Karung", "🧺", (300, -430), 200)),
     still(text("Kata Pak Tani", "\"Pilih yang paling berisi, ya!\"", (0, -640), (900, 100), font=44)),
 ] + stalks, "Pak Tani mau panen. Ketuk batang padi yang bulirnya paling banyak!",
-    "Nenek sering berpesan: jadilah seperti padi.", "Hard"),
+    "Nenek sering berpesan: jadilah seperti padi.", "Normal"),
     [tap(at(n, "Padi 3"))], [tap(at(n, "Padi 1"))]))
 
 # PinchScale (pinch in): "gajah di pelupuk mata tak tampak": the grey wall filling the frame
@@ -428,13 +430,13 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Pandangan":  # scaled about the elephant's flank, so it shrinks towards the middle
         node["children"][0]["rect"]["pivot"] = [380 / 640, 1 - 270 / 520]
 
-# MultipleChoice: the broken jug needs a culprit: the black goat, the scapegoat of the idiom.
+# MultipleChoice: the broken vase needs a culprit: the black goat, the scapegoat of the idiom.
 n = "Kambing Hitam"
-add(n, "Normal", choice_level(n, "Kamu memecahkan kendi Nenek! Siapa yang paling pas disalahkan?",
+add(n, "Normal", choice_level(n, "Kamu memecahkan guci Nenek! Siapa yang paling pas disalahkan?",
                               "Ada hewan yang dari dulu selalu jadi korban kalau ada yang berbuat salah. Warnanya gelap.",
                               "Normal", ["Adik", "Kucing oren", "Kambing hitam"], "Kambing hitam",
                               pos0=(0, -110), gap=210, size=(640, 176), extra=[
-                                  still(emoji("Kendi", "🏺", (-120, 330), 260)),
+                                  still(emoji("Guci", "🏺", (-120, 330), 260)),
                                   still(emoji("Pecah", "💥", (80, 260), 160)),
                                   still(emoji("Kamu", "😬", (300, 380), 200))]))
 
@@ -459,7 +461,7 @@ TWISTS = {
     "Mangga Tetangga": "after the first move the neighbour claims the mango (the instruction changes): hand it to him; eating it is wrong",
     "Padi Merunduk": "ilmu padi: the stalk bowing lowest holds the most grain, not the tall upright one",
     "Gajah di Pelupuk Mata": "the grey wall filling the frame is the elephant, too close to see: pinch it smaller; the ant across the river is wrong",
-    "Kambing Hitam": "you broke the jug and must blame someone: the kambing hitam (scapegoat); blaming your little brother is wrong",
+    "Kambing Hitam": "you broke the vase and must blame someone: the kambing hitam (scapegoat); blaming your little brother is wrong",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
