@@ -306,15 +306,18 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
 # SequenceButtonsManager: "tandur" is "tanam mundur": rice is planted walking backwards, from
 # the far end of the field back to the dyke, so no seedling is trodden on.
 n = "Tandur"
-plots = [("Petak %d" % (i + 1), "lumpur", (0, 380 - i * 230)) for i in range(4)]
+# The dyke with the road runs along the top, where Pak Tani stands; the field stretches away
+# below it, so reading order (from the dyke) is the trampling order.
+plots = [("Petak %d" % (i + 1), "lumpur", (0, 170 - i * 215)) for i in range(4)]
 add(n, "Hard", sequence_level(n, "Bantu Pak Tani menanam padi sampai semua petak penuh!",
                               "Pak Tani menyebutnya tandur, singkatan dari dua kata. Bibit yang sudah ditanam jangan terinjak.",
-                              "Hard", plots, [p[0] for p in plots], vanish_text=False, size=(760, 200), font=40,
-                              extra=[box("Pematang", (0, -600), (1080, 160), "#9ccf6a"),
-                                     still(emoji("Pak Tani", "🧑‍🌾", (-380, -600), 200)),
-                                     still(emoji("Bibit", "🌱", (380, -600), 160)),
-                                     still(text("Jalan", "jalan masuk", (0, -700), (400, 60), font=34, bold=False))]))
-LEVELS[-1][4][:] = [tap(at(n, "Petak 4"))]  # the wrong move: the row by the dyke first
+                              "Hard", plots, [p[0] for p in reversed(plots)], vanish_text=False, size=(760, 190),
+                              font=40,
+                              extra=[box("Pematang", (0, 420), (1080, 150), "#9ccf6a"),
+                                     still(emoji("Pak Tani", "🧑‍🌾", (-380, 420), 190)),
+                                     still(emoji("Bibit", "🌱", (380, 420), 150)),
+                                     still(text("Jalan", "pematang", (0, 420), (400, 60), font=36, bold=False))]))
+LEVELS[-1][4][:] = [tap(at(n, "Petak 1"))]  # the wrong move: the plot by the dyke first
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"].startswith("Petak"):  # a plot of wet mud; planted, it turns green
         node["components"][0]["fields"].update(sprite="Sprites/panel-inset", color="#9c7a55")
@@ -456,7 +459,7 @@ TWISTS = {
     "Goreng Telur": "the egg fries and a level clear shows, but it is fake: the stove still burns; turn the fire off",
     "Krik Krik": "Grandma's joke falls flat: the only one still making a sound is the cricket (krik krik), guessed letter by letter",
     "Durian Runtuh": "a durian runtuh (windfall) still has its spikes: catching it in the air hurts (wrong); let it land, then pick it up",
-    "Tandur": "tandur = tanam mundur: plant the plots from the far end back to the dyke; the near plot first tramples the seedlings",
+    "Tandur": "tandur = tanam mundur: plant the plots from the far end back to the dyke where Pak Tani stands; the near plot first tramples the seedlings",
     "Mancing di Kali": "hold the rod still (long press) until the fish bites; a tap lifts the hook too soon, grabbing the fish scares it",
     "Mangga Tetangga": "after the first move the neighbour claims the mango (the instruction changes): hand it to him; eating it is wrong",
     "Padi Merunduk": "ilmu padi: the stalk bowing lowest holds the most grain, not the tall upright one",
