@@ -341,7 +341,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
               OnHoldDone=[call("soon", "SetActive", False), call("caught", "SetActive", True),
                           call("game", "DelayedResultHandler"),
                           call("fishNode", "SetActive", False)])],
-     "children": [still(picture("Joran", "Sprites/joran", (0, 0), (340, 400))),
+     "children": [still(picture("Joran", "Sprites/mancing-joran", (0, 0), (340, 400))),
                   {"name": "Sabar", "rect": rect((0, -220), (300, 24)), "components": [
                       {"type": "Image", "id": "wait", "fields": {"color": "#1b2a4a", "type": "Filled",
                                                                  "fillAmount": 0, "raycastTarget": False}}]}]},
