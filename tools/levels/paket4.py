@@ -300,7 +300,7 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
     say("Aduh", "Aduh! Durinya tajam!", (0, -330), "hurt"),
     say("Buk", "BUK! Nah, sekarang boleh diambil.", (0, -330), "thud"),
 ], "Kata Nenek, kamu bakal dapat durian runtuh. Tangkap duriannya!",
-    "Durian penuh duri. Tangan kosong bukan alat yang enak untuk menangkapnya.", "Easy"),
+    "Durian penuh duri, jangan ditangkap pakai tangan. Kata \"runtuh\" di soal itu petunjuknya.", "Easy"),
     ["wait 3.5", tap(at(n, "Durian di Tanah"))], [tap(at(n, "Durian"))]))
 
 # SequenceButtonsManager: "tandur" is "tanam mundur": rice is planted walking backwards, from
