@@ -1,4 +1,5 @@
-"""Paket 4: the last stretch; the answer often hides where nobody looks."""
+"""Paket 4 (Di Kampung): holidays at Grandma's in the village: the sun and the night sky, the rice
+field, the goat and the hens, the river, the neighbour's mango tree, Grandma's kitchen and sayings."""
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
@@ -14,6 +15,29 @@ def add(name, difficulty, built):
 
 def wiggle(vid):
     return {"type": "RotateObject", "id": vid, "fields": {"angle": -12, "speed": 0.2}}
+
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
+    for c in node["components"]:
+        if c["type"] in ("Text", "Image"):
+            c["fields"]["raycastTarget"] = False
+    return node
+
+
+def box(name, pos, size, colour, node_id=None, active=True):
+    n = {"name": name, "rect": rect(pos, size), "components": [
+        {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}]}
+    if node_id:
+        n["id"] = node_id
+    if not active:
+        n["active"] = False
+    return n
+
+
+def say(name, value, pos, node_id, width=960, font=46, active=False, color=INK):
+    """A line that shows after a move (what the picture says back); it takes no hits."""
+    return still(text(name, value, pos, (width, 110), font=font, node_id=node_id, active=active, color=color))
 
 
 # TapGame: find the sun behind the cloud, then tap it once per letter of MATAHARI.
@@ -52,20 +76,18 @@ add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for 
                           "VeryHard"),
     [tap(at(n, r[0])) for r in reds] + [tap(at(n, "Menyerah")), WAIT_DELAYED], [tap(at(n, "Pisang"))]))
 
-# DragAndDropManager: the goat will not be carried; it follows the grass into its pen.
+# MultipleChoice: the sulking goat does the opposite of every order, so "Jangan pulang!" sends it
+# home; "Ayo pulang!" only makes it dig its hooves in.
 n = "Kambing Ngambek"
-goat_in = emoji("Kambing Pulang", "🐐", (0, 0), 200, node_id="goatIn", active=False)
-add(n, "Normal", drop_level(n, "Kambingnya ngambek, tidak mau pulang. Bawa dia ke kandang!",
-                            "Kambing tidak mau dipaksa. Tapi perutnya gampang dibujuk.", "Normal",
-                            ("Kandang", "🛖", (290, 200), (380, 380)), ("Rumput", "🌿", (-300, -420)),
-                            [("Kambing", "🐐", (-280, 200))],
-                            on_drop=[call("goat", "SetActive", False), call("goatIn", "SetActive", True)]))
-for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] == "Kambing":
-        node["id"] = "goat"
-        node["rect"]["scale"] = [-1, 1]  # facing its pen
-    if node["name"] == "Kandang":
-        node["children"].append(goat_in)
+add(n, "Normal", choice_level(n, "Kambing Nenek ngambek. Suruh dia masuk kandang!",
+                              "Kambing yang lagi ngambek itu mirip adik kecil yang lagi ngambek: semua disuruh, semua dibantah.",
+                              "Normal", ["Ayo pulang!", "Jangan pulang!", "Gendong saja"], "Jangan pulang!",
+                              pos0=(0, -130), gap=210, size=(640, 176), extra=[
+                                  still(emoji("Kambing", "🐐", (-250, 330), 280)),
+                                  still(emoji("Kandang", "🛖", (300, 350), 280)),
+                                  say("Kata Kambing", "\"Pokoknya aku nggak mau nurut! 😤\"", (0, 110), None,
+                                      active=True, font=48)]))
+LEVELS[-1][4][:] = [tap(at(n, "Ayo pulang!"))]  # the wrong move: the plain order
 
 # AppSwitch: a watched pie never cools; leave the game for a while and it has.
 n = "Kue Panas"
@@ -106,16 +128,17 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     "Bintang yang paling dekat dengan bumi sudah menemanimu sejak pagi.", "Hard"),
     ["wait 5", tap(at(n, "Matahari"))], ["wait 2", tap(at(n, "Bintang 1"))]))
 
-# DragAndDropManager: cold eggs are warmed by the hen sitting on them; the fire would cook them.
+# PlusMinusNumber: three chicks peck about; two more hide under their mother's wings. The hen
+# can be dragged aside.
 n = "Induk Ayam"
-add(n, "Easy", drop_level(n, "Telur-telur ini kedinginan. Hangatkan mereka!",
-                          "Di kandang tidak ada selimut atau pemanas. Yang ada cuma penghuninya.", "Easy",
-                          ("Sarang", "🥚🥚", (0, 180), (620, 360)), ("Induk", "🐔", (-300, -420)),
-                          [("Api", "🔥", (300, -420))], target_font=170,
-                          on_drop=[call("henOn", "SetActive", True)]))
-for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] == "Sarang":
-        node["children"].append(emoji("Induk Mengeram", "🐔", (0, 40), 300, node_id="henOn", active=False))
+chicks = [still(emoji("Anak %d" % (i + 1), "🐥", p, 170)) for i, p in enumerate(((-380, 160), (380, 200), (-160, 40)))]
+hidden = [still(emoji("Anak Sembunyi %d" % (i + 1), "🐤", p, 150)) for i, p in enumerate(((-60, 330), (90, 300)))]
+hen = emoji("Induk", "🐔", (0, 340), 380, hit=True, extra=[
+    {"type": "DragObject", "id": "hen", "fields": {"parent": {"ref": "game"}, "dragType": "Free"}}])
+add(n, "Normal", number_level(n, "Telur ayam Nenek baru menetas. Ada berapa anak ayam?",
+                              "Anak ayam yang baru menetas suka berlindung di tempat yang hangat dan empuk.", "Normal",
+                              5, hi=10, start=0, extra=hidden + [hen] + chicks, field_y=-260, wrong_value=3))
+LEVELS[-1][3][:0] = ["drag-by %s 0 -300" % at(n, "Induk")]
 
 # AcceleroMultipleObjects: the marbles roll into the hole when the phone is tilted.
 n = "Kelereng"
@@ -141,12 +164,42 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Bola Kaca":
         node["children"][0]["components"][0]["fields"]["raycastTarget"] = False
 
-# MultipleChoice: the huge shadow on the curtain is only the cat sitting by the lamp.
+# FlickObject: Grandma's roller blind opens as roller blinds do: a quick tug down and let go,
+# and its spring rolls it up. Pushed up fast it jams (a wrong move); a slow drag springs back.
 n = "Tirai Jendela"
-add(n, "Easy", choice_level(n, "Ada bayangan besar di balik tirai! Siapa itu?",
-                            "Bayangan bisa jauh lebih besar dari pemiliknya. Lihat bentuknya baik-baik.", "Easy",
-                            ["Hantu", "Kucing", "Raksasa"], "Kucing", pos0=(0, -130), gap=190, size=(600, 160),
-                            extra=[picture("Tirai", "Sprites/bayangan-tirai", (0, 310), (460, 500))]))
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    box("Dinding", (0, -40), (1080, 1160), "#e9dcc3"),
+    box("Kusen", (0, 100), (660, 820), "#8b5a2b"),
+    box("Langit Pagi", (0, 100), (600, 760), "#bfe3ff"),
+    {"name": "Pemandangan", "id": "view", "active": False, "rect": rect((0, 0), (10, 10)), "children": [
+        still(emoji("Matahari Pagi", "🌅", (0, 250), 300)),
+        still(emoji("Sawah", "🌾", (-150, -100), 200)),
+        still(emoji("Sawah 2", "🌾", (150, -100), 200))]},
+    box("Gelap", (0, -40), (1080, 1160), "#1b2a4a99", node_id="dark"),
+    {"name": "Gulungan", "id": "rolled", "active": False, "rect": rect((0, 460), (600, 60)), "components": [
+        {"type": "Image", "fields": {"color": "#8b5a2b", "raycastTarget": False}}]},
+    {"name": "Tirai", "rect": rect((0, 100), (600, 760)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/tirai-gulung", "preserveAspect": True}},
+        piece("FlickObject", "blind", direction="Y_Minus", minSpeed=1200, angleTolerance=50, flyDistance=120,
+              flyTime=0.2, willClearLevel=False,
+              OnFlickEvent=[call("blindNode", "SetActive", False), call("rolled", "SetActive", True),
+                            call("game", "DelayedResultHandler"),
+                            call("view", "SetActive", True),
+                            call("dark", "SetActive", False), call("jam", "SetActive", False),
+                            call("heavy", "SetActive", False), call("open", "SetActive", True)],
+              OnWrongFlick=[call("blind", "ReportWrong"), call("jam", "SetActive", True),
+                            call("heavy", "SetActive", False)],
+              OnSlowDrag=[call("heavy", "SetActive", True), call("jam", "SetActive", False)])],
+     "id": "blindNode"},
+    still(emoji("Nenek", "👵", (-380, -470), 200)),
+    say("Macet", "Krek! Tirainya macet. Didorong ke atas begitu nggak bisa.", (80, -640), "jam", width=760,
+        font=42),
+    say("Berat", "Tirainya turun lagi... Kayaknya ada caranya.", (80, -640), "heavy", width=760, font=42),
+    say("Terbuka", "\"Nah, terang! Makasih, Cu.\"", (80, -640), "open", width=760, font=44),
+], "Kamar Nenek masih gelap. Buka tirai gulungnya!",
+    "Tirai gulung punya per di gulungannya. Per itu bekerja kalau tirainya ditarik, bukan didorong.", "Easy"),
+    ["flick %s 0 -200" % at(n, "Tirai"), "expect-active %s" % at(n, "Gulungan"), WAIT_DELAYED],
+    ["flick %s 0 250" % at(n, "Tirai")]))
 
 # HudTarget (CoinDrag): the salt is finished; a coin dragged out of the coin counter to the
 # stall buys some (the balance is not touched).
@@ -214,21 +267,206 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
      'tap "Canvas/Win Panel/Api Kompor"'],
     ['drag %s to %s' % (at(n, "Telur"), at(n, "Wajan")), "wait 0.5", 'tap "Canvas/Win Panel/Lanjut"']))
 
+# ---- Di kampung: eight more days at Grandma's in the village.
+
+# HangmanGames: Grandma's joke falls flat, nobody laughs: all that is heard is the cricket.
+n = "Krik Krik"
+add(n, "Easy", hangman_level(n, "Lelucon Nenek garing, semua diam. Siapa yang masih bersuara?",
+                             "Kalau lelucon garing, teman-temanmu suka menirukan bunyi hewan kecil di rumput malam hari.",
+                             "Easy", "JANGKRIK", "MSJOAUKTNBREGIL", "O", columns=5, word_y=40, keys_y=-420, extra=[
+                                 still(emoji("Nenek", "👵", (-330, 420), 220)),
+                                 still(text("Lelucon", "\"Kenapa air laut asin? Karena ikannya keringetan!\"",
+                                            (140, 430), (640, 200), font=40)),
+                                 still(text("Yang Diam", "😐  😑  😶", (0, 220), (700, 150), font=100, bold=False))]))
+
+# LevelParent: a durian runtuh (a windfall) still has its spikes: caught in the air it hurts;
+# once it has thudded down it is picked up.
+n = "Durian Runtuh"
+add(n, "Easy", (level(n, "LevelParent", {}, [
+    still(emoji("Pohon", "🌳", (0, 260), 620)),
+    box("Tanah", (0, -640), (1080, 360), "#9ccf6a"),
+    picture("Durian", "Sprites/durian", (120, 330), (200, 220), node_id="hanging",
+            on_click=[call("ouch", "ReportWrong"), call("hurt", "SetActive", True)],
+            extra=[piece(piece_id="ouch"), hop([(120, 330), (120, -40)], ) | {"id": "fall"}]),
+    picture("Durian di Tanah", "Sprites/durian", (120, -520), (240, 264), node_id="landed", active=False,
+            on_click=[call("pick", "ReportSuccess")], extra=[piece(piece_id="pick")]),
+    still(emoji("Kamu", "🧒", (-300, -470), 240)),
+    {"name": "Waktu", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "drop1", duration=2.5, isNeedToResetTimer=False,
+              WhenTimeUpEvent=[call("fall", "WhenActive")]),
+        piece("WaitingComponent", "drop2", duration=3.0, isNeedToResetTimer=False,
+              WhenTimeUpEvent=[call("hanging", "SetActive", False), call("landed", "SetActive", True),
+                               call("thud", "SetActive", True), call("hurt", "SetActive", False)])]},
+    say("Aduh", "Aduh! Durinya tajam!", (0, -330), "hurt"),
+    say("Buk", "BUK! Nah, sekarang boleh diambil.", (0, -330), "thud"),
+], "Kata Nenek, kamu bakal dapat durian runtuh. Tangkap duriannya!",
+    "Durian penuh duri, jangan ditangkap pakai tangan. Kata \"runtuh\" di soal itu petunjuknya.", "Easy"),
+    ["wait 3.5", tap(at(n, "Durian di Tanah"))], [tap(at(n, "Durian"))]))
+
+# SequenceButtonsManager: "tandur" is "tanam mundur": rice is planted walking backwards, from
+# the far end of the field back to the dyke, so no seedling is trodden on.
+n = "Tandur"
+# The dyke with the road runs along the top, where Pak Tani stands; the field stretches away
+# below it, so reading order (from the dyke) is the trampling order.
+plots = [("Petak %d" % (i + 1), "lumpur", (0, 170 - i * 215)) for i in range(4)]
+add(n, "Hard", sequence_level(n, "Bantu Pak Tani menanam padi sampai semua petak penuh!",
+                              "Pak Tani menyebutnya tandur, singkatan dari dua kata. Bibit yang sudah ditanam jangan terinjak.",
+                              "Hard", plots, [p[0] for p in reversed(plots)], vanish_text=False, size=(760, 190),
+                              font=40,
+                              extra=[box("Pematang", (0, 420), (1080, 150), "#9ccf6a"),
+                                     still(emoji("Pak Tani", "🧑‍🌾", (-380, 420), 190)),
+                                     still(emoji("Bibit", "🌱", (380, 420), 150)),
+                                     still(text("Jalan", "pematang", (0, 420), (400, 60), font=36, bold=False))]))
+LEVELS[-1][4][:] = [tap(at(n, "Petak 1"))]  # the wrong move: the plot by the dyke first
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"].startswith("Petak"):  # a plot of wet mud; planted, it turns green
+        node["components"][0]["fields"].update(sprite="Sprites/panel-inset", color="#9c7a55")
+        node["components"][1]["fields"]["pressedSprite"] = "Sprites/panel-inset"
+        node["components"][2]["fields"]["tappedColor"] = "#7cc35a"
+        node["children"][0]["components"][0]["fields"]["color"] = "#ffffff"
+
+# LongPressButton: the fish bites only when the rod is held still long enough; a tap lifts
+# the hook too soon, a grab at the fish in the water scares it off.
+n = "Mancing di Kali"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    box("Kali", (0, -20), (1080, 400), "#6fb7e8"),
+    emoji("Ikan Dekat", "🐟", (260, -60), 200, on_click=[call("scare", "ReportWrong"), call("fled", "SetActive", True),
+                                                        call("fishNode", "SetActive", False)],
+          node_id="fishNode", extra=[piece(piece_id="scare")]),
+    still(emoji("Pelampung", "🔴", (-130, 110), 80)),
+    {"name": "Pancing", "rect": rect((-300, 330), (340, 400)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        piece("LongPressButton", "rod", holdSeconds=3, progress={"ref": "wait"}, willClearLevel=False,
+              OnShortPress=[call("soon", "SetActive", True)],
+              OnHoldDone=[call("soon", "SetActive", False), call("caught", "SetActive", True),
+                          call("game", "DelayedResultHandler"),
+                          call("fishNode", "SetActive", False)])],
+     "children": [still(picture("Joran", "Sprites/mancing-joran", (0, 0), (340, 400))),
+                  {"name": "Sabar", "rect": rect((0, -220), (300, 24)), "components": [
+                      {"type": "Image", "id": "wait", "fields": {"color": "#1b2a4a", "type": "Filled",
+                                                                 "fillAmount": 0, "raycastTarget": False}}]}]},
+    box("Tepi Kali", (0, -560), (1080, 500), "#9ccf6a"),
+    still(emoji("Nenek", "👵", (-330, -480), 200)),
+    say("Terlalu Cepat", "Kailnya keburu diangkat, umpannya belum dimakan.", (0, -650), "soon", font=42),
+    say("Kabur", "Byur! Ikannya kaget dan kabur.", (0, -650), "fled", font=42),
+    say("Dapat", "Kena! Dapat satu buat makan malam. 🐟", (0, -650), "caught", font=42),
+], "Nenek minta ikan buat makan malam. Pancing satu dari kali!",
+    "Pemancing yang sabar tidak buru-buru mengangkat kailnya.", "Normal"),
+    [tap(at(n, "Pancing")), "wait 0.3", "expect-active %s" % at(n, "Terlalu Cepat"), 'expect-no-log "Wrong Move"',
+     "long-press %s 3.3" % at(n, "Pancing"), "expect-active %s" % at(n, "Dapat"), WAIT_DELAYED],
+    [tap(at(n, "Ikan Dekat"))]))
+
+# RuleSwitch: the mango that fell into Grandma's yard is picked up, then the neighbour shouts
+# over the fence that it is his: the instruction changes; hand it back, eating it is wrong.
+n = "Mangga Tetangga"
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    {"name": "Aturan", "rect": rect((0, 0), (10, 10)), "components": [
+        {"type": "RuleSwitch", "id": "rules", "fields": {
+            "parent": {"ref": "game"},
+            "newInstruction": "\"Heh, itu manggaku!\" kata Pak Darto. Gimana, nih?",
+            "newHint": "Yang punya pohon ada di balik pagar. Nenek pasti malu kalau cucunya makan mangga orang.",
+            "firstRules": [{"ref": "ground"}, {"ref": "darto0"}],
+            "secondRules": [{"ref": "inHand"}, {"ref": "darto"}, {"ref": "shout"}]}}]},
+    box("Pagar", (200, 200), (30, 700), "#8b5a2b"),
+    still(emoji("Pohon Mangga", "🌳", (400, 360), 320)),
+    still(emoji("Pak Darto Diam", "👨", (420, 60), 240, node_id="darto0")),
+    emoji("Pak Darto", "👨", (420, 60), 240, node_id="darto", active=False,
+          on_click=[call("thanks", "SetActive", True), call("shout", "SetActive", False),
+                    call("inHand", "SetActive", False), call("game", "DelayedResultHandler")]),
+    say("Teriak", "\"Balikin, ya!\"", (400, -120), "shout", width=380, font=42),
+    emoji("Mangga", "🥭", (-20, -160), 220, node_id="ground", on_click=[call("rules", "RaiseViewActive")]),
+    emoji("Mangga di Tangan", "🥭", (-300, -480), 200, node_id="inHand", active=False,
+          on_click=[call("rules", "ReportWrong"), call("ate", "SetActive", True)]),
+    still(emoji("Kamu", "🧒", (-340, -300), 200)),
+    still(emoji("Rumah Nenek", "🏡", (-320, 380), 260)),
+    say("Dimakan", "Nyam... eh, Pak Darto melotot!", (0, -640), "ate"),
+    say("Makasih", "\"Makasih, jujur banget kamu! Nih, satu buat Nenek.\"", (0, -640), "thanks", font=40),
+], "Ada mangga jatuh di halaman Nenek. Ambil, yuk!", "Ambil saja dulu, nanti lihat apa yang terjadi.", "Normal"),
+    [tap(at(n, "Mangga")),
+     'expect-text %s "\\"Heh, itu manggaku!\\" kata Pak Darto. Gimana, nih?"' % at(n, "Instruction"),
+     tap(at(n, "Pak Darto")), WAIT_DELAYED],
+    [tap(at(n, "Mangga")), tap(at(n, "Mangga di Tangan"))]))
+
+# LevelParent: "ilmu padi": the stalk with the most grain bows the lowest; the tall upright
+# one is nearly empty. The grains are small: the stalk's bow is what a player goes by.
+n = "Padi Merunduk"
+stalks = []
+for i, (x, sprite, right) in enumerate(((-330, "padi-tegak", False), (0, "padi-condong", False),
+                                        (330, "padi-merunduk", True))):
+    big = i == 0  # the upright one stands tallest
+    stalks.append(picture("Padi %d" % (i + 1), "Sprites/" + sprite, (x, 240 if big else 200),
+                          (340, 540) if big else (300, 460),
+                          on_click=[call("s%d" % i, "ReportSuccess" if right else "ReportWrong")],
+                          extra=[piece(piece_id="s%d" % i)]))
+add(n, "Normal", (level(n, "LevelParent", {}, [
+    box("Sawah", (0, -160), (1080, 700), "#cfe8a8"),
+    still(emoji("Pak Tani", "🧑‍🌾", (-330, -420), 220)),
+    still(emoji("Karung", "🧺", (300, -430), 200)),
+    still(text("Kata Pak Tani", "\"Pilih yang paling berisi, ya!\"", (0, -640), (900, 100), font=44)),
+] + stalks, "Pak Tani mau panen. Ketuk batang padi yang bulirnya paling banyak!",
+    "Nenek sering berpesan: jadilah seperti padi.", "Normal"),
+    [tap(at(n, "Padi 3"))], [tap(at(n, "Padi 1"))]))
+
+# PinchScale (pinch in): "gajah di pelupuk mata tak tampak": the grey wall filling the frame
+# is the elephant, too close to see; pinched smaller it shows whole. The ant across the river
+# is the other half of the proverb: seen at once, and no answer.
+n = "Gajah di Pelupuk Mata"
+add(n, "VeryHard", (level(n, "LevelParent", {}, [
+    box("Sungai", (0, 445), (1080, 110), "#6fb7e8"),
+    emoji("Semut", "🐜", (380, 455), 130, on_click=[call("antNo", "ReportWrong"), call("ant", "SetActive", True)],
+          node_id="antNode", extra=[piece(piece_id="antNo")]),
+    {"name": "Pandangan", "rect": rect((0, -80), (900, 860)), "components": [
+        {"type": "Image", "fields": {"color": "#cfe8a8"}}, {"type": "RectMask", "fields": {}}], "children": [
+        picture("Gajah", "Sprites/gajah", (0, 0), (4480, 3640), extra=[
+            piece("PinchScale", "view", minScale=0.1, maxScale=1.2, revealScale=0, hideScale=0.3, goal="Hide",
+                  willClearLevel=False,
+                  OnHide=[call("found", "SetActive", True), call("ant", "SetActive", False), call("antNode", "SetActive", False),
+                          call("game", "DelayedResultHandler")])])]},
+    say("Itu Semut", "Itu semut di seberang sungai. Kelihatan jelas, kan?", (0, -640), "ant", font=42),
+    say("Ketemu", "Itu dia gajahnya! Dari tadi di depan matamu.", (0, -640), "found", font=42),
+], "Kata Nenek, gajah di pelupuk mata tidak tampak. Temukan gajahnya!",
+    "Yang terlalu dekat justru susah dilihat. Coba jauhkan pandanganmu.", "VeryHard"),
+    ["pinch %s 0.15" % at(n, "Pandangan/Gajah"), "wait 0.3", "expect-active %s" % at(n, "Ketemu"), WAIT_DELAYED],
+    [tap(at(n, "Semut"))]))
+
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Pandangan":  # scaled about the elephant's flank, so it shrinks towards the middle
+        node["children"][0]["rect"]["pivot"] = [380 / 640, 1 - 270 / 520]
+
+# MultipleChoice: the broken vase needs a culprit: the black goat, the scapegoat of the idiom.
+n = "Kambing Hitam"
+add(n, "Normal", choice_level(n, "Kamu memecahkan guci Nenek! Siapa yang paling pas disalahkan?",
+                              "Ada hewan yang dari dulu selalu jadi korban kalau ada yang berbuat salah. Warnanya gelap.",
+                              "Normal", ["Adik", "Kucing oren", "Kambing hitam"], "Kambing hitam",
+                              pos0=(0, -110), gap=210, size=(640, 176), extra=[
+                                  still(emoji("Guci", "🏺", (-120, 330), 260)),
+                                  still(emoji("Pecah", "💥", (80, 260), 160)),
+                                  still(emoji("Kamu", "😬", (300, 380), 200))]))
+
+
 TWISTS = {
     "Matahari Sembunyi": "the sun hides behind the cloud (drag it away first), then tap it once per letter of MATAHARI: 8",
     "Serba Merah": "the red Menyerah (give up) button is red too",
-    "Kambing Ngambek": "the goat cannot be dragged; drag the grass into the pen and it follows",
+    "Kambing Ngambek": "the sulking goat does the opposite of every order: \"Jangan pulang!\" sends it home",
     "Kue Panas": "a watched pie never cools: leave the game (switch apps) for a few seconds and it has; eating it is wrong",
     "Bintang Pertama": "the stars of the evening come out one by one, but the first star seen today is the sun",
-    "Induk Ayam": "the cold eggs are warmed by the hen sitting on them; the fire would cook them",
+    "Induk Ayam": "count the chicks: two more hide under the hen; drag her aside to see all five",
     "Kelereng": "no flicking: tilt the phone to the right and the marbles roll into the hole",
     "Bola Salju": "a snow globe snows once it is turned over: turn it with two fingers to 180 degrees",
-    "Tirai Jendela": "the monster-sized shadow on the curtain has a cat's ears, whiskers and tail",
+    "Tirai Jendela": "a roller blind opens with a quick tug down and let go (flick down); pushed up it jams",
     "Kurang Asin": "the salt is finished: drag a coin out of the HUD's coin counter to the stall (the balance stays)",
     "Berjemur": "lay the phone down face up, like sunbathing",
     "Goreng Telur": "the egg fries and a level clear shows, but it is fake: the stove still burns; turn the fire off",
+    "Krik Krik": "Grandma's joke falls flat: the only one still making a sound is the cricket (krik krik), guessed letter by letter",
+    "Durian Runtuh": "a durian runtuh (windfall) still has its spikes: catching it in the air hurts (wrong); let it land, then pick it up",
+    "Tandur": "tandur = tanam mundur: plant the plots from the far end back to the dyke where Pak Tani stands; the near plot first tramples the seedlings",
+    "Mancing di Kali": "hold the rod still (long press) until the fish bites; a tap lifts the hook too soon, grabbing the fish scares it",
+    "Mangga Tetangga": "after the first move the neighbour claims the mango (the instruction changes): hand it to him; eating it is wrong",
+    "Padi Merunduk": "ilmu padi: the stalk bowing lowest holds the most grain, not the tall upright one",
+    "Gajah di Pelupuk Mata": "the grey wall filling the frame is the elephant, too close to see: pinch it smaller; the ant across the river is wrong",
+    "Kambing Hitam": "you broke the vase and must blame someone: the kambing hitam (scapegoat); blaming your little brother is wrong",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Goreng Telur", "Kelereng", "Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
+OUTSIDE = {"Durian Runtuh", "Gajah di Pelupuk Mata", "Goreng Telur", "Kelereng", "Kurang Asin", "Berjemur", "Matahari Sembunyi", "Serba Merah", "Kue Panas", "Bintang Pertama"}
