@@ -68,10 +68,12 @@ bool HudTarget::OnHudUsed() {
     return keepNormalAction;
 }
 
-bool HudTarget::AcceptsCoinOn(Node* target) const {
-    if (!target) return false;
-    if (Node* want = dropTarget.get()) return target->IsDescendantOf(want);
-    return target->IsDescendantOf(&LevelNode(*this));
+bool HudTarget::AcceptsDropOn(Node* target, platform::Vec2 at) const {
+    if (Node* want = dropTarget.get()) return target && target->IsDescendantOf(want);
+    // Anywhere on the level off the HUD's bars, on a part of the level that takes hits or a bare one.
+    Node& levelNode = LevelNode(*this);
+    if (LevelHud::IsOverHud(at)) return false;
+    return (target && target->IsDescendantOf(&levelNode)) || levelNode.rect().Contains(levelNode.WorldToLocal(at));
 }
 
 void HudTarget::Register(platform::TypeRegistry& r) {
