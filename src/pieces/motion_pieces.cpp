@@ -237,7 +237,11 @@ void HiddenObject::OnCreate() {
     ComponentObject::OnCreate();
     platform::Node& n = node();
     _finishPosition = n.position();
-    if (!(initialPosition == Vec3{0, 0, 0})) return;
+    if (!(initialPosition == Vec3{0, 0, 0})) {
+        // It starts where the layout says, in the units of its "pos", and slides to its place.
+        n.SetAnchoredPosition({initialPosition.x, initialPosition.y});
+        return;
+    }
     const platform::Engine* e = n.engine();
     const platform::Vec2 screen = e ? e->canvasSize() : platform::Vec2{1080, 1920};
     Vec3 start = _finishPosition;
