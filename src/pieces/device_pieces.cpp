@@ -51,10 +51,16 @@ void Pulse(Node& n) {
 
 // ---------------------------------------------------------------- HudTarget
 
+void HudTarget::OnCreate() {
+    ComponentObject::OnCreate();
+    // At once, not at the first frame: a tap in the level's very first frame counts too. The
+    // level scene exists by now (the level is created inside it).
+    LevelHud::Watch(control);
+}
+
 void HudTarget::OnFirstFrame() {
     ComponentObject::OnFirstFrame();
-    // The level scene exists by now (the level was created inside it).
-    LevelHud::Watch(control);
+    LevelHud::Watch(control);  // a piece set up in code after its creation
 }
 
 bool HudTarget::OnHudUsed() {

@@ -48,6 +48,7 @@ public:
     platform::Callbacks OnHudUse;
     int _uses = 0;
 
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     HudControl claimedControl() const override { return control; }

@@ -50,7 +50,9 @@ protected:
 
     void Start(const std::string& example) { StartLevel("Levels/Examples/Paket 1/", example, 1); }
     // A campaign level: its one-level package list names it in the package of its folder.
-    void StartLevel(const std::string& folder, const std::string& levelName, int package) {
+    // With firstMove, that runs straight after the scene command, in the level's first frames.
+    void StartLevel(const std::string& folder, const std::string& levelName, int package,
+                    const std::string& firstMove = "") {
         name = levelName;
         ReloadCampaignState();
         std::string error;
@@ -62,7 +64,7 @@ protected:
             return std::nullopt;
         };
         runner = std::make_unique<platform::PlayerScriptRunner>(*host, hooks);
-        Run("scene \"Game Scene\"\nwait 0.5\n");
+        Run("scene \"Game Scene\"\n" + (firstMove.empty() ? std::string("wait 0.5\n") : firstMove));
         ASSERT_NE(level(), nullptr) << levelName << " is not on screen";
     }
 
@@ -189,6 +191,33 @@ TEST_F(DeviceSceneTest, TheHintBulbDraggedIntoTheKitchenLightsIt) {
     Run("drag \"Canvas/Bottom Bar/Hint Button\" to " + At("Gelap") + "\nwait 0.5\nexpect-inactive " + At("Gelap") +
         "\n");
     Run("tap " + At("Garam") + "\nexpect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
+}
+
+// A player (or a player script) that acts at once: a move in the level's very first frame
+// counts like any later one, for the attitude pieces and the HUD claims alike.
+TEST_F(DeviceSceneTest, AMoveInTheLevelsVeryFirstFrameCounts) {
+    struct Case {
+        const char* level;
+        const char* move;
+    };
+    const Case cases[] = {
+        {"Contoh Angka Level", "tap \"Canvas/HUD/Level Counter\"\nwait 1\n"},      // HudTarget on a pill
+        {"Contoh Tidur", "tilt 0 0 -1\nwait 1\n"},                                  // RotatePhone
+        {"Contoh Tuang Air", "tilt 0 1 0\nwait 1\n"},                               // PhoneTilting
+        {"Contoh Kotak Geser", "tilt 1 0 0\nwait 2.5\n"},                           // Accelerometer
+    };
+    std::optional<TempData> fresh;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        runner.reset();
+        host.reset();
+        fresh.reset();
+        fresh.emplace();
+        ASSERT_NO_FATAL_FAILURE(StartLevel("Levels/Examples/Paket 1/", c.level, 1,
+                                           c.move + std::string("expect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n")));
+    }
+    runner.reset();
+    host.reset();
 }
 
 // The other controls, claimed by a piece added to a level that has none: what the control
