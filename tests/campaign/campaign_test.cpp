@@ -411,7 +411,7 @@ TEST_F(GameSceneTest, LoadingTheSceneAgainKeepsOneEnergyHandler) {
     engine().LoadScene("Game Scene");
     host->Frames(2);
     EXPECT_EQ(EnergyHandler::Instance(), first);
-    EXPECT_TRUE(log.Contains("This scene already hasEnergy Handler"));
+    EXPECT_TRUE(log.Contains("This scene already has Energy Handler"));
     int handlers = 0;
     for (const auto& root : engine().persistentRoot().children()) handlers += root->GetComponent<EnergyHandler>() ? 1 : 0;
     for (const auto& root : engine().sceneRoot().children()) handlers += root->GetComponent<EnergyHandler>() ? 1 : 0;

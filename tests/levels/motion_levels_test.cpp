@@ -443,7 +443,7 @@ TEST_F(MotionTest, AnimationShakePlaysOnEveryShakeAndClearsAfterTheDelay) {
     Level("AnimationShake", R"(, "animatorTarget": {"ref": "anim"}, "targetList": [{"ref": "g"}, {"ref": "x"}])",
           Node("Bottle", R"({"type": "Animator", "id": "anim"}, {"type": "Gesture", "id": "g", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": 3}})") +
               "," + Node("Other", R"({"type": "ComponentObject", "id": "x", "fields": {"parent": {"ref": "game"}}})"));
-    EXPECT_TRUE(log.Contains("in index 1 is null!"));
+    EXPECT_TRUE(log.Contains("Other in index 1 is null!"));
     int triggers = 0;
     auto* game = static_cast<AnimationShake*>(level);
     N("Level/Bottle")->GetComponent<Gesture>()->onShakeEventStart.Add([&] { ++triggers; });
