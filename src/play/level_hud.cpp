@@ -116,9 +116,10 @@ public:
     }
 
     void OnEndDrag(const platform::PointerEvent& e) override {
-        Node* picture = _picture.get();
+        // A handle: what the use sets off may change the tree before the picture is done with.
+        const platform::Handle<Node> picture = _picture;
         platform::Engine* eng = engine();
-        Node* target = eng ? platform::InputModule::HitTest(*eng, e.position, picture) : nullptr;
+        Node* target = eng ? platform::InputModule::HitTest(*eng, e.position, picture.get()) : nullptr;
         const HudControl drag = _drag;
         _drag = HudControl::None;
         _picture.Reset();
@@ -138,15 +139,15 @@ public:
             Click(node(), e);
             used = true;
         }
-        if (!picture) return;
+        Node* shown = picture.get();
+        if (!shown) return;
         if (used) {
-            picture->Destroy();
+            shown->Destroy();
             return;
         }
         // Not taken: the picture flies home and is gone, as the control never left the HUD.
-        platform::Handle<Node> h(picture);
-        platform::Tweens::Move(*picture, _home, 0.25f).OnComplete([h] {
-            if (Node* n = h.get()) n->Destroy();
+        platform::Tweens::Move(*shown, _home, 0.25f).OnComplete([picture] {
+            if (Node* n = picture.get()) n->Destroy();
         });
     }
 
