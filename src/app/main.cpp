@@ -200,6 +200,7 @@ int CheckLayouts() {
             ++failed;
             std::printf("FAILED %s (%zu problem%s)\n", f.string().c_str(), result.errors.size(),
                         result.errors.size() == 1 ? "" : "s");
+            for (const auto& e : result.errors) std::printf("  %s\n", e.c_str());
         }
     }
     if (files.empty() && unreadable.empty()) {

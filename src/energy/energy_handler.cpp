@@ -79,7 +79,7 @@ std::string EnergyHandler::CountdownText(float secondsLeft) {
 void EnergyHandler::OnCreate() {
     if (_isCreated) {
         _isDuplicate = true;
-        Log::Info("This scene already has" + node().name());
+        Log::Info("This scene already has " + node().name());
         node().SetActive(false);
         node().Destroy();
         return;

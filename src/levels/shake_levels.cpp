@@ -143,7 +143,7 @@ void AnimationShake::OnCreate() {
         auto* g = dynamic_cast<Gesture*>(targetList[i].get());
         if (!g) {
             const ComponentObject* c = targetList[i].get();
-            Log::Warning((c ? c->node().name() : std::string("null")) + "in index " + std::to_string(i) + " is null!");
+            Log::Warning((c ? c->node().name() : std::string("null")) + " in index " + std::to_string(i) + " is null!");
         }
         targets.emplace_back(g);
     }

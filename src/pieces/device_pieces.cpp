@@ -51,10 +51,16 @@ void Pulse(Node& n) {
 
 // ---------------------------------------------------------------- HudTarget
 
+void HudTarget::OnCreate() {
+    ComponentObject::OnCreate();
+    // At once, not at the first frame: a tap in the level's very first frame counts too. The
+    // level scene exists by now (the level is created inside it).
+    LevelHud::Watch(control);
+}
+
 void HudTarget::OnFirstFrame() {
     ComponentObject::OnFirstFrame();
-    // The level scene exists by now (the level was created inside it).
-    LevelHud::Watch(control);
+    LevelHud::Watch(control);  // a piece set up in code after its creation
 }
 
 bool HudTarget::OnHudUsed() {
@@ -68,10 +74,12 @@ bool HudTarget::OnHudUsed() {
     return keepNormalAction;
 }
 
-bool HudTarget::AcceptsCoinOn(Node* target) const {
-    if (!target) return false;
-    if (Node* want = dropTarget.get()) return target->IsDescendantOf(want);
-    return target->IsDescendantOf(&LevelNode(*this));
+bool HudTarget::AcceptsDropOn(Node* target, platform::Vec2 at) const {
+    if (Node* want = dropTarget.get()) return target && target->IsDescendantOf(want);
+    // Anywhere on the level off the HUD's bars, on a part of the level that takes hits or a bare one.
+    Node& levelNode = LevelNode(*this);
+    if (LevelHud::IsOverHud(at)) return false;
+    return (target && target->IsDescendantOf(&levelNode)) || levelNode.rect().Contains(levelNode.WorldToLocal(at));
 }
 
 void HudTarget::Register(platform::TypeRegistry& r) {

@@ -34,9 +34,10 @@ enum class DeviceAnswer { None = 0, Success = 1, WrongMove = 2 };
 
 // A HUD control answers for the level. Each use raises OnHudUse (and the view's active
 // event); every useCount-th use gives the answer. The control's own action (the pause panel,
-// the hint panel) is skipped unless keepNormalAction is set. CoinDrag: a coin copied from
-// the coin counter follows the finger and counts as a use when let go over dropTarget (unset:
-// anywhere on the level); elsewhere it flies back. The coin balance is never touched.
+// the hint panel) is skipped unless keepNormalAction is set. The claimed control dragged out
+// of the HUD (CoinDrag: a coin copied from the coin counter) follows the finger and is used
+// when let go over dropTarget (unset: anywhere on the level, off the HUD); elsewhere it flies
+// back. The coin balance is never touched.
 class HudTarget : public ComponentObject, public HudClaim {
 public:
     HudControl control = HudControl::None;
@@ -47,11 +48,12 @@ public:
     platform::Callbacks OnHudUse;
     int _uses = 0;
 
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     HudControl claimedControl() const override { return control; }
     bool OnHudUsed() override;
-    bool AcceptsCoinOn(platform::Node* target) const override;
+    bool AcceptsDropOn(platform::Node* target, platform::Vec2 at) const override;
 
     static void Register(platform::TypeRegistry& r);
 };

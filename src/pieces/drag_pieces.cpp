@@ -104,6 +104,16 @@ void DragAndDropObject::OnCreate() {
     _initialPosition = node().anchoredPosition();
     _image.Reset(node().GetComponent<platform::Image>());
     _text.Reset(node().GetComponent<platform::Text>());
+    if (!view) view.Reset(node().GetComponent<View::TransformView>());
+    if (const std::string problem = LayoutProblem(); !problem.empty())
+        Log::Warning("DragAndDropObject on " + node().name() + " " + problem);
+}
+
+std::string DragAndDropObject::LayoutProblem() const {
+    // Deactivate shows a taken drop by itself: the piece goes. MoveTo and None leave it to the
+    // view (a MoveTo drop before the hidden answer snaps back counted; None leaves it lying).
+    if (view || node().GetComponent<View::TransformView>() || respondType == RespondType::Deactivate) return {};
+    return "has no view: with respondType MoveTo or None nothing shows that a drop was taken (set view)";
 }
 
 DropCounter* DragAndDropObject::manager() const { return dynamic_cast<DropCounter*>(dragAndDropManager.get()); }

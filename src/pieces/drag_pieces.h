@@ -90,8 +90,11 @@ public:
     platform::Handle<LevelParent> dragAndDropManager;
     RespondType respondType = RespondType::Deactivate;
 
-    // Replaces the piece's creation step: parent (and view) are authored.
+    // Replaces the piece's creation step: parent (and view) are authored; without a view it
+    // takes one on its own node, and with none where only a view would show a taken drop it
+    // logs so.
     void OnCreate() override;
+    std::string LayoutProblem() const override;
     void OnBeginDrag(const platform::PointerEvent& e) override;
     void OnDrag(const platform::PointerEvent& e) override;
     void OnEndDrag(const platform::PointerEvent& e) override;

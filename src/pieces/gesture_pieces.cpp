@@ -221,6 +221,18 @@ void TwoFingerTurn::OnTurn(const GestureEvent& e) {
     const float angle = _startRotation + e.rotation;
     n.SetRotation(angle);
     if (e.phase != GesturePhase::Ended) return;
+    if (minTurn > 0) {
+        // How far it was turned, not where it points: no whole turn is wrapped away.
+        _turned += e.rotation;
+        const float turned = std::fabs(_turned);
+        if (turned >= minTurn) {
+            Answer("Turn reached " + Number(turned, "%.0f") + " degrees: " + node().name(), OnReachAngle);
+        } else {
+            Log::Info("Turn missed by " + Number(minTurn - turned, "%.0f") + " degrees: " + node().name());
+            OnMissAngle.Raise();
+        }
+        return;
+    }
     const float off = Wrapped(angle - targetAngle);
     if (std::fabs(off) <= tolerance) {
         n.SetRotation(angle - off);
@@ -237,6 +249,7 @@ void TwoFingerTurn::Register(platform::TypeRegistry& r) {
         .Field("target", &TwoFingerTurn::target)
         .Field("targetAngle", &TwoFingerTurn::targetAngle)
         .Field("tolerance", &TwoFingerTurn::tolerance)
+        .Field("minTurn", &TwoFingerTurn::minTurn)
         .Field("OnReachAngle", &TwoFingerTurn::OnReachAngle)
         .Field("OnMissAngle", &TwoFingerTurn::OnMissAngle);
 }

@@ -117,6 +117,9 @@ public:
     platform::Handle<platform::Node> target;  // unset: the piece's own node
     float targetAngle = 0;  // degrees, counter-clockwise, as the node's rotation
     float tolerance = 12;
+    // Degrees of turning, either way, that answer wherever the node ends (a lid twisted off);
+    // the turns add up and are counted whole, so a full turn is 360, not 0. 0: targetAngle.
+    float minTurn = 0;
     platform::Callbacks OnReachAngle;
     platform::Callbacks OnMissAngle;
 
@@ -128,6 +131,7 @@ public:
 
 private:
     float _startRotation = 0;
+    float _turned = 0;  // the turns before this one, added up
 };
 
 class FlickObject : public GesturePiece,

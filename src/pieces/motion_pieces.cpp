@@ -34,6 +34,14 @@ Vec3 SafeAcceleration(Vec3 r, Vec3 last) {
 
 // ---------------------------------------------------------------- Accelerometer
 
+void Accelerometer::OnCreate() {
+    ComponentObject::OnCreate();
+    ReadAcceleration();
+    DetectPhoneTilt();
+    _startTilt = _phoneTilt;
+    _startReading = _acceleration;
+}
+
 void Accelerometer::OnFirstFrame() {
     if (platform::Node* t = testObject.get()) _initialPosition = t->position();
     // Until the first move the object stays where the layout put it (not at the origin).
@@ -46,12 +54,6 @@ void Accelerometer::ReadAcceleration() { _acceleration = SafeAcceleration(platfo
 void Accelerometer::ReadAndTrack() {
     ReadAcceleration();
     DetectPhoneTilt();
-    if (!_hasStart) {
-        _hasStart = true;
-        _startTilt = _phoneTilt;
-        _startReading = _acceleration;
-        return;
-    }
     if (_phoneTilt != _startTilt) _leftStartTilt = true;
     // About 17°: a deliberate turn, not the hand's tremble.
     if ((_acceleration - _startReading).Length() >= 0.3f) _movedFromStart = true;
@@ -169,6 +171,8 @@ void PhoneTilting::OnCreate() {
         });
     }
     Accelerometer::OnCreate();
+    // Begun out of the attitude: reaching it from the first frame on counts.
+    _armed = !(minTiltAngle > 0 ? Reaches(_acceleration) : _phoneTilt == tiltType);
 }
 
 bool PhoneTilting::Reaches(Vec3 g) const {
@@ -211,6 +215,11 @@ void PhoneTilting::Register(platform::TypeRegistry& r) {
 
 // ---------------------------------------------------------------- RotatePhone
 
+void RotatePhone::OnCreate() {
+    Accelerometer::OnCreate();
+    _armed = _phoneTilt != tiltType;
+}
+
 void RotatePhone::OnPhysicsStep() {
     LevelParent* l = level();
     if (!l || l->isClear()) return;
@@ -237,7 +246,11 @@ void HiddenObject::OnCreate() {
     ComponentObject::OnCreate();
     platform::Node& n = node();
     _finishPosition = n.position();
-    if (!(initialPosition == Vec3{0, 0, 0})) return;
+    if (!(initialPosition == Vec3{0, 0, 0})) {
+        // It starts where the layout says, in the units of its "pos", and slides to its place.
+        n.SetAnchoredPosition({initialPosition.x, initialPosition.y});
+        return;
+    }
     const platform::Engine* e = n.engine();
     const platform::Vec2 screen = e ? e->canvasSize() : platform::Vec2{1080, 1920};
     Vec3 start = _finishPosition;

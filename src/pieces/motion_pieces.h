@@ -42,6 +42,9 @@ public:
     platform::Vec3 nextPosition() const { return _nextPosition; }
     TiltType phoneTilt() const { return _phoneTilt; }
 
+    // Takes the start attitude: the reading the phone gave before the level's first frame,
+    // so a move in that frame already counts as a change.
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
     virtual void MoveTheObject();
@@ -49,7 +52,7 @@ public:
 
     static void Register(platform::TypeRegistry& r);
 
-    // How the phone was held when the level began (its first reading here), and whether the
+    // How the phone was held when the level began (the reading at creation), and whether the
     // player has changed that since: a piece never answers the attitude the level began in.
     TiltType startTilt() const { return _startTilt; }
     bool leftStartTilt() const { return _leftStartTilt; }
@@ -66,7 +69,6 @@ protected:
     platform::Vec3 _nextPosition{0, 0, 0};
 
 private:
-    bool _hasStart = false;
     TiltType _startTilt = TiltType::None;
     platform::Vec3 _startReading{0, -1, 0};
     bool _leftStartTilt = false;
@@ -113,6 +115,7 @@ class RotatePhone : public Accelerometer {
 public:
     float reportCooldown = 1;
 
+    void OnCreate() override;
     void OnPhysicsStep() override;
 
     static void Register(platform::TypeRegistry& r);

@@ -391,6 +391,9 @@ void GameControl::GameOver() {
     StartRain(_gameOverParticle);
     if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
     _failedPanelOpen = true;
+    // Under the panel's overlay the level's buttons take no taps, and look it (the panel's own
+    // share is the live one); ResumeAfterFailure gives them back.
+    SetLevelButtonsInteractable(false);
     // Leaving now (or a kill) loses this run: the next entry starts at the first level and says why.
     if (PlayerData::currentPlayerEnergy() <= 0 &&
         platform::Settings::Plain().GetInt(Data::StoredKeys::energyRestart) != levelPackageId + 1)

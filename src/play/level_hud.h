@@ -12,8 +12,9 @@
 //   Energy         a tap on the energy pill               none
 //
 // The counter, coin and energy pills take no taps in the scene (a tap passes through to the
-// level below). A claiming piece asks LevelHud::Watch for its control: the pill then gets a
-// catcher that takes taps (and coin drags) only while the current level claims it.
+// level below). A claiming piece asks LevelHud::Watch for its control: the control's node then
+// gets a catcher: a pill takes taps only while the current level claims it, and a claimed
+// control dragged out of the HUD and let go over the level is used as a tap would use it.
 #pragma once
 
 #include "platform/core/math.h"
@@ -36,9 +37,14 @@ public:
     // The control was used: the piece answers. True when the control's normal action must
     // still run.
     virtual bool OnHudUsed() = 0;
-    // CoinDrag: whether a coin let go over `target` (the topmost node under the finger; null
-    // for none) lands where the piece wants it.
-    virtual bool AcceptsCoinOn(platform::Node* target) const { (void)target; return true; }
+    // Whether the control dragged out of the HUD (for CoinDrag a coin) and let go at `at`
+    // (canvas units) over `target` (the topmost node under the finger; null for none) lands
+    // where the piece wants it.
+    virtual bool AcceptsDropOn(platform::Node* target, platform::Vec2 at) const {
+        (void)target;
+        (void)at;
+        return true;
+    }
 };
 
 class LevelHud {
@@ -53,11 +59,16 @@ public:
     // The HUD node of a control in the current scene: the pill of the counter, coins and
     // energy, the button of pause, hint and skip. Null when the scene has none.
     static platform::Node* NodeOf(HudControl control);
-    // Makes the pill of a tap or drag control take taps while it is claimed (idempotent).
+    // Makes the control's HUD node answer its claims (idempotent): a pill takes taps while it
+    // is claimed, and a claimed control dragged onto the level is used there.
     static void Watch(HudControl control);
+    // Whether a claim of the control takes the control dragged out of the HUD and let go over target.
+    static bool AcceptsDrop(HudControl control, platform::Node* target, platform::Vec2 at);
+    // Whether a canvas point lies on the scene's HUD: the bars its controls sit on.
+    static bool IsOverHud(platform::Vec2 at);
     // CoinDrag: a coin was let go over target; the claiming pieces that accept it answer.
     // False when none accepts it (the coin flies back).
-    static bool DropCoin(platform::Node* target);
+    static bool DropCoin(platform::Node* target, platform::Vec2 at);
 };
 
 }  // namespace Orvex::Lumiray

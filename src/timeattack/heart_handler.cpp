@@ -23,7 +23,7 @@ void HeartHandler::OnCreate() {
     if (hearts.empty() && heartHUD) {
         for (const auto& child : heartHUD->children()) {
             if (auto* image = child->GetComponent<platform::Image>()) hearts.emplace_back(image);
-            else Log::Warning(child->name() + "doesn't have image component to add to list.");
+            else Log::Warning(child->name() + " doesn't have image component to add to list.");
         }
     }
     _homePositions.clear();

@@ -172,6 +172,26 @@ TEST_F(GameSceneTest, FiveWrongAnswersEmptyTheEnergyAndOpenTheLevelFailedPanel) 
     EXPECT_EQ(Settings::Protected().GetInt("lumiray energy"), 0);
 }
 
+// Under the level-failed panel's overlay the level's buttons take no taps; they look it, the
+// share button with the hint and skip ones (the panel's own share is the live one), and come
+// back when play goes on.
+TEST_F(GameSceneTest, TheLevelButtonsLookOffUnderTheLevelFailedPanelUntilPlayGoesOn) {
+    StartScene(1);
+    const char* buttons[] = {"Canvas/Bottom Bar/Hint Button", "Canvas/Bottom Bar/Share Button",
+                             "Canvas/Bottom Bar/Skip Button", "Canvas/HUD/Pause Button"};
+    auto looksOn = [&](const char* path) {
+        platform::Node* n = Find(path);
+        return n->GetComponent<platform::Button>()->IsInteractable() &&
+               n->GetComponent<platform::Image>()->stateTint == platform::Color::White();
+    };
+    for (int i = 0; i < 5; ++i) Tap(LevelPath("Uji Satu") + "/Wrong");
+    ASSERT_TRUE(control()->isFailedPanelOpen());
+    for (const char* b : buttons) EXPECT_FALSE(looksOn(b)) << b;
+    Tap("Canvas/Level Failed Panel/Card/Share Button");
+    ASSERT_EQ(PlayerData::currentPlayerEnergy(), 1);
+    for (const char* b : buttons) EXPECT_TRUE(looksOn(b)) << b;
+}
+
 #if LUMIRAY_TEST_HAS_ANIM
 TEST_F(GameSceneTest, WrongAnswersShakeTheGamePanelAndRemindEveryOtherTime) {
     StartScene(1);
@@ -392,7 +412,7 @@ TEST_F(GameSceneTest, LoadingTheSceneAgainKeepsOneEnergyHandler) {
     engine().LoadScene("Game Scene");
     host->Frames(2);
     EXPECT_EQ(EnergyHandler::Instance(), first);
-    EXPECT_TRUE(log.Contains("This scene already hasEnergy Handler"));
+    EXPECT_TRUE(log.Contains("This scene already has Energy Handler"));
     int handlers = 0;
     for (const auto& root : engine().persistentRoot().children()) handlers += root->GetComponent<EnergyHandler>() ? 1 : 0;
     for (const auto& root : engine().sceneRoot().children()) handlers += root->GetComponent<EnergyHandler>() ? 1 : 0;

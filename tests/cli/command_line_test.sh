@@ -46,6 +46,19 @@ expect 2 'No layout files under' -- check-layouts --assets "$work/folder"
 expect 0 '1 passed, 0 failed' -- "${d[@]}" --headless --script "$work/good.script"
 expect 0 'Ran scene "Game Scene" headless for 5 frames' -- "${d[@]}" --headless --scene "Game Scene" --quit-after-frames 5
 expect 0 ' passed, 0 failed' -- check-layouts --assets "$assets"
+# A layout that leaves out what its pieces need to show anything fails, naming node and piece.
+mkdir -p "$work/quiet/Levels"
+cat > "$work/quiet/Levels/Sepi.json" <<'EOF'
+{"root": {"name": "Sepi", "components": [{"type": "DragAndDropManager", "id": "game", "fields": {"levelName": "Sepi"}}],
+ "children": [
+  {"name": "Pohon", "components": [{"type": "Image"}, {"type": "Gesture", "fields": {"parent": {"ref": "game"}}},
+                                   {"type": "ScaleObject", "fields": {"scale": 1.3}}]},
+  {"name": "Kotak", "components": [{"type": "Image"}, {"type": "DragAndDropObject", "fields": {
+      "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "respondType": "MoveTo"}}]}]}}
+EOF
+expect 1 'node "Sepi/Pohon": ScaleObject: scales neither axis' -- check-layouts --assets "$work/quiet"
+expect 1 'node "Sepi/Kotak": DragAndDropObject: has no view' -- check-layouts --assets "$work/quiet"
+expect 1 '0 passed, 1 failed' -- check-layouts --assets "$work/quiet"
 
 # The level order a seeded run logs when the package starts (the block before "Checking game control").
 order() {

@@ -48,11 +48,15 @@ protected:
         platform::Clock::UseSystem();
     }
 
-    void Start(const std::string& example) {
-        name = example;
+    void Start(const std::string& example) { StartLevel("Levels/Examples/Paket 1/", example, 1); }
+    // A campaign level: its one-level package list names it in the package of its folder.
+    // With firstMove, that runs straight after the scene command, in the level's first frames.
+    void StartLevel(const std::string& folder, const std::string& levelName, int package,
+                    const std::string& firstMove = "") {
+        name = levelName;
         ReloadCampaignState();
         std::string error;
-        ASSERT_TRUE(StartPackage(1, error, "Levels/Examples/Paket 1/" + example + ".package")) << error;
+        ASSERT_TRUE(StartPackage(package, error, folder + levelName + ".package")) << error;
         host = std::make_unique<platform::HeadlessHost>(AddModules);
         platform::ScriptHooks hooks;
         hooks.textOf = [](platform::Node& n) -> std::optional<std::string> {
@@ -60,8 +64,8 @@ protected:
             return std::nullopt;
         };
         runner = std::make_unique<platform::PlayerScriptRunner>(*host, hooks);
-        Run("scene \"Game Scene\"\nwait 0.5\n");
-        ASSERT_NE(level(), nullptr) << example << " is not on screen";
+        Run("scene \"Game Scene\"\n" + (firstMove.empty() ? std::string("wait 0.5\n") : firstMove));
+        ASSERT_NE(level(), nullptr) << levelName << " is not on screen";
     }
 
     // Runs script lines; every expectation in them must hold.
@@ -138,8 +142,8 @@ TEST_F(DeviceSceneTest, ClaimedHintShowsTheLevelsOwnMessageForFree) {
 
 TEST_F(DeviceSceneTest, LevelCounterTakesTapsOnlyWhileALevelClaimsIt) {
     ASSERT_NO_FATAL_FAILURE(Start("Contoh Angka Level"));
-    auto* pill = Find("Canvas/HUD/Level Counter")->GetComponent<platform::Image>();
-    EXPECT_TRUE(pill->raycastTarget);
+    platform::Node* pill = Find("Canvas/HUD/Level Counter");
+    EXPECT_EQ(platform::InputModule::HitTest(host->engine(), pill->worldCenter()), pill);
     Run("tap \"Canvas/HUD/Level Counter\"\nexpect-log \"Level Clear\"\n");
 
     // A level that claims nothing: the pill lets taps through to the level, as before.
@@ -147,9 +151,73 @@ TEST_F(DeviceSceneTest, LevelCounterTakesTapsOnlyWhileALevelClaimsIt) {
     host.reset();
     ASSERT_NO_FATAL_FAILURE(Start("Contoh Ketuk"));
     EXPECT_FALSE(LevelHud::IsClaimed(HudControl::LevelCounter));
-    platform::Image* counter = Find("Canvas/HUD/Level Counter")->GetComponent<platform::Image>();
-    EXPECT_FALSE(counter->raycastTarget);
+    pill = Find("Canvas/HUD/Level Counter");
+    EXPECT_NE(platform::InputModule::HitTest(host->engine(), pill->worldCenter()), pill);
     Run("tap \"Canvas/HUD/Level Counter\"\nexpect-no-log \"Wrong Move\"\nexpect-no-log \"Level Clear\"\n");
+}
+
+// A claimed HUD control dragged out of the HUD and let go over the level is used there, as a
+// tap would use it; let go elsewhere its picture flies home. Unclaimed controls take no drags,
+// and a tap that slips a little on a HUD button is still its tap.
+TEST_F(DeviceSceneTest, ClaimedHudButtonDraggedOntoTheLevelIsPressedThere) {
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Petunjuk"));
+    const std::string levelRoot = At("Bintang Besar");
+    Run("drag \"Canvas/Bottom Bar/Hint Button\" to \"Canvas/HUD/Level Counter\"\nwait 0.5\nexpect-inactive " +
+        At("Bisikan Teks") + "\n");
+    EXPECT_EQ(Find("Canvas/Dragged Hint Button"), nullptr) << "the picture that flew home is gone";
+    Run("drag \"Canvas/Bottom Bar/Hint Button\" to " + levelRoot + "\nwait 1\nexpect-active " + At("Bisikan Teks") + "\n");
+    EXPECT_EQ(control()->gameState(), GameState::InGame);
+    EXPECT_EQ(PlayerData::playerCoin(), 500);
+    EXPECT_EQ(Find("Canvas/Dragged Hint Button"), nullptr);
+
+    runner.reset();
+    host.reset();
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Jeda"));
+    Run("drag \"Canvas/HUD/Pause Button\" to " + At("Pelari") + "\nwait 1\nexpect-log \"Level Clear\"\n");
+
+    // Nothing claims the buttons: a drag does nothing, a slipping tap is a tap.
+    runner.reset();
+    host.reset();
+    ASSERT_NO_FATAL_FAILURE(Start("Contoh Ketuk"));
+    Run("drag-by \"Canvas/Bottom Bar/Hint Button\" 0 600\nwait 1\n");
+    EXPECT_EQ(control()->gameState(), GameState::InGame);
+    Run("drag-by \"Canvas/HUD/Pause Button\" 14 0\nwait 1\n");
+    EXPECT_EQ(control()->gameState(), GameState::PauseMenu);
+}
+
+// The blind tester's move in Lampu Dapur: the hint button's bulb dragged into the dark kitchen.
+TEST_F(DeviceSceneTest, TheHintBulbDraggedIntoTheKitchenLightsIt) {
+    ASSERT_NO_FATAL_FAILURE(StartLevel("Levels/Paket 6/", "Lampu Dapur", 6));
+    Run("drag \"Canvas/Bottom Bar/Hint Button\" to " + At("Gelap") + "\nwait 0.5\nexpect-inactive " + At("Gelap") +
+        "\n");
+    Run("tap " + At("Garam") + "\nexpect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n");
+}
+
+// A player (or a player script) that acts at once: a move in the level's very first frame
+// counts like any later one, for the attitude pieces and the HUD claims alike.
+TEST_F(DeviceSceneTest, AMoveInTheLevelsVeryFirstFrameCounts) {
+    struct Case {
+        const char* level;
+        const char* move;
+    };
+    const Case cases[] = {
+        {"Contoh Angka Level", "tap \"Canvas/HUD/Level Counter\"\nwait 1\n"},      // HudTarget on a pill
+        {"Contoh Tidur", "tilt 0 0 -1\nwait 1\n"},                                  // RotatePhone
+        {"Contoh Tuang Air", "tilt 0 1 0\nwait 1\n"},                               // PhoneTilting
+        {"Contoh Kotak Geser", "tilt 1 0 0\nwait 2.5\n"},                           // Accelerometer
+    };
+    std::optional<TempData> fresh;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        runner.reset();
+        host.reset();
+        fresh.reset();
+        fresh.emplace();
+        ASSERT_NO_FATAL_FAILURE(StartLevel("Levels/Examples/Paket 1/", c.level, 1,
+                                           c.move + std::string("expect-log \"Level Clear\"\nexpect-no-log \"Wrong Move\"\n")));
+    }
+    runner.reset();
+    host.reset();
 }
 
 // The other controls, claimed by a piece added to a level that has none: what the control

@@ -6,6 +6,7 @@
 
 #include "levels/drag_levels.h"
 #include "pieces/drag_pieces.h"
+#include "pieces/transform_view.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -174,6 +175,21 @@ TEST_F(DragTest, BeforeTheHiddenAnswerTheWinningDropIsRefused) {
         EXPECT_TRUE(level->isClear());
         root->DestroyNow();
     }
+}
+
+// A drop piece whose layout left out its view link takes the view on its own node, as every
+// other piece does; one with no view where only a view could show a taken drop says so.
+TEST_F(DragTest, ADropPieceWithoutItsViewLinkUsesTheViewOnItsNodeOrSaysItHasNone) {
+    Level("DragAndDropManager", R"(, "targetList": [{"ref": "a"}])",
+          Box("Fridge", {300, 400}, "Kulkas") + "," +
+              Box("A", {0, -400}, "", DropPiece("a") + R"(, {"type": "ScaleObject", "id": "av", "fields": {"rescaleX": true}})") +
+              "," + Box("B", {-300, -400}, "", DropPiece("b", R"(, "respondType": "MoveTo")")));
+    int ended = 0;
+    N("Level/A")->GetComponent<View::TransformView>()->OnEndEvent.Add([&] { ++ended; });
+    DragTo("Level/A", "Level/Fridge");
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(log.Contains("DragAndDropObject on A"));
+    EXPECT_TRUE(log.Contains("DragAndDropObject on B has no view"));
 }
 
 TEST_F(DragTest, TheManagerCountsToItsTotal) {

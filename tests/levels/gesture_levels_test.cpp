@@ -3,6 +3,7 @@
 #include "level_harness.h"
 
 #include <sstream>
+#include <vector>
 
 #include "pieces/gesture_pieces.h"
 #include "platform/hosts/headless/player_script.h"
@@ -162,6 +163,42 @@ TEST_F(GesturePieceTest, TwoFingerTurnSnapsToItsAngleOnlyWhenLetGoNearIt) {
         EXPECT_EQ(successes, s.successes);
     }
     EXPECT_TRUE(log.Contains("Turn missed by 15 degrees: Jam"));
+}
+
+// A lid twisted off: what counts is how far it was turned, added up over the turns and never
+// wrapped, so one full turn is a full turn (not the zero a dial would read) either way.
+TEST_F(GesturePieceTest, TwoFingerTurnWithMinTurnCountsAFullTurnWhole) {
+    struct Case {
+        std::vector<const char*> turns;
+        int successes;
+    };
+    const Case cases[] = {
+        {{"360"}, 1},
+        {{"-360"}, 1},
+        {{"720"}, 1},
+        {{"40", "60"}, 1},   // the turns add up
+        {{"40", "-40"}, 0},  // back where it began
+        {{"60"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turns.front());
+        successes = 0;
+        if (root) root->Destroy();
+        Level("LevelParent", "", Card("Toples", R"({"type": "TwoFingerTurn", "id": "lid", "fields": {
+            "parent": {"ref": "game"}, "minTurn": 80}})"));
+        for (const char* t : c.turns) Play(std::string("turn \"Canvas/Level/Toples\" ") + t);
+        EXPECT_EQ(successes, c.successes);
+    }
+}
+
+// The blind tester's move: one full twist of the jar's lid opens Toples Sambal.
+TEST_F(GesturePieceTest, OneFullTwistOpensTheSambalJar) {
+    const platform::LayoutResult result = platform::Layouts::Instantiate("Levels/Paket 6/Toples Sambal", *canvas);
+    ASSERT_TRUE(result.ok());
+    Listen(result.root()->GetComponent<LevelParent>());
+    host.Frame();
+    Play("turn \"Canvas/Toples Sambal/Toples\" 360\nwait 0.3\nexpect-active \"Canvas/Toples Sambal/Terbuka\"\n");
+    EXPECT_EQ(successes, 1);
 }
 
 TEST_F(GesturePieceTest, FlickObjectFliesOnlyWhenFlickedFastTheRightWay) {

@@ -271,6 +271,20 @@ TEST_F(MotionTest, AHiddenObjectSlidesOnlyWhileTheAttitudeHolds) {
     EXPECT_NEAR(N("Level/Sun")->position().y, finish, 0.5);
 }
 
+// An authored start: the object waits there (here off the left edge) and slides to where the
+// layout put it, instead of sitting in its place from the first frame.
+TEST_F(MotionTest, AHiddenObjectStartsAtItsAuthoredInitialPosition) {
+    Level("LevelParent", "",
+          Node("Cloud", R"({"type": "Image"}, {"type": "HiddenObject", "fields": {"parent": {"ref": "game"}, "duration": 1,
+              "initialPosition": [-700, 200, 0], "moveType": "Horizontal", "tiltType": "MiringKanan"}})", {100, 200}));
+    platform::Node* cloud = N("Level/Cloud");
+    EXPECT_NEAR(cloud->anchoredPosition().x, -700, 0.5);
+    EXPECT_NEAR(cloud->anchoredPosition().y, 200, 0.5);
+    Hold({0.8f, -0.6f, 0}, 1.1f);  // tilted right long enough
+    EXPECT_NEAR(cloud->anchoredPosition().x, 100, 0.5);
+    EXPECT_NEAR(cloud->anchoredPosition().y, 200, 0.5);
+}
+
 TEST_F(MotionTest, BadHiddenObjectCombinationsOnlyLog) {
     Level("LevelParent", "",
           Node("A", R"({"type": "Image"}, {"type": "HiddenObject", "fields": {"parent": {"ref": "game"}, "moveType": "Vertical", "tiltType": "MiringKiri"}})") +
@@ -429,7 +443,7 @@ TEST_F(MotionTest, AnimationShakePlaysOnEveryShakeAndClearsAfterTheDelay) {
     Level("AnimationShake", R"(, "animatorTarget": {"ref": "anim"}, "targetList": [{"ref": "g"}, {"ref": "x"}])",
           Node("Bottle", R"({"type": "Animator", "id": "anim"}, {"type": "Gesture", "id": "g", "fields": {"parent": {"ref": "game"}, "maxShakeCounter": 3}})") +
               "," + Node("Other", R"({"type": "ComponentObject", "id": "x", "fields": {"parent": {"ref": "game"}}})"));
-    EXPECT_TRUE(log.Contains("in index 1 is null!"));
+    EXPECT_TRUE(log.Contains("Other in index 1 is null!"));
     int triggers = 0;
     auto* game = static_cast<AnimationShake*>(level);
     N("Level/Bottle")->GetComponent<Gesture>()->onShakeEventStart.Add([&] { ++triggers; });

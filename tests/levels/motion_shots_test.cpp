@@ -126,7 +126,7 @@ TEST(MotionShots, ExampleLevelsMidMove) {
              h.Frames(2);
          }},
         {"Contoh Tidur", "Tidur: petunjuk miring tanpa sensor",
-         [](platform::HeadlessHost& h, const P&) { h.Advance(0.5); }},
+         [](platform::HeadlessHost& h, const P&) { h.Advance(9); }},  // past the hint's delay
         {"Contoh Matahari", "Matahari: dimiringkan ke kiri, muncul",
          [](platform::HeadlessHost& h, const P&) {
              Input::FeedAcceleration({-1, 0, 0});

@@ -152,6 +152,17 @@ TEST_F(ViewsTest, ScaleAndColourViewsTweenTheirTargets) {
     EXPECT_NEAR(img->color.r, 0, 1e-4);
 }
 
+// A scale view with neither axis would scale nothing: it says so and scales both.
+TEST_F(ViewsTest, ScaleObjectWithNeitherAxisSaysSoAndScalesBoth) {
+    platform::Node* a = One(R"({"type": "Image"}, {"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
+        {"type": "ScaleObject", "fields": {"scale": 0.5, "speed": 0.2}})");
+    EXPECT_TRUE(log.Contains("ScaleObject on A scales neither axis"));
+    a->GetComponent<ComponentObject>()->RaiseViewActive();
+    Advance(0.3);
+    EXPECT_NEAR(a->localScale().x, 0.5, 1e-4);
+    EXPECT_NEAR(a->localScale().y, 0.5, 1e-4);
+}
+
 TEST_F(ViewsTest, SwitchSpriteViewStartsWithTheDefaultPicture) {
     platform::Node* a = One(R"({"type": "Image"}, {"type": "ComponentObject", "fields": {"parent": {"ref": "game"}}},
         {"type": "View.SwitchSprite", "fields": {"defaultSprite": "Sprites/star-empty", "switchedSprite": "Sprites/star"}})");

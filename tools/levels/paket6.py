@@ -119,7 +119,7 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
     [tap(at(n, "Sendok"))]))
 
 # TwoFingerTurn: a jar lid is twisted off. The turn is taken anywhere on the jar, either way,
-# from a quarter turn to three quarters (turns add up; whole turns do not count), and the lid
+# a quarter turn or more (turns add up; a full turn counts as a full turn), and the lid
 # follows the fingers; a tap or a pull on the jar says the lid is too tight to pull. The knife,
 # the little brother's idea, is a wrong move.
 n = "Toples Sambal"
@@ -136,7 +136,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     still(emoji("Panah Putar", "🔄", (-290, 250), 130)),
     {"name": "Toples", "rect": rect((-60, 100), (660, 560)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
-        piece("TwoFingerTurn", "lid", target={"ref": "lidImg"}, targetAngle=180, tolerance=100,
+        piece("TwoFingerTurn", "lid", target={"ref": "lidImg"}, minTurn=80,
               OnReachAngle=[call("lidImg", "SetActive", False)] + only("open"),
               OnMissAngle=only("tight")),
         {"type": "Button", "fields": {"onClick": only("pull")}}], "children": [

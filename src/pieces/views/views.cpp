@@ -185,6 +185,19 @@ void RotateObject::Register(platform::TypeRegistry& r) {
 
 // ---------------------------------------------------------------- ScaleObject
 
+std::string ScaleObject::LayoutProblem() const {
+    if (rescaleX || rescaleY) return {};
+    return "scales neither axis (set rescaleX and/or rescaleY); both are scaled";
+}
+
+void ScaleObject::OnCreate() {
+    TransformView::OnCreate();
+    if (const std::string problem = LayoutProblem(); !problem.empty()) {
+        Log::Warning("ScaleObject on " + node().name() + " " + problem);
+        rescaleX = rescaleY = true;
+    }
+}
+
 void ScaleObject::WhenActive() {
     if (platform::Node* n = rect())
         platform::Tweens::Scale(*n, {rescaleX ? scale : 1.f, rescaleY ? scale : 1.f, 1.f}, speed);

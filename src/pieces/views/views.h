@@ -134,6 +134,9 @@ public:
     bool rescaleX = false;
     bool rescaleY = false;
 
+    // Neither axis set would scale nothing: logged, and both are scaled.
+    std::string LayoutProblem() const override;
+    void OnCreate() override;
     void OnStart() override {}
     void WhenActive() override;
     void OnEnd() override {}

@@ -53,6 +53,10 @@ public:
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    // What this component needs that its layout left out, in one line (empty: nothing).
+    // check-layouts reports it; at creation the component logs it and takes a safe fallback.
+    virtual std::string LayoutProblem() const { return {}; }
+
     virtual void OnCreate() {}
     virtual void OnFirstFrame() {}
     virtual void OnFrame() {}

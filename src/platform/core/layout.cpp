@@ -394,6 +394,19 @@ private:
     std::vector<Override> _overrides;
 };
 
+// What the components of a built tree need that the layout left out (a check only: at run time
+// each component logs its own problem and takes its fallback).
+void CheckComponents(const Node& n, const std::string& label, std::vector<std::string>& errors) {
+    for (const auto& c : n.components()) {
+        const std::string problem = c->LayoutProblem();
+        if (problem.empty()) continue;
+        std::string line = "Layout " + label + ": node \"" + n.Path() + "\": " + std::string(c->typeName()) + ": " + problem;
+        Log::Error(line);
+        errors.push_back(std::move(line));
+    }
+    for (const auto& child : n.children()) CheckComponents(*child, label, errors);
+}
+
 LayoutResult BuildInto(const ParsedFile& file, Node* parent) {
     LayoutResult result;
     result.found = file.found;
@@ -408,6 +421,8 @@ LayoutResult BuildInto(const ParsedFile& file, Node* parent) {
     Budget budget;
     Builder b(file.label, result.errors, stack, budget);
     auto roots = b.BuildDocument(*file.doc);
+    if (!parent)
+        for (const auto& r : roots) CheckComponents(*r, file.label, result.errors);
     if (parent) {
         for (auto& r : roots) {
             r->SetSourceFile(file.label);
