@@ -89,14 +89,14 @@ LEVELS[-1][3].insert(1, 'expect-text %s "Ganti aturan! Yang terkecil dulu, lalu 
 # MultiJumbleWords: little brother jumped on the bed until it went KREK. Both boards hold the
 # same five letters: the first spells the bed, KASUR, the second what it is now, RUSAK.
 n = "Lompat di Kasur"
-add(n, "Normal", multi_jumble_level(n, "Adik lompat-lompat di kasur sampai bunyi KREK! Susun hurufnya: apa kata Ibu?",
+add(n, "Normal", multi_jumble_level(n, "Adik lompat-lompat di kasur, lalu KREK! Ibu bilang apa?",
                                     "Dua papan, huruf yang sama persis. Papan pertama bendanya, papan kedua "
-                                    "keadaannya setelah bunyi KREK.", "Normal", "KASUR RUSAK", answer_y=230,
-                                    panels_y=-140, extra=[
-                                        still(emoji("Kasur", "🛏️", (-150, 440), 240)),
-                                        still(emoji("Adik Lompat", "🤸", (-150, 570), 150)),
-                                        still(text("Krek", "KREK!", (200, 470), (340, 110), font=72)),
-                                        still(emoji("Ibu", "😠", (380, 470), 150))]))
+                                    "keadaannya setelah bunyi KREK.", "Normal", "KASUR RUSAK", answer_y=170,
+                                    panels_y=-190, extra=[
+                                        still(emoji("Kasur", "🛏️", (-200, 380), 230)),
+                                        still(emoji("Adik Lompat", "🤸", (-170, 500), 130)),
+                                        still(text("Krek", "KREK!", (130, 400), (300, 110), font=72)),
+                                        still(emoji("Ibu", "😠", (370, 400), 160))]))
 
 # ClockAnswer: the wall clock stopped at four; the time is on the phone's own clock. Its
 # twelve numbers answer the hour (1-12) of the local clock.
@@ -358,6 +358,10 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 # phone is silenced, so the hint can be bought while the phone rings.
 n = "Adik Tidur"
 wake = [call("game", "OnClick"), call("babyFace", "SetText", "😭"), call("cry", "SetActive", True)]
+# The level's timers run on while the hint or pause panel is open: opening one while the phone
+# rings hangs the call up, and the phone rings again (2.5 s, then 3.5 s to wake him) from then on.
+hush = [call("ringing", "SetActive", False), call("ringLine", "SetActive", False), call("wakeSoon", "SetActive", False),
+        call("wakeTimer", "ResetTimer"), call("quiet", "SetActive", True), call("ring", "ResetTimer")]
 add(n, "VeryHard", (level(n, "DontTouchMe", {"timer": 14}, [
     {"name": "Kamar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
      "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
@@ -369,7 +373,9 @@ add(n, "VeryHard", (level(n, "DontTouchMe", {"timer": 14}, [
     still(emoji("Ponsel Diam", "📱", (360, 470), 150, node_id="quiet")),
     emoji("Ponsel Berdering", "📳", (360, 470), 200, node_id="ringing", active=False, on_click=[
         call("ringing", "SetActive", False), call("ringLine", "SetActive", False), call("wakeSoon", "SetActive", False),
-        call("muted", "SetActive", True), call("fakeSoon", "SetActive", True)]),
+        call("muted", "SetActive", True), call("fakeSoon", "SetActive", True)],
+        extra=[piece("HudTarget", control=c, answer="None", keepNormalAction=True, OnHudUse=hush)
+               for c in ("Hint", "Pause")]),
     still(emoji("Ponsel Senyap", "🔕", (360, 470), 150, node_id="muted", active=False)),
     still(text("Bisik", "Sssst... adik baru saja terlelap.", (0, -140), (960, 90), font=44, bold=False)),
     say("Dering", "KRING! KRING! Ada telepon masuk...", (0, -300), "ringLine"),
