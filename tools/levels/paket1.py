@@ -119,16 +119,17 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     ['clock "2026-03-02 09:20:00"', tap(at(n, "Angka 4"))]))
 
 # The school bag is too heavy this morning because the cat naps inside it: its ears and eyes
-# peek out of the top (a clear spot over them takes the tap). Every try at the full bag, a tap or
-# a drag, gets an answer: a tap swaps between two identical bags so the line changes each time,
-# a drag springs the bag back. The cat, tapped, jumps out onto the sofa; then the bag lifts by a
-# tap or a drag (upwards or any way). Taking the books out is a wrong move.
+# peek out of the top (a clear spot over them takes the tap). The bag "Tas" stays where it is all
+# level; while the cat is in, a clear cover over it takes every try, a tap or a drag, and answers
+# (a tap swaps between two covers, so the line changes each time). The cat, tapped or dragged,
+# jumps out onto the sofa and the cover goes; then the bag lifts by a tap or a drag (upwards or
+# any way). Taking the books out is a wrong move.
 n = "Tas Sekolah"
 
 
-def heavy_bag(name, node_id, other, line):
-    """The full bag: a tap shows `line` and hands over to its twin; a drag only springs back."""
-    return emoji(name, "🎒", (-180, 80), 420, node_id=node_id, active=node_id == "fullA", on_click=[
+def heavy_cover(name, node_id, other, line):
+    """A clear cover over the full bag: a tap shows `line` and hands over to its twin."""
+    return text(name, "", (-180, 80), (420, 420), node_id=node_id, active=node_id == "fullA", on_click=[
         call("heavyA", "SetActive", line == "heavyA"), call("heavyB", "SetActive", line == "heavyB"),
         call("heavyDrag", "SetActive", False), call(other, "SetActive", True), call(node_id, "SetActive", False)],
         extra=[piece("FlickObject", willClearLevel=False, minSpeed=1000000, OnSlowDrag=[
@@ -136,39 +137,41 @@ def heavy_bag(name, node_id, other, line):
             call("heavyDrag", "SetActive", True)])])
 
 
+# The cat comes out by a tap on it or a drag of it.
+cat_out = [call("cat", "SetActive", False), call("catSpot", "SetActive", False), call("catOut", "SetActive", True),
+           call("heavyA", "SetActive", False), call("heavyB", "SetActive", False),
+           call("heavyDrag", "SetActive", False), call("fullA", "SetActive", False), call("fullB", "SetActive", False),
+           call("catLine", "SetActive", True)]
 lift = [call("light", "SetActive", False), call("up", "SetActive", True), call("onBack", "SetActive", True),
         call("catLine", "SetActive", False), call("lifted", "ReportSuccess")]
 add(n, "Easy", (level(n, "LevelParent", {}, [
     still(emoji("Kucing Ngintip", "🐱", (-170, 290), 230, node_id="cat")),
-    heavy_bag("Tas", "fullA", "fullB", "heavyA"),
-    heavy_bag("Tas Lagi", "fullB", "fullA", "heavyB"),
-    emoji("Tas Ringan", "🎒", (-180, 80), 420, node_id="light", active=False, on_click=lift,
+    emoji("Tas", "🎒", (-180, 80), 420, node_id="light", on_click=lift,
           extra=[piece(piece_id="lifted"), piece("FlickObject", willClearLevel=False, minSpeed=1000000,
                                                  OnSlowDrag=lift)]),
     still(emoji("Tas Terangkat", "🎒", (-180, 330), 420, node_id="up", active=False)),
-    text("Atas Tas", "", (-170, 340), (260, 150), node_id="catSpot", on_click=[
-        call("cat", "SetActive", False), call("catSpot", "SetActive", False), call("catOut", "SetActive", True),
-        call("heavyA", "SetActive", False), call("heavyB", "SetActive", False), call("heavyDrag", "SetActive", False),
-        call("fullA", "SetActive", False), call("fullB", "SetActive", False), call("light", "SetActive", True),
-        call("catLine", "SetActive", True)]),
+    heavy_cover("Tas Berat", "fullA", "fullB", "heavyA"),
+    heavy_cover("Tas Berat Lagi", "fullB", "fullA", "heavyB"),
+    text("Atas Tas", "", (-170, 340), (260, 150), node_id="catSpot", on_click=cat_out,
+         extra=[piece("FlickObject", willClearLevel=False, minSpeed=1000000, OnSlowDrag=cat_out)]),
     still(emoji("Sofa", "🛋️", (300, -170), 260)),
     still(emoji("Kucing Keluar", "🐈", (300, -80), 170, node_id="catOut", active=False)),
     emoji("Buku", "📚", (300, 300), 200, on_click=[call("books", "ReportWrong"), call("noBooks", "SetActive", True)],
           extra=[piece(piece_id="books")]),
     say("Berat", "Hup! Aduh, berat banget... kok tasnya bergerak sendiri?", (0, -400), "heavyA"),
     say("Berat Lagi", "Nggak keangkat! Ada yang menggeliat di dalam tas.", (0, -400), "heavyB"),
-    say("Berat Ditarik", "Ugh! Tasnya cuma bergeser, lalu jatuh lagi. Berat!", (0, -400), "heavyDrag"),
+    say("Berat Ditarik", "Ugh! Tasnya tidak terangkat sedikit pun. Berat!", (0, -400), "heavyDrag"),
     say("Tanpa Buku", "Lho, bukunya kan mau dipakai di sekolah!", (0, -520), "noBooks"),
     say("Kata Kucing", "\"Meong!\" Si Belang pindah tidur pagi ke sofa. Tasnya jadi enteng!", (0, -400),
         "catLine"),
     say("Di Punggung", "Ringan! Siap berangkat!", (0, -400), "onBack"),
 ], "Tas sekolahmu berat banget pagi ini. Angkat tasnya!",
     "Buku pelajaranmu tidak seberat itu. Lihat baik-baik bagian atas tasmu.", "Easy"),
-    [tap(at(n, "Tas")), "wait 0.3", "expect-active %s" % at(n, "Berat"), tap(at(n, "Tas Lagi")), "wait 0.3",
+    [tap(at(n, "Tas")), "wait 0.3", "expect-active %s" % at(n, "Berat"), tap(at(n, "Tas")), "wait 0.3",
      "expect-active %s" % at(n, "Berat Lagi"), "drag-by %s 0 300" % at(n, "Tas"), "wait 0.5",
      "expect-active %s" % at(n, "Berat Ditarik"), 'expect-no-log "Wrong Move"', 'expect-no-log "Level Clear"',
      tap(at(n, "Atas Tas")), "wait 0.3", "expect-active %s" % at(n, "Kucing Keluar"),
-     "drag-by %s 0 300" % at(n, "Tas Ringan"), "wait 0.3", "expect-active %s" % at(n, "Di Punggung")],
+     "drag-by %s 0 300" % at(n, "Tas"), "wait 0.3", "expect-active %s" % at(n, "Di Punggung")],
     [tap(at(n, "Buku"))]))
 
 # PinchScale: someone waves from the moon, far too small to see until the moon is spread big.
