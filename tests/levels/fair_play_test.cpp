@@ -92,10 +92,35 @@ TEST_F(FairPlayTest, AWrongItemBouncesBackAndDoesNotCountTowardsTheWin) {
     EXPECT_EQ(p.energy, 4);
 }
 
-TEST_F(FairPlayTest, APaintingLeaning30DegreesIsStraightenedBy30Degrees) {
-    Played p = PlayLevel("Paket 1", "Lukisan Miring", "tilt 0.42 -0.906 0\nwait 1\nexpect-no-log \"Level Clear\"\n"
-                                                      "tilt 0.5 -0.866 0\nwait 0.5\nexpect-log \"Level Clear\"\n");
+TEST_F(FairPlayTest, TheSchoolBagAnswersEveryTryAndLiftsByATapOrADragOnceTheCatIsOut) {
+    const std::string at = "\"Canvas/Game Panel/Tas Sekolah/";
+    // While the cat is in, a tap and a drag of the bag each get their line, and cost nothing.
+    const std::string before = "tap " + at + "Tas\"\nwait 0.3\nexpect-active " + at + "Berat\"\ntap " + at +
+                               "Tas\"\nwait 0.3\nexpect-active " + at + "Berat Lagi\"\ndrag-by " + at +
+                               "Tas\" 0 300\nwait 0.5\nexpect-active " + at + "Berat Ditarik\"\n" +
+                               "expect-no-log \"Level Clear\"\ntap " + at + "Atas Tas\"\nwait 0.3\n";
+    for (const char* lift : {"tap ", "drag-by ", "flick "}) {
+        SCOPED_TRACE(lift);
+        const std::string move = std::string(lift) + at + "Tas\"" + (std::string(lift) == "tap " ? "" : " 0 400");
+        Played p = PlayLevel("Paket 1", "Tas Sekolah", before + move + "\nwait 0.5\nexpect-log \"Level Clear\"\n");
+        EXPECT_PLAYED(p);
+        EXPECT_EQ(p.energy, 5);
+    }
+}
+
+TEST_F(FairPlayTest, TheBabyWakesAtTheUnansweredPhoneButNotWhileTheHintIsRead) {
+    // Waiting alone does not win: the ringing phone wakes him.
+    Played p = PlayLevel("Paket 1", "Adik Tidur", "wait 7\nexpect-log \"Wrong Move\"\nexpect-no-log \"Level Clear\"\n");
     EXPECT_PLAYED(p);
+    EXPECT_EQ(p.energy, 4);
+    // The level's timers run on under the hint panel: opening it while the phone rings hangs the
+    // call up, so reading the hint costs no energy.
+    p = PlayLevel("Paket 1", "Adik Tidur",
+                  "wait 2.5\nexpect-active \"Canvas/Game Panel/Adik Tidur/Ponsel Berdering\"\n"
+                  "tap \"Canvas/Bottom Bar/Hint Button\"\nwait 1\ntap \"Canvas/Hint Panel/Hint/Card/Buy Hint Button\"\n"
+                  "wait 4\nexpect-no-log \"Wrong Move\"\n");
+    EXPECT_PLAYED(p);
+    EXPECT_EQ(p.energy, 5);
 }
 
 TEST_F(FairPlayTest, AnAttitudeLevelWaitsForThePlayerToTurnThePhone) {

@@ -9,7 +9,7 @@ FAMILIES = {
     "Celengan Babi": ("shake", "shake-the-piggy-bank-do-not-break-it"),
     "Lalat Nakal": ("swipe away", "flick-the-fly-do-not-swat"),
     "Angka Terkecil": ("rules change after the first move", "smallest-first-then-from-the-biggest"),
-    "Lukisan Miring": ("tilt the phone", "tilt-the-phone-to-straighten-the-painting"),
+    "Lompat di Kasur": ("wordplay", "kasur-and-rusak-the-same-five-letters"),
     "Jam Dinding": ("the real clock", "stopped-wall-clock-read-the-phone-time"),
     "Tas Sekolah": ("look closer", "the-cat-naps-in-the-school-bag"),
     "Langit Malam": ("pinch", "spread-the-sky-to-see-who-waves"),

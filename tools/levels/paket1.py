@@ -86,15 +86,17 @@ add(n, "VeryHard", sequence_level(n, "Tekan angkanya, mulai dari yang paling kec
 LEVELS[-1][3].insert(1, 'expect-text %s "Ganti aturan! Yang terkecil dulu, lalu sisanya dari yang terbesar."'
                      % at(n, "Instruction"))
 
-# PhoneTilting: straighten the painting by turning the phone.
-n = "Lukisan Miring"
-painting = emoji("Lukisan", "🖼️", (0, 140), 440)
-painting["rect"]["rotation"] = 30
-# A tilt as large as the lean (30°: x = sin 30°) sets it straight.
-add(n, "Hard", attitude_level(n, "Lukisannya miring. Luruskan!", "Lukisannya dipaku mati. Tapi yang memegang layarnya kan kamu.",
-                              "Hard", "PhoneTilting", "MiringKanan", "0.5 -0.866 0",
-                              [painting, text("Paku", "Dipaku mati!", (0, -230), (600, 100), 48)],
-                              "Cabut pakunya", sensor_fields={"minTiltAngle": 30}))
+# MultiJumbleWords: little brother jumped on the bed until it went KREK. Both boards hold the
+# same five letters: the first spells the bed, KASUR, the second what it is now, RUSAK.
+n = "Lompat di Kasur"
+add(n, "Normal", multi_jumble_level(n, "Adik lompat-lompat di kasur, lalu KREK! Ibu bilang apa?",
+                                    "Dua papan, huruf yang sama persis. Papan pertama bendanya, papan kedua "
+                                    "keadaannya setelah bunyi KREK.", "Normal", "KASUR RUSAK", answer_y=170,
+                                    panels_y=-190, extra=[
+                                        still(emoji("Kasur", "🛏️", (-200, 380), 230)),
+                                        still(emoji("Adik Lompat", "🤸", (-170, 500), 130)),
+                                        still(text("Krek", "KREK!", (130, 400), (300, 110), font=72)),
+                                        still(emoji("Ibu", "😠", (370, 400), 160))]))
 
 # ClockAnswer: the wall clock stopped at four; the time is on the phone's own clock. Its
 # twelve numbers answer the hour (1-12) of the local clock.
@@ -117,31 +119,59 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     ['clock "2026-03-02 09:20:00"', tap(at(n, "Angka 4"))]))
 
 # The school bag is too heavy this morning because the cat naps inside it: its ears and eyes
-# peek out of the top (a clear spot over them takes the tap). A tap on the bag only says it is
-# heavy and something moves in it; the cat, tapped, jumps out, and then the bag lifts. Taking
-# the books out is a wrong move.
+# peek out of the top (a clear spot over them takes the tap). The bag "Tas" stays where it is all
+# level; while the cat is in, a clear cover over it takes every try, a tap or a drag, and answers
+# (a tap swaps between two covers, so the line changes each time). The cat, tapped or dragged,
+# jumps out onto the sofa and the cover goes; then the bag lifts by a tap or a drag (upwards or
+# any way). Taking the books out is a wrong move.
 n = "Tas Sekolah"
+
+
+def heavy_cover(name, node_id, other, line):
+    """A clear cover over the full bag: a tap shows `line` and hands over to its twin."""
+    return text(name, "", (-180, 80), (420, 420), node_id=node_id, active=node_id == "fullA", on_click=[
+        call("heavyA", "SetActive", line == "heavyA"), call("heavyB", "SetActive", line == "heavyB"),
+        call("heavyDrag", "SetActive", False), call(other, "SetActive", True), call(node_id, "SetActive", False)],
+        extra=[piece("FlickObject", willClearLevel=False, minSpeed=1000000, OnSlowDrag=[
+            call("heavyA", "SetActive", False), call("heavyB", "SetActive", False),
+            call("heavyDrag", "SetActive", True)])])
+
+
+# The cat comes out by a tap on it or a drag of it.
+cat_out = [call("cat", "SetActive", False), call("catSpot", "SetActive", False), call("catOut", "SetActive", True),
+           call("heavyA", "SetActive", False), call("heavyB", "SetActive", False),
+           call("heavyDrag", "SetActive", False), call("fullA", "SetActive", False), call("fullB", "SetActive", False),
+           call("catLine", "SetActive", True)]
+lift = [call("light", "SetActive", False), call("up", "SetActive", True), call("onBack", "SetActive", True),
+        call("catLine", "SetActive", False), call("lifted", "ReportSuccess")]
 add(n, "Easy", (level(n, "LevelParent", {}, [
     still(emoji("Kucing Ngintip", "🐱", (-170, 290), 230, node_id="cat")),
-    emoji("Tas", "🎒", (-180, 80), 420, node_id="full", on_click=[call("heavy", "SetActive", True)]),
-    emoji("Tas Ringan", "🎒", (-180, 80), 420, node_id="light", active=False, on_click=[
-        call("onBack", "SetActive", True), call("catLine", "SetActive", False), call("lifted", "ReportSuccess")],
-        extra=[piece(piece_id="lifted")]),
-    text("Atas Tas", "", (-170, 340), (260, 150), node_id="catSpot", on_click=[
-        call("cat", "SetActive", False), call("catSpot", "SetActive", False), call("catOut", "SetActive", True),
-        call("heavy", "SetActive", False), call("full", "SetActive", False), call("light", "SetActive", True),
-        call("catLine", "SetActive", True)]),
-    still(emoji("Kucing Keluar", "😾", (300, -120), 220, node_id="catOut", active=False)),
+    emoji("Tas", "🎒", (-180, 80), 420, node_id="light", on_click=lift,
+          extra=[piece(piece_id="lifted"), piece("FlickObject", willClearLevel=False, minSpeed=1000000,
+                                                 OnSlowDrag=lift)]),
+    still(emoji("Tas Terangkat", "🎒", (-180, 330), 420, node_id="up", active=False)),
+    heavy_cover("Tas Berat", "fullA", "fullB", "heavyA"),
+    heavy_cover("Tas Berat Lagi", "fullB", "fullA", "heavyB"),
+    text("Atas Tas", "", (-170, 340), (260, 150), node_id="catSpot", on_click=cat_out,
+         extra=[piece("FlickObject", willClearLevel=False, minSpeed=1000000, OnSlowDrag=cat_out)]),
+    still(emoji("Sofa", "🛋️", (300, -170), 260)),
+    still(emoji("Kucing Keluar", "🐈", (300, -80), 170, node_id="catOut", active=False)),
     emoji("Buku", "📚", (300, 300), 200, on_click=[call("books", "ReportWrong"), call("noBooks", "SetActive", True)],
           extra=[piece(piece_id="books")]),
-    say("Berat", "Hup! Aduh, berat banget... kok tasnya bergerak sendiri?", (0, -360), "heavy"),
-    say("Tanpa Buku", "Lho, bukunya kan mau dipakai di sekolah!", (0, -360), "noBooks"),
-    say("Kata Kucing", "\"Meong!\" Si Belang terganggu tidur siangnya.", (0, -470), "catLine"),
-    say("Di Punggung", "Ringan! Siap berangkat!", (0, -360), "onBack"),
+    say("Berat", "Hup! Aduh, berat banget... kok tasnya bergerak sendiri?", (0, -400), "heavyA"),
+    say("Berat Lagi", "Nggak keangkat! Ada yang menggeliat di dalam tas.", (0, -400), "heavyB"),
+    say("Berat Ditarik", "Ugh! Tasnya tidak terangkat sedikit pun. Berat!", (0, -400), "heavyDrag"),
+    say("Tanpa Buku", "Lho, bukunya kan mau dipakai di sekolah!", (0, -520), "noBooks"),
+    say("Kata Kucing", "\"Meong!\" Si Belang pindah tidur pagi ke sofa. Tasnya jadi enteng!", (0, -400),
+        "catLine"),
+    say("Di Punggung", "Ringan! Siap berangkat!", (0, -400), "onBack"),
 ], "Tas sekolahmu berat banget pagi ini. Angkat tasnya!",
     "Buku pelajaranmu tidak seberat itu. Lihat baik-baik bagian atas tasmu.", "Easy"),
-    [tap(at(n, "Tas")), "wait 0.3", "expect-active %s" % at(n, "Berat"), 'expect-no-log "Wrong Move"',
-     tap(at(n, "Atas Tas")), "wait 0.3", "expect-active %s" % at(n, "Kucing Keluar"), tap(at(n, "Tas Ringan"))],
+    [tap(at(n, "Tas")), "wait 0.3", "expect-active %s" % at(n, "Berat"), tap(at(n, "Tas")), "wait 0.3",
+     "expect-active %s" % at(n, "Berat Lagi"), "drag-by %s 0 300" % at(n, "Tas"), "wait 0.5",
+     "expect-active %s" % at(n, "Berat Ditarik"), 'expect-no-log "Wrong Move"', 'expect-no-log "Level Clear"',
+     tap(at(n, "Atas Tas")), "wait 0.3", "expect-active %s" % at(n, "Kucing Keluar"),
+     "drag-by %s 0 300" % at(n, "Tas"), "wait 0.3", "expect-active %s" % at(n, "Di Punggung")],
     [tap(at(n, "Buku"))]))
 
 # PinchScale: someone waves from the moon, far too small to see until the moon is spread big.
@@ -323,36 +353,62 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     ["wait 1", "time-away 3", "wait 0.3", "expect-active %s" % at(n, "Aman")],
     [tap(at(n, "Kasur"))]))
 
-# DontTouchMe with a FakeLevelClear: the baby has just fallen asleep; after 3 s the level-clear
-# panel pops up with the baby on it, still restless, and its Lanjut button (a tap wakes him, a
-# wrong move). Touching nothing until he sleeps soundly is the real clear.
+# DontTouchMe with a ringing phone and a FakeLevelClear: the baby has just fallen asleep. After
+# 2.5 s the phone on the shelf rings; left ringing 3.5 s it wakes him (a wrong move), a tap on it
+# silences it (the one touch that is right). A second after that the level-clear panel pops up
+# with the baby on it and its Lanjut button (a tap wakes him, a wrong move). Touching nothing
+# else until he sleeps soundly (14 s) is the real clear. The fake clear comes only after the
+# phone is silenced, so the hint can be bought while the phone rings.
 n = "Adik Tidur"
-add(n, "VeryHard", (level(n, "DontTouchMe", {"timer": 10}, [
+wake = [call("game", "OnClick"), call("babyFace", "SetText", "😭"), call("cry", "SetActive", True)]
+# The level's timers run on while the hint or pause panel is open: opening one while the phone
+# rings hangs the call up, and the phone rings again (2.5 s, then 3.5 s to wake him) from then on.
+hush = [call("ringing", "SetActive", False), call("ringLine", "SetActive", False), call("wakeSoon", "SetActive", False),
+        call("wakeTimer", "ResetTimer"), call("quiet", "SetActive", True), call("ring", "ResetTimer")]
+add(n, "VeryHard", (level(n, "DontTouchMe", {"timer": 14}, [
     {"name": "Kamar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
      "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("babyFace", "SetText", "😭"),
-                                                              call("cry", "SetActive", True)]}}]},
+                    {"type": "Button", "fields": {"onClick": wake}}]},
     {"name": "Tempat Tidur", "id": "crib", "rect": rect((0, 200), (520, 400)), "children": [
         still(emoji("Bayi", "😴", (0, 30), 320, text_id="babyFace")),
         still(emoji("Botol Susu", "🍼", (-230, -60), 140)),
         still(emoji("Boneka", "🧸", (230, -60), 140))]},
+    still(emoji("Ponsel Diam", "📱", (360, 470), 150, node_id="quiet")),
+    emoji("Ponsel Berdering", "📳", (360, 470), 200, node_id="ringing", active=False, on_click=[
+        call("ringing", "SetActive", False), call("ringLine", "SetActive", False), call("wakeSoon", "SetActive", False),
+        call("muted", "SetActive", True), call("fakeSoon", "SetActive", True)],
+        extra=[piece("HudTarget", control=c, answer="None", keepNormalAction=True, OnHudUse=hush)
+               for c in ("Hint", "Pause")]),
+    still(emoji("Ponsel Senyap", "🔕", (360, 470), 150, node_id="muted", active=False)),
     still(text("Bisik", "Sssst... adik baru saja terlelap.", (0, -140), (960, 90), font=44, bold=False)),
+    say("Dering", "KRING! KRING! Ada telepon masuk...", (0, -300), "ringLine"),
     button("Lanjut", (0, -640), size=(440, 160), caption="Lanjut", node_id="next", active=False,
-           on_click=[call("game", "OnClick"), call("babyFace", "SetText", "😭"), call("fakeClear", "HideFake"),
-                     call("cry", "SetActive", True)]),
+           on_click=wake + [call("fakeClear", "HideFake")]),
     say("Nangis", "\"OEEEK!\" Adik kebangun. Tunggu dia tidur lagi...", (0, -300), "cry"),
     holder("Selesai Palsu", piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[
         {"ref": "crib"}, {"ref": "next"}],
         OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])),
-    holder("Sebentar", piece("WaitingComponent", "soon", duration=3, isNeedToResetTimer=False,
-                             WhenTimeUpEvent=[call("fakeClear", "ShowFake")])),
+    # The phone rings 2.5 s after the start and after every wrong move (which restarts the timer).
+    holder("Telepon", piece("WaitingComponent", "ring", duration=2.5, isNeedToResetTimer=True, WhenTimeUpEvent=[
+        call("quiet", "SetActive", False), call("muted", "SetActive", False), call("ringing", "SetActive", True),
+        call("ringLine", "SetActive", True), call("wakeSoon", "SetActive", True)])),
+    {"name": "Kebangun", "id": "wakeSoon", "active": False, "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "wakeTimer", duration=3.5, isNeedToResetTimer=True, WhenTimeUpEvent=wake + [
+            call("ringing", "SetActive", False), call("ringLine", "SetActive", False), call("quiet", "SetActive", True),
+            call("wakeSoon", "SetActive", False)])]},
+    {"name": "Sebentar", "id": "fakeSoon", "active": False, "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "soon", duration=1, isNeedToResetTimer=False,
+              WhenTimeUpEvent=[call("fakeClear", "ShowFake")])]},
     # After a wrong move (which restarts it) he cries a little and falls asleep again.
     holder("Tenang Lagi", piece("WaitingComponent", "calm", duration=2.5, isNeedToResetTimer=True,
                                 WhenTimeUpEvent=[call("babyFace", "SetText", "😴"), call("cry", "SetActive", False)])),
 ], "Adik akhirnya tidur. Jangan sampai dia bangun lagi!",
-    "Bayi gampang kaget. Apa pun yang muncul di layar, tunggu sampai tidurnya benar-benar pulas.", "VeryHard"),
-    ["wait 4", 'expect-no-log "Level Clear"', 'expect-active "Canvas/Win Panel/Lanjut"', "wait 7.5"],
-    ["wait 4", 'tap "Canvas/Win Panel/Lanjut"']))
+    "Bayi bisa bangun karena sentuhan, bisa juga karena bunyi. Dan tidak semua yang muncul di layar itu sungguhan.",
+    "VeryHard"),
+    ["wait 3", "expect-active %s" % at(n, "Ponsel Berdering"), tap(at(n, "Ponsel Berdering")), "wait 1.5",
+     'expect-no-log "Wrong Move"', 'expect-no-log "Level Clear"', 'expect-active "Canvas/Win Panel/Lanjut"',
+     "wait 10.5"],
+    ["wait 7"]))
 
 TWISTS = {
     "Tikus Kabur": "the mouse ran off the right edge: tilt the phone left and it slides back in",
@@ -361,9 +417,9 @@ TWISTS = {
     "Celengan Babi": "shake the phone like the piggy bank: after 4 shakes it tips over and the coin drops out; breaking it is wrong",
     "Lalat Nakal": "flick the fly away; swatting it is the wrong move",
     "Angka Terkecil": "after the first press (the smallest) the instruction changes: the rest go from the biggest down",
-    "Lukisan Miring": "the painting is nailed to the screen: tilt the phone to the right to straighten it",
+    "Lompat di Kasur": "both boards hold the same five letters: the bed jumped on, KASUR, is now RUSAK (broken)",
     "Jam Dinding": "the wall clock stopped at four; the hour is read from the phone's own clock",
-    "Tas Sekolah": "the bag is heavy because the cat naps in it (its ears peek out of the top): tap the cat out, then lift; taking the books out is wrong",
+    "Tas Sekolah": "the bag is heavy because the cat naps in it (its ears peek out of the top): tap the cat out, then lift (tap or drag); taking the books out is wrong",
     "Langit Malam": "an astronaut waves from the moon, visible only once the moon is spread big (pinch)",
     "Es Teh": "count yourself too: five glasses, guessed as the word LIMA (four slots: not EMPAT)",
     "Mata Hari": "a picture rebus: eye (mata) + day (hari)",
@@ -374,7 +430,7 @@ TWISTS = {
     "Keran Bocor": "turn the dripping tap's handle a quarter turn clockwise with two fingers; the bucket is wrong",
     "Weker": "asleep at 9 in the evening with the wind-up alarm set to 10: it rings in 1 hour, not 13",
     "Ibu Datang": "hide the game from mother by leaving it for another app and coming back; hiding the phone in the bed is wrong",
-    "Adik Tidur": "touch nothing while the baby falls asleep; a fake level clear pops up and its Lanjut wakes him (wrong)",
+    "Adik Tidur": "touch nothing while the baby sleeps, except the phone that starts ringing (silence it or he wakes); then a fake level clear pops up and its Lanjut wakes him (wrong)",
 }
 
 FAMILIES.update({
@@ -390,5 +446,5 @@ FAMILIES.update({
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
 # nothing, the screen itself).
-OUTSIDE = {"Celengan Babi", "Kelapa Jatuh", "Tikus Kabur", "Lukisan Miring", "Apel di Soal", "Jam Dinding",
+OUTSIDE = {"Celengan Babi", "Kelapa Jatuh", "Tikus Kabur", "Apel di Soal", "Jam Dinding",
            "Anak Kelima", "Ibu Datang", "Adik Tidur"}

@@ -29,15 +29,16 @@ class VarietyRules(unittest.TestCase):
         self.saved = dict(make.FAMILIES)
         make.FAMILIES.clear()
         make.FAMILIES.update({"A": ("shake", "a"), "B": ("shake", "b"), "C": ("shake", "c"), "D": ("wait", "d"),
-                              "E": ("wait", "a")})
+                              "E": ("wait", "a"), "F": ("count", "f")})
 
     def tearDown(self):
         make.FAMILIES.clear()
         make.FAMILIES.update(self.saved)
 
-    def refused(self, rows, words):
+    def refused(self, rows, *args):
+        *given, words = args
         with self.assertRaises(SystemExit) as e:
-            make.check_variety(rows)
+            make.check_variety(rows, *given)
         for w in words:
             self.assertIn(w, str(e.exception))
 
@@ -51,6 +52,16 @@ class VarietyRules(unittest.TestCase):
         for rows, words in cases:
             with self.subTest(words=words):
                 self.refused(rows, words)
+
+    def test_sensors_and_types(self):
+        rows = [row(4, "A"), row(4, "B"), row(4, "D"), row(4, "F")]
+        self.refused(rows, {"A": True, "B": True, "D": True, "F": True}, ["Paket 4 has 4 levels that need the motion sensors"])
+        make.check_variety(rows, {"A": True, "B": True, "D": True})
+        every = make.example_types()
+        self.refused([row(1, "A")], {}, every - {"DragAndSequence"}, ["no campaign level uses DragAndSequence"])
+        make.check_variety([row(1, "A")], {}, every)
+        self.assertTrue(make.component_types({"components": [{"type": "Gesture"}], "children": [
+            {"components": [{"type": "Text", "fields": {"font": {"type": "x"}}}]}]}) >= {"Gesture", "Text"})
 
     def test_what_keeps_to_the_rules_passes(self):
         make.check_variety([row(1, "A", 1), row(1, "B", 1), row(2, "C"), row(2, "D")])
