@@ -412,7 +412,6 @@ TEST_F(LevelPanelsTest, ThePackageCompletePanelSharesForTheBonusAndReturnsToTheP
     Tap(std::string(kComplete) + "/Card/Menu Button");
     EXPECT_TRUE(MenuRequested(log));
     EXPECT_TRUE(SceneLinks::isGoingToLevelSelect);
-    SceneLinks::isGoingToLevelSelect = false;
 }
 
 }  // namespace

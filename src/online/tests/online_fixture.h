@@ -41,13 +41,9 @@
 #include "play/campaign.h"
 #include "progress/player_data.h"
 #include "server/dev_server.h"
-#if LUMIRAY_TEST_HAS_PANELS
 #include "panels/register.h"
-#endif
-#if LUMIRAY_TEST_HAS_ANIM
 #include "platform/anim/anim_module.h"
 #include "platform/anim/animator.h"
-#endif
 
 namespace online_test {
 
