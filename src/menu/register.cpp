@@ -54,6 +54,7 @@ void RegisterMenuLibrary(platform::AppSetup& app) {
     app.OnReset([] {
         AprilFoolPopUp::isNeedToCall = false;
         SplashScreen::xmlLink.clear();
+        UseMainMenuForNews();  // a test may have pointed the news panel elsewhere
     });
 }
 

@@ -5,7 +5,7 @@
 
 namespace Orvex::Lumiray::Menu {
 void RegisterMenuTypes();
-// The menu library's part of the app's set-up: its types (and the news panel pointed at the
-// menu), and the April-fool notice forgotten between games in one process.
+// The menu library's part of the app's set-up: its types and the news panel pointed at the
+// menu, both again between games in one process, with the April-fool notice forgotten.
 void RegisterMenuLibrary(platform::AppSetup& app);
 }
