@@ -1,5 +1,8 @@
 #include "play/register.h"
 
+#include "links/popups.h"
+#include "links/share.h"
+#include "links/sound.h"
 #include "play/campaign.h"
 #include "play/game_control.h"
 #include "play/scene_links.h"
@@ -13,15 +16,14 @@ void ForgetScenesHandOver() {
     GameControl::levelNameList.clear();
     GameControl::levelFolder = "Levels";
     GameControl::destinationPath.clear();
-    SceneLinks::soundManager.Reset();
-    SceneLinks::fanfareManager.Reset();
-    SceneLinks::screenshotSharer.Reset();
-    SceneLinks::mainMenu.Reset();
-    SceneLinks::timeAttackControl.Reset();
-    SceneLinks::energyPopupOwner.Reset();
+    SoundLinks::soundManager.Reset();
+    SoundLinks::fanfareManager.Reset();
+    ShareLinks::screenshotSharer.Reset();
+    ShareLinks::isShareDelay = false;
+    PopupLinks::mainMenu.Reset();
+    PopupLinks::energyPopupOwner.Reset();
     SceneLinks::isGoingToLevelSelect = false;
     SceneLinks::timeAttackPackage.reset();
-    SceneLinks::isShareDelay = false;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_setup.h"
+#include "links/share.h"
 #include "menu/main_menu_manager.h"
 #include "menu/notices.h"
 #include "menu/splash_screen.h"
@@ -55,7 +56,7 @@ TEST(GameSetup, OneResetForgetsWhatEachLibraryKeeps) {
     GameControl::levelFolder = "Levels/Test";
     GameControl::destinationPath = "old.png";
     SceneLinks::isGoingToLevelSelect = true;
-    SceneLinks::isShareDelay = true;
+    ShareLinks::isShareDelay = true;
     SceneLinks::timeAttackPackage = Data::LevelPackage("Tantangan", -1, {});
     NewsController::isHighLightLoaded = true;
     NewsController::menu = {};
@@ -75,7 +76,7 @@ TEST(GameSetup, OneResetForgetsWhatEachLibraryKeeps) {
     EXPECT_EQ(GameControl::levelFolder, "Levels");
     EXPECT_TRUE(GameControl::destinationPath.empty());
     EXPECT_FALSE(SceneLinks::isGoingToLevelSelect);
-    EXPECT_FALSE(SceneLinks::isShareDelay);
+    EXPECT_FALSE(ShareLinks::isShareDelay);
     EXPECT_FALSE(SceneLinks::timeAttackPackage.has_value());
     EXPECT_FALSE(NewsController::isHighLightLoaded);
     EXPECT_TRUE(NewsController::menu.menuState) << "the news panel points at the main menu again";
