@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_setup.h"
+#include "backend/userdata/user_data_controller.h"
 #include "links/share.h"
 #include "menu/main_menu_manager.h"
 #include "menu/notices.h"
@@ -64,6 +65,7 @@ TEST(GameSetup, OneResetForgetsWhatEachLibraryKeeps) {
     Menu::GameOverPopUp::destinationPath = "old.png";
     EnergyShopPopUp::destinationPath = "old.png";
     TimeAttack::TimeAttackControl::levelPackage = Data::LevelPackage("Tantangan", -1, {});
+    Assets::OrvexStudio::VexaUserDataCore::UserDataController::GameKey = "kunci";
     platform::Random::Seed(1);
     const auto firstDraw = platform::Random::Generator(platform::RandomStream::Pieces)();
     platform::Random::Seed(1);
@@ -84,6 +86,7 @@ TEST(GameSetup, OneResetForgetsWhatEachLibraryKeeps) {
     EXPECT_TRUE(Menu::GameOverPopUp::destinationPath.empty());
     EXPECT_TRUE(EnergyShopPopUp::destinationPath.empty());
     EXPECT_TRUE(TimeAttack::TimeAttackControl::levelPackage.levelPackageName.empty());
+    EXPECT_TRUE(Assets::OrvexStudio::VexaUserDataCore::UserDataController::GameKey.empty());
     // The draws start from a fresh seed, as in a new process.
     EXPECT_NE(platform::Random::Generator(platform::RandomStream::Pieces)(), firstDraw);
 }
