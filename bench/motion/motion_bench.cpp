@@ -20,6 +20,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_group.h"
+#include "platform/setup/engine_setup.h"
 
 namespace platform {
 namespace {
@@ -104,7 +105,7 @@ void Report(benchmark::State& state, long long allocs, Engine& engine) {
 void BM_MenuFrameWith20Tweens(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::Error);
     Engine engine;
-    TweenModule::Install(engine);
+    AddStandardModules(engine, {.phases = {ModulePhase::Tweens}});
     Menu m = BuildMenu(engine);
     StartTweens(m);
     for (int i = 0; i < 120; ++i) engine.RunFrame(1 / 60.f);  // warm: every list and buffer at size
@@ -121,7 +122,7 @@ void BM_MenuFrameWithAnimators(benchmark::State& state) {
     if (!TypeRegistry::Instance().Find("Image"))
         TypeRegistry::Instance().Type<BenchImage>("Image").Field("sprite", &BenchImage::sprite);
     Engine engine;
-    AnimModule::Install(engine);
+    AddStandardModules(engine, {.phases = {ModulePhase::Animation}});
     Menu m = BuildMenu(engine);
     StartTweens(m);
     for (int i = 0; i < 4; ++i) {

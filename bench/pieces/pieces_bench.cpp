@@ -13,33 +13,27 @@
 #include <nlohmann/json.hpp>
 
 #include "levels/register.h"
-#include "platform/anim/anim_module.h"
-#include "platform/anim/register.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/input/input.h"
-#include "platform/tween/register.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/register.h"
-#include "platform/ui/ui_module.h"
 
 namespace {
 
 using platform::Input;
 using platform::Vec2;
 
+// What a level's pieces run on: tweens, animation and widget layout (no sound, no drawing).
 void Setup(platform::Engine& e) {
-    e.AddModule(std::make_unique<platform::UiModule>());
-    platform::AnimModule::Install(e);
-    platform::TweenModule::Install(e);
+    platform::AddStandardModules(e, {.phases = {platform::ModulePhase::Tweens, platform::ModulePhase::Animation,
+                                                platform::ModulePhase::Layout}});
 }
 
 platform::Node* Build(platform::HeadlessHost& host, const std::string& json) {
-    platform::RegisterUiTypes();
-    platform::RegisterTweenTypes();
-    platform::RegisterAnimTypes();
+    platform::RegisterEngineTypes();
     Orvex::Lumiray::RegisterLevelTypes();
     platform::Node* canvas = host.engine().sceneRoot().CreateChild("Canvas");
     canvas->SetAnchors({0, 0}, {1, 1});

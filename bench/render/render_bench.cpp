@@ -26,6 +26,7 @@
 #include "platform/testing/allocation_counter.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_draw.h"
+#include "platform/setup/engine_setup.h"
 
 namespace platform {
 namespace {
@@ -156,7 +157,8 @@ void Setup() {
 void BM_HeadlessSoftwareFrame(benchmark::State& state) {
     Setup();
     Engine engine;
-    auto* module = engine.AddModule(std::make_unique<HeadlessRenderModule>());
+    AddStandardModules(engine, {.phases = {ModulePhase::Render}});
+    auto* module = engine.GetModule<HeadlessRenderModule>();
     BuildMenu(engine);
     for (int i = 0; i < 3; ++i) module->RenderNow(engine);  // warm the caches
     long long before = platform::testing::AllocationCount();
@@ -174,7 +176,8 @@ BENCHMARK(BM_HeadlessSoftwareFrame)->Unit(benchmark::kMillisecond);
 void BM_HeadlessTurnedLargePictures(benchmark::State& state) {
     Setup();
     Engine engine;
-    auto* module = engine.AddModule(std::make_unique<HeadlessRenderModule>());
+    AddStandardModules(engine, {.phases = {ModulePhase::Render}});
+    auto* module = engine.GetModule<HeadlessRenderModule>();
     BuildMenu(engine);
     Node* canvas = engine.sceneRoot().child(0);
     Node* glow = AddPicture(*canvas, "Glow", "Mascot/lumiray-part-glow", {0, 0}, {1400, 1400});
@@ -208,7 +211,8 @@ BENCHMARK(BM_HeadlessTurnedLargePictures)->Unit(benchmark::kMillisecond);
 void BM_HeadlessZoomedPicture(benchmark::State& state) {
     Setup();
     Engine engine;
-    auto* module = engine.AddModule(std::make_unique<HeadlessRenderModule>());
+    AddStandardModules(engine, {.phases = {ModulePhase::Render}});
+    auto* module = engine.GetModule<HeadlessRenderModule>();
     Node* zoom = Add(engine.sceneRoot(), "Zoom", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     auto* picture = zoom->AddComponent<Picture>();
     picture->sprite = "Sprites/background-menu";
@@ -275,7 +279,8 @@ void BM_WindowFrame(benchmark::State& state) {
     }
     {
         Engine engine;
-        auto* module = engine.AddModule(std::make_unique<WindowRenderModule>(renderer));
+        AddStandardModules(engine, {.phases = {ModulePhase::Render}, .headless = false, .window = renderer});
+        auto* module = engine.GetModule<WindowRenderModule>();
         BuildMenu(engine);
         for (int i = 0; i < 3; ++i) module->Render(engine);
         long long before = platform::testing::AllocationCount();

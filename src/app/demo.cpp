@@ -9,43 +9,27 @@
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
-#if HAS_LUMIRAY_PLATFORM_UI
-#include "platform/ui/text.h"
-#endif
-#if HAS_LUMIRAY_PLATFORM_TWEEN
-#include "platform/tween/tween.h"
-#endif
-#if HAS_LUMIRAY_PLATFORM_ANIM
 #include "platform/anim/animator.h"
-#endif
-#if HAS_LUMIRAY_PLATFORM_AUDIO
 #include "platform/audio/audio_source.h"
-#endif
+#include "platform/tween/tween.h"
+#include "platform/ui/text.h"
 
 namespace lumiray {
 
 namespace {
-void SetLabel([[maybe_unused]] const platform::Handle<platform::Text>& label, [[maybe_unused]] std::string text) {
-#if HAS_LUMIRAY_PLATFORM_UI
+void SetLabel(const platform::Handle<platform::Text>& label, std::string text) {
     if (auto* t = label.get()) t->SetText(std::move(text));
-#endif
 }
 }  // namespace
 
 void DemoBoard::Spin() {
-#if HAS_LUMIRAY_PLATFORM_TWEEN
     if (auto* n = spinTarget.get(); n && !platform::Tweens::IsTweening(*n))
         platform::Tweens::RotateBy(*n, 360, 0.6f).Ease(platform::Ease::InOutCirc);
-#endif
-#if HAS_LUMIRAY_PLATFORM_AUDIO
     if (auto* a = audio.get()) a->PlayOneShot(std::string_view(clickClip));
-#endif
 }
 
 void DemoBoard::Pulse() {
-#if HAS_LUMIRAY_PLATFORM_ANIM
     if (auto* a = animator.get()) a->SetTrigger("shake");
-#endif
 }
 
 void DemoBoard::Echo(std::string text) { SetLabel(echoLabel, text.empty() ? "Tulis sesuatu…" : "Kamu menulis: " + text); }

@@ -1,7 +1,8 @@
 // What the app wires together: type registration, the engine's modules for each host, the
 // reset of everything process-wide, and the hooks the player-script runner needs. The game,
 // the scenario tests, the tools and the benchmarks all set up through this one library
-// (lumiray_app_setup). Each piece is present only when its library is.
+// (lumiray_app_setup). Each library of the game brings its part through its one registration
+// function (<folder>/register.h), called once, in the list game_setup.cpp keeps.
 #pragma once
 
 #include <cstdint>

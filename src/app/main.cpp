@@ -20,13 +20,9 @@
 #include "platform/core/resources.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/hosts/headless/player_script.h"
-#if HAS_LUMIRAY_PLAY
 #include "play/package_check.h"
-#endif
-#if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
 #include "platform/hosts/desktop/desktop_host.h"
 #include "platform/hosts/desktop/sensor_keys.h"
-#endif
 
 namespace {
 
@@ -207,7 +203,6 @@ int CheckLayouts() {
         std::fprintf(stderr, "No layout files under %s\n", root.string().c_str());
         return 2;
     }
-#if HAS_LUMIRAY_PLAY
     for (const auto& f : lists) {
         auto check = Orvex::Lumiray::CheckPackageList(f);
         if (!check.isPackageList && check.ok()) continue;
@@ -222,7 +217,6 @@ int CheckLayouts() {
                     check.problems.size() == 1 ? "" : "s", check.fixture ? ", on purpose" : "");
         for (const auto& p : check.problems) std::printf("  %s\n", p.c_str());
     }
-#endif
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }
@@ -303,13 +297,9 @@ bool LockDataFolder(const Options& o) {
     platform::Log::Error("The data folder " + folder + " is in use by another Lumiray process" +
                          (lock.detail.empty() ? std::string() : " (process " + lock.detail + ")") +
                          "; this one quits so that neither overwrites the other's progress");
-#if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
     if (!o.start.headless)
         platform::ShowMessageWindow("Lumiray sudah terbuka",
                                     "Lumiray sudah jalan di jendela lain. Tutup yang itu dulu, lalu buka lagi ya.");
-#else
-    (void)o;
-#endif
     return false;
 }
 
@@ -328,9 +318,7 @@ int main(int argc, char** argv) {
     }
     if (o.help) {
         std::printf("%s", kHelp);
-#if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
         std::printf("%s", platform::DesktopKeyHelp().c_str());
-#endif
         return 0;
     }
     if (!o.assets.empty()) {
@@ -377,7 +365,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!StartGame(o.start)) return 2;
-#if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
     platform::DesktopOptions desktop;
     desktop.scene = o.start.scene;
     desktop.maxFrames = o.quitAfterFrames;
@@ -389,8 +376,4 @@ int main(int argc, char** argv) {
     desktop.pictureCache = platform::DataDir() / "cache" / "pictures";
 #endif
     return platform::RunDesktop(desktop, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
-#else
-    std::fprintf(stderr, "This build has no window support; use --headless\n");
-    return 2;
-#endif
 }

@@ -1,7 +1,6 @@
 #include "audio/avatar_handler.h"
 
 // The avatar needs the skeletal-animation runtime; a build without it has no avatar.
-#if LUMIRAY_AUDIO_HAS_ANIM
 
 #include "platform/anim/skeleton_view.h"
 #include "platform/core/ascii.h"
@@ -101,4 +100,3 @@ void AvatarHandler::Register(platform::TypeRegistry& r) {
 
 }  // namespace Orvex::Lumiray
 
-#endif  // LUMIRAY_AUDIO_HAS_ANIM

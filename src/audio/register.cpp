@@ -1,11 +1,9 @@
 #include "audio/register.h"
 
+#include "audio/avatar_handler.h"
 #include "audio/fanfare_manager.h"
 #include "audio/particles_behaviour.h"
 #include "audio/wrong_answer_cue.h"
-#if LUMIRAY_AUDIO_HAS_ANIM
-#include "audio/avatar_handler.h"
-#endif
 #include "audio/sound_manager.h"
 #include "platform/core/registry.h"
 
@@ -18,9 +16,12 @@ void RegisterAudioComponents() {
     FanfareManager::Register(r);
     ParticlesBehaviour::Register(r);
     WrongAnswerCue::Register(r);
-#if LUMIRAY_AUDIO_HAS_ANIM
     AvatarHandler::Register(r);
-#endif
+}
+
+void RegisterAudioLibrary(platform::AppSetup& app) {
+    RegisterAudioComponents();
+    app.OnReset(&SoundManager::ResetProcessState);
 }
 
 }  // namespace Orvex::Lumiray

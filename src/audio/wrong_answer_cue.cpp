@@ -5,9 +5,7 @@
 #include "platform/ui/image.h"
 #include "play/game_control.h"
 #include "play/puzzle_level.h"
-#if LUMIRAY_AUDIO_HAS_ANIM
 #include "platform/anim/skeleton_view.h"
-#endif
 
 namespace Orvex::Lumiray {
 
@@ -44,9 +42,7 @@ void WrongAnswerCue::Play() {
     platform::Tweens::Kill(*m);
     m->SetActive(true);
     m->SetAnchoredPosition({m->anchoredPosition().x, _mascotY});
-#if LUMIRAY_AUDIO_HAS_ANIM
     if (auto* view = m->GetComponent<platform::SkeletonView>()) view->SetAnimation(0, "giggle", false);
-#endif
     platform::Handle<platform::Node> h(m);
     platform::Tweens::MoveAnchoredY(*m, _mascotY + mascotRise, 0.25f).Ease(platform::Ease::OutBack).IgnoreTimeScale();
     platform::Tweens::MoveAnchoredY(*m, _mascotY, 0.25f)

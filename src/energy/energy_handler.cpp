@@ -17,9 +17,7 @@
 #include "platform/ui/text.h"
 #include "progress/player_data.h"
 
-#if LUMIRAY_HAS_ANIMATOR
 #include "platform/anim/animator.h"
-#endif
 
 namespace Orvex::Lumiray {
 
@@ -324,15 +322,11 @@ void EnergyHandler::Register(platform::TypeRegistry& r) {
 // ---------------------------------------------------------------- AddEnergyButton
 
 void AddEnergyButton::OnFirstFrame() {
-#if LUMIRAY_HAS_ANIMATOR
     _animator.Reset(node().GetComponent<platform::Animator>());
-#endif
 }
 
 void AddEnergyButton::OnFrame() {
-#if LUMIRAY_HAS_ANIMATOR
     if (platform::Animator* animator = _animator.get()) animator->SetInteger("emergency", PlayerData::currentPlayerEnergy());
-#endif
 }
 
 void AddEnergyButton::Register(platform::TypeRegistry& r) { r.Type<AddEnergyButton>("AddEnergyButton"); }

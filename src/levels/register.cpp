@@ -21,4 +21,6 @@ void RegisterLevelTypes() {
     RegisterShakeLevelTypes(r);
 }
 
+void RegisterLevelsLibrary(platform::AppSetup&) { RegisterLevelTypes(); }
+
 }  // namespace Orvex::Lumiray

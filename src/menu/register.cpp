@@ -4,17 +4,14 @@
 #include "menu/notices.h"
 #include "menu/popups.h"
 #include "menu/splash_screen.h"
+#include "online/news_viewer.h"
 #include "platform/core/registry.h"
 #include "services/play_games_manager.h"
-#if LUMIRAY_MENU_HAS_ONLINE
-#include "online/news_viewer.h"
-#endif
 
 namespace Orvex::Lumiray::Menu {
 
 // Points the news panel at the main menu: its state, button sound, shop and free-for-popup test.
 void UseMainMenuForNews() {
-#if LUMIRAY_MENU_HAS_ONLINE
     NewsMenuHooks hooks;
     hooks.newsPopUpState = static_cast<int>(MainMenuState::NewsPopUp);
     hooks.menuState = [] {
@@ -35,7 +32,6 @@ void UseMainMenuForNews() {
         return menu && menu->isFreeForPopup();
     };
     NewsController::menu = std::move(hooks);
-#endif
 }
 
 void RegisterMenuTypes() {
@@ -51,6 +47,15 @@ void RegisterMenuTypes() {
     AprilFoolPopUp::Register(r);
     LeaderboardPanel::Register(r);
     PlayGamesManager::Register(r);
+}
+
+void RegisterMenuLibrary(platform::AppSetup& app) {
+    RegisterMenuTypes();
+    app.OnReset([] {
+        AprilFoolPopUp::isNeedToCall = false;
+        SplashScreen::xmlLink.clear();
+        UseMainMenuForNews();  // a test may have pointed the news panel elsewhere
+    });
 }
 
 }  // namespace Orvex::Lumiray::Menu

@@ -22,4 +22,9 @@ void RegisterOnlineTypes() {
     SubmitForm::Register(r);
 }
 
+void RegisterOnlineLibrary(platform::AppSetup& app) {
+    RegisterOnlineTypes();
+    app.OnReset([] { NewsController::isHighLightLoaded = false; });
+}
+
 }  // namespace Orvex::Lumiray

@@ -23,4 +23,12 @@ void RegisterPanelComponents() {
     PauseMenuPopUp::Register(r);
 }
 
+void RegisterPanelsLibrary(platform::AppSetup& app) {
+    RegisterPanelComponents();
+    app.OnReset([] {
+        Menu::GameOverPopUp::destinationPath.clear();
+        EnergyShopPopUp::destinationPath.clear();
+    });
+}
+
 }  // namespace Orvex::Lumiray

@@ -10,9 +10,7 @@
 #include "platform/system/share_service.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
-#if LUMIRAY_PANELS_HAS_RENDER
 #include "platform/render/render_module.h"
-#endif
 
 namespace Orvex::Lumiray {
 
@@ -23,13 +21,7 @@ constexpr float kNoticeSlide = 0.3f;
 constexpr float kNoticeRise = 420;  // how far above its place the notice starts
 
 bool Capture(platform::Engine& engine, const std::string& path) {
-#if LUMIRAY_PANELS_HAS_RENDER
     return platform::CaptureScreen(engine, path);
-#else
-    (void)engine;
-    Log::Warning("Screenshots need the renderer: " + path);
-    return false;
-#endif
 }
 }  // namespace
 

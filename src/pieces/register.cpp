@@ -46,4 +46,6 @@ void RegisterPieceTypes() {
     Components::RegisterDevicePieceTypes(r);
 }
 
+void RegisterPiecesLibrary(platform::AppSetup&) { RegisterPieceTypes(); }
+
 }  // namespace Orvex::Lumiray

@@ -114,9 +114,7 @@ void GameControl::OnCreate() {
     _levelFailedGroup.Reset(levelFailedPopUp ? levelFailedPopUp->GetComponent<platform::UiGroup>() : nullptr);
     _levelCompleteGroup.Reset(levelCompletePopUp ? levelCompletePopUp->GetComponent<platform::UiGroup>() : nullptr);
     _gameState = GameState::InGame;
-#if LUMIRAY_HAS_ANIMATOR
     _gamePanelAnimator.Reset(gamePanel ? gamePanel->GetComponent<platform::Animator>() : nullptr);
-#endif
     _currentLevel = 0;
     _instance.Reset(this);
     PopupLinks::energyPopupOwner.Reset(this);
@@ -357,23 +355,17 @@ void GameControl::WrongAnswer() {
     if (EnergyHandler* energy = EnergyHandler::Instance()) {
         _wrongAnswerCounter += 1;
         _energyWasted += 1;
-#if LUMIRAY_HAS_ANIMATOR
         if (_wrongAnswerCounter % _wrongAnswerThreshold == 0) {
             if (platform::Animator* reminder = reminderAnimator.get()) {
                 reminder->SetInteger("reminder", _wrongAnswerCounter / 2);
                 reminder->SetTrigger("reminderTrigger");
             }
         }
-#endif
         if (CampaignSound* sound = SoundLinks::sound()) sound->OnWrongAnswerSound();
         if (WrongAnswerEffect* cue = FindOn<WrongAnswerEffect>(wrongAnswerCue.get())) cue->Play();
         energy->WrongAnswer();
-#if LUMIRAY_HAS_ANIMATOR
         if (platform::Animator* animator = _gamePanelAnimator.get()) animator->SetTrigger("shake");
         else Log::Info("Animator is null!");
-#else
-        Log::Info("Animator is null!");
-#endif
     }
     if (PlayerData::currentPlayerEnergy() <= 0) GameOver();
 }
@@ -549,10 +541,8 @@ void GameControl::Register(platform::TypeRegistry& r) {
         .Operation("SetScaledTime", &GameControl::SetScaledTime)
         .Operation("OnPlaySFXButton", &GameControl::OnPlaySFXButton)
         .Operation("StopAllFanfare", &GameControl::StopAllFanfare);
-#if LUMIRAY_HAS_ANIMATOR
     platform::TypeBuilder<GameControl>(const_cast<platform::TypeInfo*>(r.Of<GameControl>()))
         .Field("reminderAnimator", &GameControl::reminderAnimator);
-#endif
 }
 
 }  // namespace Orvex::Lumiray

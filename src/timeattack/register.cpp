@@ -20,4 +20,9 @@ void RegisterTimeAttackTypes() {
     ChalengeQuitMenu::Register(r);
 }
 
+void RegisterTimeAttackLibrary(platform::AppSetup& app) {
+    RegisterTimeAttackTypes();
+    app.OnReset([] { TimeAttackControl::levelPackage = {}; });
+}
+
 }  // namespace Orvex::Lumiray::TimeAttack

@@ -31,9 +31,7 @@
 #include "play/puzzle_level.h"
 #include "platform/ui/image.h"
 #include "progress/player_data.h"
-#if LUMIRAY_TEST_HAS_ANIM
 #include "platform/anim/animator.h"
-#endif
 
 namespace campaign_test {
 

@@ -192,7 +192,6 @@ TEST_F(GameSceneTest, TheLevelButtonsLookOffUnderTheLevelFailedPanelUntilPlayGoe
     for (const char* b : buttons) EXPECT_TRUE(looksOn(b)) << b;
 }
 
-#if LUMIRAY_TEST_HAS_ANIM
 TEST_F(GameSceneTest, WrongAnswersShakeTheGamePanelAndRemindEveryOtherTime) {
     StartScene(1);
     auto* reminder = Find("Canvas/Bottom Bar/Hint Button")->GetComponent<platform::Animator>();
@@ -214,7 +213,6 @@ TEST_F(GameSceneTest, WrongAnswersShakeTheGamePanelAndRemindEveryOtherTime) {
     Tap(LevelPath("Uji Satu") + "/Wrong");  // the fifth empties the energy; the reminder stays at 2
     EXPECT_EQ(reminder->GetInteger("reminder"), 2);
 }
-#endif
 
 TEST_F(GameSceneTest, WrongAnswerCounterRestartsAfterAClear) {
     StartScene(1);
@@ -223,7 +221,6 @@ TEST_F(GameSceneTest, WrongAnswerCounterRestartsAfterAClear) {
     // The stored energy follows; the next level starts counting wrong answers afresh.
     EXPECT_EQ(PlayerData::currentPlayerEnergy(), 4);
     EXPECT_EQ(control()->energyWasted(), 1);
-#if LUMIRAY_TEST_HAS_ANIM
     // One wrong answer before the clear and one after make no pair: no reminder yet.
     auto* reminder = Find("Canvas/Bottom Bar/Hint Button")->GetComponent<platform::Animator>();
     ASSERT_NE(reminder, nullptr);
@@ -232,7 +229,6 @@ TEST_F(GameSceneTest, WrongAnswerCounterRestartsAfterAClear) {
     EXPECT_EQ(reminder->currentState(), "Idle");
     Tap(LevelPath("Uji Dua") + "/Wrong");
     EXPECT_EQ(reminder->GetInteger("reminder"), 1);
-#endif
 }
 
 TEST_F(GameSceneTest, SkipMovesTheLevelToTheEnd) {

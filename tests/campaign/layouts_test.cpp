@@ -20,12 +20,7 @@ TEST_F(CampaignLayoutsTest, EveryLayoutLoadsWithoutProblems) {
         const platform::LayoutResult result = platform::Layouts::Check(path);
         EXPECT_TRUE(result.found);
         for (const auto& error : result.errors) {
-#if LUMIRAY_TEST_HAS_ANIM
             ADD_FAILURE() << error;
-#else
-            // Without the motion library only the animation controllers are unknown.
-            EXPECT_NE(error.find("Animator"), std::string::npos) << error;
-#endif
         }
     }
 }

@@ -84,7 +84,8 @@ TEST_F(StoredSettingsTest, StartPackageRefusesWhatIsNotThere) {
 // A full disk (every store write fails): nothing is lost, the player is told, and told again
 // once the game could save, without having to change anything first.
 TEST_F(StoredSettingsTest, AFullDiskIsShownAndSoIsSavingAgain) {
-    auto* notice = engine().AddModule(std::make_unique<Data::SaveNotice>());
+    auto* notice = engine().GetModule<Data::SaveNotice>();
+    ASSERT_NE(notice, nullptr);
     StartScene(1);
     platform::store_file::SetStepHook(
         [](int, const std::filesystem::path&) { return platform::store_file::StepFault::Fail; });

@@ -13,25 +13,19 @@
 
 #include "platform/core/bounded_read.h"
 
-#include "platform/anim/anim_module.h"
-#include "platform/anim/register.h"
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
-#include "platform/tween/register.h"
-#include "platform/ui/register.h"
-#include "platform/ui/ui_module.h"
+#include "platform/setup/engine_setup.h"
 
 namespace {
 const std::filesystem::path& Scratch() {
     static const std::filesystem::path file = [] {
         platform::Log::SetEchoLevel(platform::LogLevel::Out);
         if (const char* assets = std::getenv("LUMIRAY_ASSETS")) platform::Resources::SetRoot(assets);
-        platform::RegisterUiTypes();
-        platform::RegisterTweenTypes();
-        platform::RegisterAnimTypes();
+        platform::RegisterEngineTypes();
         return std::filesystem::temp_directory_path() / ("lumiray-fuzz-layout-" + std::to_string(::getpid()) + ".json");
     }();
     return file;
@@ -48,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (auto doc = platform::ParseJson(text, "fuzz", error)) {
             platform::Engine engine;
-            engine.AddModule(std::make_unique<platform::UiModule>());
-            platform::AnimModule::Install(engine);  // and the tween module
+            // Layout and motion: what a layout's widgets and animation controllers run on.
+            platform::AddStandardModules(engine, {.phases = {platform::ModulePhase::Tweens, platform::ModulePhase::Animation,
+                                                             platform::ModulePhase::Layout}});
             platform::Layouts::InstantiateJson(*doc, "fuzz", engine.sceneRoot());
             for (int i = 0; i < 3; ++i) engine.RunFrame(1.f / 60);
         }

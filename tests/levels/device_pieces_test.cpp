@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         runner.reset();
         host.reset();
-        GameControl::levelFolder = "Levels";
+        lumiray::ResetProcessState();
         platform::Clock::UseSystem();
     }
 

@@ -75,7 +75,7 @@ protected:
         Components::PieceRandom::Seed(11);
         platform::Layouts::ClearCache();
     }
-    void TearDown() override { GameControl::levelFolder = "Levels"; }
+    void TearDown() override { lumiray::ResetProcessState(); }
 };
 
 TEST_F(ExampleLevelsTest, EveryLevelTypeHasAnExample) {

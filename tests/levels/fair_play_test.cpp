@@ -55,9 +55,9 @@ class FairPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterEverything();
+        lumiray::ResetProcessState();
         Components::PieceRandom::Seed(5);
         platform::Layouts::ClearCache();
-        GameControl::levelFolder = "Levels";
     }
 };
 

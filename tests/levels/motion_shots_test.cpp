@@ -180,7 +180,7 @@ TEST(MotionShots, ExampleLevelsMidMove) {
         const std::string file = (std::filesystem::path(folder) / (shot.level + ".png")).string();
         ASSERT_TRUE(render->Capture(host.engine(), file));
         pictures.push_back(Pixels(render->surface()));
-        GameControl::levelFolder = "Levels";
+        lumiray::ResetProcessState();
     }
 
     // The sheet: four pictures a row, each with its caption, drawn by the game's renderer.

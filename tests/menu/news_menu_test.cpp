@@ -48,13 +48,11 @@ class NewsMenuTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        NewsController::isHighLightLoaded = false;
         news = std::make_unique<GatedNews>();
         ASSERT_TRUE(UseServerBase(news->base()));
     }
     void TearDown() override {
         news.reset();
-        NewsController::isHighLightLoaded = false;
         MenuTest::TearDown();
     }
     NewsController& controller() { return *NewsController::instance(); }

@@ -49,11 +49,10 @@ TEST_F(PanelsTest, TheGameOverBaseSwitchesGroupsSharesAndLeavesToTheMenu) {
     EXPECT_EQ(shareService->requests[0].text, "pesan");
     EXPECT_EQ(PlayerData::playerCoin(), 500);  // the base share pays nothing
 
-    SceneLinks::isGoingToLevelSelect = false;
+    EXPECT_FALSE(SceneLinks::isGoingToLevelSelect);
     panel->BackToMenu(true);
     EXPECT_TRUE(SceneLinks::isGoingToLevelSelect);
     EXPECT_TRUE(engine().sceneLoadPending());
-    SceneLinks::isGoingToLevelSelect = false;
 }
 
 }  // namespace

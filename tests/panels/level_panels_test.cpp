@@ -418,7 +418,6 @@ TEST_F(LevelPanelsTest, ThePackageCompletePanelSharesForTheBonusAndReturnsToTheP
     Tap(std::string(kComplete) + "/Card/Menu Button");
     EXPECT_TRUE(MenuRequested(log));
     EXPECT_TRUE(SceneLinks::isGoingToLevelSelect);
-    SceneLinks::isGoingToLevelSelect = false;
 }
 
 // ---------------------------------------------------------------- the back key and the panel stack

@@ -132,17 +132,14 @@ protected:
         shareService = shares.get();
         platform::ShareService::Set(std::move(shares));
         lumiray::RegisterAllTypes();
-        ResetStatics();
-        PlayerData::InitPlayerData();
-        Components::PieceRandom::Seed(20261225);
-        SceneLinks::timeAttackPackage = FixturePool();
+        FreshGame();
         host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
     }
 
     void TearDown() override {
         host.reset();
         GameServicesLink::Unregister(&leaderboard);
-        ResetStatics();
+        lumiray::ResetProcessState();
         platform::SystemServices::Set(nullptr);
         platform::ShareService::Set(nullptr);
         platform::Clock::UseSystem();
@@ -150,9 +147,12 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
 
-    static void ResetStatics() {
+    // The game as a fresh process starts it, on the fixture's pool with fixed draws.
+    static void FreshGame() {
         lumiray::ResetProcessState();
-        Components::PieceRandom::SeedFromClock();
+        PlayerData::InitPlayerData();
+        Components::PieceRandom::Seed(20261225);
+        SceneLinks::timeAttackPackage = FixturePool();
     }
 
     // Loads the scene with the recording sound and fanfare in place; runs the first frame.

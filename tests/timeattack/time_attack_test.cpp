@@ -560,8 +560,7 @@ TEST_F(TimeAttackTest, EndAndContinueInOneFrameTakeOneChoice) {
         EXPECT_NE(paid, LeftForTheMenu(log)) << "coins " << PlayerData::playerCoin();
         EXPECT_EQ(paid, !endFirst);
         Settings::Protected().SetInt("lumiray coin", 500);
-        PlayerData::ResetProcessState();
-        PlayerData::InitPlayerData();
+        FreshGame();
     }
 }
 

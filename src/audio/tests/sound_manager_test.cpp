@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <thread>
 
+#include "app/game_setup.h"
 #include "audio/effect_random.h"
 #include "audio/fanfare_manager.h"
 #include "audio/register.h"
@@ -30,6 +31,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/register.h"
 #include "progress/stored_keys.h"
+#include "platform/setup/engine_setup.h"
 
 namespace {
 
@@ -44,22 +46,20 @@ protected:
         platform::SetDataDir(dir.path());
         Settings::Reopen();
         platform::Clock::UseVirtual(platform::HeadlessHost::DefaultClockStart());
-        platform::RegisterUiTypes();
-        platform::RegisterTweenTypes();
-        platform::RegisterAudioTypes();
+        platform::RegisterEngineTypes();
         RegisterAudioComponents();
-        SoundManager::ResetProcessState();
+        lumiray::ResetProcessState();
         MakeHost();
     }
     void TearDown() override {
         host.reset();
-        SoundManager::ResetProcessState();
+        lumiray::ResetProcessState();
         platform::Clock::UseSystem();
     }
     void MakeHost(platform::AudioOutput output = platform::AudioOutput::Silent) {
         host = std::make_unique<platform::HeadlessHost>([output](platform::Engine& e) {
-            platform::TweenModule::Install(e);
-            e.AddModule(std::make_unique<platform::AudioModule>(output));
+            platform::AddStandardModules(e, {.phases = {platform::ModulePhase::Tweens, platform::ModulePhase::Sound},
+                                             .headless = output == platform::AudioOutput::Silent});
         });
     }
     platform::Engine& engine() { return host->engine(); }
@@ -150,7 +150,7 @@ TEST_F(SoundTest, TheSwitchesAreStoredAndSilenceTheirSounds) {
 
     // A new run reads the stored switches.
     host.reset();
-    SoundManager::ResetProcessState();
+    lumiray::ResetProcessState();
     MakeHost();
     sound = AddSoundManager();
     EXPECT_FALSE(sound->isPlayingMusic());

@@ -121,7 +121,7 @@ TEST_F(NewsTest, HighlightsOpenOnceWithPicturesAndGamesAndStayHiddenWhenMarked) 
 
     // The next start: the highlights stay away (only news with a new id would show), the news
     // button works, and the regular news still hold every page.
-    NewsController::isHighLightLoaded = false;
+    FreshGame();
     Rebuild();
     ASSERT_TRUE(RunUntil([&] { return highlights().IsLoaded(); }));
     host->Advance(1);
@@ -239,7 +239,7 @@ TEST_F(NewsTest, AHostileServerNeverBlocksOrCrashesTheMenu) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.news);
         log->Clear();
-        NewsController::isHighLightLoaded = false;
+        FreshGame();
         Build(nlohmann::json::array(
             {{{"node", "News Requests"}, {"component", "NewsRequest"}, {"fields", {{"ServerLink", hostile.Url(c.news)}}}},
              {{"node", "News Requests"}, {"component", "MoreGamesRequest"}, {"fields", {{"ServerLink", hostile.Url(c.games)}}}}}));

@@ -41,13 +41,9 @@
 #include "play/campaign.h"
 #include "progress/player_data.h"
 #include "server/dev_server.h"
-#if LUMIRAY_TEST_HAS_PANELS
 #include "panels/register.h"
-#endif
-#if LUMIRAY_TEST_HAS_ANIM
 #include "platform/anim/anim_module.h"
 #include "platform/anim/animator.h"
-#endif
 
 namespace online_test {
 
@@ -69,21 +65,25 @@ protected:
         platform::SystemServices::Set(std::move(services));
         lumiray::RegisterAllTypes();
         Feed::SetFeedTimeouts(std::chrono::milliseconds(1500), std::chrono::milliseconds(1500));
+        FreshGame();
+        log = std::make_unique<platform::LogCapture>();
+        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
+    }
+
+    // The game as a fresh process starts it, its news panel talking to this fixture instead of
+    // the main menu.
+    void FreshGame() {
         lumiray::ResetProcessState();
         Data::PlayerData::InitPlayerData();
-        // The news panel talks to this fixture instead of the main menu.
         NewsController::menu = {};
         NewsController::menu.menuState = [this] { return menuState; };
         NewsController::menu.setMenuState = [this](int s) { menuState = s; };
         NewsController::menu.openShop = [this] { ++shopOpened; };
-        log = std::make_unique<platform::LogCapture>();
-        host = std::make_unique<platform::HeadlessHost>([](platform::Engine& e) { lumiray::AddEngineModules(e, true); });
     }
 
     void TearDown() override {
         host.reset();
         log.reset();
-        NewsController::menu = {};
         lumiray::ResetProcessState();
         platform::SystemServices::Set(nullptr);
         platform::BuildSettings::ClearOverrides();

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "app/game_setup.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -116,6 +117,5 @@ TEST(ListRandomizerTest, CreationReplacesTheControllersListAndRegisters) {
     result.root()->Destroy();
     host.Frame();
     EXPECT_EQ(ListRandomizer::instance(), nullptr);
-    GameControl::levelNameList.clear();
-    GameControl::levelPackage = {};
+    lumiray::ResetProcessState();  // the package and the level list it set
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_setup.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/time.h"
 #include "platform/store/settings.h"
@@ -24,17 +25,17 @@ public:
         platform::Settings::Protected();
         platform::Settings::Reopen();
         platform::Clock::UseVirtual(platform::DateTime::FromCivil(2024, 3, 10, 12, 0, 0, platform::DateTime::Kind::Utc));
-        Orvex::Lumiray::Data::PlayerData::ResetProcessState();
+        lumiray::ResetProcessState();
     }
     ~FreshStore() {
-        Orvex::Lumiray::Data::PlayerData::ResetProcessState();
+        lumiray::ResetProcessState();
         platform::Clock::UseSystem();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
     // A new process on the same data folder: stores read back from disk, statics reset.
     void Restart() {
-        Orvex::Lumiray::Data::PlayerData::ResetProcessState();
+        lumiray::ResetProcessState();
         platform::Settings::Reopen();
         Orvex::Lumiray::Data::PlayerData::InitPlayerData();
     }

@@ -11,6 +11,7 @@
 #include "platform/core/node.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/input/input.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "sliding/panel_stack.h"
@@ -53,7 +54,9 @@ protected:
 
 class PanelStackTest : public ::testing::Test {
 protected:
-    platform::HeadlessHost host{[](platform::Engine& e) { platform::TweenModule::Install(e); }};
+    platform::HeadlessHost host{[](platform::Engine& e) {
+        platform::AddStandardModules(e, {.phases = {platform::ModulePhase::Tweens}});
+    }};
     std::vector<std::string> seen;
 
     platform::Engine& engine() { return host.engine(); }

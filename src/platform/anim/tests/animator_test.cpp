@@ -14,6 +14,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_group.h"
 #include "platform/anim/tests/anim_fixture.h"
+#include "platform/setup/engine_setup.h"
 
 using namespace platform;
 using animtest::Recorder;
@@ -82,7 +83,7 @@ struct AnimatorTest : ::testing::Test {
             TypeRegistry::Instance().Type<TestBehaviour>("TestBehaviour");
         }
         g_hooks = &hooks;
-        AnimModule::Install(engine);
+        AddStandardModules(engine, {.phases = {ModulePhase::Animation}});
         assets.Write("Animations/Panel.json", kPanel);
     }
     void TearDown() override { g_hooks = nullptr; }
@@ -386,7 +387,7 @@ TEST(ShippedControllerTest, EachAnswersTheParametersTheGameSets) {
         SCOPED_TRACE(c.controller);
         LogCapture log;
         Engine engine;
-        AnimModule::Install(engine);
+        AddStandardModules(engine, {.phases = {ModulePhase::Animation}});
         auto n = std::make_unique<Node>("Panel");
         n->SetAnchoredPosition({30, 40});
         n->AddComponent<UiGroup>();

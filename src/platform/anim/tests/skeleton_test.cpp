@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/ui/graphic.h"
+#include "platform/setup/engine_setup.h"
 
 using namespace platform;
 using animtest::TempAssets;
@@ -61,7 +62,7 @@ struct SkeletonTest : ::testing::Test {
             registered = true;
             TypeRegistry::Instance().Type<FakeImage>("Image").Field("sprite", &FakeImage::sprite);
         }
-        AnimModule::Install(engine);
+        AddStandardModules(engine, {.phases = {ModulePhase::Animation}});
         assets.Write("Rig/body.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"></svg>)");
         assets.Write("Rig/hat.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"></svg>)");
         assets.Write("Rig/arm-up.svg", R"(<svg width='10' height='30'/>)");

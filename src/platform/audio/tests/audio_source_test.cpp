@@ -13,6 +13,7 @@
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/setup/engine_setup.h"
 
 namespace platform {
 namespace {
@@ -37,7 +38,8 @@ protected:
         WriteFile(sounds / "rusak.wav", "RIFF not really a sound");
         Resources::SetRoot(_assets.path());
         _engine = std::make_unique<Engine>();
-        _audio = _engine->AddModule(std::make_unique<AudioModule>(AudioOutput::Silent));
+        AddStandardModules(*_engine, {.phases = {ModulePhase::Sound}});
+        _audio = _engine->GetModule<AudioModule>();
         _source = _engine->sceneRoot().CreateChild("Speaker")->AddComponent<AudioSource>();
     }
     void TearDown() override {

@@ -18,6 +18,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/setup/engine_setup.h"
 
 namespace platform {
 namespace {
@@ -139,7 +140,8 @@ TEST(AudioModuleDevice, SourcesPlayOnTheDevice) {
     Resources::SetRoot(assets.path());
     {
         Engine engine;
-        auto* audio = engine.AddModule(std::make_unique<AudioModule>(AudioOutput::Device));
+        AddStandardModules(engine, {.phases = {ModulePhase::Sound}, .headless = false});
+        auto* audio = engine.GetModule<AudioModule>();
         ASSERT_FALSE(audio->silent());
         auto* source = engine.sceneRoot().CreateChild("Speaker")->AddComponent<AudioSource>();
         source->SetClip("Sounds/klik");

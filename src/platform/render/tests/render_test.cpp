@@ -27,6 +27,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/ui_group.h"
+#include "platform/setup/engine_setup.h"
 
 namespace platform {
 namespace {
@@ -151,7 +152,8 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::SetRoot(TestAssets());
-        module = engine.AddModule(std::make_unique<HeadlessRenderModule>());
+        AddStandardModules(engine, {.phases = {ModulePhase::Render}});
+        module = engine.GetModule<HeadlessRenderModule>();
     }
 
     // A node whose rectangle spans canvas x..x+w, y..y+h (origin bottom-left).
@@ -671,7 +673,8 @@ TEST(WindowRendering, TurnedPicturesMatchTheirTransform) {
     for (const TurnedCase& c : kTurnedCases) {
         SCOPED_TRACE(c.name);
         Engine engine;
-        auto* module = engine.AddModule(std::make_unique<WindowRenderModule>(video.renderer));
+        AddStandardModules(engine, {.phases = {ModulePhase::Render}, .headless = false, .window = video.renderer});
+        auto* module = engine.GetModule<WindowRenderModule>();
         Node* n = PlaceTurned(engine.sceneRoot(), c);
         ASSERT_TRUE(module->Capture(engine, shot));
         SDL_Surface* loaded = IMG_Load(shot.c_str());

@@ -18,6 +18,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
+#include "platform/setup/engine_setup.h"
 
 namespace platform {
 namespace {
@@ -39,7 +40,8 @@ protected:
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         engine = std::make_unique<Engine>();
-        module = engine->AddModule(std::make_unique<WindowRenderModule>(renderer));
+        AddStandardModules(*engine, {.phases = {ModulePhase::Render}, .headless = false, .window = renderer});
+        module = engine->GetModule<WindowRenderModule>();
 
         Node& root = *engine->sceneRoot().CreateChild("Canvas");
         root.SetAnchors({0, 0}, {1, 1});

@@ -11,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_group.h"
+#include "platform/setup/engine_setup.h"
 
 using namespace platform;
 
@@ -20,7 +21,7 @@ struct TweenTest : ::testing::Test {
     Engine engine;
     Node* node = nullptr;
     void SetUp() override {
-        TweenModule::Install(engine);
+        AddStandardModules(engine, {.phases = {ModulePhase::Tweens}});
         node = engine.sceneRoot().CreateChild("Thing");
     }
     void Run(float seconds, float step = 0.25f) {

@@ -16,12 +16,13 @@
 #include "platform/ui/ui_draw.h"
 #include "platform/ui/ui_module.h"
 #include "platform/ui/tests/fake_draw.h"
+#include "platform/setup/engine_setup.h"
 
 namespace uitest {
 
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() : host([](Engine& e) { e.AddModule(std::make_unique<UiModule>()); }) { RegisterUiTypes(); }
+    UiFixture() : host([](Engine& e) { AddStandardModules(e, {.phases = {ModulePhase::Layout}}); }) { RegisterUiTypes(); }
     ~UiFixture() override { SetCurrentDrawContext(nullptr); }
 
     Engine& engine() { return host.engine(); }
