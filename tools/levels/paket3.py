@@ -484,12 +484,12 @@ TWISTS = {
 OUTSIDE = {"Remot TV", "Toples Permen", "Layar Berdebu", "Kelelawar", "Aduk Teh", "Ayam Jago", "Paling Besar"}
 
 TWISTS.update({
-    "Pasta Gigi": "the nearly empty toothpaste comes out only when its flat far end is held long; a long squeeze on the middle splatters the mirror (wrong)",
+    "Pasta Gigi": "the nearly empty toothpaste comes out only from its flat far end, held long or rolled up from there by a drag; a long squeeze on the middle splatters the mirror (wrong)",
     "Lima Menit Lagi": "the alarm silenced, the sleepy you answers back (the instruction changes): get yourself off the bed onto the slippers; the alarm again is the snooze (wrong)",
-    "Semut di TV": "\"TV-nya banyak semut\" is bad reception, not ants: turn the roof dish back to the satellite with two fingers; hitting the TV is wrong",
+    "Semut di TV": "\"TV-nya banyak semut\" is bad reception, not ants: turn the roof dish with two fingers until its signal line meets the satellite; hitting the TV is wrong",
     "Jam Karet": "a friend who promises four and comes at six keeps jam KARET (rubber time)",
     "Buka Puasa": "the iftar drink must wait for the maghrib beduk: drunk before it, the fast is broken (wrong)",
-    "Petak Umpet": "hide and seek: the fourth friend hides behind the HUD's level counter, his shoes sticking out; tap the counter",
+    "Petak Umpet": "hide and seek: the fourth friend hides behind the HUD's level counter, his shoes sticking out under it; tap the counter or the shoes",
     "Pesan Ayah": "Dad's secret treat: the first letters of his four lines spell SATE",
     "Lampu Terakhir": "double: after the lamp and the TV, the last light is your own phone screen: leave the game; the moon is wrong",
 })
