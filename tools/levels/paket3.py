@@ -233,7 +233,13 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
         piece("LongPressButton", "end", holdSeconds=1.2,
               OnShortPress=[call("little", "SetActive", True), call("air", "SetActive", False)],
               OnHoldDone=[call("done", "SetActive", True), call("little", "SetActive", False),
-                          call("air", "SetActive", False)])]),
+                          call("air", "SetActive", False)]),
+        # Rolling the tube up from its end (a drag from the end, any speed: it never flies)
+        # squeezes from the end just as well.
+        piece("FlickObject", "roll", willClearLevel=False, minSpeed=1000000,
+              OnSlowDrag=[call("rolled", "ReportSuccess"), call("done", "SetActive", True),
+                          call("little", "SetActive", False), call("air", "SetActive", False)])]),
+    holder("Digulung", piece(piece_id="rolled")),
     say("Angin", "Pfft... yang keluar cuma angin.", (0, -200), "air"),
     say("Sedikit", "Keluar sedikit... tahan lebih lama!", (0, -200), "little"),
     say("Muncrat", "Crot! Pastanya muncrat ke cermin!", (0, -200), "splat"),
@@ -280,23 +286,36 @@ add(n, "Normal", (level(n, "DragAndDropManager", {"totalObject": 1, "targetList"
     [tap(at(n, "Weker")), "wait 0.5", tap(at(n, "Weker"))]))
 
 # TwoFingerTurn: "TV-nya banyak semut" is bad reception, not ants: the roof dish turned back
-# towards the satellite clears the picture; hitting the TV is a wrong move.
+# towards the satellite clears the picture; hitting the TV is a wrong move. The dish is drawn
+# aiming along its own x axis with its signal line, so what looks aimed at the satellite is the
+# target angle (the satellite lies straight to its left: 180 degrees).
 n = "Semut di TV"
 ants = "\n".join(["🐜 🐜 🐜 🐜 🐜"] * 4)
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    still(emoji("Satelit", "🛰️", (-330, 450), 170)),
-    {"name": "Parabola", "rect": rect((330, 420), (260, 260)), "components": [
+    still(emoji("Satelit", "🛰️", (-330, 430), 170)),
+    box("Tiang", (330, 320), (26, 200), "#5b6b82"),
+    {"name": "Parabola", "rect": rect((330, 430), (280, 280)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
-        piece("TwoFingerTurn", "dish", target={"ref": "dishPic"}, targetAngle=0, tolerance=25,
+        piece("TwoFingerTurn", "dish", target={"ref": "dishPic"}, targetAngle=180, tolerance=18,
               OnReachAngle=[call("ants", "SetActive", False), call("match", "SetActive", True),
                             call("hitLine", "SetActive", False), call("stillAnts", "SetActive", False),
-                            call("clear", "SetActive", True)],
-              OnMissAngle=[call("stillAnts", "SetActive", True)])],
-     "children": [still(dict(emoji("Gambar Parabola", "📡", (0, 0), 240, node_id="dishPic"),
-                             rect=rect((0, 0), (240, 240), rotation=-110)))]},
+                            call("nudge", "SetActive", False), call("clear", "SetActive", True)],
+              OnMissAngle=[call("stillAnts", "SetActive", True), call("nudge", "SetActive", False),
+                           call("hitLine", "SetActive", False)]),
+        # One finger, or two barely turned (too little to count as a turn), gets a nudge.
+        piece("TwoFingerTap", "dishTap", willClearLevel=False,
+              OnSingleTap=[call("nudge", "SetActive", True), call("stillAnts", "SetActive", False)],
+              OnTwoFingerTapEvent=[call("nudge", "SetActive", True), call("stillAnts", "SetActive", False)])],
+     "children": [{"name": "Gambar Parabola", "id": "dishPic", "rect": rect((0, 0), (240, 240), rotation=-70),
+                   "components": [{"type": "Image", "fields": {"sprite": "Sprites/semut-di-tv-parabola",
+                                                               "preserveAspect": True, "raycastTarget": False}}],
+                   # Where the dish points: the line swings with it towards or away from the satellite.
+                   "children": [box("Arah Sinyal", (395, 0), (530, 10), "#f2b705aa")]}]},
     {"name": "TV", "rect": rect((0, -60), (780, 560)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#6b4f3a"}},
-        {"type": "Button", "fields": {"onClick": [call("hit", "ReportWrong"), call("hitLine", "SetActive", True)]}},
+        {"type": "Button", "fields": {"onClick": [call("hit", "ReportWrong"), call("hitLine", "SetActive", True),
+                                                  call("stillAnts", "SetActive", False),
+                                                  call("nudge", "SetActive", False)]}},
         piece(piece_id="hit")],
      "children": [box("Layar", (0, 10), (660, 440), "#c8d1de"),
                   still(text("Semut", ants, (0, 10), (640, 420), font=64, bold=False, node_id="ants")),
@@ -305,17 +324,20 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     box("Kaki Kiri", (-260, -370), (40, 80), "#6b4f3a"),
     box("Kaki Kanan", (260, -370), (40, 80), "#6b4f3a"),
     say("Dipukul", "Plak! Dipukul malah makin parah.", (0, -460), "hitLine"),
-    say("Masih Semut", "Masih bersemut... belum pas arahnya.", (0, -460), "stillAnts"),
+    say("Masih Semut", "Masih bersemut... sinyalnya belum kena.", (0, -460), "stillAnts"),
+    say("Kurang Putar", "Parabolanya cuma goyang. Putar lebih jauh!", (0, -460), "nudge"),
     say("Jernih", "Jernih! Pas banget, gol!", (0, -460), "clear"),
 ], "Timnas lagi main, tapi TV-nya banyak semutnya! Beresin, dong!",
     "Semut yang ini tidak takut obat nyamuk. Gambarnya datang dari langit, lewat atap.", "Normal"),
-    ["turn %s 110" % at(n, "Parabola"), "wait 0.3", "expect-active %s" % at(n, "Jernih")],
+    ["turn %s 180" % at(n, "Parabola"), "wait 0.3", "expect-active %s" % at(n, "Masih Semut"),
+     'expect-no-log "Level Clear"', "turn %s 70" % at(n, "Parabola"), "wait 0.3",
+     "expect-active %s" % at(n, "Jernih")],
     [tap(at(n, "TV"))]))
 
 # HangmanGames: a friend who says four and comes at six keeps "jam karet" (rubber time).
 n = "Jam Karet"
 add(n, "Easy", hangman_level(n, "Dodi janji jam 4, datangnya jam 6. Jam Dodi itu jam apa?",
-                             "Jam ini bisa molor sesukanya, seperti yang dipakai untuk mengikat rambut.", "Easy",
+                             "Jam Dodi tidak rusak. Waktunya saja yang lentur, bisa ditarik-tarik sesuka hati.", "Easy",
                              "KARET", "TSEKOLAIRUNB", "O", columns=6, word_y=170, keys_y=-330,
                              extra=[still(emoji("Dodi", "👦", (-330, 420), 190)),
                                     still(text("Janji", "Janji: 16.00", (130, 470), (560, 80), font=48,
@@ -369,7 +391,10 @@ for i, (name_, ch, p, size, cover) in enumerate(hidden):
     if cover:
         kids.append(still(emoji(*cover[:2], cover[2], cover[3])))
 kids += [emoji("Kucing", "🐈", (240, -460), 200, on_click=[call("game", "OnWrongButton"), call("cat", "SetActive", True)]),
-         still(text("Sepatu", "👟👟", (-224, 752), (200, 90), font=64, bold=False, node_id="shoes")),
+         # His shoes stick out under the counter: tapping them finds him as well.
+         text("Sepatu", "👟👟", (-224, 742), (220, 120), font=64, bold=False, node_id="shoes",
+              on_click=[call("game", "TapButton", 3), call("gotcha", "SetActive", True),
+                        call("cat", "SetActive", False), call("shoes", "SetActive", False)]),
          say("Cuma Kucing", "Meong! Itu sih kucing.", (0, -650), "cat"),
          say("Ketemu", "Ketemu! Dia ngumpet di balik angka level.", (0, -650), "gotcha"),
          holder("Balik Angka", piece(piece_id="r3"),
@@ -378,7 +403,7 @@ kids += [emoji("Kucing", "🐈", (240, -460), 200, on_click=[call("game", "OnWro
                                 call("cat", "SetActive", False), call("shoes", "SetActive", False)]))]
 add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(4)]}, kids,
                       "Petak umpet, kamu yang jaga! Temukan keempat temanmu.",
-                      "Tiga gampang ketemu. Yang keempat tidak ngumpet di halaman: cari sepatunya.", "Hard"),
+                      "Tiga gampang ketemu. Yang keempat tidak ngumpet di halaman. Ada sepatu yang nongol di atas, lho.", "Hard"),
                 [tap(at(n, t[0])) for t in hidden] + ['expect-no-log "Level Clear"', 'tap "Canvas/HUD/Level Counter"',
                                                       LANDED],
                 [tap(at(n, "Kucing"))]))
@@ -433,7 +458,7 @@ room += [still(emoji("Kasur", "🛏️", (-250, -260), 360)),
                                 call("moonLine", "SetActive", False)]))]
 add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(3)]}, room,
                           "Adik tidak bisa tidur kalau masih ada cahaya. Padamkan semuanya!",
-                          "Lampu dan TV sudah mati? Cahaya terakhir ada di tanganmu, dan dia juga perlu istirahat.",
+                          "Lampu dan TV sudah mati? Cahaya terakhir ada di tanganmu, dan dia baru bisa tidur kalau kamu keluar sebentar.",
                           "VeryHard"),
                     [tap(at(n, "Lampu")), tap(at(n, "TV")), "wait 0.5", 'expect-no-log "Level Clear"',
                      "time-away 3", "wait 0.3", "expect-active %s" % at(n, "Ponsel Tidur"), LANDED],
@@ -459,12 +484,12 @@ TWISTS = {
 OUTSIDE = {"Remot TV", "Toples Permen", "Layar Berdebu", "Kelelawar", "Aduk Teh", "Ayam Jago", "Paling Besar"}
 
 TWISTS.update({
-    "Pasta Gigi": "the nearly empty toothpaste comes out only when its flat far end is held long; a long squeeze on the middle splatters the mirror (wrong)",
+    "Pasta Gigi": "the nearly empty toothpaste comes out only from its flat far end, held long or rolled up from there by a drag; a long squeeze on the middle splatters the mirror (wrong)",
     "Lima Menit Lagi": "the alarm silenced, the sleepy you answers back (the instruction changes): get yourself off the bed onto the slippers; the alarm again is the snooze (wrong)",
-    "Semut di TV": "\"TV-nya banyak semut\" is bad reception, not ants: turn the roof dish back to the satellite with two fingers; hitting the TV is wrong",
+    "Semut di TV": "\"TV-nya banyak semut\" is bad reception, not ants: turn the roof dish with two fingers until its signal line meets the satellite; hitting the TV is wrong",
     "Jam Karet": "a friend who promises four and comes at six keeps jam KARET (rubber time)",
     "Buka Puasa": "the iftar drink must wait for the maghrib beduk: drunk before it, the fast is broken (wrong)",
-    "Petak Umpet": "hide and seek: the fourth friend hides behind the HUD's level counter, his shoes sticking out; tap the counter",
+    "Petak Umpet": "hide and seek: the fourth friend hides behind the HUD's level counter, his shoes sticking out under it; tap the counter or the shoes",
     "Pesan Ayah": "Dad's secret treat: the first letters of his four lines spell SATE",
     "Lampu Terakhir": "double: after the lamp and the TV, the last light is your own phone screen: leave the game; the moon is wrong",
 })
