@@ -108,19 +108,15 @@ TEST_F(FairPlayTest, TheSchoolBagAnswersEveryTryAndLiftsByATapOrADragOnceTheCatI
     }
 }
 
-TEST_F(FairPlayTest, TheBabyWakesAtTheUnansweredPhoneButNotWhileTheHintIsRead) {
-    // Waiting alone does not win: the ringing phone wakes him.
-    Played p = PlayLevel("Paket 1", "Adik Tidur", "wait 7\nexpect-log \"Wrong Move\"\nexpect-no-log \"Level Clear\"\n");
+TEST_F(FairPlayTest, TheBabysFakeClearCostsOnlyWhenItsButtonIsPressed) {
+    // Touching nothing wins once the fake clear has come and gone; its Lanjut wakes him, and
+    // the wait starts again after he has cried.
+    Played p = PlayLevel("Paket 1", "Adik Tidur",
+                         "wait 4\nexpect-active \"Canvas/Win Panel/Lanjut\"\ntap \"Canvas/Win Panel/Lanjut\"\n"
+                         "expect-log \"Wrong Move\"\nwait 9\nexpect-no-log \"Level Clear\"\nwait 4\n"
+                         "expect-log \"Level Clear\"\n");
     EXPECT_PLAYED(p);
     EXPECT_EQ(p.energy, 4);
-    // The level's timers run on under the hint panel: opening it while the phone rings hangs the
-    // call up, so reading the hint costs no energy.
-    p = PlayLevel("Paket 1", "Adik Tidur",
-                  "wait 2.5\nexpect-active \"Canvas/Game Panel/Adik Tidur/Ponsel Berdering\"\n"
-                  "tap \"Canvas/Bottom Bar/Hint Button\"\nwait 1\ntap \"Canvas/Hint Panel/Hint/Card/Buy Hint Button\"\n"
-                  "wait 4\nexpect-no-log \"Wrong Move\"\n");
-    EXPECT_PLAYED(p);
-    EXPECT_EQ(p.energy, 5);
 }
 
 TEST_F(FairPlayTest, AnAttitudeLevelWaitsForThePlayerToTurnThePhone) {

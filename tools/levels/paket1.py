@@ -353,62 +353,36 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     ["wait 1", "time-away 3", "wait 0.3", "expect-active %s" % at(n, "Aman")],
     [tap(at(n, "Kasur"))]))
 
-# DontTouchMe with a ringing phone and a FakeLevelClear: the baby has just fallen asleep. After
-# 2.5 s the phone on the shelf rings; left ringing 3.5 s it wakes him (a wrong move), a tap on it
-# silences it (the one touch that is right). A second after that the level-clear panel pops up
-# with the baby on it and its Lanjut button (a tap wakes him, a wrong move). Touching nothing
-# else until he sleeps soundly (14 s) is the real clear. The fake clear comes only after the
-# phone is silenced, so the hint can be bought while the phone rings.
+# DontTouchMe with a FakeLevelClear: the baby has just fallen asleep; after 3 s the level-clear
+# panel pops up with the baby on it, still restless, and its Lanjut button (a tap wakes him, a
+# wrong move). Touching nothing until he sleeps soundly is the real clear.
 n = "Adik Tidur"
-wake = [call("game", "OnClick"), call("babyFace", "SetText", "😭"), call("cry", "SetActive", True)]
-# The level's timers run on while the hint or pause panel is open: opening one while the phone
-# rings hangs the call up, and the phone rings again (2.5 s, then 3.5 s to wake him) from then on.
-hush = [call("ringing", "SetActive", False), call("ringLine", "SetActive", False), call("wakeSoon", "SetActive", False),
-        call("wakeTimer", "ResetTimer"), call("quiet", "SetActive", True), call("ring", "ResetTimer")]
-add(n, "VeryHard", (level(n, "DontTouchMe", {"timer": 14}, [
+add(n, "Hard", (level(n, "DontTouchMe", {"timer": 10}, [
     {"name": "Kamar", "rect": {"anchors": "stretch", "offsetMin": [0, 200], "offsetMax": [0, -420]},
      "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
-                    {"type": "Button", "fields": {"onClick": wake}}]},
+                    {"type": "Button", "fields": {"onClick": [call("game", "OnClick"), call("babyFace", "SetText", "😭"),
+                                                              call("cry", "SetActive", True)]}}]},
     {"name": "Tempat Tidur", "id": "crib", "rect": rect((0, 200), (520, 400)), "children": [
         still(emoji("Bayi", "😴", (0, 30), 320, text_id="babyFace")),
         still(emoji("Botol Susu", "🍼", (-230, -60), 140)),
         still(emoji("Boneka", "🧸", (230, -60), 140))]},
-    still(emoji("Ponsel Diam", "📱", (360, 470), 150, node_id="quiet")),
-    emoji("Ponsel Berdering", "📳", (360, 470), 200, node_id="ringing", active=False, on_click=[
-        call("ringing", "SetActive", False), call("ringLine", "SetActive", False), call("wakeSoon", "SetActive", False),
-        call("muted", "SetActive", True), call("fakeSoon", "SetActive", True)],
-        extra=[piece("HudTarget", control=c, answer="None", keepNormalAction=True, OnHudUse=hush)
-               for c in ("Hint", "Pause")]),
-    still(emoji("Ponsel Senyap", "🔕", (360, 470), 150, node_id="muted", active=False)),
     still(text("Bisik", "Sssst... adik baru saja terlelap.", (0, -140), (960, 90), font=44, bold=False)),
-    say("Dering", "KRING! KRING! Ada telepon masuk...", (0, -300), "ringLine"),
     button("Lanjut", (0, -640), size=(440, 160), caption="Lanjut", node_id="next", active=False,
-           on_click=wake + [call("fakeClear", "HideFake")]),
+           on_click=[call("game", "OnClick"), call("babyFace", "SetText", "😭"), call("fakeClear", "HideFake"),
+                     call("cry", "SetActive", True)]),
     say("Nangis", "\"OEEEK!\" Adik kebangun. Tunggu dia tidur lagi...", (0, -300), "cry"),
     holder("Selesai Palsu", piece("FakeLevelClear", "fakeClear", duration=0, shownWith=[
         {"ref": "crib"}, {"ref": "next"}],
         OnFakeShown=[call("next", "SetActive", True)], OnFakeHidden=[call("next", "SetActive", False)])),
-    # The phone rings 2.5 s after the start and after every wrong move (which restarts the timer).
-    holder("Telepon", piece("WaitingComponent", "ring", duration=2.5, isNeedToResetTimer=True, WhenTimeUpEvent=[
-        call("quiet", "SetActive", False), call("muted", "SetActive", False), call("ringing", "SetActive", True),
-        call("ringLine", "SetActive", True), call("wakeSoon", "SetActive", True)])),
-    {"name": "Kebangun", "id": "wakeSoon", "active": False, "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "wakeTimer", duration=3.5, isNeedToResetTimer=True, WhenTimeUpEvent=wake + [
-            call("ringing", "SetActive", False), call("ringLine", "SetActive", False), call("quiet", "SetActive", True),
-            call("wakeSoon", "SetActive", False)])]},
-    {"name": "Sebentar", "id": "fakeSoon", "active": False, "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "soon", duration=1, isNeedToResetTimer=False,
-              WhenTimeUpEvent=[call("fakeClear", "ShowFake")])]},
+    holder("Sebentar", piece("WaitingComponent", "soon", duration=3, isNeedToResetTimer=False,
+                             WhenTimeUpEvent=[call("fakeClear", "ShowFake")])),
     # After a wrong move (which restarts it) he cries a little and falls asleep again.
     holder("Tenang Lagi", piece("WaitingComponent", "calm", duration=2.5, isNeedToResetTimer=True,
                                 WhenTimeUpEvent=[call("babyFace", "SetText", "😴"), call("cry", "SetActive", False)])),
 ], "Adik akhirnya tidur. Jangan sampai dia bangun lagi!",
-    "Bayi bisa bangun karena sentuhan, bisa juga karena bunyi. Dan tidak semua yang muncul di layar itu sungguhan.",
-    "VeryHard"),
-    ["wait 3", "expect-active %s" % at(n, "Ponsel Berdering"), tap(at(n, "Ponsel Berdering")), "wait 1.5",
-     'expect-no-log "Wrong Move"', 'expect-no-log "Level Clear"', 'expect-active "Canvas/Win Panel/Lanjut"',
-     "wait 10.5"],
-    ["wait 7"]))
+    "Bayi gampang kaget. Apa pun yang muncul di layar, tunggu sampai tidurnya benar-benar pulas.", "Hard"),
+    ["wait 4", 'expect-no-log "Level Clear"', 'expect-active "Canvas/Win Panel/Lanjut"', "wait 7.5"],
+    ["wait 4", 'tap "Canvas/Win Panel/Lanjut"']))
 
 TWISTS = {
     "Tikus Kabur": "the mouse ran off the right edge: tilt the phone left and it slides back in",
@@ -430,7 +404,7 @@ TWISTS = {
     "Keran Bocor": "turn the dripping tap's handle a quarter turn clockwise with two fingers; the bucket is wrong",
     "Weker": "asleep at 9 in the evening with the wind-up alarm set to 10: it rings in 1 hour, not 13",
     "Ibu Datang": "hide the game from mother by leaving it for another app and coming back; hiding the phone in the bed is wrong",
-    "Adik Tidur": "touch nothing while the baby sleeps, except the phone that starts ringing (silence it or he wakes); then a fake level clear pops up and its Lanjut wakes him (wrong)",
+    "Adik Tidur": "touch nothing while the baby falls asleep; a fake level clear pops up and its Lanjut wakes him (wrong)",
 }
 
 FAMILIES.update({
