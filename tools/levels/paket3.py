@@ -401,9 +401,10 @@ kids += [emoji("Kucing", "🐈", (240, -460), 200, on_click=[call("game", "OnWro
                 piece("HudTarget", "counter", control="LevelCounter", answer="None",
                       OnHudUse=[call("game", "TapButton", 3), call("gotcha", "SetActive", True),
                                 call("cat", "SetActive", False), call("shoes", "SetActive", False)]))]
-add(n, "Hard", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(4)]}, kids,
-                      "Petak umpet, kamu yang jaga! Temukan keempat temanmu.",
-                      "Tiga gampang ketemu. Yang keempat tidak ngumpet di halaman. Ada sepatu yang nongol di atas, lho.", "Hard"),
+add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "r%d" % i} for i in range(4)]}, kids,
+                        "Petak umpet, kamu yang jaga! Temukan keempat temanmu.",
+                        "Tiga gampang ketemu. Yang keempat tidak ngumpet di halaman. Ada sepatu yang nongol di atas, lho.",
+                        "Normal"),
                 [tap(at(n, t[0])) for t in hidden] + ['expect-no-log "Level Clear"', 'tap "Canvas/HUD/Level Counter"',
                                                       LANDED],
                 [tap(at(n, "Kucing"))]))
