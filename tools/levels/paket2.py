@@ -152,12 +152,21 @@ add(n, "VeryHard", calculator_level(n, "Buka brankasnya! Kodenya disembunyikan p
                                                       "fields": {"positionList": [[300, 420], [420, 260]]}}])]))
 
 # TapItAll on the instruction's own words: "lawan kataku" is taken at its word. The words of
-# the challenge are the opponent: each tap knocks one off the line. Hitting the rival on the
-# mat is a wrong move (no fighting for real); the glove only gets you ready.
+# the challenge are the opponent: each tap knocks one off the line, and the boxing glove
+# dragged onto the line knocks them all out at once. Hitting the rival on the mat is a wrong
+# move (no fighting for real). The last word clears the level at once: the tick that shows
+# before a delayed clear read as a button still to press.
 n = "Lawan Kata"
 taunt = ["Lawan", "kataku", "kalau", "berani!"]
-lay = level(n, "TapItAll", {"targetList": [{"ref": "w%d" % i} for i in range(len(taunt))]}, [
-    emoji("Sarung Tinju", "🥊", (-250, 300), 220, on_click=[call("gloves", "SetActive", True), call("nope", "SetActive", False)]),
+knock_out = [call("game", "TapButton", i) for i in range(len(taunt))] + [
+    call("hit%d" % i, "Vanish") for i in range(len(taunt))] + [
+    call("ko", "SetActive", True), call("gloves", "SetActive", False), call("nope", "SetActive", False)]
+lay = level(n, "TapItAll", {"targetList": [{"ref": "w%d" % i} for i in range(len(taunt))], "levelClearDelay": 0.5}, [
+    emoji("Sarung Tinju", "🥊", (-250, 300), 220, hit=True,
+          on_click=[call("gloves", "SetActive", True), call("nope", "SetActive", False)],
+          extra=[{"type": "DragAndDropObject", "id": "glove", "fields": {
+              "parent": {"ref": "game"}, "objectiveCompleteTag": "Kata", "respondType": "Deactivate"}},
+                 {"type": "SwitchPosition", "fields": {"OnEndEvent": knock_out}}]),
     emoji("Dodi", "😤", (170, 260), 300, on_click=[call("dodi", "ReportWrong"), call("nope", "SetActive", True),
                                                  call("gloves", "SetActive", False)],
           extra=[piece(piece_id="dodi")]),
@@ -165,12 +174,20 @@ lay = level(n, "TapItAll", {"targetList": [{"ref": "w%d" % i} for i in range(len
     still(text("Tantangan", "\"Pokoknya kamu nggak bakal menang!\"", (0, -120), (960, 100), font=46, bold=False)),
     say("Jangan Berantem", "Eh, jangan berantem beneran! Bukan Dodi lawanmu.", (0, -330), "nope"),
     say("Siap Tanding", "Sarung tinjunya sudah terpasang. Sekarang, mana lawanmu?", (0, -330), "gloves"),
+    say("KO", "BUK! Kata-katanya KO semua!", (0, -330), "ko"),
 ], " ".join(taunt), "Baca lagi tantangannya. Yang harus kamu lawan itu siapa, atau apa?", "Easy",
     words=[(w, [call("game", "TapButton", i), call("hit%d" % i, "Vanish")]) for i, w in enumerate(taunt)])
 for i, word in enumerate(lay["root"]["children"][0]["children"]):
+    word["tag"] = "Kata"
     word["components"] += [piece(piece_id="w%d" % i), vanish("hit%d" % i, 0.3)]
-add(n, "Easy", (lay, [tap(at(n, "Sarung Tinju")), "wait 0.2", "expect-active %s" % at(n, "Siap Tanding")]
-                + [tap('"Canvas/Game Panel/%s/Soal/Kata %d"' % (n, i + 1)) for i in range(len(taunt))] + ["wait 2.2"],
+# A ground that takes hits: the glove let go beside the words springs back and costs nothing.
+lay["root"]["children"].insert(0, {"name": "Alas", "rect": {"anchors": "stretch"},
+                                   "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]})
+# The solve taps one word off, then the glove knocks out the rest (a player may tap all four too).
+add(n, "Easy", (lay, [tap(at(n, "Sarung Tinju")), "wait 0.2", "expect-active %s" % at(n, "Siap Tanding"),
+                      tap('"Canvas/Game Panel/%s/Soal/Kata 1"' % n), "wait 0.5",
+                      'drag %s to "Canvas/Game Panel/%s/Soal/Kata 3"' % (at(n, "Sarung Tinju"), n), "wait 0.2",
+                      "expect-active %s" % at(n, "KO"), "wait 0.6"],
                 [tap(at(n, "Dodi"))]))
 
 # PlusMinusNumber: measure the pencil on a ruler that does not start at its tip.
