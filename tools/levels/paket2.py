@@ -386,8 +386,12 @@ friends = [("Rani", "👧", -330), ("Bima", "👦", 0), ("Tika", "🧒", 330)]
 spots = [("Semak", "🌳", (-300, 120), "Sepatu", "👟", (-230, -30), "Bima ketemu!"),
          ("Perosotan", "🛝", (290, 130), "Pita", "🎀", (330, 280), "Rani ketemu!"),
          ("Tong Sampah", "🗑️", (0, -330), "Tangan", "🖐️", (90, -220), "Tika ketemu!")]
-kids = [holder("Mata Terpejam", piece("AppSwitch", "away", answer="None", minSecondsAway=2, OnReturn=[
-    call("before", "SetActive", False), call("after", "SetActive", True), call("peek", "SetActive", False)])),
+hide_and_seek = [call("before", "SetActive", False), call("after", "SetActive", True), call("peek", "SetActive", False),
+                 call("nagger", "SetActive", False)]
+kids = [holder("Mata Terpejam", piece("AppSwitch", "away", answer="None", minSecondsAway=2, OnReturn=hide_and_seek)),
+        # The phone laid face down is the screen's eyes shut too: the friends hide at once.
+        holder("Layar Tengkurap", piece("PhoneTilting", "faceDown", tiltType="Tengkurap", target={"ref": "shut"})),
+        holder("Mata Ditutup", piece(piece_id="shut", OnResponseCall=hide_and_seek)),
     holder("Ngintip", piece("WaitingComponent", "nag", duration=4,
                             WhenTimeUpEvent=[call("peek", "SetActive", True)]), node_id="nagger"),
     {"name": "Sebelum", "id": "before", "rect": {"anchors": "stretch"}, "children": [
@@ -398,19 +402,20 @@ kids = [holder("Mata Terpejam", piece("AppSwitch", "away", answer="None", minSec
     {"name": "Sesudah", "id": "after", "active": False, "rect": {"anchors": "stretch"}, "children": []},
     say("Ngintip", "\"Ih, kamu ngintip terus! Kami nggak jadi sembunyi.\"", (0, -560), "peek"),
     say("Curang", "Belum sembunyi sudah ditangkap. Curang!", (0, -640), "early")]
-after = kids[3]["children"]
+after = kids[5]["children"]
 after.append(still(text("Siap", "Siap atau tidak, aku datang! Cari mereka.", (0, 430), (960, 90), font=46)))
 for i, (spot, ch, p, clue, cch, cp, found) in enumerate(spots):
     after.append(still(emoji(spot, ch, p, 300)))
     after.append(emoji(clue, cch, cp, 130, on_click=[call("game", "TapButton", i), call("found%d" % i, "SetActive", True)],
                        extra=[piece(piece_id="f%d" % i)]))
     after.append(say("Ketemu %d" % (i + 1), found, (0, -520 - 60 * i), "found%d" % i, font=40))
-add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(3)]}, kids,
+add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(3)], "levelClearDelay": 0.5}, kids,
                           "Kamu yang jaga! Tutup mata dulu, biar teman-teman bisa sembunyi.",
                           "Jaga yang jujur tidak melihat sama sekali, dan matamu di permainan ini adalah layarnya.",
                           "VeryHard"),
-                    ["wait 1", "time-away 4", "wait 0.3", 'expect-visible "Siap atau tidak, aku datang! Cari mereka."']
-                    + [tap(at(n, "Sesudah/" + s[3])) for s in spots] + ["wait 2.2"],
+                    ["wait 1", "tilt 0 0 1", "wait 0.5", "tilt 0 -1 0", "wait 0.3",
+                     'expect-visible "Siap atau tidak, aku datang! Cari mereka."']
+                    + [tap(at(n, "Sesudah/" + s[3])) for s in spots] + ["wait 0.8"],
                     [tap(at(n, "Sebelum/Bima"))]))
 
 TWISTS = {
@@ -433,7 +438,7 @@ TWISTS = {
     "Permen Adik": "little brother faces you: the candy peeks from the fist on your left, his right hand",
     "Engklek": "hopscotch: hop the squares in order but skip the one the stone lies on",
     "Gelembung Sabun": "a big soap bubble needs one long slow blow: hold the ring; a quick tap makes tiny bubbles",
-    "Tutup Mata": "closing your eyes while friends hide is leaving the game (the screen is your eyes); then find the three by what sticks out",
+    "Tutup Mata": "closing your eyes while friends hide is laying the phone face down or leaving the game (the screen is your eyes); then find the three by what sticks out",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
