@@ -291,9 +291,9 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     box("Tiang Bendera", (330, 260), (16, 420), "#8d9aaa"),
     still(emoji("Bendera", "🚩", (400, 420), 190)),
     box("Rumput", (0, -560), (1080, 120), "#8ce99a"),
-    still(emoji("Layangan Tergeletak", "🪁", (230, -420), 200, node_id="kiteDown")),
     still(emoji("Layangan Terbang", "🪁", (-250, 380), 220, node_id="kiteUp", active=False)),
-    {"name": "Pelari", "rect": rect((0, -330), (280, 280)), "components": [
+    # The runner and the kite on the grass are one flick piece: a drag on either runs with the kite.
+    {"name": "Pelari", "rect": rect((100, -360), (580, 300)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("FlickObject", "run", direction="X_Minus", minSpeed=1500, angleTolerance=40, flyDistance=260,
               flyTime=0.4, OnFlickEvent=[call("kiteDown", "SetActive", False), call("kiteUp", "SetActive", True),
@@ -302,13 +302,14 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
               OnWrongFlick=[call("run", "ReportWrong"), call("fell", "SetActive", True),
                             call("slow", "SetActive", False)],
               OnSlowDrag=[call("slow", "SetActive", True), call("fell", "SetActive", False)])], "children": [
-        still(emoji("Anak", "🏃", (0, 0), 260))]},
-    say("Kurang Kencang", "Larinya kurang kencang, layangannya cuma terseret.", (0, -110), "slow"),
+        still(emoji("Anak", "🏃", (-100, 30), 260)),
+        still(emoji("Layangan Tergeletak", "🪁", (130, -60), 200, node_id="kiteDown"))]},
+    say("Kurang Kencang", "Kurang kencang! Layangannya cuma terseret. 💨", (0, -110), "slow", font=50),
     say("Jatuh", "Layangannya malah jatuh nyungsep!", (0, -110), "fell"),
     say("Terbang", "Naik, naik, tinggi sekali! 🎉", (0, -110), "flying"),
 ], "Angin sore lagi kencang. Terbangkan layanganmu!",
     "Lihat ke mana bendera itu berkibar. Layangan hanya naik kalau diterpa angin dari depan.", "Hard"),
-    ["drag-by %s 60 0" % at(n, "Pelari"), "wait 0.5", "expect-active %s" % at(n, "Kurang Kencang"),
+    ["drag-by %s -200 0" % at(n, "Pelari/Layangan Tergeletak"), "wait 0.5", "expect-active %s" % at(n, "Kurang Kencang"),
      'expect-no-log "Wrong Move"', "flick %s -300 0" % at(n, "Pelari"), "wait 0.3",
      "expect-active %s" % at(n, "Terbang")],
     ["flick %s 300 0" % at(n, "Pelari")]))
