@@ -365,10 +365,13 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
               OnShortPress=[call("tiny", "SetActive", True), call("tiny2", "SetActive", True),
                             call("cheat", "SetActive", False)],
               OnHoldDone=[call("tiny", "SetActive", False), call("tiny2", "SetActive", False), call("big", "SetActive", True),
-                          call("cheat", "SetActive", False)])], "children": [
-        {"name": "Busa", "rect": rect((0, 79), (230, 230)), "components": [
-            {"type": "Image", "id": "grow", "fields": {"sprite": "Sprites/page-dot-on", "color": "#8fd3ffc0",
-                                                       "type": "Filled", "fillAmount": 0, "raycastTarget": False}}]}]},
+                          call("cheat", "SetActive", False)])]},
+    # The blow's strength: the bar fills while the wand is held and empties when let go too soon.
+    {"name": "Tiupan", "rect": rect((0, -300), (440, 56)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/timer-bar-back", "raycastTarget": False}}], "children": [
+        {"name": "Isi Tiupan", "rect": rect((0, 0), (416, 36)), "components": [
+            {"type": "Image", "id": "grow", "fields": {"sprite": "Sprites/timer-bar-fill", "type": "Filled",
+                                                       "fillAmount": 0, "raycastTarget": False}}]}]},
     still(emoji("Gelembung Kecil", "🫧", (-200, 250), 110, node_id="tiny", active=False)),
     still(emoji("Gelembung Raksasa", "🫧", (0, 120), 560, node_id="big", active=False)),
     say("Kecil", "Pfft! Cuma keluar gelembung kecil-kecil.", (0, -620), "tiny2"),
