@@ -233,14 +233,48 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
 
 # ---- Waktu Main: the eight levels added to the first twelve ----
 
-# TebakGambar: a picture rebus of the board game every child owns: snake + ladder.
+# DragAndSequence: the cat is stuck on the wardrobe and the house has no ladder, but the ular
+# tangga board on the floor has one: peeled off the board and leant on the wardrobe, it is
+# climbed rung by rung (SwitchSprites shows each step) up to the cat. Calling the scared cat
+# down is a wrong move; the ladder let go anywhere but the wardrobe springs back for free.
 n = "Ular Tangga"
-add(n, "Easy", picture_level(n, "Tebak nama permainan ini!",
-                             "Sebutkan nama kedua gambar itu berurutan. Permainannya pakai dadu.", "Easy",
-                             "ULAR TANGGA", [
-                                 emoji("Ular", "🐍", (-200, 400), 230), text("Tambah", "+", (0, 400), (120, 200), font=96),
-                                 emoji("Tangga", "🪜", (200, 400), 230)],
-                             "ULAR", accepted=["ULARTANGGA", "ULAR DAN TANGGA", "ULAR-TANGGA"]))
+climb = ["Sprites/ular-tangga-naik-%d" % k for k in (1, 2, 3)]
+lay = level(n, "DragAndSequence", {
+    "nextInstructionText": "Tangganya sudah berdiri. Ayo naik, pelan-pelan!", "casette": {"ref": "wardrobe"},
+    "casettes": {"ref": "climb"}, "pencil": {"ref": "ladder"},
+    "_sequenceButtonList": [{"ref": "steps"}] * len(climb), "targetList": [{"ref": "ladder"}]}, [
+    {"name": "Alas", "rect": {"anchors": "stretch"}, "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
+    {"name": "Lemari", "id": "wardrobe", "tag": "Lemari", "rect": rect((200, 0), (560, 860)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-lemari"}}]},
+    {"name": "Tangga Berdiri", "id": "steps", "active": False, "rect": rect((200, 0), (560, 860)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-naik-0"}},
+        {"type": "Button", "fields": {"onClick": [call("game", "OnButtonClick")]}},
+        {"type": "SwitchSprites", "id": "climb", "fields": {"parent": {"ref": "game"}, "_spriteList": climb}}]},
+    emoji("Kucing", "🙀", (325, 255), 160, node_id="catScared", on_click=[
+        call("cat", "ReportWrong"), call("meow", "SetActive", True)], extra=[piece(piece_id="cat")]),
+    still(emoji("Kucing Menunggu", "🙀", (325, 255), 160, node_id="catWaiting", active=False)),
+    still(picture("Papan Ular Tangga", "Sprites/ular-tangga-papan", (-280, -470), (420, 420))),
+    still(text("Nama Papan", "ULAR TANGGA", (-280, -225), (420, 60), font=36)),
+    {"name": "Tangga", "rect": rect((-280, -470), (120, 360), rotation=35), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-tangga"}},
+        {"type": "DragAndDropObject", "id": "ladder", "fields": {
+            "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Lemari",
+            "respondType": "Deactivate"}},
+        # Once it leans on the wardrobe the cat waits for you: it is no longer called down.
+        {"type": "SwitchPosition", "fields": {"OnEndEvent": [
+            call("catScared", "SetActive", False), call("catWaiting", "SetActive", True),
+            call("meow", "SetActive", False)]}}]},
+    say("Meong", "Meong! Kucingnya terlalu takut untuk lompat.", (0, 490), "meow", font=42),
+], "Kucingmu naik ke atas lemari dan takut turun. Jemput dia!",
+    "Kamu butuh sesuatu untuk naik. Coba lihat mainan yang tergelar di lantai.", "Easy")
+# The cat is part of the wardrobe for the drop: the ladder let go on it leans there too.
+for node in lay["root"]["children"]:
+    if node["name"] == "Kucing":
+        node["tag"] = "Lemari"
+add(n, "Easy", (lay, ['drag %s to %s' % (at(n, "Tangga"), at(n, "Lemari")), "wait 0.3",
+                      "expect-active %s" % at(n, "Tangga Berdiri"), 'expect-no-log "Wrong Move"']
+                + [line for k in range(len(climb)) for line in ("wait 0.4", tap(at(n, "Tangga Berdiri")))],
+                [tap(at(n, "Kucing"))]))
 
 # DragAndDropManager: alone on the seesaw, your end stays down; weight on the far seat lifts
 # you. The balloon is too light to do it (a wrong move).
@@ -435,7 +469,7 @@ TWISTS = {
     "Alat Tulis": "the pencil lies on the ruler from 3 to 10: it is 7 cm, not 10",
     "Makan Kucing": "two of the four cats are a reflection in the mirror: 2 fish",
     "Ponsel Malu": "lay the phone face down so that it can hide",
-    "Ular Tangga": "a picture rebus: snake (ular) + ladder (tangga) is the board game",
+    "Ular Tangga": "no ladder in the house: peel the ladder off the ular tangga board, lean it on the wardrobe and climb to the scared cat; calling the cat down is wrong",
     "Jungkat-Jungkit": "alone on the seesaw: the heavy teddy on the far seat lifts you; the balloon is too light",
     "Tebak-tebakan": "a pun: the toy that always says yes is the yoyo (\"yo\" = iya)",
     "Layangan": "a kite climbs only into the wind: the flag flies right, so flick the runner left; running with the wind is wrong",
@@ -453,7 +487,7 @@ OUTSIDE = {"Mobil Mogok", "Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin d
 # The remade level's family and the new levels' (the first twelve's are in families.py).
 FAMILIES.update({
     "Lawan Kata": ("the instruction is part of the puzzle", "knock-out-the-words-of-the-instruction"),
-    "Ular Tangga": ("word in a picture", "rebus-snake-plus-ladder"),
+    "Ular Tangga": ("the picture is the tool", "the-board-games-ladder-reaches-the-cat"),
     "Jungkat-Jungkit": ("everyday logic", "weight-on-the-far-seat-lifts-you"),
     "Tebak-tebakan": ("riddle with a joke", "the-yoyo-always-says-yes"),
     "Layangan": ("flick", "run-into-the-wind-to-fly-the-kite"),
