@@ -465,7 +465,7 @@ TWISTS = {
     "Urutan Pelangi": "press the cards by the colour of their ink in rainbow order; each word names another colour",
     "Huruf A": "count the letter A in the instruction sentence itself: 7",
     "Brankas": "the code is on a note under the plant pot, and it is a sum of legs (2 + 2 + 4)",
-    "Lawan Kata": "\"lawan kataku\" taken at its word: knock the instruction's own words off one by one; hitting the rival is wrong",
+    "Lawan Kata": "\"lawan kataku\" taken at its word: knock the instruction's own words off one by one (or all at once with the glove dragged onto them); hitting the rival is wrong",
     "Alat Tulis": "the pencil lies on the ruler from 3 to 10: it is 7 cm, not 10",
     "Makan Kucing": "two of the four cats are a reflection in the mirror: 2 fish",
     "Ponsel Malu": "lay the phone face down so that it can hide",
