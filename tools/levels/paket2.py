@@ -264,7 +264,7 @@ lay = level(n, "DragAndSequence", {
         {"type": "SwitchPosition", "fields": {"OnEndEvent": [
             call("catScared", "SetActive", False), call("catWaiting", "SetActive", True),
             call("meow", "SetActive", False)]}}]},
-    say("Meong", "Meong! Kucingnya terlalu takut untuk lompat.", (0, 490), "meow", font=42),
+    say("Meong", "Meong! Dia terlalu takut untuk lompat.", (0, 490), "meow", font=42),
 ], "Kucingmu naik ke atas lemari dan takut turun. Jemput dia!",
     "Kamu butuh sesuatu untuk naik. Coba lihat mainan yang tergelar di lantai.", "Easy")
 # The cat is part of the wardrobe for the drop: the ladder let go on it leans there too.
