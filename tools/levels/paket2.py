@@ -152,12 +152,21 @@ add(n, "VeryHard", calculator_level(n, "Buka brankasnya! Kodenya disembunyikan p
                                                       "fields": {"positionList": [[300, 420], [420, 260]]}}])]))
 
 # TapItAll on the instruction's own words: "lawan kataku" is taken at its word. The words of
-# the challenge are the opponent: each tap knocks one off the line. Hitting the rival on the
-# mat is a wrong move (no fighting for real); the glove only gets you ready.
+# the challenge are the opponent: each tap knocks one off the line, and the boxing glove
+# dragged onto the line knocks them all out at once. Hitting the rival on the mat is a wrong
+# move (no fighting for real). The last word clears the level at once: the tick that shows
+# before a delayed clear read as a button still to press.
 n = "Lawan Kata"
 taunt = ["Lawan", "kataku", "kalau", "berani!"]
-lay = level(n, "TapItAll", {"targetList": [{"ref": "w%d" % i} for i in range(len(taunt))]}, [
-    emoji("Sarung Tinju", "🥊", (-250, 300), 220, on_click=[call("gloves", "SetActive", True), call("nope", "SetActive", False)]),
+knock_out = [call("game", "TapButton", i) for i in range(len(taunt))] + [
+    call("hit%d" % i, "Vanish") for i in range(len(taunt))] + [
+    call("ko", "SetActive", True), call("gloves", "SetActive", False), call("nope", "SetActive", False)]
+lay = level(n, "TapItAll", {"targetList": [{"ref": "w%d" % i} for i in range(len(taunt))], "levelClearDelay": 0.5}, [
+    emoji("Sarung Tinju", "🥊", (-250, 300), 220, hit=True,
+          on_click=[call("gloves", "SetActive", True), call("nope", "SetActive", False)],
+          extra=[{"type": "DragAndDropObject", "id": "glove", "fields": {
+              "parent": {"ref": "game"}, "objectiveCompleteTag": "Kata", "respondType": "Deactivate"}},
+                 {"type": "SwitchPosition", "fields": {"OnEndEvent": knock_out}}]),
     emoji("Dodi", "😤", (170, 260), 300, on_click=[call("dodi", "ReportWrong"), call("nope", "SetActive", True),
                                                  call("gloves", "SetActive", False)],
           extra=[piece(piece_id="dodi")]),
@@ -165,12 +174,20 @@ lay = level(n, "TapItAll", {"targetList": [{"ref": "w%d" % i} for i in range(len
     still(text("Tantangan", "\"Pokoknya kamu nggak bakal menang!\"", (0, -120), (960, 100), font=46, bold=False)),
     say("Jangan Berantem", "Eh, jangan berantem beneran! Bukan Dodi lawanmu.", (0, -330), "nope"),
     say("Siap Tanding", "Sarung tinjunya sudah terpasang. Sekarang, mana lawanmu?", (0, -330), "gloves"),
+    say("KO", "BUK! Kata-katanya KO semua!", (0, -330), "ko"),
 ], " ".join(taunt), "Baca lagi tantangannya. Yang harus kamu lawan itu siapa, atau apa?", "Easy",
     words=[(w, [call("game", "TapButton", i), call("hit%d" % i, "Vanish")]) for i, w in enumerate(taunt)])
 for i, word in enumerate(lay["root"]["children"][0]["children"]):
+    word["tag"] = "Kata"
     word["components"] += [piece(piece_id="w%d" % i), vanish("hit%d" % i, 0.3)]
-add(n, "Easy", (lay, [tap(at(n, "Sarung Tinju")), "wait 0.2", "expect-active %s" % at(n, "Siap Tanding")]
-                + [tap('"Canvas/Game Panel/%s/Soal/Kata %d"' % (n, i + 1)) for i in range(len(taunt))] + ["wait 2.2"],
+# A ground that takes hits: the glove let go beside the words springs back and costs nothing.
+lay["root"]["children"].insert(0, {"name": "Alas", "rect": {"anchors": "stretch"},
+                                   "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]})
+# The solve taps one word off, then the glove knocks out the rest (a player may tap all four too).
+add(n, "Easy", (lay, [tap(at(n, "Sarung Tinju")), "wait 0.2", "expect-active %s" % at(n, "Siap Tanding"),
+                      tap('"Canvas/Game Panel/%s/Soal/Kata 1"' % n), "wait 0.5",
+                      'drag %s to "Canvas/Game Panel/%s/Soal/Kata 3"' % (at(n, "Sarung Tinju"), n), "wait 0.2",
+                      "expect-active %s" % at(n, "KO"), "wait 0.6"],
                 [tap(at(n, "Dodi"))]))
 
 # PlusMinusNumber: measure the pencil on a ruler that does not start at its tip.
@@ -216,14 +233,48 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
 
 # ---- Waktu Main: the eight levels added to the first twelve ----
 
-# TebakGambar: a picture rebus of the board game every child owns: snake + ladder.
+# DragAndSequence: the cat is stuck on the wardrobe and the house has no ladder, but the ular
+# tangga board on the floor has one: peeled off the board and leant on the wardrobe, it is
+# climbed rung by rung (SwitchSprites shows each step) up to the cat. Calling the scared cat
+# down is a wrong move; the ladder let go anywhere but the wardrobe springs back for free.
 n = "Ular Tangga"
-add(n, "Easy", picture_level(n, "Tebak nama permainan ini!",
-                             "Sebutkan nama kedua gambar itu berurutan. Permainannya pakai dadu.", "Easy",
-                             "ULAR TANGGA", [
-                                 emoji("Ular", "🐍", (-200, 400), 230), text("Tambah", "+", (0, 400), (120, 200), font=96),
-                                 emoji("Tangga", "🪜", (200, 400), 230)],
-                             "ULAR", accepted=["ULARTANGGA", "ULAR DAN TANGGA", "ULAR-TANGGA"]))
+climb = ["Sprites/ular-tangga-naik-%d" % k for k in (1, 2, 3)]
+lay = level(n, "DragAndSequence", {
+    "nextInstructionText": "Tangganya sudah berdiri. Ayo naik, pelan-pelan!", "casette": {"ref": "wardrobe"},
+    "casettes": {"ref": "climb"}, "pencil": {"ref": "ladder"},
+    "_sequenceButtonList": [{"ref": "steps"}] * len(climb), "targetList": [{"ref": "ladder"}]}, [
+    {"name": "Alas", "rect": {"anchors": "stretch"}, "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
+    {"name": "Lemari", "id": "wardrobe", "tag": "Lemari", "rect": rect((200, 0), (560, 860)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-lemari"}}]},
+    {"name": "Tangga Berdiri", "id": "steps", "active": False, "rect": rect((200, 0), (560, 860)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-naik-0"}},
+        {"type": "Button", "fields": {"onClick": [call("game", "OnButtonClick")]}},
+        {"type": "SwitchSprites", "id": "climb", "fields": {"parent": {"ref": "game"}, "_spriteList": climb}}]},
+    emoji("Kucing", "🙀", (325, 255), 160, node_id="catScared", on_click=[
+        call("cat", "ReportWrong"), call("meow", "SetActive", True)], extra=[piece(piece_id="cat")]),
+    still(emoji("Kucing Menunggu", "🙀", (325, 255), 160, node_id="catWaiting", active=False)),
+    still(picture("Papan Ular Tangga", "Sprites/ular-tangga-papan", (-280, -470), (420, 420))),
+    still(text("Nama Papan", "ULAR TANGGA", (-280, -225), (420, 60), font=36)),
+    {"name": "Tangga", "rect": rect((-280, -470), (120, 360), rotation=35), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-tangga"}},
+        {"type": "DragAndDropObject", "id": "ladder", "fields": {
+            "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Lemari",
+            "respondType": "Deactivate"}},
+        # Once it leans on the wardrobe the cat waits for you: it is no longer called down.
+        {"type": "SwitchPosition", "fields": {"OnEndEvent": [
+            call("catScared", "SetActive", False), call("catWaiting", "SetActive", True),
+            call("meow", "SetActive", False)]}}]},
+    say("Meong", "Meong! Dia terlalu takut untuk lompat.", (0, 490), "meow", font=42),
+], "Kucingmu naik ke atas lemari dan takut turun. Jemput dia!",
+    "Kamu butuh sesuatu untuk naik. Coba lihat mainan yang tergelar di lantai.", "Easy")
+# The cat is part of the wardrobe for the drop: the ladder let go on it leans there too.
+for node in lay["root"]["children"]:
+    if node["name"] == "Kucing":
+        node["tag"] = "Lemari"
+add(n, "Easy", (lay, ['drag %s to %s' % (at(n, "Tangga"), at(n, "Lemari")), "wait 0.3",
+                      "expect-active %s" % at(n, "Tangga Berdiri"), 'expect-no-log "Wrong Move"']
+                + [line for k in range(len(climb)) for line in ("wait 0.4", tap(at(n, "Tangga Berdiri")))],
+                [tap(at(n, "Kucing"))]))
 
 # DragAndDropManager: alone on the seesaw, your end stays down; weight on the far seat lifts
 # you. The balloon is too light to do it (a wrong move).
@@ -274,9 +325,9 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     box("Tiang Bendera", (330, 260), (16, 420), "#8d9aaa"),
     still(emoji("Bendera", "🚩", (400, 420), 190)),
     box("Rumput", (0, -560), (1080, 120), "#8ce99a"),
-    still(emoji("Layangan Tergeletak", "🪁", (230, -420), 200, node_id="kiteDown")),
     still(emoji("Layangan Terbang", "🪁", (-250, 380), 220, node_id="kiteUp", active=False)),
-    {"name": "Pelari", "rect": rect((0, -330), (280, 280)), "components": [
+    # The runner and the kite on the grass are one flick piece: a drag on either runs with the kite.
+    {"name": "Pelari", "rect": rect((100, -360), (580, 300)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("FlickObject", "run", direction="X_Minus", minSpeed=1500, angleTolerance=40, flyDistance=260,
               flyTime=0.4, OnFlickEvent=[call("kiteDown", "SetActive", False), call("kiteUp", "SetActive", True),
@@ -285,13 +336,14 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
               OnWrongFlick=[call("run", "ReportWrong"), call("fell", "SetActive", True),
                             call("slow", "SetActive", False)],
               OnSlowDrag=[call("slow", "SetActive", True), call("fell", "SetActive", False)])], "children": [
-        still(emoji("Anak", "🏃", (0, 0), 260))]},
-    say("Kurang Kencang", "Larinya kurang kencang, layangannya cuma terseret.", (0, -110), "slow"),
+        still(emoji("Anak", "🏃", (-100, 30), 260)),
+        still(emoji("Layangan Tergeletak", "🪁", (130, -60), 200, node_id="kiteDown"))]},
+    say("Kurang Kencang", "Kurang kencang! Layangannya cuma terseret. 💨", (0, -110), "slow", font=50),
     say("Jatuh", "Layangannya malah jatuh nyungsep!", (0, -110), "fell"),
     say("Terbang", "Naik, naik, tinggi sekali! 🎉", (0, -110), "flying"),
 ], "Angin sore lagi kencang. Terbangkan layanganmu!",
     "Lihat ke mana bendera itu berkibar. Layangan hanya naik kalau diterpa angin dari depan.", "Hard"),
-    ["drag-by %s 60 0" % at(n, "Pelari"), "wait 0.5", "expect-active %s" % at(n, "Kurang Kencang"),
+    ["drag-by %s -200 0" % at(n, "Pelari/Layangan Tergeletak"), "wait 0.5", "expect-active %s" % at(n, "Kurang Kencang"),
      'expect-no-log "Wrong Move"', "flick %s -300 0" % at(n, "Pelari"), "wait 0.3",
      "expect-active %s" % at(n, "Terbang")],
     ["flick %s 300 0" % at(n, "Pelari")]))
@@ -347,10 +399,13 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
               OnShortPress=[call("tiny", "SetActive", True), call("tiny2", "SetActive", True),
                             call("cheat", "SetActive", False)],
               OnHoldDone=[call("tiny", "SetActive", False), call("tiny2", "SetActive", False), call("big", "SetActive", True),
-                          call("cheat", "SetActive", False)])], "children": [
-        {"name": "Busa", "rect": rect((0, 79), (230, 230)), "components": [
-            {"type": "Image", "id": "grow", "fields": {"sprite": "Sprites/page-dot-on", "color": "#8fd3ffc0",
-                                                       "type": "Filled", "fillAmount": 0, "raycastTarget": False}}]}]},
+                          call("cheat", "SetActive", False)])]},
+    # The blow's strength: the bar fills while the wand is held and empties when let go too soon.
+    {"name": "Tiupan", "rect": rect((0, -300), (440, 56)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/timer-bar-back", "raycastTarget": False}}], "children": [
+        {"name": "Isi Tiupan", "rect": rect((0, 0), (416, 36)), "components": [
+            {"type": "Image", "id": "grow", "fields": {"sprite": "Sprites/timer-bar-fill", "type": "Filled",
+                                                       "fillAmount": 0, "raycastTarget": False}}]}]},
     still(emoji("Gelembung Kecil", "🫧", (-200, 250), 110, node_id="tiny", active=False)),
     still(emoji("Gelembung Raksasa", "🫧", (0, 120), 560, node_id="big", active=False)),
     say("Kecil", "Pfft! Cuma keluar gelembung kecil-kecil.", (0, -620), "tiny2"),
@@ -369,8 +424,12 @@ friends = [("Rani", "👧", -330), ("Bima", "👦", 0), ("Tika", "🧒", 330)]
 spots = [("Semak", "🌳", (-300, 120), "Sepatu", "👟", (-230, -30), "Bima ketemu!"),
          ("Perosotan", "🛝", (290, 130), "Pita", "🎀", (330, 280), "Rani ketemu!"),
          ("Tong Sampah", "🗑️", (0, -330), "Tangan", "🖐️", (90, -220), "Tika ketemu!")]
-kids = [holder("Mata Terpejam", piece("AppSwitch", "away", answer="None", minSecondsAway=2, OnReturn=[
-    call("before", "SetActive", False), call("after", "SetActive", True), call("peek", "SetActive", False)])),
+hide_and_seek = [call("before", "SetActive", False), call("after", "SetActive", True), call("peek", "SetActive", False),
+                 call("nagger", "SetActive", False)]
+kids = [holder("Mata Terpejam", piece("AppSwitch", "away", answer="None", minSecondsAway=2, OnReturn=hide_and_seek)),
+        # The phone laid face down is the screen's eyes shut too: the friends hide at once.
+        holder("Layar Tengkurap", piece("PhoneTilting", "faceDown", tiltType="Tengkurap", target={"ref": "shut"})),
+        holder("Mata Ditutup", piece(piece_id="shut", OnResponseCall=hide_and_seek)),
     holder("Ngintip", piece("WaitingComponent", "nag", duration=4,
                             WhenTimeUpEvent=[call("peek", "SetActive", True)]), node_id="nagger"),
     {"name": "Sebelum", "id": "before", "rect": {"anchors": "stretch"}, "children": [
@@ -381,19 +440,20 @@ kids = [holder("Mata Terpejam", piece("AppSwitch", "away", answer="None", minSec
     {"name": "Sesudah", "id": "after", "active": False, "rect": {"anchors": "stretch"}, "children": []},
     say("Ngintip", "\"Ih, kamu ngintip terus! Kami nggak jadi sembunyi.\"", (0, -560), "peek"),
     say("Curang", "Belum sembunyi sudah ditangkap. Curang!", (0, -640), "early")]
-after = kids[3]["children"]
+after = kids[5]["children"]
 after.append(still(text("Siap", "Siap atau tidak, aku datang! Cari mereka.", (0, 430), (960, 90), font=46)))
 for i, (spot, ch, p, clue, cch, cp, found) in enumerate(spots):
     after.append(still(emoji(spot, ch, p, 300)))
     after.append(emoji(clue, cch, cp, 130, on_click=[call("game", "TapButton", i), call("found%d" % i, "SetActive", True)],
                        extra=[piece(piece_id="f%d" % i)]))
     after.append(say("Ketemu %d" % (i + 1), found, (0, -520 - 60 * i), "found%d" % i, font=40))
-add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(3)]}, kids,
+add(n, "VeryHard", (level(n, "TapItAll", {"targetList": [{"ref": "f%d" % i} for i in range(3)], "levelClearDelay": 0.5}, kids,
                           "Kamu yang jaga! Tutup mata dulu, biar teman-teman bisa sembunyi.",
                           "Jaga yang jujur tidak melihat sama sekali, dan matamu di permainan ini adalah layarnya.",
                           "VeryHard"),
-                    ["wait 1", "time-away 4", "wait 0.3", 'expect-visible "Siap atau tidak, aku datang! Cari mereka."']
-                    + [tap(at(n, "Sesudah/" + s[3])) for s in spots] + ["wait 2.2"],
+                    ["wait 1", "tilt 0 0 1", "wait 0.5", "tilt 0 -1 0", "wait 0.3",
+                     'expect-visible "Siap atau tidak, aku datang! Cari mereka."']
+                    + [tap(at(n, "Sesudah/" + s[3])) for s in spots] + ["wait 0.8"],
                     [tap(at(n, "Sebelum/Bima"))]))
 
 TWISTS = {
@@ -405,18 +465,18 @@ TWISTS = {
     "Urutan Pelangi": "press the cards by the colour of their ink in rainbow order; each word names another colour",
     "Huruf A": "count the letter A in the instruction sentence itself: 7",
     "Brankas": "the code is on a note under the plant pot, and it is a sum of legs (2 + 2 + 4)",
-    "Lawan Kata": "\"lawan kataku\" taken at its word: knock the instruction's own words off one by one; hitting the rival is wrong",
+    "Lawan Kata": "\"lawan kataku\" taken at its word: knock the instruction's own words off one by one (or all at once with the glove dragged onto them); hitting the rival is wrong",
     "Alat Tulis": "the pencil lies on the ruler from 3 to 10: it is 7 cm, not 10",
     "Makan Kucing": "two of the four cats are a reflection in the mirror: 2 fish",
     "Ponsel Malu": "lay the phone face down so that it can hide",
-    "Ular Tangga": "a picture rebus: snake (ular) + ladder (tangga) is the board game",
+    "Ular Tangga": "no ladder in the house: peel the ladder off the ular tangga board, lean it on the wardrobe and climb to the scared cat; calling the cat down is wrong",
     "Jungkat-Jungkit": "alone on the seesaw: the heavy teddy on the far seat lifts you; the balloon is too light",
     "Tebak-tebakan": "a pun: the toy that always says yes is the yoyo (\"yo\" = iya)",
     "Layangan": "a kite climbs only into the wind: the flag flies right, so flick the runner left; running with the wind is wrong",
     "Permen Adik": "little brother faces you: the candy peeks from the fist on your left, his right hand",
     "Engklek": "hopscotch: hop the squares in order but skip the one the stone lies on",
     "Gelembung Sabun": "a big soap bubble needs one long slow blow: hold the ring; a quick tap makes tiny bubbles",
-    "Tutup Mata": "closing your eyes while friends hide is leaving the game (the screen is your eyes); then find the three by what sticks out",
+    "Tutup Mata": "closing your eyes while friends hide is laying the phone face down or leaving the game (the screen is your eyes); then find the three by what sticks out",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
@@ -427,7 +487,7 @@ OUTSIDE = {"Mobil Mogok", "Gerbong Lepas", "Ponsel Malu", "Lomba Tatap", "Koin d
 # The remade level's family and the new levels' (the first twelve's are in families.py).
 FAMILIES.update({
     "Lawan Kata": ("the instruction is part of the puzzle", "knock-out-the-words-of-the-instruction"),
-    "Ular Tangga": ("word in a picture", "rebus-snake-plus-ladder"),
+    "Ular Tangga": ("the picture is the tool", "the-board-games-ladder-reaches-the-cat"),
     "Jungkat-Jungkit": ("everyday logic", "weight-on-the-far-seat-lifts-you"),
     "Tebak-tebakan": ("riddle with a joke", "the-yoyo-always-says-yes"),
     "Layangan": ("flick", "run-into-the-wind-to-fly-the-kite"),
