@@ -332,7 +332,7 @@ add(n, "Normal", (level(n, "DragAndDropManager", {
     {"name": "Hitungan", "active": False, "rect": rect((0, 0), (10, 10)), "components": [drop_piece("spare", "Antrean")]},
     {"name": "Peringatan", "id": "cutWarn", "rect": rect((0, 0), (10, 10)), "children": [
         say("Nyerobot", "\"Hei, jangan nyerobot antrean!\"", (0, -680), "jump")]},
-    say("Ikut Antre", "Kamu sudah ikut antre... antreannya maju.", (0, -680), "line"),
+    say("Ikut Antre", "Kamu ikut antre. Antreannya maju...", (0, -680), "line"),
     say("Giliran", "\"Giliranmu, Dik! Mau bakso?\"", (0, -680), "turn"),
 ], "Istirahat! Kantin ramai. Beli semangkuk bakso!",
     "Teman-temanmu datang lebih dulu. Di mana tempat orang yang baru datang?", "Normal"),
@@ -378,7 +378,9 @@ add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "n%d" % i} for i 
 # the right, it slides away) wins. Wiping the eraser crumbs off the book's page is a wrong move.
 n = "Halaman PR"
 NOT_BOOK = [call("crumbs", "ReportWrong"), call("notBook", "SetActive", True)]
-add(n, "Normal", (level(n, "MoveObjects", {"minDistance": 200, "targetList": [{"ref": "leaves"}]}, [
+# The pushed pile slides on by itself (towards the yard's far side): it is swept up as it goes.
+add(n, "Normal", (level(n, "MoveObjects", {"minDistance": 200, "targetList": [{"ref": "leaves"}], "OnSolved": [
+    call("pile", "SetActive", False), call("notBook", "SetActive", False), call("clean", "SetActive", True)]}, [
     box("Halaman Rumah", (0, 320), (1000, 300), "#8fd16a"),
     still(emoji("Rumah", "🏡", (-370, 370), 220)),
     still(emoji("Sapu", "🧹", (-180, 270), 170)),
@@ -386,8 +388,9 @@ add(n, "Normal", (level(n, "MoveObjects", {"minDistance": 200, "targetList": [{"
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         {"type": "DragObject", "id": "leaves", "fields": {"parent": {"ref": "game"}, "dragType": "Horizontal",
                                                          "isSendRespondBack": True}}],
-     "children": [still(text("Tumpukan", "🍂🍂🍂", (0, 0), (320, 200), font=90, bold=False))]},
+     "children": [still(text("Tumpukan", "🍂🍂🍂", (0, 0), (320, 200), font=90, bold=False, node_id="pile"))]},
     say("Bukan Buku", "\"Itu halaman buku, Nak!\"", (0, 80), "notBook"),
+    say("Bersih", "\"Nah, bersih! Sekarang kerjakan PR-mu.\"", (0, 80), "clean"),
     {"name": "Buku PR", "rect": rect((0, -270), (780, 440)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#fff8e1", "raycastTarget": False}}],
      "children": [
@@ -395,7 +398,7 @@ add(n, "Normal", (level(n, "MoveObjects", {"minDistance": 200, "targetList": [{"
         still(text("Soal", "1.  12 × 4 = ....\n2.  36 : 6 = ....", (-60, 40), (600, 160), font=44, bold=False,
                    align="MiddleLeft")),
         {"name": "Remah Penghapus", "rect": rect((0, -120), (620, 150)), "components": [
-            {"type": "Text", "fields": {"text": "•  ∙  •  ∙  •  ∙  •", "fontSize": 64, "color": "#8a8f99",
+            {"type": "Text", "fields": {"text": "•   •   •   •   •   •", "fontSize": 56, "color": "#8a8f99",
                                         "alignment": "MiddleCenter", "raycastTarget": True}},
             {"type": "Button", "fields": {"onClick": NOT_BOOK}},
             # A wipe is a drag, which a button does not hear: it costs the same as a tap.

@@ -392,12 +392,13 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 2, "targetLis
     backdrop(),
     card("Lapak Sayur", (-440, 300), (200, 400), colour=CANVAS, kids=[
         still(text("Sayur", "🥬\n🍅\n🥕", (0, 0), (180, 380), font=90, bold=False))]),
-    box("Jalan", (330, 130), (420, 24), "#8d9aaa"),
-    still(text("Arah Jalan", "jalan ➜", (330, 80), (360, 60), font=36, bold=False)),
+    box("Lantai Parkir", (110, 135), (860, 20), "#8d9aaa"),
+    still(text("Arah Jalan", "ke jalan raya", (400, 85), (300, 60), font=36, bold=False)),
     push_area("Depan Motor", "nose", [1, 0.5], True, [call("attendant", "SetActive", True),
                                                        call("parked", "SetActive", False),
-                                                       call("beforeAttendant", "SetActive", False)]),
-    push_area("Belakang Motor", "tail", [0, 0.5], False),
+                                                       call("beforeAttendant", "SetActive", False),
+                                                       call("blocked", "SetActive", True)]),
+    push_area("Belakang Motor", "tail", [0, 0.5], False, [call("bump", "SetActive", True)]),
     {"name": "Motor", "rect": rect(START, (300, 300)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00", "raycastTarget": False}},
         {"type": "MoveToPoints", "id": "mover", "fields": {
@@ -432,12 +433,10 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 2, "targetLis
      tap(at(n, "Belum Bayar/Hadangan")), "wait 0.3", "expect-active %s" % at(n, "Belum Bayar/Tahan"),
      'expect-no-log "Level Clear"', "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir")), "wait 0.3",
      "expect-active %s" % at(n, "Lunas"), 'expect-no-log "Level Clear"', tap(at(n, "Depan Motor")), "wait 0.8"],
-    [tap(at(n, "Belakang Motor")), "wait 0.5"]))
+    [tap(at(n, "Belakang Motor")), "wait 0.5", "expect-active %s" % at(n, "Masih Parkir/Nabrak")]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Uang Parkir":
         node["components"].insert(1, {"type": "Button", "fields": {"onClick": [call("noOne", "SetActive", True)]}})
-    if node["name"] == "Depan Motor":
-        node["components"][1]["fields"]["onClick"].append(call("blocked", "SetActive", True))
 
 # MultipleChoice: the buyer wants the big orange at the bottom of the pile. Grabbed at once (or
 # any orange with another on top of it) the pile tumbles: a wrong move. Taken from the top down,
