@@ -394,11 +394,12 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 2, "targetLis
         still(text("Sayur", "🥬\n🍅\n🥕", (0, 0), (180, 380), font=90, bold=False))]),
     box("Lantai Parkir", (110, 135), (860, 20), "#8d9aaa"),
     still(text("Arah Jalan", "ke jalan raya", (400, 85), (300, 60), font=36, bold=False)),
-    push_area("Depan Motor", "nose", [1, 0.5], True, [call("attendant", "SetActive", True),
+    # Each side's area keeps clear of the scooter's middle: a tap there pushes it neither way.
+    push_area("Depan Motor", "nose", [1.15, 0.5], True, [call("attendant", "SetActive", True),
                                                        call("parked", "SetActive", False),
                                                        call("beforeAttendant", "SetActive", False),
                                                        call("blocked", "SetActive", True)]),
-    push_area("Belakang Motor", "tail", [0, 0.5], False, [call("bump", "SetActive", True)]),
+    push_area("Belakang Motor", "tail", [-0.15, 0.5], False, [call("bump", "SetActive", True)]),
     {"name": "Motor", "rect": rect(START, (300, 300)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00", "raycastTarget": False}},
         {"type": "MoveToPoints", "id": "mover", "fields": {
@@ -429,6 +430,7 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 2, "targetLis
 ], "Belanja selesai! Bayar tukang parkirnya, lalu pulang.",
     "Lihat ke mana motornya menghadap. Tukang parkir biasanya baru muncul saat motornya mulai keluar.", "VeryHard"),
     [tap(at(n, "Uang Parkir")), "wait 0.3", "expect-active %s" % at(n, "Sebelum Parkir/Bayar Siapa"),
+     tap(at(n, "Motor")), "wait 0.5", "expect-inactive %s" % at(n, "Tukang Parkir"),
      'expect-no-log "Wrong Move"', tap(at(n, "Depan Motor")), "wait 0.6", "expect-active %s" % at(n, "Tukang Parkir"),
      tap(at(n, "Belum Bayar/Hadangan")), "wait 0.3", "expect-active %s" % at(n, "Belum Bayar/Tahan"),
      'expect-no-log "Level Clear"', "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir")), "wait 0.3",
