@@ -278,51 +278,68 @@ for node in LEVELS[-1][2]["root"]["children"]:
         still(node)
 
 # DragAndDropManager: you are not in the canteen's queue yet. Taking the bakso is cutting in (a
-# wrong move); you join at the back, behind the last friend, and then the queue moves on and it
-# is your turn. The level counts two pieces, one of them never shown, so the drop itself never
-# clears; the bakso handed over does.
+# wrong move); you join at the back, behind the last friend, and the queue moves up one place as
+# each friend is served until you stand at the stall. One bowl throughout: its tap is the
+# level's success, a wrong move until your turn (the hidden answer) has come. The level counts
+# two pieces, one of them never shown, so the drop itself never clears.
 n = "Antre Kantin"
-queue, served = [], []
-for i, (ch, x) in enumerate((("👦", -120), ("👧", 70), ("🧒", 260))):
-    queue.append(still(emoji("Antrean %d" % (i + 1), ch, (x, -20), 180, node_id="q%d" % i)))
+FRIENDS, SPOTS = ("👦", "👧", "🧒"), (-120, 70, 260, 450)
+
+
+def queue_row(k, active):
+    """The queue after k friends were served: the rest from the front spot on, then you (once
+    you have joined, k >= 1 here means you stand in it)."""
+    gone = max(k - 1, 0)
+    kids = [still(emoji("Teman %d" % (i + 1), FRIENDS[i], (SPOTS[i - gone], 0), 180)) for i in range(gone, 3)]
+    if k:
+        me = SPOTS[3 - gone]
+        kids += [still(emoji("Kamu", "🧑", (me, 0), 180)),
+                 still(text("Label", "kamu", (me, -130), (220, 60), font=36, bold=False))]
+    return {"name": "Antrean %d" % k, "id": "row%d" % k, "active": active, "rect": rect((0, -20), (1080, 300)),
+            "children": kids}
+
+
+rows = [queue_row(k, k == 0) for k in range(5)]
+served = []
+for i in range(3):
     served.append({"name": "Waktu %d" % (i + 1), "rect": rect((0, 0), (10, 10)), "components": [
         # Held far back until you join the queue; the drop restarts each timer from 0.
         piece("WaitingComponent", "w%d" % i, duration=0.8 * (i + 1), isNeedToResetTimer=False, _timer=-100000,
-              WhenTimeUpEvent=[call("q%d" % i, "SetActive", False)] + (
-                  [call("early", "SetActive", False), call("ready", "SetActive", True), call("line", "SetActive", False),
-                   call("turn", "SetActive", True), call("jump", "SetActive", False)] if i == 2 else []))]})
+              WhenTimeUpEvent=[call("row%d" % (i + 1), "SetActive", False), call("row%d" % (i + 2), "SetActive", True)] + (
+                  [call("game", "OnHiddenAnswerFound"), call("cutWarn", "SetActive", False),
+                   call("line", "SetActive", False), call("turn", "SetActive", True)] if i == 2 else []))]})
 add(n, "Normal", (level(n, "DragAndDropManager", {
-    "totalObject": 2, "targetList": [{"ref": "me"}, {"ref": "spare"}],
+    "totalObject": 2, "targetList": [{"ref": "me"}, {"ref": "spare"}], "hiddenAnswerChecked": False,
     "OnObjectDrop": [call("w0", "ResetTimer"), call("w1", "ResetTimer"), call("w2", "ResetTimer"),
-                     call("meInLine", "SetActive", True), call("meLabel", "SetActive", False),
-                     call("line", "SetActive", True),
-                     call("jump", "SetActive", False)]}, [
+                     call("row0", "SetActive", False), call("row1", "SetActive", True),
+                     call("queueEnd", "SetActive", False), call("meLabel", "SetActive", False),
+                     call("line", "SetActive", True), call("jump", "SetActive", False)]}, [
     backdrop(),
     {"name": "Warung", "rect": rect((-330, 280), (340, 360)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#ffe680", "raycastTarget": False}}],
      "children": [still(emoji("Bu Kantin", "👩‍🍳", (0, 50), 190)),
                   text("Papan Warung", "BAKSO", (0, -125), (300, 80), font=48)]},
-    emoji("Bakso", "🍜", (-330, -230), 220, node_id="early",
-          on_click=[call("cutIn", "ReportWrong"), call("jump", "SetActive", True)], extra=[piece(piece_id="cutIn")]),
-    emoji("Bakso Pesanan", "🍜", (-330, -230), 220, node_id="ready", active=False,
-          on_click=[call("game", "CallResultHandler")]),
-    {"name": "Ujung Antrean", "tag": "Antrean", "rect": rect((440, -20), (200, 260)), "components": [
-        {"type": "Image", "fields": {"color": "#ffffff00"}}],
-     "children": [still(text("Jejak", "👣", (0, -20), (180, 180), font=120, bold=False)),
-                  still(emoji("Kamu di Antrean", "🧑", (0, 0), 180, node_id="meInLine", active=False))]},
-] + queue + [
-    draggable("Kamu", "🧑", (240, -400), drop_piece("me", "Antrean"), 200),
-    still(text("Label Kamu", "kamu", (240, -540), (260, 70), font=40, bold=False, node_id="meLabel")),
+    emoji("Bakso", "🍜", (-330, -260), 220, on_click=[call("jump", "SetActive", True), call("line", "SetActive", False),
+                                                       call("game", "CallResultHandler")]),
+    {"name": "Ujung Antrean", "id": "queueEnd", "tag": "Antrean", "rect": rect((SPOTS[3], -20), (200, 260)),
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}],
+     "children": [still(text("Jejak", "👣", (0, -20), (180, 180), font=120, bold=False))]},
+] + rows + [
+    draggable("Kamu", "🧑", (240, -430), drop_piece("me", "Antrean", respondType="Deactivate"), 200),
+    still(text("Label Kamu", "kamu", (240, -570), (260, 70), font=40, bold=False, node_id="meLabel")),
     {"name": "Pelayanan", "rect": rect((0, 0), (10, 10)), "children": served},
     # The count's second piece, never on screen: the drop of "Kamu" alone never clears.
     {"name": "Hitungan", "active": False, "rect": rect((0, 0), (10, 10)), "components": [drop_piece("spare", "Antrean")]},
-    say("Nyerobot", "\"Hei, jangan nyerobot antrean!\"", (0, -680), "jump"),
-    say("Ikut Antre", "Kamu sudah ikut antre...", (0, -680), "line"),
+    {"name": "Peringatan", "id": "cutWarn", "rect": rect((0, 0), (10, 10)), "children": [
+        say("Nyerobot", "\"Hei, jangan nyerobot antrean!\"", (0, -680), "jump")]},
+    say("Ikut Antre", "Kamu ikut antre. Antreannya maju...", (0, -680), "line"),
     say("Giliran", "\"Giliranmu, Dik! Mau bakso?\"", (0, -680), "turn"),
 ], "Istirahat! Kantin ramai. Beli semangkuk bakso!",
     "Teman-temanmu datang lebih dulu. Di mana tempat orang yang baru datang?", "Normal"),
     ["drag %s to %s" % (at(n, "Kamu"), at(n, "Ujung Antrean")), "expect-active %s" % at(n, "Ikut Antre"),
-     'expect-no-log "Level Clear"', "wait 2.6", "expect-active %s" % at(n, "Giliran"), tap(at(n, "Bakso Pesanan"))],
+     "expect-active %s" % at(n, "Antrean 1/Kamu"), 'expect-no-log "Level Clear"', "wait 1.2",
+     "expect-active %s" % at(n, "Antrean 2/Kamu"), "wait 1.4", "expect-active %s" % at(n, "Giliran"),
+     "expect-active %s" % at(n, "Antrean 4/Kamu"), 'expect-no-log "Wrong Move"', tap(at(n, "Bakso"))],
     [tap(at(n, "Bakso"))]))
 
 # DragAndDropManager: the dog gives the homework back for a bone; the broom is the wrong move.
@@ -356,16 +373,41 @@ add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "n%d" % i} for i 
                           "Suara siapa yang paling keras di ruangan ini? Aturan berlaku untuk semua orang.", "Normal"),
                     [tap(at(n, nm)) for nm, _, _, _ in noisy] + ["wait 2.2"], [tap(at(n, "Pembaca"))]))
 
-# MultipleChoice: from page 45 to page 47 are three pages, not two.
+# MoveObjects: "halaman" is a page and a yard. Ibu says to clean it first and do the homework
+# after, so it is not the homework's page: the yard's leaf pile swept off (dragged far enough to
+# the right, it slides away) wins. Wiping the eraser crumbs off the book's page is a wrong move.
 n = "Halaman PR"
-pages = [still(emoji("Buku PR", "📖", (-330, 390), 160)),
-         board("Papan Tulis", (110, 390), (620, 150), [text("PR", "PR: hal. 45 – 47", (0, 0), (580, 110), font=54,
-                                                           color=CHALK)])]
-add(n, "Normal", choice_level(n, "PR-mu dari halaman 45 sampai 47. Ada berapa halaman?",
-                              "Coba sebutkan nomor halamannya satu per satu.", "Normal",
-                              ["2 halaman", "3 halaman", "47 halaman"], "3 halaman", pos0=(0, 170), gap=210,
-                              size=(620, 176), extra=pages))
-LEVELS[-1][4][:] = [tap(at(n, "2 halaman"))]  # the wrong move: 47 − 45
+NOT_BOOK = [call("crumbs", "ReportWrong"), call("notBook", "SetActive", True)]
+# The pushed pile slides on by itself (towards the yard's far side): it is swept up as it goes.
+add(n, "Normal", (level(n, "MoveObjects", {"minDistance": 200, "targetList": [{"ref": "leaves"}], "OnSolved": [
+    call("pile", "SetActive", False), call("notBook", "SetActive", False), call("clean", "SetActive", True)]}, [
+    box("Halaman Rumah", (0, 320), (1000, 300), "#8fd16a"),
+    still(emoji("Rumah", "🏡", (-370, 370), 220)),
+    still(emoji("Sapu", "🧹", (-180, 270), 170)),
+    {"name": "Daun", "rect": rect((90, 290), (320, 200)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "DragObject", "id": "leaves", "fields": {"parent": {"ref": "game"}, "dragType": "Horizontal",
+                                                         "isSendRespondBack": True}}],
+     "children": [still(text("Tumpukan", "🍂🍂🍂", (0, 0), (320, 200), font=90, bold=False, node_id="pile"))]},
+    say("Bukan Buku", "\"Itu halaman buku, Nak!\"", (0, 80), "notBook"),
+    say("Bersih", "\"Nah, bersih! Sekarang kerjakan PR-mu.\"", (0, 80), "clean"),
+    {"name": "Buku PR", "rect": rect((0, -270), (780, 440)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#fff8e1", "raycastTarget": False}}],
+     "children": [
+        still(text("Judul", "PR Matematika, hal. 45", (0, 160), (740, 80), font=48)),
+        still(text("Soal", "1.  12 × 4 = ....\n2.  36 : 6 = ....", (-60, 40), (600, 160), font=44, bold=False,
+                   align="MiddleLeft")),
+        {"name": "Remah Penghapus", "rect": rect((0, -120), (620, 150)), "components": [
+            {"type": "Text", "fields": {"text": "•   •   •   •   •   •", "fontSize": 56, "color": "#8a8f99",
+                                        "alignment": "MiddleCenter", "raycastTarget": True}},
+            {"type": "Button", "fields": {"onClick": NOT_BOOK}},
+            # A wipe is a drag, which a button does not hear: it costs the same as a tap.
+            piece("FlickObject", "crumbs", minSpeed=1000000, flyDistance=0, OnSlowDrag=NOT_BOOK, OnWrongFlick=NOT_BOOK)]}]},
+    still(emoji("Pensil", "✏️", (330, -130), 120)),
+], "Ibu: \"Halamannya kotor! Bersihkan dulu, baru kerjakan PR.\"",
+    "Kata \"halaman\" tidak selalu ada di dalam buku. Ibu menyuruhmu membersihkan sebelum mengerjakan PR.", "Normal"),
+    ["drag-by %s 380 0" % at(n, "Daun"), "wait 2"],
+    [tap(at(n, "Buku PR/Remah Penghapus"))]))
 
 # SequenceButtonsManager: digits sorted as words ("sesuai abjad"): DUA, EMPAT, LIMA, SATU, TIGA.
 # Counting order (1 first) is the wrong move.
@@ -459,19 +501,26 @@ add(n, "Normal", (level(n, "DontTouchMe", {"timer": 8}, [
 
 # Calculator, with a hidden condition: upside down, 5 0 7 0 8 reads BOLOS (the digits' order
 # turns round too), and the calculator to turn over is the phone itself. 50708 typed before the
-# phone has been held upside down once is a wrong move; turned over, the keys read as letters.
+# phone has been held upside down once is a wrong move. The order is free: turned over first and
+# typed upside down, or typed first and then turned over (the display reads BOLOS either way).
 n = "Bolos"
 add(n, "VeryHard", calculator_level(n, "Balik kalkulatornya, lalu ketik angka yang terbaca BOLOS!",
                                     "Kalkulator ini sedang kamu genggam. Angka mana yang mirip huruf B, O, L, dan S?",
                                     "VeryHard", "50708", "50708", pos=(0, -170), hidden=True,
+                                    # The instruction's order: turned over first, typed while upside down.
                                     hidden_solve=["tilt 0 1 0", "wait 0.5", "expect-active %s" % at(n, "Terbalik"),
-                                                  "tilt 0 -1 0", "wait 0.3"],
-                                    extra=[emoji("Kabur", "🏃", (-120, 430), 170), emoji("Gerbang", "🏫", (120, 430), 170),
-                                           say("Terbalik", "Kalkulatornya sudah terbalik. Sekarang baca tombolnya!",
-                                               (0, 300), "flipNote", font=40),
+                                                  "expect-inactive %s" % at(n, "Gambar")],
+                                    extra=[{"name": "Gambar", "id": "runAway", "rect": rect((0, 430), (600, 180)),
+                                            "children": [still(emoji("Kabur", "🏃", (-120, 0), 170)),
+                                                         still(emoji("Gerbang", "🏫", (120, 0), 170))]},
+                                           # Shown in the pictures' place: the calculator's display starts
+                                           # right under them.
+                                           text("Terbalik", "Kalkulatornya sudah terbalik!\nSekarang lihat layarnya.",
+                                                (0, 430), (960, 180), font=46, node_id="flipNote", active=False),
                                            {"name": "Dibalik", "components": [
                                                piece(piece_id="flipped", OnResponseCall=[
                                                    call("game", "OnHiddenAnswerFound"),
+                                                   call("runAway", "SetActive", False),
                                                    call("flipNote", "SetActive", True)]),
                                                {"type": "PhoneTilting", "id": "flip", "fields": {
                                                    "parent": {"ref": "game"}, "target": {"ref": "flipped"},
@@ -481,9 +530,6 @@ add(n, "VeryHard", calculator_level(n, "Balik kalkulatornya, lalu ketik angka ya
                                                {"type": "PhoneTilting", "id": "flipDown", "fields": {
                                                    "parent": {"ref": "game"}, "target": {"ref": "flipped"},
                                                    "tiltType": "Tengkurap"}}]}]))
-for node in LEVELS[-1][2]["root"]["children"]:
-    if node["name"] in ("Kabur", "Gerbang"):
-        still(node)
 
 # TebakGambar: "write your name" taken at its word: NAMAMU.
 n = "Tulis Namamu"
@@ -506,7 +552,7 @@ TWISTS = {
     "Antre Kantin": "you are not in the queue yet: drag yourself to its back, then take the bakso at your turn; taking it first is cutting in",
     "PR Digigit Anjing": "the dog trades the homework for a bone; the broom is wrong",
     "Perpustakaan": "the librarian's SSSTTT is the loudest noise: silence her too",
-    "Halaman PR": "pages 45 to 47 are three pages, not two (the choice 2 is wrong)",
+    "Halaman PR": "halaman is a page and a yard: Ibu wants it clean before the homework, so sweep the leaves off the yard (push them away); wiping the book's page is wrong",
     "Urut Abjad": "the digits 1-5 in the order of their names (DUA EMPAT LIMA SATU TIGA), not counting order",
     "Jadwal Besok": "double: no calendar on screen, the phone knows the day; and tomorrow's row, not today's (Selasa on a Monday)",
     "Upacara Bendera": "pull the rope down (short or long) and the flag goes up; carrying the flag is wrong",
@@ -529,7 +575,7 @@ FAMILIES.update({
     "Antre Kantin": ("everyday logic", "join-the-canteen-queue-at-its-back"),
     "PR Digigit Anjing": ("use the bait", "trade-a-bone-for-the-homework"),
     "Perpustakaan": ("not what it seems", "the-librarians-shush-is-the-loudest"),
-    "Halaman PR": ("count", "pages-45-to-47-are-three"),
+    "Halaman PR": ("wordplay", "halaman-is-the-yard-not-the-page"),
     "Urut Abjad": ("instruction taken literally", "digits-sorted-by-their-names"),
     "Jadwal Besok": ("the real clock", "tomorrows-timetable-by-the-phones-date"),
     "Upacara Bendera": ("the cause, not the thing", "pull-the-rope-down-to-raise-the-flag"),

@@ -367,53 +367,75 @@ add(n, "VeryHard", sequence_level(n, "Kata pedagang pasar: urutkan dari yang pal
                                   extra=[still(emoji("Pedagang", "🧑‍🦱", (-120, 480), 160)),
                                          still(emoji("Uang", "💵", (120, 480), 160))]))
 
-# TwoFingerTurn + hidden answer: the parking attendant only turns up when the motorbike is
-# started (the key turned with two fingers); then the fee is dragged to him. Riding home
-# without paying is a wrong move.
+# MoveToPoints: the scooter is parked nose-in against the vegetable stall. Pushed from behind it
+# bumps the stall (a wrong move); pushed at its nose it rolls back out of the row, and only then
+# does the parking attendant turn up, whistling, and stand in its way until he is paid (the fee
+# dragged to him). Paid, the scooter faces the road and one more push sends it off, which wins.
+# Before he comes a tap on the coin asks whom to pay. The level counts two drops, one of them
+# never shown, so the fee itself never clears.
 n = "Tukang Parkir"
-add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 1, "targetList": [{"ref": "fee"}],
-                                                    "hiddenAnswerChecked": False,
-                                                    "OnObjectDrop": [call("paid", "SetActive", True)]}, [
+START, STEP = (-170, 300), 200
+
+
+def push_area(name, node_id, pivot, back, also=()):
+    """A clear touch area on one side of the scooter; the mover keeps it at its own place."""
+    return {"name": name, "id": node_id, "rect": dict(rect(START, (260, 320)), pivot=pivot), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "Button", "fields": {"onClick": [call("mover", "MoveThisObject", back)] + list(also)}}]}
+
+
+add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 2, "targetList": [{"ref": "fee"}, {"ref": "spare"}],
+                                                    "OnObjectDrop": [call("unpaid", "SetActive", False),
+                                                                     call("paid", "SetActive", True),
+                                                                     call("noseIn", "SetActive", False),
+                                                                     call("toRoad", "SetActive", True)]}, [
     backdrop(),
-    still(emoji("Motor", "🛵", (-200, 300), 360)),
-    {"name": "Kunci", "rect": rect((180, 330), (240, 240)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}},
-        {"type": "Button", "fields": {"onClick": [call("notPush", "SetActive", False), call("notPress", "SetActive", True)]}},
-        piece("FlickObject", "keyPush", willClearLevel=False, minSpeed=1000000, flyDistance=0,
-              OnSlowDrag=[call("notPress", "SetActive", False), call("notPush", "SetActive", True)],
-              OnWrongFlick=[call("notPress", "SetActive", False), call("notPush", "SetActive", True)]),
-        piece("TwoFingerTurn", "key", target={"ref": "keyImg"}, targetAngle=-90, tolerance=30,
-              willClearLevel=False, OnReachAngle=[call("game", "OnHiddenAnswerFound"),
-                                                  call("attendant", "SetActive", True),
-                                                  call("notPress", "SetActive", False),
-                                                  call("notPush", "SetActive", False),
-                                                  call("beforeAttendant", "SetActive", False),
-                                                  call("vroom", "SetActive", True)])], "children": [
-        still(text("Gambar Kunci", "🔑", (0, 0), (200, 200), font=150, bold=False, node_id="keyImg"))]},
-    say("Bukan Ditekan", "Kunci motor itu diputar, bukan ditekan.", (0, 60), "notPress"),
-    say("Bukan Didorong", "Kuncinya diputar, bukan didorong.", (0, 60), "notPush"),
-    say("Nyala", "Brrm! Motornya menyala.", (0, 60), "vroom"),
-    {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "active": False, "rect": rect((300, -180), (300, 320)),
+    card("Lapak Sayur", (-440, 300), (200, 400), colour=CANVAS, kids=[
+        still(text("Sayur", "🥬\n🍅\n🥕", (0, 0), (180, 380), font=90, bold=False))]),
+    box("Lantai Parkir", (110, 135), (860, 20), "#8d9aaa"),
+    still(text("Arah Jalan", "ke jalan raya", (400, 85), (300, 60), font=36, bold=False)),
+    # Each side's area keeps clear of the scooter's middle: a tap there pushes it neither way.
+    push_area("Depan Motor", "nose", [1.15, 0.5], True, [call("attendant", "SetActive", True),
+                                                       call("parked", "SetActive", False),
+                                                       call("beforeAttendant", "SetActive", False),
+                                                       call("blocked", "SetActive", True)]),
+    push_area("Belakang Motor", "tail", [-0.15, 0.5], False, [call("bump", "SetActive", True)]),
+    {"name": "Motor", "rect": rect(START, (300, 300)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00", "raycastTarget": False}},
+        {"type": "MoveToPoints", "id": "mover", "fields": {
+            "parent": {"ref": "game"}, "speed": 0.4, "checkPointList": [0, STEP], "moveType": "Horizontal",
+            "frontArea": {"ref": "tail"}, "backArea": {"ref": "nose"}}}], "children": [
+        still(text("Parkir Masuk", "🛵", (0, 0), (300, 300), font=230, bold=False, node_id="noseIn")),
+        dict(still(text("Menghadap Jalan", "🛵", (0, 0), (300, 300), font=230, bold=False, node_id="toRoad",
+                        active=False)), rect=dict(rect((0, 0), (300, 300)), scale=[-1, 1]))]},
+    {"name": "Masih Parkir", "id": "parked", "rect": rect((0, 0), (10, 10)), "children": [
+        say("Nabrak", "Bruk! Motornya cuma menabrak lapak.", (0, -20), "bump", font=44)]},
+    {"name": "Belum Bayar", "id": "unpaid", "rect": rect((0, 0), (10, 10)), "children": [
+        # Once he is there he stands in the scooter's way until the fee is his: a tap is no cost.
+        {"name": "Hadangan", "id": "blocked", "active": False, "rect": rect((0, 300), (1080, 420)), "components": [
+            {"type": "Image", "fields": {"color": "#ffffff00"}},
+            {"type": "Button", "fields": {"onClick": [call("stop", "SetActive", True)]}}]},
+        say("Tahan", "\"Eits, bayar dulu, Dik!\"", (0, -20), "stop", font=44)]},
+    {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "active": False, "rect": rect((300, -200), (320, 340)),
      "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
-        still(emoji("Orang", "👷", (0, 30), 220)),
-        still(text("Priit", "Priiit! Mundur!", (0, -120), (290, 70), font=36))]},
-    dict(draggable("Uang Parkir", "🪙", (-300, -200), drop_piece("fee", "Parkir"), 200)),
-    # Before the attendant is there a tap on the coin asks whom to pay; the group goes with him.
+        still(emoji("Orang", "👷", (0, 40), 220)),
+        still(text("Priit", "Priiit! Terus, terus!", (0, -125), (310, 70), font=34))]},
+    draggable("Uang Parkir", "🪙", (-300, -200), drop_piece("fee", "Parkir", respondType="Deactivate"), 200),
+    # The count's second piece, never on screen.
+    {"name": "Hitungan", "active": False, "rect": rect((0, 0), (10, 10)), "components": [drop_piece("spare", "Parkir")]},
     {"name": "Sebelum Parkir", "id": "beforeAttendant", "rect": rect((0, 0), (10, 10)), "children": [
-        say("Bayar Siapa", "Bayar ke siapa? Belum ada orang.", (0, -480), "noOne", font=44)]},
+        say("Bayar Siapa", "Bayar ke siapa? Belum ada orang.", (0, -520), "noOne", font=44)]},
     still(text("Tarif", "Parkir Rp 2.000", (-300, -340), (400, 70), font=40)),
-    say("Lunas", "\"Makasih, Dik! Hati-hati di jalan!\"", (0, -480), "paid"),
-    button("Pulang", (0, -600), size=(480, 160), style="danger", caption="Langsung pulang", font=44,
-           on_click=[call("fee", "ReportWrong"), call("caughtOut", "SetActive", True)]),
-    say("Ketahuan", "\"Eits! Bayar parkir dulu!\"", (0, -480), "caughtOut"),
-], "Belanja selesai! Sebelum pulang, bayar tukang parkirnya.",
-    "Tukang parkir selalu muncul tepat saat motornya mau jalan. Nyalakan dulu motornya.", "VeryHard"),
+    say("Lunas", "\"Makasih, Dik! Hati-hati di jalan!\"", (0, -520), "paid"),
+], "Belanja selesai! Bayar tukang parkirnya, lalu pulang.",
+    "Lihat ke mana motornya menghadap. Tukang parkir biasanya baru muncul saat motornya mulai keluar.", "VeryHard"),
     [tap(at(n, "Uang Parkir")), "wait 0.3", "expect-active %s" % at(n, "Sebelum Parkir/Bayar Siapa"),
-     "drag-by %s -300 0" % at(n, "Kunci"), "wait 0.5", "expect-active %s" % at(n, "Bukan Didorong"),
-     tap(at(n, "Kunci")), "wait 0.3", "expect-active %s" % at(n, "Bukan Ditekan"), 'expect-no-log "Wrong Move"',
-     "turn %s -90" % at(n, "Kunci"), "wait 0.3", "expect-active %s" % at(n, "Tukang Parkir"),
-     "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir"))],
-    [tap(at(n, "Pulang"))]))
+     tap(at(n, "Motor")), "wait 0.5", "expect-inactive %s" % at(n, "Tukang Parkir"),
+     'expect-no-log "Wrong Move"', tap(at(n, "Depan Motor")), "wait 0.6", "expect-active %s" % at(n, "Tukang Parkir"),
+     tap(at(n, "Belum Bayar/Hadangan")), "wait 0.3", "expect-active %s" % at(n, "Belum Bayar/Tahan"),
+     'expect-no-log "Level Clear"', "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir")), "wait 0.3",
+     "expect-active %s" % at(n, "Lunas"), 'expect-no-log "Level Clear"', tap(at(n, "Depan Motor")), "wait 0.8"],
+    [tap(at(n, "Belakang Motor")), "wait 0.5", "expect-active %s" % at(n, "Masih Parkir/Nabrak")]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Uang Parkir":
         node["components"].insert(1, {"type": "Button", "fields": {"onClick": [call("noOne", "SetActive", True)]}})
@@ -513,7 +535,7 @@ TWISTS = {
     "Alpukat Matang": "ripeness is felt, not seen: hold each avocado until the soft one gives; cutting one is wrong",
     "Angkot Penuh": "shake the phone: the angkot wobbles and the passengers squeeze up for one more",
     "Gopek Ceban": "market money slang from the cheapest: gopek, seceng, goceng, ceban, goban",
-    "Tukang Parkir": "the attendant only appears once the motorbike is started: turn the key with two fingers, then pay him",
+    "Tukang Parkir": "the scooter is parked nose-in: push it back out from its nose (pushing it forward bumps the stall); only then does the attendant turn up and block the way: pay him, then ride off",
     "Jeruk Tumpuk": "the big orange is at the bottom: unstack from the top down to reach it; grabbing it (or any held orange) tumbles the pile",
     "Ikan Segar": "ice keeps the fish fresh; perfume only hides the smell",
     "Ikan Setengah": "one kilo plus half the fish: the other half is the kilo, so 2 kg",
@@ -536,7 +558,7 @@ FAMILIES.update({
     "Alpukat Matang": ("long press", "hold-the-avocado-to-feel-it-ripe"),
     "Angkot Penuh": ("shake", "shake-the-angkot-so-everyone-squeezes-up"),
     "Gopek Ceban": ("wordplay", "sort-market-money-slang"),
-    "Tukang Parkir": ("hidden answer", "the-parking-attendant-appears-when-you-leave"),
+    "Tukang Parkir": ("hidden answer", "back-the-scooter-out-and-the-attendant-appears"),
     "Jeruk Tumpuk": ("everyday logic", "unstack-the-pile-to-reach-the-bottom-orange"),
     "Ikan Segar": ("everyday logic", "ice-keeps-the-fish-fresh"),
     "Ikan Setengah": ("logic riddle", "one-kilo-plus-half-a-fish"),

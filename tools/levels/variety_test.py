@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks make-levels' variety rules on small made-up campaigns: it refuses a third level of one
 family in a package, a twist used twice, a level without a family and a third decoy button in a
-package, and lets through what keeps to the rules (two of a family, choices that are not decoys)."""
+package (a lone wrong button that also shows a line counts), and lets through what keeps to the rules
+(two of a family, choices that are not decoys)."""
 import importlib.machinery
 import os
 import sys
@@ -18,8 +19,10 @@ def row(package, name, decoy=0):
             else "", decoy)
 
 
-def with_buttons(*ops):
-    kids = [button("Tombol %d" % i, (0, 0), caption="Tombol %d" % i, on_click=[call("game", op)])
+def with_buttons(*ops, line=False):
+    """A level of captioned buttons, one for each op; `line`: each also shows a line of text."""
+    kids = [button("Tombol %d" % i, (0, 0), caption="Tombol %d" % i,
+                   on_click=[call("game", op)] + ([call("teguran", "SetActive", True)] if line else []))
             for i, op in enumerate(ops)]
     return level("Contoh", "LevelParent", {}, kids, "Soal", "Petunjuk", "Easy")
 
@@ -71,6 +74,15 @@ class VarietyRules(unittest.TestCase):
         # A question's wrong choices beside each other are choices, not a decoy.
         self.assertEqual(make.decoys(with_buttons("OnWrongMove", "OnWrongMove", "OnButtonClick")), 0)
         self.assertEqual(make.decoys(with_buttons("OnButtonClick")), 0)
+        # The scolding line a decoy shows does not hide it; beside another such button it is a choice.
+        self.assertEqual(make.decoys(with_buttons("OnWrongMove", "OnButtonClick", line=True)), 1)
+        self.assertEqual(make.decoys(with_buttons("OnWrongMove", "OnWrongMove", line=True)), 0)
+        self.assertEqual(make.decoys(with_buttons("OnButtonClick", line=True)), 0)
+        # A board's numbered square that costs a move names no move: not a decoy.
+        board = with_buttons("OnWrongMove", "OnButtonClick", line=True)
+        square = next(k for k in board["root"]["children"] if k["name"] == "Tombol 0")
+        square["children"][0]["components"][0]["fields"]["text"] = "3"
+        self.assertEqual(make.decoys(board), 0)
 
 
 if __name__ == "__main__":
