@@ -113,8 +113,8 @@ TEST_F(FairPlayTest, TheBabyWakesAtTheUnansweredPhoneButNotWhileTheHintIsRead) {
     Played p = PlayLevel("Paket 1", "Adik Tidur", "wait 7\nexpect-log \"Wrong Move\"\nexpect-no-log \"Level Clear\"\n");
     EXPECT_PLAYED(p);
     EXPECT_EQ(p.energy, 4);
-    // The level's timers run on under the hint panel: opening it while the phone rings hangs the
-    // call up, so reading the hint costs no energy.
+    // Opening the hint while the phone rings hangs the call up, and the level waits under the
+    // panel: reading the hint costs no energy.
     p = PlayLevel("Paket 1", "Adik Tidur",
                   "wait 2.5\nexpect-active \"Canvas/Game Panel/Adik Tidur/Ponsel Berdering\"\n"
                   "tap \"Canvas/Bottom Bar/Hint Button\"\nwait 1\ntap \"Canvas/Hint Panel/Hint/Card/Buy Hint Button\"\n"
