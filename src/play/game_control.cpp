@@ -74,6 +74,20 @@ bool GameControl::isFailedPanelOpen() const {
 
 bool GameControl::isLevelPlayable() const { return _currentGame && !_isGameClear && !isFailedPanelOpen(); }
 
+bool GameControl::isLevelPaused() const {
+    return _currentGame && (_gameState != GameState::InGame || isFailedPanelOpen());
+}
+
+void GameControl::SetGameState(GameState state) {
+    _gameState = state;
+    UpdateLevelPause();
+}
+
+void GameControl::UpdateLevelPause() {
+    // The panels slide on, the HUD and the energy clock run on: only the level waits.
+    if (LevelParent* level = currentLevel()) level->node().SetPaused(isLevelPaused());
+}
+
 void GameControl::SetEnergyWasted(int v) {
     _energyWasted = v;
     if (LevelParent* level = currentLevel()) level->SetEnergyConsumed(level->energyConsumed() + 1);
@@ -148,6 +162,7 @@ void GameControl::ShowEnergyRestartNotice() {
 
 void GameControl::ResumeAfterFailure() {
     RestoreLevelButtons();
+    UpdateLevelPause();
     if (platform::Settings::Plain().HasKey(Data::StoredKeys::energyRestart))
         platform::Settings::Plain().DeleteKey(Data::StoredKeys::energyRestart);
 }
@@ -209,6 +224,7 @@ platform::Routine GameControl::CreateLevelRoutine() {
 
     if (level) {
         _currentGame.Reset(level);
+        UpdateLevelPause();  // made under a panel (a skip from the hint panel): it starts when the panel goes
         level->ResultHandler.Add(this, &GameControl::OnLevelClear);
         level->FailedHandler.Add(this, &GameControl::WrongAnswer);
         if (sourceNameText) level->sourceText = sourceNameText;
@@ -246,6 +262,7 @@ platform::Routine GameControl::CreateLevelRoutine() {
 // ---------------------------------------------------------------- every frame
 
 void GameControl::OnFrame() {
+    UpdateLevelPause();  // also a level made while a panel is open, and a failed panel closed
     if (_levelCompleteDelay > 0) _levelCompleteDelay -= platform::Time::deltaTime();
     if (_popUpDelay > 0) _popUpDelay -= platform::Time::unscaledDeltaTime();
 
@@ -322,6 +339,7 @@ void GameControl::CompletePackage() {
     if (fanfare) fanfare->LevelCompleteSound();
     if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
     _failedPanelOpen = true;
+    UpdateLevelPause();
     ShowGroup(_levelCompleteGroup.get());
     StartRain(_levelCompleteParticle);
     PackageAchievementCheck();
@@ -383,6 +401,7 @@ void GameControl::GameOver() {
     StartRain(_gameOverParticle);
     if (LevelFailedPanel* panel = failedPanel()) panel->SetIsOpen(true);
     _failedPanelOpen = true;
+    UpdateLevelPause();
     // Under the panel's overlay the level's buttons take no taps, and look it (the panel's own
     // share is the live one); ResumeAfterFailure gives them back.
     SetLevelButtonsInteractable(false);

@@ -84,7 +84,7 @@ public:
 
     // ---- properties
     GameState gameState() const { return _gameState; }
-    void SetGameState(GameState state) { _gameState = state; }
+    void SetGameState(GameState state);
     LevelParent* currentLevel() const { return _currentGame.get(); }
     int currentLevelIndex() const { return _currentLevel; }
     std::string currentHintLevel() const;
@@ -98,8 +98,8 @@ public:
 
     // ---- EnergyPopupOwner: the popup's state is EnergyMenu; closing it returns to InGame.
     bool IsEnergyPopupOpen() const override { return _gameState == GameState::EnergyMenu; }
-    void OnEnergyPopupOpening() override { _gameState = GameState::EnergyMenu; }
-    void OnEnergyPopupClosed() override { _gameState = GameState::InGame; }
+    void OnEnergyPopupOpening() override { SetGameState(GameState::EnergyMenu); }
+    void OnEnergyPopupClosed() override { SetGameState(GameState::InGame); }
     bool isGameClear() const { return _isGameClear; }
     // The level on screen can still be played: it is neither cleared (waiting for the next
     // one) nor failed. Hints, skips and the pause are sold and opened only then.
@@ -112,6 +112,9 @@ public:
     void ResumeAfterFailure();
     // Whether the level-failed (or package-complete) panel is open.
     bool isFailedPanelOpen() const;
+    // The level on screen is paused: a panel covers it (pause, hint, energy popup, coin shop,
+    // level failed or package complete), so its timers, tweens and animations wait for it.
+    bool isLevelPaused() const;
 
     int energyBought() const { return _energyBought; }
     void SetEnergyBought(int v) { _energyBought = v; }
@@ -161,6 +164,8 @@ private:
     // Starts the level creation routine unless one is already on its way.
     void StartLevelCreation();
     void SetLevelButtonsInteractable(bool interactable);
+    // Pauses the level's node while isLevelPaused, and lets it go on after.
+    void UpdateLevelPause();
     void PackageAchievementCheck();
     void StartRain(const platform::Handle<platform::Node>& effect);
     void CompletePackage();

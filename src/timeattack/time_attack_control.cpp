@@ -78,6 +78,8 @@ void TimeAttackControl::SetIsPopUp(bool popUp) {
     _isPopUp = popUp;
     // The panel slides in over the level: a tap that lands on the level meanwhile is not a move.
     if (platform::UiGroup* group = _levelInput.get()) group->SetBlocksInput(!popUp);
+    // Paused with the countdown: the level's own timers, tweens and animations wait too.
+    if (LevelParent* level = currentLevel()) level->node().SetPaused(popUp);
 }
 
 void TimeAttackControl::OnFirstFrame() {
@@ -189,6 +191,7 @@ void TimeAttackControl::CreateLevel() {
     }
     LevelParent* level = loaded.level;
     _currentLevel.Reset(level);
+    level->node().SetPaused(_isPopUp);
     level->ResultHandler.Add(this, &TimeAttackControl::OnLevelClear);
     level->FailedHandler.Add(this, &TimeAttackControl::WrongAnswer);
 }

@@ -451,12 +451,14 @@ TEST_F(TimeAttackTest, ThePausePanelFreezesTheCountdownAndIgnoresRequestsWhileSl
     EXPECT_TRUE(pause()->isOpenend());
     host->Advance(3);
     EXPECT_FLOAT_EQ(control()->currentTimer(), frozen);
+    EXPECT_TRUE(control()->currentLevel()->node().pausedSelf()) << "the level's own timers wait too";
     EXPECT_NEAR(Find("Canvas/Pause Panel")->position().x, 540, 1);
 
     Tap("Canvas/Pause Panel/Pause/Card/Resume Button");
     host->Advance(0.6);
     EXPECT_FALSE(pause()->isOpenend());
     EXPECT_FALSE(control()->isPopUp());
+    EXPECT_FALSE(control()->currentLevel()->node().pausedSelf());
     EXPECT_FALSE(Active("Canvas/Pause Panel"));
     EXPECT_FLOAT_EQ(Find("Canvas/Pause Panel")->position().x, parked);  // the next open slides the same way
     EXPECT_TRUE(Find("Canvas/HUD/Pause Button")->GetComponent<platform::Button>()->interactable);

@@ -36,7 +36,9 @@ void AnimModule::AfterFrame(Engine& engine) {
             stale = stale || !c;
             continue;
         }
-        if (c->isActiveAndEnabled()) _entries[i].animated->AdvanceAnimation(scaled, unscaled);
+        // Under a paused node an animation holds its pose and time.
+        if (c->isActiveAndEnabled() && !c->node().pausedInHierarchy())
+            _entries[i].animated->AdvanceAnimation(scaled, unscaled);
     }
     if (stale) std::erase_if(_entries, [](const Entry& e) { return !e.component.get(); });
 }

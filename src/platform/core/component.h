@@ -4,6 +4,7 @@
 //   OnFirstFrame   once, before the component's first OnFrame or OnPhysicsStep
 //   OnFrame        every frame while the component is enabled and its node active
 //   OnPhysicsStep  at a fixed interval of scaled game time
+// Under a paused node (Node::SetPaused) neither OnFrame nor OnPhysicsStep runs.
 //   OnAppPause     the application lost (true) or regained (false) the foreground
 //   OnAppQuit      the application is quitting
 //   OnDestroy      before the component is deleted (end of frame, or with its node)
@@ -44,7 +45,8 @@ public:
     void Destroy();
     bool isDestroying() const { return _destroying; }
 
-    // Calls fn after delay seconds of scaled time, unless this component is gone by then.
+    // Calls fn after delay seconds of scaled time (not counting time under a paused node),
+    // unless this component is gone by then.
     void Invoke(std::function<void()> fn, float delaySeconds);
     // Calls a registered no-argument operation of this component by name after a delay.
     void Invoke(std::string_view operation, float delaySeconds);
@@ -78,6 +80,7 @@ private:
     bool _created = false;
     bool _started = false;
     bool _destroying = false;
+    bool _timePaused = false;  // under a paused node when the engine last listed the components
 };
 
 }  // namespace platform

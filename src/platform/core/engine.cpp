@@ -109,18 +109,39 @@ void Engine::CollectComponents(std::vector<Component*>& out) {
             if (child->_activeSelf) child->CollectActiveComponents(out);
 }
 
+// The active components under n, each marked with whether a paused node lies above it.
+void Engine::CollectRunnable(Node& n, bool paused, std::vector<Component*>& out) {
+    paused = paused || n.pausedSelf();
+    for (auto& c : n.components()) {
+        c->_timePaused = paused;
+        out.push_back(c.get());
+    }
+    for (auto& ch : n.children())
+        if (ch->activeSelf()) CollectRunnable(*ch, paused, out);
+}
+
 void Engine::RefreshList() {
     if (_listVersion == TreeVersion()) return;
-    CollectComponents(_frameList);
+    _frameList.clear();
+    for (Node* root : {_sceneRoot.get(), _persistentRoot.get()})
+        for (auto& child : root->_children)
+            if (child->_activeSelf) CollectRunnable(*child, false, _frameList);
     _listVersion = TreeVersion();
     _allStarted = false;
 }
 
 // While the tree is unchanged since the list was made, every listed component's node is
-// active; only a change during the loop makes the full check necessary.
+// active and its paused mark holds; only a change during the loop makes the full check necessary.
 bool Engine::ShouldRun(const Component* c) const {
     if (c->_destroying || !c->_enabled) return false;
-    return _listVersion == TreeVersion() || c->isActiveAndEnabled();
+    if (_listVersion == TreeVersion()) return !c->_timePaused;
+    return c->isActiveAndEnabled() && !c->node().pausedInHierarchy();
+}
+
+bool Engine::IsPaused(const Handle<Component>& owner) {
+    if (!Node::anyPaused()) return false;
+    const Component* c = owner.get();
+    return c && c->nodePtr() && c->node().pausedInHierarchy();
 }
 
 void Engine::RunStarts(std::vector<Component*>& list) {
@@ -181,6 +202,11 @@ void Engine::RunRoutines(bool endOfFrame) {
     for (std::size_t i = 0; i < count && i < _routines.size(); ++i) {
         if (!_routines[i].routine) continue;
         if (!_routines[i].owner) { _routines[i].routine.reset(); continue; }
+        // A paused owner's routine waits where it is; its timed wait keeps the time it had left.
+        if (IsPaused(_routines[i].owner)) {
+            if (!endOfFrame) _routines[i].routine->Postpone(_delta, _unscaledDelta);
+            continue;
+        }
         // Take the routine out while it runs: it may start or stop routines itself.
         std::unique_ptr<Routine> r = std::move(_routines[i].routine);
         const Component* outer = SetRunningRoutineOwner(_routines[i].ownerRaw);
@@ -204,6 +230,10 @@ void Engine::CancelInvokes(const Component& owner) {
 
 void Engine::RunInvokes() {
     if (_invokes.empty()) return;
+    // A paused owner's delayed call keeps the time it had left.
+    if (Node::anyPaused())
+        for (auto& e : _invokes)
+            if (e.fn && IsPaused(e.owner)) e.at += _delta;
     std::vector<InvokeEntry> due;
     for (auto& e : _invokes)
         if (e.fn && e.at <= _time + 1e-9) due.push_back(std::move(e));

@@ -60,6 +60,7 @@ public:
     //   1. time advances (scaled by the time scale; the virtual clock moves with it)
     //   2. input: modules read devices
     //   3. physics steps: every 0.02 s of scaled time owed (none at time scale 0)
+    //      (steps 3, 5, 6 and 7 leave out what lies under a paused node, Node::SetPaused)
     //   4. pointer events
     //   5. first-frame steps of new components, then the per-frame step of every component
     //   6. routines and delayed calls that are due
@@ -179,6 +180,9 @@ private:
     bool _allStarted = false;
     void RefreshList();
     bool ShouldRun(const Component* c) const;
+    // The owner is under a paused node: its routines and delayed calls wait.
+    static bool IsPaused(const Handle<Component>& owner);
+    static void CollectRunnable(Node& n, bool paused, std::vector<Component*>& out);
 
     // Keeps _modules ordered by phase.
     void InsertModule(std::unique_ptr<EngineModule> module);

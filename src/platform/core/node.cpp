@@ -13,9 +13,14 @@ std::uint64_t& TreeVersion() {
     return version;
 }
 
+namespace {
+int g_pausedNodes = 0;
+}
+
 Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
+    if (_pausedSelf) --g_pausedNodes;
     // Children and components go first, while this node is still whole.
     _children.clear();
     _components.clear();
@@ -28,6 +33,22 @@ bool Node::activeInHierarchy() const {
     }
     return false;  // detached subtrees are not part of any scene yet
 }
+
+void Node::SetPaused(bool paused) {
+    if (_pausedSelf == paused) return;
+    _pausedSelf = paused;
+    g_pausedNodes += paused ? 1 : -1;
+    ++TreeVersion();  // the engine's list of what runs this frame changes with it
+}
+
+bool Node::pausedInHierarchy() const {
+    if (g_pausedNodes == 0) return false;
+    for (const Node* n = this; n; n = n->_parent)
+        if (n->_pausedSelf) return true;
+    return false;
+}
+
+bool Node::anyPaused() { return g_pausedNodes > 0; }
 
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;

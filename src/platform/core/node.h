@@ -64,6 +64,17 @@ public:
     // Switching a node on runs the creation step of components seeing the tree for the first time.
     void SetActive(bool active);
 
+    // ---- paused game time
+    // A paused node stops game time for its subtree: its components get no frame or physics
+    // steps, and their routines, delayed calls, tweens and animations wait, then go on with
+    // the time they had left once it is unpaused. Creation and first-frame steps, pointer
+    // events and application events still arrive; everything outside the subtree runs on.
+    void SetPaused(bool paused);
+    bool pausedSelf() const { return _pausedSelf; }
+    bool pausedInHierarchy() const;
+    // Whether any node is paused at all (the engine skips its checks when none is).
+    static bool anyPaused();
+
     // ---- tree
     Node* parent() const { return _parent; }
     std::size_t childCount() const { return _children.size(); }
@@ -172,6 +183,7 @@ private:
     bool _created = false;
     bool _destroying = false;
     bool _invisibleRoot = false;
+    bool _pausedSelf = false;
     Node* _parent = nullptr;
     Engine* _engine = nullptr;
     std::vector<std::unique_ptr<Node>> _children;

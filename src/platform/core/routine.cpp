@@ -64,6 +64,15 @@ bool Ready(Routine::promise_type& p, bool endOfFrame) {
 
 }  // namespace
 
+void Routine::Postpone(double scaledSeconds, double realSeconds) {
+    if (!_h || _h.done()) return;
+    CoHandle leaf = _h;
+    while (leaf.promise().kind == WaitKind::Child && leaf.promise().child) leaf = leaf.promise().child;
+    auto& p = leaf.promise();
+    if (p.kind == WaitKind::Seconds) p.until += scaledSeconds;
+    else if (p.kind == WaitKind::RealSeconds) p.until += realSeconds;
+}
+
 bool Routine::Step(bool endOfFrame) {
     if (!_h || _h.done()) return true;
     CoHandle leaf = _h;

@@ -13,7 +13,8 @@
 //
 // A routine runs at once until its first wait. The engine resumes waiting routines in the
 // frame's routine phase (end-of-frame waits in the end-of-frame phase). Routines die with
-// their component and stop when its node is switched off.
+// their component and stop when its node is switched off; under a paused node they wait,
+// and a timed wait keeps the time it had left.
 #pragma once
 
 #include <atomic>
@@ -101,6 +102,8 @@ public:
     // Resumes the innermost routine if what it waits for is ready. Returns true once done.
     // endOfFrame selects the end-of-frame phase.
     bool Step(bool endOfFrame);
+    // Moves the deadline of a timed wait later (a paused owner): scaled and real seconds.
+    void Postpone(double scaledSeconds, double realSeconds);
 
     // Awaiting a routine runs it inline.
     struct ChildAwaiter;

@@ -72,6 +72,19 @@ bool ObjectGoing(const Object* o) {
     return NodeGoing(static_cast<const Node*>(o));
 }
 
+bool ObjectPaused(const Object* o) {
+    if (!o) return false;
+    const Node* n = nullptr;
+    if (auto* c = dynamic_cast<const Component*>(o)) n = c->nodePtr();
+    else n = static_cast<const Node*>(o);
+    return n && n->pausedInHierarchy();
+}
+
+// Its target, or the owner its callbacks belong to, lies under a paused node: it waits.
+bool TweenPaused(const TweenState& t) {
+    return ObjectPaused(t.target.get()) || (t.ownerSet && ObjectPaused(t.owner.get()));
+}
+
 }  // namespace
 
 bool TweenState::alive() const {
@@ -351,8 +364,10 @@ void TweenModule::Advance(float scaledDelta, float unscaledDelta, std::uint64_t 
     auto& list = *_tweens;
     // Tweens added by callbacks land beyond count and wait for the next frame.
     const std::size_t count = list.size();
+    const bool anyPaused = Node::anyPaused();
     for (std::size_t i = 0; i < count; ++i) {
         if (!list[i].alive() || list[i].paused || list[i].bornFrame == frame) continue;
+        if (anyPaused && TweenPaused(list[i])) continue;
         float step = list[i].unscaled ? unscaledDelta : scaledDelta;
 
         if (!list[i].started) {

@@ -9,7 +9,8 @@
 // as soon as their target, or the owner named with Owner(), is destroyed or queued for
 // destruction. Completion callbacks run after the final value is written. Every tween
 // belongs to a node: Pause, Resume, Kill and IsTweening act on all of a node's tweens,
-// including those of its graphic and UI group.
+// including those of its graphic and UI group. A tween whose target or owner lies under a
+// paused node (Node::SetPaused) waits, unscaled or not, and goes on from there.
 //
 // Hosts install the TweenModule while setting up (TweenModule::Install); a tween made
 // before that installs it on first use.

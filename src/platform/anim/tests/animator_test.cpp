@@ -133,6 +133,23 @@ TEST_F(AnimatorTest, TriggerPlaysTheStateAndItsExitTimeReturnsToIdle) {
     EXPECT_EQ(panel->anchoredPosition().x, 100.f);  // put back on exit
 }
 
+TEST_F(AnimatorTest, UnderAPausedNodeTheAnimationHoldsItsPoseAndGoesOn) {
+    MakePanel();
+    Node* level = engine.sceneRoot().CreateChild("Level");
+    panel->SetParent(level);
+    anim->SetTrigger("shake");
+    engine.RunFrame(0.125f);
+    engine.RunFrame(0.125f);
+    EXPECT_NEAR(panel->anchoredPosition().x, 80, 1e-3f);
+    level->SetPaused(true);
+    Run(2);
+    EXPECT_EQ(anim->currentState(), "Shake");
+    EXPECT_NEAR(panel->anchoredPosition().x, 80, 1e-3f);
+    level->SetPaused(false);
+    engine.RunFrame(0.25f);
+    EXPECT_NEAR(panel->anchoredPosition().x, 100, 1e-3f);
+}
+
 TEST_F(AnimatorTest, ConditionsOnBoolsAndIntegersAndTriggersTogether) {
     MakePanel();
     anim->SetInteger("reminder", 1);

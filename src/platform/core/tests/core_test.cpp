@@ -166,6 +166,70 @@ TEST_F(CoreTest, RoutinesStopWhenTheirNodeIsSwitchedOffButDelayedCallsDoNot) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(CoreTest, APausedSubtreeStopsItsTimeAndGoesOnWithWhatWasLeft) {
+    Node* level = engine.sceneRoot().CreateChild("Level");
+    Node* piece = level->CreateChild("Piece");
+    auto* r = AddRecorder(*piece, "piece");
+    auto* outside = AddRecorder(*engine.sceneRoot().CreateChild("Hud"), "hud");
+    std::vector<std::string> log;
+    r->StartRoutine([](std::vector<std::string>& out) -> Routine {
+        co_await WaitSeconds{1};
+        out.push_back("scaled");
+        co_await WaitRealSeconds{1};
+        out.push_back("real");
+        co_await NextFrame();
+        out.push_back("next");
+    }(log));
+    r->Invoke([&] { log.push_back("invoke"); }, 1.5f);
+    auto run = [&](int frames) {  // quarter-second frames
+        for (int i = 0; i < frames; ++i) engine.RunFrame(0.25f);
+    };
+    run(2);
+    const int frames = r->frames, steps = r->steps;
+
+    level->SetPaused(true);
+    EXPECT_TRUE(piece->pausedInHierarchy());
+    run(40);  // ten seconds under the pause
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(r->frames, frames);
+    EXPECT_EQ(r->steps, steps);
+    EXPECT_EQ(outside->frames, frames + 40) << "what lies outside runs on";
+    EXPECT_EQ(engine.invokeCount(), 1u);
+
+    level->SetPaused(false);
+    run(1);  // 0.75 s of the first second
+    EXPECT_TRUE(log.empty());
+    run(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"scaled"}));
+    run(2);  // the delayed call's 1.5 s
+    EXPECT_EQ(log, (std::vector<std::string>{"scaled", "invoke"}));
+    // A real-time wait begun before a pause also keeps what it had left (half a second).
+    level->SetPaused(true);
+    run(12);
+    level->SetPaused(false);
+    run(1);
+    EXPECT_EQ(log.size(), 2u);
+    run(1);
+    engine.RunFrame(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"scaled", "invoke", "real", "next"}));
+    EXPECT_GT(r->frames, frames);
+}
+
+TEST_F(CoreTest, ComponentsUnderAPausedNodeStillGetTheirFirstFrameButNoSteps) {
+    Node* level = engine.sceneRoot().CreateChild("Level");
+    level->SetPaused(true);
+    auto* r = AddRecorder(*level->CreateChild("New"), "new");
+    engine.RunFrame(0.1f);
+    ASSERT_EQ(Journal().size(), 2u);  // created (before its label was set), then its first frame
+    EXPECT_EQ(Journal().back(), "new.first");
+    EXPECT_EQ(r->frames, 0);
+    EXPECT_EQ(r->steps, 0);
+    // A paused node that goes away leaves nothing paused behind it.
+    level->Destroy();
+    engine.RunFrame(0.1f);
+    EXPECT_FALSE(Node::anyPaused());
+}
+
 // ---------------------------------------------------------------- callback lists
 
 TEST(CallbackListTest, FollowsTheListRules) {

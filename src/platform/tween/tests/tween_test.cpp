@@ -140,6 +140,34 @@ TEST_F(TweenTest, DelayStartAndCompletionHappenInOrder) {
     EXPECT_EQ(node->anchoredPosition().x, 0.f);
 }
 
+TEST_F(TweenTest, UnderAPausedNodeEveryTweenWaitsAndGoesOnFromWhereItStood) {
+    Node* level = engine.sceneRoot().CreateChild("Level");
+    Node* piece = level->CreateChild("Piece");
+    Node* panel = engine.sceneRoot().CreateChild("Panel");
+    int done = 0;
+    // A scaled tween, one on real time, a delayed one, and one outside the paused part.
+    Tweens::MoveAnchoredX(*piece, 100, 1).Ease(Ease::Linear).OnComplete([&] { ++done; });
+    Tweens::MoveAnchoredY(*piece, 100, 1).Ease(Ease::Linear).IgnoreTimeScale();
+    Tweens::Scale(*piece, {2, 2, 1}, 0.5f).Ease(Ease::Linear).Delay(0.75f);
+    Tweens::MoveAnchoredX(*panel, 100, 1).Ease(Ease::Linear);
+    Run(0.5f);
+    level->SetPaused(true);
+    Run(5);
+    EXPECT_NEAR(piece->anchoredPosition().x, 50, 1e-3f);
+    EXPECT_NEAR(piece->anchoredPosition().y, 50, 1e-3f);
+    EXPECT_EQ(piece->localScale().x, 1.f) << "the delay waits too";
+    EXPECT_EQ(panel->anchoredPosition().x, 100.f);
+    EXPECT_TRUE(Tweens::IsTweening(*piece));
+    level->SetPaused(false);
+    Run(0.25f);
+    EXPECT_NEAR(piece->anchoredPosition().x, 75, 1e-3f);
+    EXPECT_EQ(done, 0);
+    Run(0.25f);
+    EXPECT_EQ(piece->anchoredPosition().x, 100.f);
+    EXPECT_NEAR(piece->localScale().x, 1.5f, 1e-3f);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(TweenTest, RotateTakesTheShortWayAndLandsOnTheAngleAsked) {
     struct Case {
         float from, to, middle;
