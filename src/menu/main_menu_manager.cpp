@@ -29,14 +29,9 @@ namespace Orvex::Lumiray::Menu {
 using Data::PlayerData;
 using platform::Log;
 using platform::Node;
+using platform::OnChild;
 
 namespace {
-
-template <typename T>
-T* OnChild(const Node* node, std::size_t index) {
-    Node* child = node ? node->child(index) : nullptr;
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 // Calls a registered no-argument operation of the first component of node that has it.
 bool CallOperation(Node* node, std::string_view operation) {

@@ -19,14 +19,9 @@ namespace Orvex::Lumiray {
 
 using Data::PlayerData;
 using platform::Log;
+using platform::OnChild;
 
 namespace {
-
-template <typename T>
-T* OnChild(platform::Node* node, std::size_t index) {
-    platform::Node* child = node ? node->child(index) : nullptr;
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 platform::Node* NodeOf(platform::Button* button) { return button ? button->nodePtr() : nullptr; }
 

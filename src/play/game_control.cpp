@@ -30,16 +30,9 @@ namespace Orvex::Lumiray {
 using Data::PlayerData;
 using platform::Log;
 using platform::Node;
+using platform::OnChild;
 
 namespace {
-
-// Component T on child index of node (null when either is missing).
-template <typename T>
-T* OnChild(const Node* node, std::size_t index) {
-    if (!node) return nullptr;
-    Node* child = node->child(index);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 // Interfaces of later subsystems: GetComponent casts across to them.
 template <typename I>

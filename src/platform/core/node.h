@@ -243,4 +243,12 @@ T* Node::GetComponentInParent() const {
     return nullptr;
 }
 
+// Component T on child index of node (null when either is missing): layouts that name a
+// panel's parts by their place.
+template <typename T>
+T* OnChild(const Node* node, std::size_t index) {
+    Node* child = node ? node->child(index) : nullptr;
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
 }  // namespace platform
