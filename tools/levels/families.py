@@ -61,6 +61,6 @@ FAMILIES = {
     "Mangga Tetangga": ("rules change after the first move", "the-neighbour-claims-the-fallen-mango"),
     "Padi Merunduk": ("proverb taken literally", "the-fullest-rice-stalk-bows-lowest"),
     "Gajah di Pelupuk Mata": ("pinch", "pinch-in-the-elephant-too-close-to-see"),
-    "Kambing Hitam": ("wordplay", "blame-the-scapegoat-black-goat"),
+    "Kambing Hitam": ("everyday logic", "lure-the-stubborn-goat-with-grass"),
 }
 
