@@ -375,7 +375,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     ground(box("Tepi Kali", (0, -560), (1080, 500), "#9ccf6a")),
     still(emoji("Nenek", "👵", (-330, -480), 200)),
     {"name": "Waktu", "rect": rect((0, 0), (10, 10)), "components": [
-        piece("WaitingComponent", "quiet", duration=6, isNeedToResetTimer=False,
+        piece("WaitingComponent", "quiet", duration=4, isNeedToResetTimer=False,
               WhenTimeUpEvent=[call("idle", "SetActive", True), call("soon", "SetActive", False),
                                call("tug", "SetActive", False)])]},
     say("Sepi", "Pelampungnya diam. Kata Nenek, ikan cuma mau makan umpan dari joran yang dipegang sabar.",
@@ -387,7 +387,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
 ], "Nenek minta ikan buat makan malam. Pancing satu dari kali!",
     "Pemancing yang sabar tidak buru-buru mengangkat jorannya. Pegang terus, jangan dilepas dulu.", "Normal"),
     [tap(at(n, "Pancing")), "wait 0.3", "expect-active %s" % at(n, "Terlalu Cepat"), 'expect-no-log "Wrong Move"',
-     "wait 6", "expect-active %s" % at(n, "Sepi"),
+     "wait 4", "expect-active %s" % at(n, "Sepi"),
      "long-press %s 1.8" % at(n, "Pancing"), "expect-active %s" % at(n, "Dapat"), WAIT_DELAYED],
     [tap(at(n, "Ikan Dekat"))]))
 
