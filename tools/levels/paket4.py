@@ -429,13 +429,14 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Pak Darto":  # where the mango is handed back
         node["tag"] = "Pak Darto"
 
-# LevelParent: "ilmu padi": the stalk with the most grain bows the lowest; the tall upright
-# one is nearly empty. The grains are small: the stalk's bow is what a player goes by.
+# LevelParent: "ilmu padi": the fuller the stalk, the lower it bows, so the stalk Pak Tani calls
+# arrogant (sombong) is the one with its head held highest: tall, upright and empty. The humble
+# bowing one, full of gold grain, is the wrong pick.
 n = "Padi Merunduk"
 stalks = []
-for i, (x, sprite, right) in enumerate(((-330, "padi-tegak", False), (0, "padi-condong", False),
-                                        (330, "padi-merunduk", True))):
-    big = i == 0  # the upright one stands tallest
+for i, (x, sprite, right) in enumerate(((-330, "padi-merunduk", False), (0, "padi-condong", False),
+                                        (330, "padi-tegak", True))):
+    big = right  # the upright one stands tallest
     stalks.append(picture("Padi %d" % (i + 1), "Sprites/" + sprite, (x, 240 if big else 200),
                           (340, 540) if big else (300, 460),
                           on_click=[call("s%d" % i, "ReportSuccess" if right else "ReportWrong")],
@@ -444,9 +445,10 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     box("Sawah", (0, -160), (1080, 700), "#cfe8a8"),
     still(emoji("Pak Tani", "🧑‍🌾", (-330, -420), 220)),
     still(emoji("Karung", "🧺", (300, -430), 200)),
-    still(text("Kata Pak Tani", "\"Pilih yang paling berisi, ya!\"", (0, -640), (900, 100), font=44)),
-] + stalks, "Pak Tani mau panen. Ketuk batang padi yang bulirnya paling banyak!",
-    "Nenek sering berpesan: jadilah seperti padi.", "Normal"),
+    still(text("Kata Pak Tani", "\"Yang sombong nggak usah dipanen. Isinya cuma angin!\"", (0, -640), (940, 110),
+               font=42)),
+] + stalks, "Kata Pak Tani, ada satu padi yang sombong. Ketuk padi itu!",
+    "Nenek sering berpesan: jadilah seperti padi. Orang yang sombong suka mendongak.", "Normal"),
     [tap(at(n, "Padi 3"))], [tap(at(n, "Padi 1"))]))
 
 # PinchScale (pinch in): "gajah di pelupuk mata tak tampak": the grey wall filling the frame
@@ -536,7 +538,7 @@ TWISTS = {
     "Tandur": "tandur = tanam mundur: plant the plots from the far end back to the dyke where Pak Tani stands; the near plot first tramples the seedlings",
     "Mancing di Kali": "hold the rod still (long press) until the fish bites; a tap lifts the hook too soon, grabbing the fish scares it",
     "Mangga Tetangga": "after the first move the neighbour claims the mango (the instruction changes): hand it to him; eating it is wrong",
-    "Padi Merunduk": "ilmu padi: the stalk bowing lowest holds the most grain, not the tall upright one",
+    "Padi Merunduk": "Pak Tani says one rice stalk is arrogant: ilmu padi, the empty one holds its head highest (tap the tall upright stalk); the humble bowing one is full and wrong",
     "Gajah di Pelupuk Mata": "the grey wall filling the frame is the elephant, too close to see: pinch it smaller; the ant across the river is wrong",
     "Kambing Hitam": "the stubborn black goat will not be dragged into its pen: open the gate, then drag a bundle of grass in and the goat trots after it",
 }
