@@ -311,16 +311,32 @@ n = "Tandur"
 # The dyke with the road runs along the top, where Pak Tani stands; the field stretches away
 # below it, so reading order (from the dyke) is the trampling order.
 # The plots carry no caption: brown is mud, green is planted (a caption would go on saying
-# "lumpur" after planting). The seedlings are in Pak Tani's hands, nothing lies about to drag.
+# "lumpur" after planting). A plot is planted by a tap or by the seedling bundle dragged onto
+# it: one InteractedDrag a plot on the bundle, each pressing its plot's sequence button, so
+# both ways keep the same order rule; the bundle goes back to the dyke after each drop.
 plots = [("Petak %d" % (i + 1), "", (0, 170 - i * 215)) for i in range(4)]
 add(n, "Hard", sequence_level(n, "Bantu Pak Tani menanam padi di semua petak lumpur yang cokelat!",
-                              "Ketuk petaknya untuk menanam. Pak Tani menyebutnya tandur, singkatan dari dua kata. Bibit yang sudah ditanam jangan terinjak.",
+                              "Pak Tani menyebutnya tandur, singkatan dari dua kata. Bibit yang sudah ditanam jangan terinjak.",
                               "Hard", plots, [p[0] for p in reversed(plots)], vanish_text=False, size=(760, 190),
                               font=40,
                               extra=[box("Pematang", (0, 420), (1080, 150), "#9ccf6a"),
                                      still(emoji("Pak Tani", "🧑‍🌾", (-380, 420), 190)),
+                                     emoji("Bibit", "🌱", (380, 420), 170, hit=True),
                                      still(text("Jalan", "pematang", (0, 420), (400, 60), font=36, bold=False))]))
 LEVELS[-1][4][:] = [tap(at(n, "Petak 1"))]  # the wrong move: the plot by the dyke first
+kids = LEVELS[-1][2]["root"]["children"]
+bundle = next(k for k in kids if k["name"] == "Bibit")
+kids.remove(bundle)
+kids.append(bundle)  # drawn over the plots while it is dragged
+for node in kids:
+    if node["name"].startswith("Petak"):
+        node["tag"] = node["name"]
+        press = next(c for c in node["components"] if c["type"] == "SequenceButton")["id"]
+        bundle["components"].append({"type": "InteractedDrag", "fields": {
+            "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": node["name"],
+            "OnConditionMet": [call(press, "OnButtonClick")]}})
+LEVELS[-1][3][:2] = ["drag %s to %s" % (at(n, "Bibit"), at(n, "Petak 4")), "wait 0.3",
+                     "drag %s to %s" % (at(n, "Bibit"), at(n, "Petak 3"))]  # planted by drags, then by taps
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"].startswith("Petak"):  # a plot of wet mud; planted, it turns green
         node["components"][0]["fields"].update(sprite="Sprites/panel-inset", color="#9c7a55")
