@@ -59,8 +59,8 @@ FAMILIES = {
     "Tandur": ("wordplay", "tandur-is-tanam-mundur"),
     "Mancing di Kali": ("long press", "hold-the-rod-until-the-fish-bites"),
     "Mangga Tetangga": ("rules change after the first move", "the-neighbour-claims-the-fallen-mango"),
-    "Padi Merunduk": ("proverb taken literally", "the-fullest-rice-stalk-bows-lowest"),
+    "Padi Merunduk": ("proverb taken literally", "the-arrogant-rice-stalk-is-the-empty-upright-one"),
     "Gajah di Pelupuk Mata": ("pinch", "pinch-in-the-elephant-too-close-to-see"),
-    "Kambing Hitam": ("wordplay", "blame-the-scapegoat-black-goat"),
+    "Kambing Hitam": ("everyday logic", "lure-the-stubborn-goat-with-grass"),
 }
 

@@ -4,7 +4,7 @@ from layout_kit import INK, rect, call, text, emoji, button, picture, piece, lev
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
-from motion import tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, slide_level, drive_level
+from motion import backdrop, tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, slide_level, drive_level
 
 LEVELS = []
 
@@ -129,16 +129,17 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
     ["wait 5", tap(at(n, "Matahari"))], ["wait 2", tap(at(n, "Bintang 1"))]))
 
 # PlusMinusNumber: three chicks peck about; two more hide under their mother's wings. The hen
-# can be dragged aside.
+# slides aside along her row (a sideways drag), so she never ends up over the instruction; the
+# chicks in sight are drawn over her.
 n = "Induk Ayam"
 chicks = [still(emoji("Anak %d" % (i + 1), "🐥", p, 170)) for i, p in enumerate(((-380, 160), (380, 200), (-160, 40)))]
 hidden = [still(emoji("Anak Sembunyi %d" % (i + 1), "🐤", p, 150)) for i, p in enumerate(((-60, 330), (90, 300)))]
 hen = emoji("Induk", "🐔", (0, 340), 380, hit=True, extra=[
-    {"type": "DragObject", "id": "hen", "fields": {"parent": {"ref": "game"}, "dragType": "Free"}}])
+    {"type": "DragObject", "id": "hen", "fields": {"parent": {"ref": "game"}, "dragType": "Horizontal"}}])
 add(n, "Normal", number_level(n, "Telur ayam Nenek baru menetas. Ada berapa anak ayam?",
                               "Anak ayam yang baru menetas suka berlindung di tempat yang hangat dan empuk.", "Normal",
                               5, hi=10, start=0, extra=hidden + [hen] + chicks, field_y=-260, wrong_value=3))
-LEVELS[-1][3][:0] = ["drag-by %s 0 -300" % at(n, "Induk")]
+LEVELS[-1][3][:0] = ["drag-by %s 330 0" % at(n, "Induk")]
 
 # AcceleroMultipleObjects: the marbles roll into the hole when the phone is tilted.
 n = "Kelereng"
@@ -273,11 +274,12 @@ add(n, "Hard", (level(n, "LevelParent", {}, [
 n = "Krik Krik"
 add(n, "Easy", hangman_level(n, "Lelucon Nenek garing, semua diam. Siapa yang masih bersuara?",
                              "Kalau lelucon garing, teman-temanmu suka menirukan bunyi hewan kecil di rumput malam hari.",
-                             "Easy", "JANGKRIK", "MSJOAUKTNBREGIL", "O", columns=5, word_y=40, keys_y=-420, extra=[
-                                 still(emoji("Nenek", "👵", (-330, 420), 220)),
+                             "Easy", "JANGKRIK", "MSJOAUKTNBREGIL", "O", columns=5, word_y=190, keys_y=-420, extra=[
+                                 still(emoji("Nenek", "👵", (-340, 450), 190)),
                                  still(text("Lelucon", "\"Kenapa air laut asin? Karena ikannya keringetan!\"",
-                                            (140, 430), (640, 200), font=40)),
-                                 still(text("Yang Diam", "😐  😑  😶", (0, 220), (700, 150), font=100, bold=False))]))
+                                            (130, 450), (660, 190), font=40)),
+                                 still(text("Yang Diam", "😐  😑  😶", (0, 325), (700, 120), font=84, bold=False))]))
+# The word sits above the screen's middle: the clear's check mark shows there.
 
 # LevelParent: a durian runtuh (a windfall) still has its spikes: caught in the air it hurts;
 # once it has thudded down it is picked up.
@@ -308,16 +310,33 @@ add(n, "Easy", (level(n, "LevelParent", {}, [
 n = "Tandur"
 # The dyke with the road runs along the top, where Pak Tani stands; the field stretches away
 # below it, so reading order (from the dyke) is the trampling order.
-plots = [("Petak %d" % (i + 1), "lumpur", (0, 170 - i * 215)) for i in range(4)]
-add(n, "Hard", sequence_level(n, "Bantu Pak Tani menanam padi sampai semua petak penuh!",
+# The plots carry no caption: brown is mud, green is planted (a caption would go on saying
+# "lumpur" after planting). A plot is planted by a tap or by the seedling bundle dragged onto
+# it: one InteractedDrag a plot on the bundle, each pressing its plot's sequence button, so
+# both ways keep the same order rule; the bundle goes back to the dyke after each drop.
+plots = [("Petak %d" % (i + 1), "", (0, 170 - i * 215)) for i in range(4)]
+add(n, "Hard", sequence_level(n, "Bantu Pak Tani menanam padi di semua petak lumpur yang cokelat!",
                               "Pak Tani menyebutnya tandur, singkatan dari dua kata. Bibit yang sudah ditanam jangan terinjak.",
                               "Hard", plots, [p[0] for p in reversed(plots)], vanish_text=False, size=(760, 190),
                               font=40,
                               extra=[box("Pematang", (0, 420), (1080, 150), "#9ccf6a"),
                                      still(emoji("Pak Tani", "🧑‍🌾", (-380, 420), 190)),
-                                     still(emoji("Bibit", "🌱", (380, 420), 150)),
+                                     emoji("Bibit", "🌱", (380, 420), 170, hit=True),
                                      still(text("Jalan", "pematang", (0, 420), (400, 60), font=36, bold=False))]))
 LEVELS[-1][4][:] = [tap(at(n, "Petak 1"))]  # the wrong move: the plot by the dyke first
+kids = LEVELS[-1][2]["root"]["children"]
+bundle = next(k for k in kids if k["name"] == "Bibit")
+kids.remove(bundle)
+kids.append(bundle)  # drawn over the plots while it is dragged
+for node in kids:
+    if node["name"].startswith("Petak"):
+        node["tag"] = node["name"]
+        press = next(c for c in node["components"] if c["type"] == "SequenceButton")["id"]
+        bundle["components"].append({"type": "InteractedDrag", "fields": {
+            "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": node["name"],
+            "OnConditionMet": [call(press, "OnButtonClick")]}})
+LEVELS[-1][3][:2] = ["drag %s to %s" % (at(n, "Bibit"), at(n, "Petak 4")), "wait 0.3",
+                     "drag %s to %s" % (at(n, "Bibit"), at(n, "Petak 3"))]  # planted by drags, then by taps
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"].startswith("Petak"):  # a plot of wet mud; planted, it turns green
         node["components"][0]["fields"].update(sprite="Sprites/panel-inset", color="#9c7a55")
@@ -325,58 +344,94 @@ for node in LEVELS[-1][2]["root"]["children"]:
         node["components"][2]["fields"]["tappedColor"] = "#7cc35a"
         node["children"][0]["components"][0]["fields"]["color"] = "#ffffff"
 
-# LongPressButton: the fish bites only when the rod is held still long enough; a tap lifts
-# the hook too soon, a grab at the fish in the water scares it off.
+# LongPressButton: the fish bites only when the rod is held still long enough; while it is held
+# the rod dips and the float bobs, and the bar under it fills. A tap lifts the hook too soon,
+# a grab at the fish in the water scares it off; a long wait says what the fish want.
 n = "Mancing di Kali"
+
+
+def ground(node):
+    """The river and its bank take hits (as the clear ground behind them): a drag of the rod let go
+    anywhere is answered."""
+    node["tag"] = "Kali"
+    node["components"][0]["fields"]["raycastTarget"] = True
+    return node
+
+
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    box("Kali", (0, -20), (1080, 400), "#6fb7e8"),
+    backdrop() | {"tag": "Kali"},
+    ground(box("Kali", (0, -20), (1080, 400), "#6fb7e8")),
     emoji("Ikan Dekat", "🐟", (260, -60), 200, on_click=[call("scare", "ReportWrong"), call("fled", "SetActive", True),
                                                         call("fishNode", "SetActive", False)],
           node_id="fishNode", extra=[piece(piece_id="scare")]),
-    still(emoji("Pelampung", "🔴", (-130, 110), 80)),
     {"name": "Pancing", "rect": rect((-300, 330), (340, 400)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
-        piece("LongPressButton", "rod", holdSeconds=3, progress={"ref": "wait"}, willClearLevel=False,
-              OnShortPress=[call("soon", "SetActive", True)],
-              OnHoldDone=[call("soon", "SetActive", False), call("caught", "SetActive", True),
+        piece("LongPressButton", "rod", holdSeconds=1.5, progress={"ref": "wait"}, willClearLevel=False,
+              OnShortPress=[call("soon", "SetActive", True), call("idle", "SetActive", False),
+                            call("tug", "SetActive", False)],
+              OnHoldDone=[call("soon", "SetActive", False), call("idle", "SetActive", False),
+                          call("tug", "SetActive", False), call("caught", "SetActive", True),
                           call("game", "DelayedResultHandler"),
-                          call("fishNode", "SetActive", False)])],
+                          call("fishNode", "SetActive", False)]),
+        {"type": "RotateObject", "fields": {"angle": -10, "speed": 0.25}},
+        {"type": "InteractedDrag", "fields": {"parent": {"ref": "game"}, "dragType": "None", "dropAreaTag": "Kali",
+                                              "OnConditionMet": [call("tug", "SetActive", True),
+                                                                 call("soon", "SetActive", False),
+                                                                 call("idle", "SetActive", False)]}}],
+     "tag": "Kali",
      "children": [still(picture("Joran", "Sprites/mancing-joran", (0, 0), (340, 400))),
-                  {"name": "Sabar", "rect": rect((0, -220), (300, 24)), "components": [
+                  {"name": "Jalur", "rect": rect((-20, -300), (320, 34)), "components": [
+                      {"type": "Image", "fields": {"color": "#ffffffb0", "raycastTarget": False}}]},
+                  {"name": "Sabar", "rect": rect((-20, -300), (300, 22)), "components": [
                       {"type": "Image", "id": "wait", "fields": {"color": "#1b2a4a", "type": "Filled",
-                                                                 "fillAmount": 0, "raycastTarget": False}}]}]},
-    box("Tepi Kali", (0, -560), (1080, 500), "#9ccf6a"),
+                                                                 "fillAmount": 0, "raycastTarget": False}}]},
+                  # The float hangs on the line below the rod's tip, so it bobs as the rod dips;
+                  # a press on it is a press on the rod.
+                  emoji("Pelampung", "🔴", (142, -178), 100, hit=True)]},
+    ground(box("Tepi Kali", (0, -560), (1080, 500), "#9ccf6a")),
     still(emoji("Nenek", "👵", (-330, -480), 200)),
+    {"name": "Waktu", "rect": rect((0, 0), (10, 10)), "components": [
+        piece("WaitingComponent", "quiet", duration=4, isNeedToResetTimer=False,
+              WhenTimeUpEvent=[call("idle", "SetActive", True), call("soon", "SetActive", False),
+                               call("tug", "SetActive", False)])]},
+    say("Sepi", "Pelampungnya diam. Kata Nenek, ikan cuma mau makan umpan dari joran yang dipegang sabar.",
+        (0, -650), "idle", font=38),
+    say("Ditarik", "Jorannya ditarik-tarik, ikannya malah menjauh. Cukup dipegang.", (0, -650), "tug", font=40),
     say("Terlalu Cepat", "Kailnya keburu diangkat, umpannya belum dimakan.", (0, -650), "soon", font=42),
     say("Kabur", "Byur! Ikannya kaget dan kabur.", (0, -650), "fled", font=42),
     say("Dapat", "Kena! Dapat satu buat makan malam. 🐟", (0, -650), "caught", font=42),
 ], "Nenek minta ikan buat makan malam. Pancing satu dari kali!",
-    "Pemancing yang sabar tidak buru-buru mengangkat kailnya.", "Normal"),
+    "Pemancing yang sabar tidak buru-buru mengangkat jorannya. Pegang terus, jangan dilepas dulu.", "Normal"),
     [tap(at(n, "Pancing")), "wait 0.3", "expect-active %s" % at(n, "Terlalu Cepat"), 'expect-no-log "Wrong Move"',
-     "long-press %s 3.3" % at(n, "Pancing"), "expect-active %s" % at(n, "Dapat"), WAIT_DELAYED],
+     "wait 4", "expect-active %s" % at(n, "Sepi"),
+     "long-press %s 1.8" % at(n, "Pancing"), "expect-active %s" % at(n, "Dapat"), WAIT_DELAYED],
     [tap(at(n, "Ikan Dekat"))]))
 
 # RuleSwitch: the mango that fell into Grandma's yard is picked up, then the neighbour shouts
-# over the fence that it is his: the instruction changes; hand it back, eating it is wrong.
+# over the fence that it is his: the instruction changes; hand it back (drag the mango to him, or
+# tap him while holding it); eating it (a tap on the mango in your hand) is wrong.
 n = "Mangga Tetangga"
+give = [call("thanks", "SetActive", True), call("shout", "SetActive", False), call("inHand", "SetActive", False),
+        call("game", "DelayedResultHandler")]
 add(n, "Normal", (level(n, "LevelParent", {}, [
     {"name": "Aturan", "rect": rect((0, 0), (10, 10)), "components": [
         {"type": "RuleSwitch", "id": "rules", "fields": {
             "parent": {"ref": "game"},
             "newInstruction": "\"Heh, itu manggaku!\" kata Pak Darto. Gimana, nih?",
-            "newHint": "Yang punya pohon ada di balik pagar. Nenek pasti malu kalau cucunya makan mangga orang.",
+            "newHint": "Mangga di tanganmu bukan punyamu. Yang punya pohon menunggu di balik pagar, dan Nenek pasti malu kalau cucunya makan mangga orang.",
             "firstRules": [{"ref": "ground"}, {"ref": "darto0"}],
             "secondRules": [{"ref": "inHand"}, {"ref": "darto"}, {"ref": "shout"}]}}]},
     box("Pagar", (200, 200), (30, 700), "#8b5a2b"),
     still(emoji("Pohon Mangga", "🌳", (400, 360), 320)),
     still(emoji("Pak Darto Diam", "👨", (420, 60), 240, node_id="darto0")),
-    emoji("Pak Darto", "👨", (420, 60), 240, node_id="darto", active=False,
-          on_click=[call("thanks", "SetActive", True), call("shout", "SetActive", False),
-                    call("inHand", "SetActive", False), call("game", "DelayedResultHandler")]),
+    emoji("Pak Darto", "👨", (420, 60), 240, node_id="darto", active=False, on_click=give),
     say("Teriak", "\"Balikin, ya!\"", (400, -120), "shout", width=380, font=42),
     emoji("Mangga", "🥭", (-20, -160), 220, node_id="ground", on_click=[call("rules", "RaiseViewActive")]),
     emoji("Mangga di Tangan", "🥭", (-300, -480), 200, node_id="inHand", active=False,
-          on_click=[call("rules", "ReportWrong"), call("ate", "SetActive", True)]),
+          on_click=[call("rules", "ReportWrong"), call("ate", "SetActive", True)], extra=[
+              {"type": "InteractedDrag", "fields": {"parent": {"ref": "game"}, "dragType": "Free",
+                                                    "dropAreaTag": "Pak Darto", "dropAreaGameObject": {"ref": "darto"},
+                                                    "OnConditionMet": give}}]),
     still(emoji("Kamu", "🧒", (-340, -300), 200)),
     still(emoji("Rumah Nenek", "🏡", (-320, 380), 260)),
     say("Dimakan", "Nyam... eh, Pak Darto melotot!", (0, -640), "ate"),
@@ -386,14 +441,18 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
      'expect-text %s "\\"Heh, itu manggaku!\\" kata Pak Darto. Gimana, nih?"' % at(n, "Instruction"),
      tap(at(n, "Pak Darto")), WAIT_DELAYED],
     [tap(at(n, "Mangga")), tap(at(n, "Mangga di Tangan"))]))
+for node in LEVELS[-1][2]["root"]["children"]:
+    if node["name"] == "Pak Darto":  # where the mango is handed back
+        node["tag"] = "Pak Darto"
 
-# LevelParent: "ilmu padi": the stalk with the most grain bows the lowest; the tall upright
-# one is nearly empty. The grains are small: the stalk's bow is what a player goes by.
+# LevelParent: "ilmu padi": the fuller the stalk, the lower it bows, so the stalk Pak Tani calls
+# arrogant (sombong) is the one with its head held highest: tall, upright and empty. The humble
+# bowing one, full of gold grain, is the wrong pick.
 n = "Padi Merunduk"
 stalks = []
-for i, (x, sprite, right) in enumerate(((-330, "padi-tegak", False), (0, "padi-condong", False),
-                                        (330, "padi-merunduk", True))):
-    big = i == 0  # the upright one stands tallest
+for i, (x, sprite, right) in enumerate(((-330, "padi-merunduk", False), (0, "padi-condong", False),
+                                        (330, "padi-tegak", True))):
+    big = right  # the upright one stands tallest
     stalks.append(picture("Padi %d" % (i + 1), "Sprites/" + sprite, (x, 240 if big else 200),
                           (340, 540) if big else (300, 460),
                           on_click=[call("s%d" % i, "ReportSuccess" if right else "ReportWrong")],
@@ -402,9 +461,10 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     box("Sawah", (0, -160), (1080, 700), "#cfe8a8"),
     still(emoji("Pak Tani", "🧑‍🌾", (-330, -420), 220)),
     still(emoji("Karung", "🧺", (300, -430), 200)),
-    still(text("Kata Pak Tani", "\"Pilih yang paling berisi, ya!\"", (0, -640), (900, 100), font=44)),
-] + stalks, "Pak Tani mau panen. Ketuk batang padi yang bulirnya paling banyak!",
-    "Nenek sering berpesan: jadilah seperti padi.", "Normal"),
+    still(text("Kata Pak Tani", "\"Yang sombong nggak usah dipanen. Isinya cuma angin!\"", (0, -640), (940, 110),
+               font=42)),
+] + stalks, "Kata Pak Tani, ada satu padi yang sombong. Ketuk padi itu!",
+    "Nenek sering berpesan: jadilah seperti padi. Orang yang sombong suka mendongak.", "Normal"),
     [tap(at(n, "Padi 3"))], [tap(at(n, "Padi 1"))]))
 
 # PinchScale (pinch in): "gajah di pelupuk mata tak tampak": the grey wall filling the frame
@@ -433,15 +493,47 @@ for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Pandangan":  # scaled about the elephant's flank, so it shrinks towards the middle
         node["children"][0]["rect"]["pivot"] = [380 / 640, 1 - 270 / 520]
 
-# MultipleChoice: the broken vase needs a culprit: the black goat, the scapegoat of the idiom.
+# DragAndDropManager: Grandma's black goat got out and will not be dragged back (a pulled goat
+# digs its hooves in: a wrong move, it snaps back). Its pen is shut until its gate is tapped
+# (KulkasChangeTag makes the pen the drop area); a bundle of grass dragged in brings the goat
+# trotting after it (its DualDragObject twin). The goat grumbles that it is always the one blamed.
 n = "Kambing Hitam"
-add(n, "Normal", choice_level(n, "Kamu memecahkan guci Nenek! Siapa yang paling pas disalahkan?",
-                              "Ada hewan yang dari dulu selalu jadi korban kalau ada yang berbuat salah. Warnanya gelap.",
-                              "Normal", ["Adik", "Kucing oren", "Kambing hitam"], "Kambing hitam",
-                              pos0=(0, -110), gap=210, size=(640, 176), extra=[
-                                  still(emoji("Guci", "🏺", (-120, 330), 260)),
-                                  still(emoji("Pecah", "💥", (80, 260), 160)),
-                                  still(emoji("Kamu", "😬", (300, 380), 200))]))
+goat_gap = 250  # how far beside the grass the goat keeps (the twin's distance, read at the start)
+add(n, "Normal", (level(n, "DragAndDropManager", {"targetList": [{"ref": "grass"}]}, [
+    backdrop(),
+    {"name": "Kandang", "id": "pen", "rect": rect((0, 190), (760, 560)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#e9d3a6"}},
+        {"type": "Button", "fields": {"onClick": [call("gate", "SetActive", False), call("gateOpen", "SetActive", True)]}},
+        {"type": "KulkasChangeTag", "fields": {"button_kulkas": {"ref": "pen"}}}], "children": [
+        still(emoji("Jerami", "🌾", (-250, -170), 150)),
+        still(emoji("Jerami 2", "🌾", (250, -170), 150)),
+        {"name": "Pintu Kandang", "id": "gate", "rect": {"anchors": "stretch"}, "components": [
+            {"type": "Image", "fields": {"color": "#8b5a2b", "raycastTarget": False}}], "children": [
+            box("Palang %d" % i, (x, 0), (36, 560), "#6b4220") for i, x in enumerate((-240, -80, 80, 240))] + [
+            box("Palang Lintang", (0, 0), (760, 44), "#6b4220"),
+            still(text("Papan", "Kandang", (0, 170), (340, 90), font=52, color="#ffffff"))]}]},
+    {"name": "Kambing", "rect": rect((-70, -430), (260, 234)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/kambing-hitam", "preserveAspect": True}},
+        {"type": "DragAndDropObject", "id": "goat", "fields": {
+            "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Drop Area",
+            "willClearLevel": False}},
+        {"type": "DualDragObject", "id": "goatFollow", "fields": {"parent": {"ref": "game"}}}]},
+    {"name": "Rumput", "rect": rect((-70 - goat_gap, -450), (200, 200)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}},
+        {"type": "DragAndDropObject", "id": "grass", "fields": {
+            "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Drop Area"}},
+        {"type": "DualDragObject", "fields": {"parent": {"ref": "game"}, "position": "RightSide",
+                                              "twinObject": {"ref": "goatFollow"}}}],
+     "children": [still(text("Gambar Rumput", "🌿", (0, 0), (200, 200), font=150, bold=False))]},
+    still(emoji("Nenek", "👵", (380, -430), 200)),
+    say("Kata Kambing", "\"Mbeee! Kenapa sih tiap ada yang salah, aku terus yang disalahin?\"", (0, -190), None,
+        active=True, font=38),
+    say("Pintu Terbuka", "Kriet... pintu kandangnya terbuka.", (0, -650), "gateOpen", font=42),
+], "Kambing hitam Nenek kabur dari kandang. Masukkan lagi, yuk!",
+    "Kambing itu keras kepala, ditarik malah ngotot. Tapi perutnya gampang dirayu.", "Normal"),
+    [tap(at(n, "Kandang")), "expect-inactive %s" % at(n, "Kandang/Pintu Kandang"),
+     "drag %s to %s" % (at(n, "Rumput"), at(n, "Kandang")), 'expect-no-log "Wrong Move"', WAIT_DELAYED],
+    [tap(at(n, "Kandang")), "drag %s to %s" % (at(n, "Kambing"), at(n, "Kandang"))]))
 
 
 TWISTS = {
@@ -462,9 +554,9 @@ TWISTS = {
     "Tandur": "tandur = tanam mundur: plant the plots from the far end back to the dyke where Pak Tani stands; the near plot first tramples the seedlings",
     "Mancing di Kali": "hold the rod still (long press) until the fish bites; a tap lifts the hook too soon, grabbing the fish scares it",
     "Mangga Tetangga": "after the first move the neighbour claims the mango (the instruction changes): hand it to him; eating it is wrong",
-    "Padi Merunduk": "ilmu padi: the stalk bowing lowest holds the most grain, not the tall upright one",
+    "Padi Merunduk": "Pak Tani says one rice stalk is arrogant: ilmu padi, the empty one holds its head highest (tap the tall upright stalk); the humble bowing one is full and wrong",
     "Gajah di Pelupuk Mata": "the grey wall filling the frame is the elephant, too close to see: pinch it smaller; the ant across the river is wrong",
-    "Kambing Hitam": "you broke the vase and must blame someone: the kambing hitam (scapegoat); blaming your little brother is wrong",
+    "Kambing Hitam": "the stubborn black goat will not be dragged into its pen: open the gate, then drag a bundle of grass in and the goat trots after it",
 }
 
 # Levels whose trick lies outside the obvious play area (the instruction, waiting, doing
