@@ -373,6 +373,15 @@ bool PlayerScriptRunner::Execute(const ScriptLine& line, std::string& failure, b
         Tap({x, y});
         return true;
     }
+    if (cmd == "drag" || cmd == "drag-by") {
+        // A finger cannot start a drag on what is not on screen, as with a tap.
+        Node* n = FindNode(a[0], failure);
+        if (!n) return false;
+        if (!n->activeInHierarchy()) {
+            failure = "\"" + a[0] + "\" is not active";
+            return false;
+        }
+    }
     if (cmd == "drag") {
         Node* from = FindNode(a[0], failure);
         if (!from) return false;

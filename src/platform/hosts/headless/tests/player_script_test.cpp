@@ -99,12 +99,16 @@ expect-inactive "Canvas/Hidden"
 
 TEST_F(PlayerScriptTest, FailingScriptReportsEachFailureWithItsLine) {
     std::string out;
-    auto r = Run("scene \"Demo\"\nexpect-log \"never said\"\ntap \"Canvas/Nowhere\"\nexpect-active \"Canvas/Hidden\"\nexpect-active \"Canvas\"\n", &out);
+    auto r = Run("scene \"Demo\"\nexpect-log \"never said\"\ntap \"Canvas/Nowhere\"\nexpect-active \"Canvas/Hidden\"\nexpect-active \"Canvas\"\n"
+                 "drag \"Canvas/Hidden\" to \"Canvas/Front\"\ndrag-by \"Canvas/Hidden\" 10 10\n", &out);
     EXPECT_EQ(r.passed, 1);
-    EXPECT_EQ(r.failed, 3);
+    EXPECT_EQ(r.failed, 5);
     EXPECT_NE(out.find("line 2: expect-log"), std::string::npos) << out;
     EXPECT_NE(out.find("line 3: tap: no node \"Canvas/Nowhere\""), std::string::npos) << out;
     EXPECT_NE(out.find("line 4: expect-active: \"Canvas/Hidden\" is inactive"), std::string::npos) << out;
+    // A drag cannot start on a node that is not on screen, as a tap cannot.
+    EXPECT_NE(out.find("line 6: drag: \"Canvas/Hidden\" is not active"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 7: drag-by: \"Canvas/Hidden\" is not active"), std::string::npos) << out;
 }
 
 TEST_F(PlayerScriptTest, ChildScriptIsChosenByTheNameOfTheFirstActiveChild) {
