@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks make-levels' variety rules on small made-up campaigns: it refuses a third level of one
 family in a package, a twist used twice, a level without a family and a third decoy button in a
-package (a lone wrong button that also shows a line counts), and lets through what keeps to the rules
-(two of a family, choices that are not decoys)."""
+package (a lone wrong button that also shows a line counts), a campaign with jokes in fewer than a
+quarter of its levels or a joke listed for no level, and lets through what keeps to the rules (two of a
+family, choices that are not decoys, jokes in exactly a quarter)."""
 import importlib.machinery
 import os
 import sys
@@ -33,10 +34,15 @@ class VarietyRules(unittest.TestCase):
         make.FAMILIES.clear()
         make.FAMILIES.update({"A": ("shake", "a"), "B": ("shake", "b"), "C": ("shake", "c"), "D": ("wait", "d"),
                               "E": ("wait", "a"), "F": ("count", "f")})
+        self.saved_humour = dict(make.HUMOUR)
+        make.HUMOUR.clear()
+        make.HUMOUR.update({"A": "a pun"})
 
     def tearDown(self):
         make.FAMILIES.clear()
         make.FAMILIES.update(self.saved)
+        make.HUMOUR.clear()
+        make.HUMOUR.update(self.saved_humour)
 
     def refused(self, rows, *args):
         *given, words = args
@@ -55,6 +61,16 @@ class VarietyRules(unittest.TestCase):
         for rows, words in cases:
             with self.subTest(words=words):
                 self.refused(rows, words)
+
+    def test_humour(self):
+        five = [row(1, "A"), row(1, "B"), row(2, "C"), row(2, "D"), row(2, "F")]
+        self.refused(five, ["only 1 of 5 levels use wordplay"])
+        make.HUMOUR["Z"] = "a level renamed since"
+        self.refused(five[:4], ["Z is listed in tools/levels/humour.py but is no campaign level"])
+        del make.HUMOUR["Z"]
+        make.HUMOUR["F"] = "a joke line"
+        make.check_variety(five)
+        self.assertEqual(make.humoured(five), 2)
 
     def test_sensors_and_types(self):
         rows = [row(4, "A"), row(4, "B"), row(4, "D"), row(4, "F")]
