@@ -30,6 +30,8 @@ constexpr std::size_t kPixelBytes = 64u << 20;
 constexpr std::size_t kPixelEntries = 64;
 constexpr std::size_t kMeasureEntries = 2048;
 constexpr float kEpsilon = 1e-5f;
+// Pictures of at least this many pixels are kept in the picture cache.
+constexpr double kCachedPixels = 256.0 * 256.0;
 
 // A float to an int within [lo, hi]; NaN gives lo (broken layout data must not reach a cast).
 int ClampToInt(float v, int lo, int hi) {
@@ -524,7 +526,7 @@ void SdlDrawContext::SetPictureCache(const std::filesystem::path& folder) {
 void SdlDrawContext::KeepInCache(const SDL_Surface* s, const std::filesystem::path& file) {
     // Only large pictures are worth a file (rasterising them costs milliseconds), and the
     // folder stays bounded whatever sizes a window is dragged through.
-    if (file.empty() || !s || static_cast<long>(s->w) * s->h < 256L * 256L) return;
+    if (file.empty() || !s || static_cast<double>(s->w) * s->h < kCachedPixels) return;
     std::error_code ec;
     std::size_t files = 0;
     for (auto it = std::filesystem::directory_iterator(_cacheFolder, ec);
@@ -552,20 +554,34 @@ bool SdlDrawContext::AddSvgTexture(Picture& pic, const std::string& path, int wi
         pic.bytes.clear();
         return false;
     }
+    // A picture of one colour (an overlay, a plain card) is drawn as a filled rectangle or,
+    // turned, as a single texel stretched: it keeps one pixel, not a screenful.
+    const std::optional<Color> uniform = UniformColor(s.get());
+    if (uniform) {
+        SurfacePtr texel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, s->format->format));
+        if (texel) {
+            std::memcpy(texel->pixels, s->pixels, 4);
+            s = std::move(texel);
+        }
+    }
     TexturePtr tex(SDL_CreateTextureFromSurface(_renderer, s.get()));
     if (!tex) return false;
     SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
     const std::uint64_t base = static_cast<std::uint64_t>(pic.id) << 32;
     _pictureTextures.Insert(base | static_cast<std::uint32_t>(width),
-                            SizedTexture{std::move(tex), s->w, s->h, IsOpaque(s.get()), UniformColor(s.get())},
+                            SizedTexture{std::move(tex), s->w, s->h, IsOpaque(s.get()), uniform},
                             static_cast<std::size_t>(s->w) * s->h * 4);
     std::erase_if(pic.rasterWidths, [&](int w) { return !_pictureTextures.Find(base | static_cast<std::uint32_t>(w)); });
     pic.rasterWidths.push_back(width);
     return true;
 }
 
-void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests) {
+void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests) { Prepare(requests, false); }
+
+void SdlDrawContext::PrepareHiddenPictures(const std::vector<PictureRequest>& requests) { Prepare(requests, true); }
+
+void SdlDrawContext::Prepare(const std::vector<PictureRequest>& requests, bool hidden) {
     struct Job {
         Picture* pic;
         const std::string* path;
@@ -573,6 +589,7 @@ void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests
         SurfacePtr surface;
         std::filesystem::path cacheFile;
         bool fromCache = false;
+        bool fileOnly = false;  // only its cache file is written, no texture made
     };
     std::vector<Job> jobs;
     for (const auto& q : requests) {
@@ -582,25 +599,46 @@ void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests
         int width = SvgWidth(*pic, q.toCanvas, Fitted(*pic, q.rect, q.preserveAspect));
         if (CachedSvgKey(*pic, width)) continue;
         bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.pic == pic && j.width == width; });
-        if (!queued) jobs.push_back({pic, &q.path, width, nullptr, CacheFile(*pic, width)});
+        if (queued) continue;
+        auto cacheFile = CacheFile(*pic, width);
+        const bool fileOnly = hidden && !cacheFile.empty() && pic->aspect > 0 &&
+                              static_cast<double>(width) * (width / pic->aspect) >= kCachedPixels;
+        if (fileOnly) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(cacheFile, ec)) continue;  // shown later, decoded then
+        }
+        jobs.push_back({pic, &q.path, width, nullptr, std::move(cacheFile), false, fileOnly});
     }
     if (jobs.empty()) return;
-    // Rasterising is the slow part and touches nothing shared; textures are made here after.
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].surface = RasterizeSvg(*jobs[i].pic, jobs[i].width, jobs[i].cacheFile, &jobs[i].fromCache);
-    };
+    // Rasterising is the slow part and touches nothing shared; textures are made here after,
+    // a batch at a time, so that only one batch of rasterised surfaces is held beside the
+    // textures made from them.
     unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, hardware - 1, 7});
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
-    for (auto& j : jobs) {
-        if (!j.fromCache) KeepInCache(j.surface.get(), j.cacheFile);
-        AddSvgTexture(*j.pic, *j.path, j.width, std::move(j.surface));
+    const std::size_t threadCount = std::min<std::size_t>(hardware, 8);
+    const std::size_t batch = 2 * threadCount;
+    for (std::size_t from = 0; from < jobs.size(); from += batch) {
+        const std::size_t to = std::min(jobs.size(), from + batch);
+        std::atomic<std::size_t> next{from};
+        auto work = [&] {
+            for (std::size_t i = next++; i < to; i = next++)
+                jobs[i].surface = RasterizeSvg(*jobs[i].pic, jobs[i].width, jobs[i].cacheFile, &jobs[i].fromCache);
+        };
+        const std::size_t helpers = std::min(to - from, threadCount) - 1;
+        std::vector<std::thread> threads;
+        threads.reserve(helpers);
+        for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+        work();
+        for (auto& t : threads) t.join();
+        for (std::size_t i = from; i < to; ++i) {
+            Job& j = jobs[i];
+            if (!j.fromCache) KeepInCache(j.surface.get(), j.cacheFile);
+            if (!j.fileOnly) {
+                AddSvgTexture(*j.pic, *j.path, j.width, std::move(j.surface));
+            } else {
+                ++_stats.pictureRasterizations;
+                j.surface.reset();
+            }
+        }
     }
 }
 

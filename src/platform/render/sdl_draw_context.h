@@ -84,6 +84,11 @@ public:
     // several threads at once (the slow part of a scene's first frame and of pre-warming);
     // drawing them afterwards finds them made.
     void PreparePictures(const std::vector<PictureRequest>& requests);
+    // For pictures that are not on screen yet (a parked panel): the large ones only get their
+    // picture-cache file, so that showing them later decodes instead of rasterising, without
+    // holding their textures until then; small ones (and every one without a picture cache)
+    // are made as PreparePictures makes them.
+    void PrepareHiddenPictures(const std::vector<PictureRequest>& requests);
 
     // Keeps large rasterised SVGs as PNG files in this folder (named by the picture's content
     // and width) and reads them back on later runs: decoding is several times faster than
@@ -111,6 +116,7 @@ private:
     static SurfacePtr RasterizeSvg(const Picture& pic, int width, const std::filesystem::path& cached = {},
                                    bool* fromCache = nullptr);
     std::filesystem::path CacheFile(const Picture& pic, int width) const;
+    void Prepare(const std::vector<PictureRequest>& requests, bool hidden);
     void KeepInCache(const SDL_Surface* surface, const std::filesystem::path& file);
     bool AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr surface);
     void DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas, const LocalRect& rect,
