@@ -23,6 +23,12 @@
 #if HAS_LUMIRAY_PLAY
 #include "play/package_check.h"
 #endif
+#if HAS_LUMIRAY_PLATFORM_RENDER
+#include "platform/render/font_library.h"
+#endif
+#if HAS_LUMIRAY_PLATFORM_AUDIO
+#include "platform/audio/mixer_library.h"
+#endif
 #if HAS_LUMIRAY_PLATFORM_HOSTS_DESKTOP
 #include "platform/hosts/desktop/desktop_host.h"
 #include "platform/hosts/desktop/sensor_keys.h"
@@ -331,6 +337,16 @@ int main(int argc, char** argv) {
         std::printf("%s", platform::DesktopKeyHelp().c_str());
 #endif
         return 0;
+    }
+    // A window's start-up waits mostly on the window system: the fonts and the sound library
+    // are found meanwhile. (Headless, a second thread only competes with the first.)
+    if (!o.checkLayouts && !o.start.headless) {
+#if HAS_LUMIRAY_PLATFORM_RENDER
+        platform::FontLibrary::Instance().FindFacesInBackground();
+#endif
+#if HAS_LUMIRAY_PLATFORM_AUDIO
+        platform::PreloadMixerLibrary();
+#endif
     }
     if (!o.assets.empty()) {
         std::error_code ec;
