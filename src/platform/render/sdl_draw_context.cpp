@@ -494,7 +494,7 @@ std::filesystem::path SdlDrawContext::CacheFile(const Picture& pic, int width) c
     if (_cacheFolder.empty()) return {};
     std::uint64_t hash = HashBytes(kHashSeed, pic.bytes.data(), pic.bytes.size());
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%d.png", static_cast<unsigned long long>(hash), width);
+    std::snprintf(name, sizeof name, "%016llx-%d.rgba", static_cast<unsigned long long>(hash), width);
     return _cacheFolder / name;
 }
 
@@ -503,8 +503,7 @@ SurfacePtr SdlDrawContext::RasterizeSvg(const Picture& pic, int width, const std
     if (!cached.empty()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(cached, ec)) {
-            SurfacePtr s(IMG_Load(cached.string().c_str()));
-            if (s && s->w == width && s->format->BytesPerPixel == 4) {
+            if (SurfacePtr s = ReadCachedPicture(cached, width)) {
                 if (fromCache) *fromCache = true;
                 return s;
             }
@@ -529,10 +528,20 @@ void SdlDrawContext::KeepInCache(const SDL_Surface* s, const std::filesystem::pa
     if (file.empty() || !s || static_cast<double>(s->w) * s->h < kCachedPixels) return;
     std::error_code ec;
     std::size_t files = 0;
+    std::uintmax_t bytes = static_cast<std::uintmax_t>(s->w) * s->h * 4;
     for (auto it = std::filesystem::directory_iterator(_cacheFolder, ec);
-         !ec && it != std::filesystem::directory_iterator() && files < kCacheFiles; it.increment(ec))
+         !ec && it != std::filesystem::directory_iterator() && files < kCacheFiles; it.increment(ec)) {
+        std::error_code e;
+        // Pictures an older game kept as PNG files are of no use any more.
+        if (it->path().extension() == ".png") {
+            std::filesystem::remove(it->path(), e);
+            continue;
+        }
         ++files;
-    if (files >= kCacheFiles) return;
+        const auto size = it->is_regular_file(e) ? it->file_size(e) : 0;
+        if (!e) bytes += size;
+    }
+    if (files >= kCacheFiles || bytes > kCacheBytes) return;
     SurfacePtr copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(s)));
     if (!copy) return;
     // Written beside and moved into place off the main thread: a reader never sees half a file.
@@ -540,9 +549,68 @@ void SdlDrawContext::KeepInCache(const SDL_Surface* s, const std::filesystem::pa
         std::filesystem::path part = file;
         part += ".part";
         std::error_code e;
-        if (IMG_SavePNG(copy.get(), part.string().c_str()) == 0) std::filesystem::rename(part, file, e);
+        if (WriteCachedPicture(copy.get(), part)) std::filesystem::rename(part, file, e);
         else std::filesystem::remove(part, e);
     });
+}
+
+namespace {
+constexpr char kCacheMagic[4] = {'L', 'R', 'P', '1'};
+
+void PutWord(unsigned char* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+std::uint32_t GetWord(const unsigned char* at) {
+    return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
+           (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+}  // namespace
+
+bool SdlDrawContext::WriteCachedPicture(const SDL_Surface* s, const std::filesystem::path& file) {
+    if (!s || s->w <= 0 || s->h <= 0 || s->format->BytesPerPixel != 4) return false;
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.string().c_str(), "wb"));
+    if (!out) return false;
+    unsigned char header[16];
+    std::memcpy(header, kCacheMagic, 4);
+    PutWord(header + 4, static_cast<std::uint32_t>(s->w));
+    PutWord(header + 8, static_cast<std::uint32_t>(s->h));
+    PutWord(header + 12, s->format->format);
+    bool ok = std::fwrite(header, 1, sizeof header, out.get()) == sizeof header;
+    const std::size_t row = static_cast<std::size_t>(s->w) * 4;
+    for (int y = 0; ok && y < s->h; ++y)
+        ok = std::fwrite(static_cast<const Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch, 1, row,
+                         out.get()) == row;
+    return std::fclose(out.release()) == 0 && ok;
+}
+
+SurfacePtr SdlDrawContext::ReadCachedPicture(const std::filesystem::path& file, int width) {
+    std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.string().c_str(), "rb"));
+    if (!in) return nullptr;
+    unsigned char header[16];
+    if (std::fread(header, 1, sizeof header, in.get()) != sizeof header || std::memcmp(header, kCacheMagic, 4) != 0)
+        return nullptr;
+    const std::uint32_t w = GetWord(header + 4), h = GetWord(header + 8), format = GetWord(header + 12);
+    constexpr std::uint32_t kSide = 1 << 14;
+    if (w == 0 || h == 0 || w > kSide || h > kSide || (width > 0 && w != static_cast<std::uint32_t>(width)) ||
+        SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format))
+        return nullptr;
+    // The whole file, and nothing after it: a cut or padded file is not a picture we wrote.
+    const long expected = static_cast<long>(sizeof header + static_cast<std::size_t>(w) * h * 4);
+    if (std::fseek(in.get(), 0, SEEK_END) != 0 || std::ftell(in.get()) != expected ||
+        std::fseek(in.get(), static_cast<long>(sizeof header), SEEK_SET) != 0)
+        return nullptr;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, format));
+    if (!s) return nullptr;
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < s->h; ++y)
+        if (std::fread(static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch, 1, row, in.get()) != row)
+            return nullptr;
+    return s;
 }
 
 bool SdlDrawContext::AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr s) {

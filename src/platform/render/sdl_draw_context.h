@@ -90,10 +90,16 @@ public:
     // are made as PreparePictures makes them.
     void PrepareHiddenPictures(const std::vector<PictureRequest>& requests);
 
-    // Keeps large rasterised SVGs as PNG files in this folder (named by the picture's content
-    // and width) and reads them back on later runs: decoding is several times faster than
-    // rasterising a full-screen background. Empty: no cache (the default).
+    // Keeps large rasterised SVGs as files in this folder (named by the picture's content and
+    // width) and reads them back on later runs. The files hold the pixels uncompressed (a
+    // full-screen background is read in about a millisecond; as a PNG it took eight to decode),
+    // and the folder stays within kCacheFiles files and kCacheBytes. Empty: no cache (the default).
     void SetPictureCache(const std::filesystem::path& folder);
+    // A picture-cache file: "LRP1", width, height and SDL pixel format (32-bit little-endian),
+    // then the rows. Reading gives null for a file that is not one (or not of this width when
+    // width > 0): such a file is never trusted.
+    static bool WriteCachedPicture(const SDL_Surface* surface, const std::filesystem::path& file);
+    static SurfacePtr ReadCachedPicture(const std::filesystem::path& file, int width = 0);
 
     // The picture's width / height (0 when it is missing or unreadable).
     float PictureAspect(const std::string& path);
@@ -166,6 +172,7 @@ private:
     bool _loggedBadPixels = false;
     bool _warming = false;
     static constexpr std::size_t kCacheFiles = 256;
+    static constexpr std::uintmax_t kCacheBytes = 64u << 20;
     std::filesystem::path _cacheFolder;
     std::vector<std::thread> _cacheWriters;
     bool _textLookupOnly = false;  // TextTexture finds, never makes

@@ -792,16 +792,19 @@ TEST_F(RenderTest, ALargePictureIsKeptInThePictureCacheAndReadBack) {
     for (auto& e : std::filesystem::directory_iterator(cache.path())) files.push_back(e.path());
     ASSERT_EQ(files.size(), 1u);
     // The next run reads the file instead of rasterising: a file of other pixels shows.
-    SurfacePtr kept(IMG_Load(files[0].string().c_str()));
+    SurfacePtr kept = SdlDrawContext::ReadCachedPicture(files[0]);
     ASSERT_TRUE(kept);
     SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, kept->w, kept->h, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(green.get(), nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(green.get(), files[0].string().c_str()), 0);
+    ASSERT_TRUE(SdlDrawContext::WriteCachedPicture(green.get(), files[0]));
     EXPECT_EQ(DrawThroughCache(cache.path(), "Pictures/big"), (Rgb{0, 255, 0}));
-    // A file of the wrong size is not trusted.
+    // A file of the wrong width, or cut short, is not trusted.
     SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(small.get(), nullptr, SDL_MapRGBA(small->format, 0, 255, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(small.get(), files[0].string().c_str()), 0);
+    ASSERT_TRUE(SdlDrawContext::WriteCachedPicture(small.get(), files[0]));
+    EXPECT_EQ(DrawThroughCache(cache.path(), "Pictures/big"), (Rgb{255, 128, 0}));
+    ASSERT_TRUE(SdlDrawContext::WriteCachedPicture(green.get(), files[0]));
+    std::filesystem::resize_file(files[0], std::filesystem::file_size(files[0]) - 1);
     EXPECT_EQ(DrawThroughCache(cache.path(), "Pictures/big"), (Rgb{255, 128, 0}));
 }
 
