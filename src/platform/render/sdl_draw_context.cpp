@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -708,6 +711,11 @@ void SdlDrawContext::Prepare(const std::vector<PictureRequest>& requests, bool h
             }
         }
     }
+#if defined(__GLIBC__)
+    // The rasterising threads' allocations were freed here, into their own arenas, which keep
+    // them: handed back, they do not add to the memory the game holds from now on.
+    malloc_trim(0);
+#endif
 }
 
 void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, const std::string& path, Color tint,
