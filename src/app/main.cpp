@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/game_setup.h"
 #include "platform/core/data_dir.h"
 #if defined(__EMSCRIPTEN__)
@@ -321,6 +325,12 @@ bool LockDataFolder(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Textures and rasterised pictures are large and die with their scene. Kept as mappings
+    // of their own they go back to the system when freed; by default glibc raises this bound
+    // after the first such free and they end as holes in the heap (the menu held 7 MB more).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 #if defined(__EMSCRIPTEN__)
     // Every store commit reaches the page's persistent storage too.
     platform::store_file::SetAfterWrite(platform::WebPagePersist);
