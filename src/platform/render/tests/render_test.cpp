@@ -426,6 +426,22 @@ TEST_F(RenderTest, PicturesDrawTintedAndOnlyInsideTheirRectangle) {
     EXPECT_EQ(At(790, 650), (Rgb{0, 0, 0}));
 }
 
+// A picture wholly beside the canvas (a panel parked off screen) is not made until it comes
+// on; one reaching onto the canvas by a little is drawn.
+TEST_F(RenderTest, APictureBesideTheCanvasIsMadeOnlyWhenItComesOn) {
+    Node& root = engine.sceneRoot();
+    Node* parked = Place(root, "Parked", 2200, 100, 300, 300);
+    parked->AddComponent<Picture>()->path = "Pictures/badge";
+    Place(root, "Edge", -290, 600, 300, 300)->AddComponent<Picture>()->path = "Pictures/dot";
+    ASSERT_TRUE(Draw());
+    const auto made = module->context().stats().pictureRasterizations;
+    EXPECT_EQ(At(5, 750), (Rgb{0, 255, 0}));
+    parked->SetAnchoredPosition({100, 100});
+    ASSERT_TRUE(Draw());
+    EXPECT_GT(module->context().stats().pictureRasterizations, made);
+    EXPECT_EQ(At(250, 250), (Rgb{255, 128, 0}));
+}
+
 TEST_F(RenderTest, TextDrawsInsideItsRectangleAtItsAlignment) {
     Node& root = engine.sceneRoot();
     auto* left = Place(root, "Left", 100, 1500, 800, 200)->AddComponent<Label>();
