@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/game_setup.h"
 #include "platform/core/data_dir.h"
 #if defined(__EMSCRIPTEN__)
@@ -21,6 +25,8 @@
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/hosts/headless/player_script.h"
 #include "play/package_check.h"
+#include "platform/render/font_library.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/hosts/desktop/desktop_host.h"
 #include "platform/hosts/desktop/sensor_keys.h"
 
@@ -306,6 +312,12 @@ bool LockDataFolder(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Textures and rasterised pictures are large and die with their scene. Kept as mappings
+    // of their own they go back to the system when freed; by default glibc raises this bound
+    // after the first such free and they end as holes in the heap (the menu held 7 MB more).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 #if defined(__EMSCRIPTEN__)
     // Every store commit reaches the page's persistent storage too.
     platform::store_file::SetAfterWrite(platform::WebPagePersist);
@@ -320,6 +332,12 @@ int main(int argc, char** argv) {
         std::printf("%s", kHelp);
         std::printf("%s", platform::DesktopKeyHelp().c_str());
         return 0;
+    }
+    // A window's start-up waits mostly on the window system: the fonts and the sound library
+    // are found meanwhile. (Headless, a second thread only competes with the first.)
+    if (!o.checkLayouts && !o.start.headless) {
+        platform::FontLibrary::Instance().FindFacesInBackground();
+        platform::PreloadMixerLibrary();
     }
     if (!o.assets.empty()) {
         std::error_code ec;

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <regex>
 
 #include "platform/anim/index_of_name.h"
 #include "platform/anim/load_cache.h"
@@ -45,15 +44,71 @@ float Float(const json& j) {
 }
 
 
-std::optional<float> Attribute(const std::string& tag, const char* name) {
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)");
-    std::smatch m;
-    if (!std::regex_search(tag, m, re)) return std::nullopt;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The end of a run of characters from `set` starting at `at` (at itself when there is none).
+std::size_t Run(const std::string& s, std::size_t at, const char* set) {
+    while (at < s.size() && std::strchr(set, s[at]) && s[at] != '\0') ++at;
+    return at;
+}
+
+// From just past an attribute's name: spaces, '=', spaces, a quote, spaces; where the value
+// starts, or npos. (A hand-written scan: a std::regex per call cost a rig of forty parts
+// milliseconds at every level start.)
+std::size_t ValueStart(const std::string& tag, std::size_t at) {
+    at = Run(tag, at, " \t\n\r\f\v");
+    if (at >= tag.size() || tag[at] != '=') return std::string::npos;
+    at = Run(tag, at + 1, " \t\n\r\f\v");
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return std::string::npos;
+    return Run(tag, at + 1, " \t\n\r\f\v");
+}
+
+std::optional<float> Number(const std::string& text) {
     try {
-        return std::stof(m[1].str());
+        return std::stof(text);
     } catch (...) {
         return std::nullopt;
     }
+}
+
+// A plain number attribute (width="120"), the name preceded by white space.
+std::optional<float> Attribute(const std::string& tag, const char* name) {
+    const std::size_t length = std::strlen(name);
+    for (std::size_t at = tag.find(name, 1); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (!IsSpace(tag[at - 1])) continue;
+        const std::size_t value = ValueStart(tag, at + length);
+        if (value == std::string::npos) continue;
+        const std::size_t end = Run(tag, value, "0123456789.");
+        if (end == value) continue;
+        return Number(tag.substr(value, end - value));
+    }
+    return std::nullopt;
+}
+
+// The width and height of viewBox="x y width height" (commas or spaces between).
+std::optional<Vec2> ViewBoxSize(const std::string& tag) {
+    for (std::size_t at = tag.find("viewBox"); at != std::string::npos; at = tag.find("viewBox", at + 1)) {
+        std::size_t i = ValueStart(tag, at + 7);
+        if (i == std::string::npos) continue;
+        std::string numbers[4];
+        bool ok = true;
+        for (int k = 0; k < 4 && ok; ++k) {
+            const std::size_t end = Run(tag, i, k < 2 ? "-0123456789." : "0123456789.");
+            if (end == i) ok = false;
+            numbers[k] = tag.substr(i, end - i);
+            i = end;
+            if (k < 3 && ok) {
+                const std::size_t next = Run(tag, i, " \t\n\r\f\v,");
+                if (next == i) ok = false;
+                i = next;
+            }
+        }
+        if (!ok) continue;
+        auto w = Number(numbers[2]), h = Number(numbers[3]);
+        if (!w || !h) return std::nullopt;
+        return Vec2{*w, *h};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -82,15 +137,7 @@ std::optional<Vec2> PictureSize(std::string_view spritePath) {
     auto w = Attribute(tag, "width");
     auto h = Attribute(tag, "height");
     if (w && h && *w > 0 && *h > 0) return Vec2{*w, *h};
-    std::regex vb("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
-    std::smatch m;
-    if (std::regex_search(tag, m, vb)) {
-        try {
-            return Vec2{std::stof(m[1].str()), std::stof(m[2].str())};
-        } catch (...) {
-        }
-    }
-    return std::nullopt;
+    return ViewBoxSize(tag);
 }
 
 // ---------------------------------------------------------------- reading

@@ -21,7 +21,7 @@ const MixerLibrary& Mix() { return *g_mixer; }
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 256;
 // Clips longer than this are decoded only when an effect needs them: music streams.
-constexpr double kDecodeWhenLoadedBelow = 20;
+constexpr double kDecodeWhenLoadedBelow = 8;
 
 void LimitMix(void* limiter, Uint8* stream, int len) {
     static_cast<MixLimiter*>(limiter)->Process(reinterpret_cast<std::int16_t*>(stream),

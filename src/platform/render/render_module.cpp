@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -37,6 +39,19 @@ private:
     DrawContext& _measure;
     std::vector<PictureRequest>& _out;
 };
+
+// Whether any of the rectangle lies on the canvas.
+bool OnCanvas(const Affine& toCanvas, const LocalRect& r, Vec2 canvas) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 c : {r.min(), r.max(), Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
+        const Vec2 p = toCanvas.Apply(c);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return x0 <= canvas.x && x1 >= 0 && y0 <= canvas.y && y1 >= 0;
+}
 
 }  // namespace
 
@@ -145,6 +160,9 @@ std::uint64_t WindowRenderModule::Fingerprint(Engine& engine) {
 }
 
 void WindowRenderModule::SceneLoaded(Engine&) {
+    // The scene before keeps no textures: what the new one shows is made (or read from the
+    // picture cache) for it, so the memory held stays that of one scene.
+    _context.ClearCaches();
     _warmQueue.clear();
     _warmNext = 0;
     // The scene's first frame comes first: only what it shows is rasterised for it.
@@ -205,13 +223,23 @@ void WindowRenderModule::Warm(Engine& engine) {
             larger.toCanvas.a = larger.toCanvas.d = 1.25f;
             _requests.push_back(std::move(larger));
         }
+        // What shows now gets its textures; what waits beside the screen (a parked panel)
+        // its picture-cache files, decoded when it slides in.
+        const Vec2 canvas = engine.canvasSize();
+        auto shown = std::partition(_requests.begin(), _requests.end(), [&](const PictureRequest& q) {
+            return OnCanvas(q.toCanvas, q.rect, canvas);
+        });
+        std::vector<PictureRequest> hidden(std::make_move_iterator(shown), std::make_move_iterator(_requests.end()));
+        _requests.erase(shown, _requests.end());
         _context.PreparePictures(_requests);
+        _context.PrepareHiddenPictures(hidden);
     }
     _context.SetWarming(true);
     while (_warmNext < _warmQueue.size() &&
            static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < _warmBudget) {
         Graphic* g = _warmQueue[_warmNext++].get();
-        if (!g || g->isDestroying()) continue;
+        // Pictures were prepared above (the hidden ones only on disk, on purpose).
+        if (!g || g->isDestroying() || dynamic_cast<Image*>(g)) continue;
         g->Draw(_context, 1);
         // Text on a collapsed node is warmed at its own size too: scaling in, it draws that.
         if (auto* text = dynamic_cast<Text*>(g); text && !text->text().empty()) {

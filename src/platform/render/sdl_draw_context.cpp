@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -30,6 +33,8 @@ constexpr std::size_t kPixelBytes = 64u << 20;
 constexpr std::size_t kPixelEntries = 64;
 constexpr std::size_t kMeasureEntries = 2048;
 constexpr float kEpsilon = 1e-5f;
+// Pictures of at least this many pixels are kept in the picture cache.
+constexpr double kCachedPixels = 256.0 * 256.0;
 
 // A float to an int within [lo, hi]; NaN gives lo (broken layout data must not reach a cast).
 int ClampToInt(float v, int lo, int hi) {
@@ -492,7 +497,7 @@ std::filesystem::path SdlDrawContext::CacheFile(const Picture& pic, int width) c
     if (_cacheFolder.empty()) return {};
     std::uint64_t hash = HashBytes(kHashSeed, pic.bytes.data(), pic.bytes.size());
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%d.png", static_cast<unsigned long long>(hash), width);
+    std::snprintf(name, sizeof name, "%016llx-%d.rgba", static_cast<unsigned long long>(hash), width);
     return _cacheFolder / name;
 }
 
@@ -501,8 +506,7 @@ SurfacePtr SdlDrawContext::RasterizeSvg(const Picture& pic, int width, const std
     if (!cached.empty()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(cached, ec)) {
-            SurfacePtr s(IMG_Load(cached.string().c_str()));
-            if (s && s->w == width && s->format->BytesPerPixel == 4) {
+            if (SurfacePtr s = ReadCachedPicture(cached, width)) {
                 if (fromCache) *fromCache = true;
                 return s;
             }
@@ -524,13 +528,23 @@ void SdlDrawContext::SetPictureCache(const std::filesystem::path& folder) {
 void SdlDrawContext::KeepInCache(const SDL_Surface* s, const std::filesystem::path& file) {
     // Only large pictures are worth a file (rasterising them costs milliseconds), and the
     // folder stays bounded whatever sizes a window is dragged through.
-    if (file.empty() || !s || static_cast<long>(s->w) * s->h < 256L * 256L) return;
+    if (file.empty() || !s || static_cast<double>(s->w) * s->h < kCachedPixels) return;
     std::error_code ec;
     std::size_t files = 0;
+    std::uintmax_t bytes = static_cast<std::uintmax_t>(s->w) * s->h * 4;
     for (auto it = std::filesystem::directory_iterator(_cacheFolder, ec);
-         !ec && it != std::filesystem::directory_iterator() && files < kCacheFiles; it.increment(ec))
+         !ec && it != std::filesystem::directory_iterator() && files < kCacheFiles; it.increment(ec)) {
+        std::error_code e;
+        // Pictures an older game kept as PNG files are of no use any more.
+        if (it->path().extension() == ".png") {
+            std::filesystem::remove(it->path(), e);
+            continue;
+        }
         ++files;
-    if (files >= kCacheFiles) return;
+        const auto size = it->is_regular_file(e) ? it->file_size(e) : 0;
+        if (!e) bytes += size;
+    }
+    if (files >= kCacheFiles || bytes > kCacheBytes) return;
     SurfacePtr copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(s)));
     if (!copy) return;
     // Written beside and moved into place off the main thread: a reader never sees half a file.
@@ -538,9 +552,68 @@ void SdlDrawContext::KeepInCache(const SDL_Surface* s, const std::filesystem::pa
         std::filesystem::path part = file;
         part += ".part";
         std::error_code e;
-        if (IMG_SavePNG(copy.get(), part.string().c_str()) == 0) std::filesystem::rename(part, file, e);
+        if (WriteCachedPicture(copy.get(), part)) std::filesystem::rename(part, file, e);
         else std::filesystem::remove(part, e);
     });
+}
+
+namespace {
+constexpr char kCacheMagic[4] = {'L', 'R', 'P', '1'};
+
+void PutWord(unsigned char* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+std::uint32_t GetWord(const unsigned char* at) {
+    return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
+           (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+}  // namespace
+
+bool SdlDrawContext::WriteCachedPicture(const SDL_Surface* s, const std::filesystem::path& file) {
+    if (!s || s->w <= 0 || s->h <= 0 || s->format->BytesPerPixel != 4) return false;
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.string().c_str(), "wb"));
+    if (!out) return false;
+    unsigned char header[16];
+    std::memcpy(header, kCacheMagic, 4);
+    PutWord(header + 4, static_cast<std::uint32_t>(s->w));
+    PutWord(header + 8, static_cast<std::uint32_t>(s->h));
+    PutWord(header + 12, s->format->format);
+    bool ok = std::fwrite(header, 1, sizeof header, out.get()) == sizeof header;
+    const std::size_t row = static_cast<std::size_t>(s->w) * 4;
+    for (int y = 0; ok && y < s->h; ++y)
+        ok = std::fwrite(static_cast<const Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch, 1, row,
+                         out.get()) == row;
+    return std::fclose(out.release()) == 0 && ok;
+}
+
+SurfacePtr SdlDrawContext::ReadCachedPicture(const std::filesystem::path& file, int width) {
+    std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.string().c_str(), "rb"));
+    if (!in) return nullptr;
+    unsigned char header[16];
+    if (std::fread(header, 1, sizeof header, in.get()) != sizeof header || std::memcmp(header, kCacheMagic, 4) != 0)
+        return nullptr;
+    const std::uint32_t w = GetWord(header + 4), h = GetWord(header + 8), format = GetWord(header + 12);
+    constexpr std::uint32_t kSide = 1 << 14;
+    if (w == 0 || h == 0 || w > kSide || h > kSide || (width > 0 && w != static_cast<std::uint32_t>(width)) ||
+        SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format))
+        return nullptr;
+    // The whole file, and nothing after it: a cut or padded file is not a picture we wrote.
+    const long expected = static_cast<long>(sizeof header + static_cast<std::size_t>(w) * h * 4);
+    if (std::fseek(in.get(), 0, SEEK_END) != 0 || std::ftell(in.get()) != expected ||
+        std::fseek(in.get(), static_cast<long>(sizeof header), SEEK_SET) != 0)
+        return nullptr;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, format));
+    if (!s) return nullptr;
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < s->h; ++y)
+        if (std::fread(static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch, 1, row, in.get()) != row)
+            return nullptr;
+    return s;
 }
 
 bool SdlDrawContext::AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr s) {
@@ -552,20 +625,34 @@ bool SdlDrawContext::AddSvgTexture(Picture& pic, const std::string& path, int wi
         pic.bytes.clear();
         return false;
     }
+    // A picture of one colour (an overlay, a plain card) is drawn as a filled rectangle or,
+    // turned, as a single texel stretched: it keeps one pixel, not a screenful.
+    const std::optional<Color> uniform = UniformColor(s.get());
+    if (uniform) {
+        SurfacePtr texel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, s->format->format));
+        if (texel) {
+            std::memcpy(texel->pixels, s->pixels, 4);
+            s = std::move(texel);
+        }
+    }
     TexturePtr tex(SDL_CreateTextureFromSurface(_renderer, s.get()));
     if (!tex) return false;
     SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
     const std::uint64_t base = static_cast<std::uint64_t>(pic.id) << 32;
     _pictureTextures.Insert(base | static_cast<std::uint32_t>(width),
-                            SizedTexture{std::move(tex), s->w, s->h, IsOpaque(s.get()), UniformColor(s.get())},
+                            SizedTexture{std::move(tex), s->w, s->h, IsOpaque(s.get()), uniform},
                             static_cast<std::size_t>(s->w) * s->h * 4);
     std::erase_if(pic.rasterWidths, [&](int w) { return !_pictureTextures.Find(base | static_cast<std::uint32_t>(w)); });
     pic.rasterWidths.push_back(width);
     return true;
 }
 
-void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests) {
+void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests) { Prepare(requests, false); }
+
+void SdlDrawContext::PrepareHiddenPictures(const std::vector<PictureRequest>& requests) { Prepare(requests, true); }
+
+void SdlDrawContext::Prepare(const std::vector<PictureRequest>& requests, bool hidden) {
     struct Job {
         Picture* pic;
         const std::string* path;
@@ -573,6 +660,7 @@ void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests
         SurfacePtr surface;
         std::filesystem::path cacheFile;
         bool fromCache = false;
+        bool fileOnly = false;  // only its cache file is written, no texture made
     };
     std::vector<Job> jobs;
     for (const auto& q : requests) {
@@ -582,26 +670,52 @@ void SdlDrawContext::PreparePictures(const std::vector<PictureRequest>& requests
         int width = SvgWidth(*pic, q.toCanvas, Fitted(*pic, q.rect, q.preserveAspect));
         if (CachedSvgKey(*pic, width)) continue;
         bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.pic == pic && j.width == width; });
-        if (!queued) jobs.push_back({pic, &q.path, width, nullptr, CacheFile(*pic, width)});
+        if (queued) continue;
+        auto cacheFile = CacheFile(*pic, width);
+        const bool fileOnly = hidden && !cacheFile.empty() && pic->aspect > 0 &&
+                              static_cast<double>(width) * (width / pic->aspect) >= kCachedPixels;
+        if (fileOnly) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(cacheFile, ec)) continue;  // shown later, decoded then
+        }
+        jobs.push_back({pic, &q.path, width, nullptr, std::move(cacheFile), false, fileOnly});
     }
     if (jobs.empty()) return;
-    // Rasterising is the slow part and touches nothing shared; textures are made here after.
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].surface = RasterizeSvg(*jobs[i].pic, jobs[i].width, jobs[i].cacheFile, &jobs[i].fromCache);
-    };
+    // Rasterising is the slow part and touches nothing shared; textures are made here after,
+    // a batch at a time, so that only one batch of rasterised surfaces is held beside the
+    // textures made from them.
     unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, hardware - 1, 7});
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
-    for (auto& j : jobs) {
-        if (!j.fromCache) KeepInCache(j.surface.get(), j.cacheFile);
-        AddSvgTexture(*j.pic, *j.path, j.width, std::move(j.surface));
+    const std::size_t threadCount = std::min<std::size_t>(hardware, 8);
+    const std::size_t batch = 2 * threadCount;
+    for (std::size_t from = 0; from < jobs.size(); from += batch) {
+        const std::size_t to = std::min(jobs.size(), from + batch);
+        std::atomic<std::size_t> next{from};
+        auto work = [&] {
+            for (std::size_t i = next++; i < to; i = next++)
+                jobs[i].surface = RasterizeSvg(*jobs[i].pic, jobs[i].width, jobs[i].cacheFile, &jobs[i].fromCache);
+        };
+        const std::size_t helpers = std::min(to - from, threadCount) - 1;
+        std::vector<std::thread> threads;
+        threads.reserve(helpers);
+        for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+        work();
+        for (auto& t : threads) t.join();
+        for (std::size_t i = from; i < to; ++i) {
+            Job& j = jobs[i];
+            if (!j.fromCache) KeepInCache(j.surface.get(), j.cacheFile);
+            if (!j.fileOnly) {
+                AddSvgTexture(*j.pic, *j.path, j.width, std::move(j.surface));
+            } else {
+                ++_stats.pictureRasterizations;
+                j.surface.reset();
+            }
+        }
     }
+#if defined(__GLIBC__)
+    // The rasterising threads' allocations were freed here, into their own arenas, which keep
+    // them: handed back, they do not add to the memory the game holds from now on.
+    malloc_trim(0);
+#endif
 }
 
 void SdlDrawContext::DrawPicture(const Affine& toCanvas, const LocalRect& rect, const std::string& path, Color tint,

@@ -84,11 +84,22 @@ public:
     // several threads at once (the slow part of a scene's first frame and of pre-warming);
     // drawing them afterwards finds them made.
     void PreparePictures(const std::vector<PictureRequest>& requests);
+    // For pictures that are not on screen yet (a parked panel): the large ones only get their
+    // picture-cache file, so that showing them later decodes instead of rasterising, without
+    // holding their textures until then; small ones (and every one without a picture cache)
+    // are made as PreparePictures makes them.
+    void PrepareHiddenPictures(const std::vector<PictureRequest>& requests);
 
-    // Keeps large rasterised SVGs as PNG files in this folder (named by the picture's content
-    // and width) and reads them back on later runs: decoding is several times faster than
-    // rasterising a full-screen background. Empty: no cache (the default).
+    // Keeps large rasterised SVGs as files in this folder (named by the picture's content and
+    // width) and reads them back on later runs. The files hold the pixels uncompressed (a
+    // full-screen background is read in about a millisecond; as a PNG it took eight to decode),
+    // and the folder stays within kCacheFiles files and kCacheBytes. Empty: no cache (the default).
     void SetPictureCache(const std::filesystem::path& folder);
+    // A picture-cache file: "LRP1", width, height and SDL pixel format (32-bit little-endian),
+    // then the rows. Reading gives null for a file that is not one (or not of this width when
+    // width > 0): such a file is never trusted.
+    static bool WriteCachedPicture(const SDL_Surface* surface, const std::filesystem::path& file);
+    static SurfacePtr ReadCachedPicture(const std::filesystem::path& file, int width = 0);
 
     // The picture's width / height (0 when it is missing or unreadable).
     float PictureAspect(const std::string& path);
@@ -111,6 +122,7 @@ private:
     static SurfacePtr RasterizeSvg(const Picture& pic, int width, const std::filesystem::path& cached = {},
                                    bool* fromCache = nullptr);
     std::filesystem::path CacheFile(const Picture& pic, int width) const;
+    void Prepare(const std::vector<PictureRequest>& requests, bool hidden);
     void KeepInCache(const SDL_Surface* surface, const std::filesystem::path& file);
     bool AddSvgTexture(Picture& pic, const std::string& path, int width, SurfacePtr surface);
     void DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& toCanvas, const LocalRect& rect,
@@ -160,6 +172,7 @@ private:
     bool _loggedBadPixels = false;
     bool _warming = false;
     static constexpr std::size_t kCacheFiles = 256;
+    static constexpr std::uintmax_t kCacheBytes = 64u << 20;
     std::filesystem::path _cacheFolder;
     std::vector<std::thread> _cacheWriters;
     bool _textLookupOnly = false;  // TextTexture finds, never makes

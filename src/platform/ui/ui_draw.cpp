@@ -8,6 +8,7 @@
 #include "platform/ui/draw_context.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 
 namespace platform {
@@ -29,7 +30,9 @@ Bounds CanvasBounds(const Affine& m, const LocalRect& r) {
     return b;
 }
 
-void DrawNode(Node& n, DrawContext& ctx, float parentAlpha, const Bounds* clip) {
+// screen: the canvas, when what lies wholly beside it is left out (it cannot show, and a
+// panel parked off screen would otherwise have its pictures made for the first frame).
+void DrawNode(Node& n, DrawContext& ctx, float parentAlpha, const Bounds* clip, const Bounds* screen) {
     if (!n.activeSelf() || n.isDestroying()) return;
     // Same rule as UiGroup::EffectiveAlpha, carried down instead of walked up per node.
     float local = 1;
@@ -47,9 +50,26 @@ void DrawNode(Node& n, DrawContext& ctx, float parentAlpha, const Bounds* clip) 
     }
     // A hidden node's children are still walked: one may ignore the groups above it.
     float alpha = ignoreParents ? local : parentAlpha * local;
-    if (!n.isInvisibleRoot() && alpha > 0 && (!clip || CanvasBounds(n.localToWorld(), n.rect()).Overlaps(*clip))) {
-        for (auto& c : n.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->isDestroying()) g->Draw(ctx, alpha);
+    if (!n.isInvisibleRoot() && alpha > 0) {
+        const bool bounded = clip || screen;
+        const Bounds b = bounded ? CanvasBounds(n.localToWorld(), n.rect()) : Bounds{};
+        if (!clip || b.Overlaps(*clip)) {
+            for (auto& c : n.components()) {
+                auto* g = dynamic_cast<Graphic*>(c.get());
+                if (!g || !g->enabled() || g->isDestroying()) continue;
+                if (screen) {
+                    // Pictures stay inside their rectangle; text may run past it, so it
+                    // is left out only when it is far off (half a canvas).
+                    Bounds s = *screen;
+                    if (dynamic_cast<Text*>(g)) {
+                        const float mx = (s.x1 - s.x0) / 2, my = (s.y1 - s.y0) / 2;
+                        s = {s.x0 - mx, s.y0 - my, s.x1 + mx, s.y1 + my};
+                    }
+                    if (!b.Overlaps(s)) continue;
+                }
+                g->Draw(ctx, alpha);
+            }
+        }
     }
     if (n.childCount() == 0) return;
     Bounds inner{};
@@ -63,13 +83,13 @@ void DrawNode(Node& n, DrawContext& ctx, float parentAlpha, const Bounds* clip) 
         childClip = &inner;
         ctx.PushClip(m, r);
     }
-    for (std::size_t i = 0; i < n.childCount(); ++i) DrawNode(*n.child(i), ctx, alpha, childClip);
+    for (std::size_t i = 0; i < n.childCount(); ++i) DrawNode(*n.child(i), ctx, alpha, childClip, screen);
     if (childClip != clip) ctx.PopClip();
 }
 
 }  // namespace
 
-void DrawUiTree(Node& root, DrawContext& context) { DrawNode(root, context, 1, nullptr); }
+void DrawUiTree(Node& root, DrawContext& context) { DrawNode(root, context, 1, nullptr, nullptr); }
 
 void CollectGraphics(Node& root, std::vector<Handle<Graphic>>& out) {
     if (root.isDestroying()) return;
@@ -79,8 +99,10 @@ void CollectGraphics(Node& root, std::vector<Handle<Graphic>>& out) {
 }
 
 void DrawUi(Engine& engine, DrawContext& context) {
-    DrawUiTree(engine.sceneRoot(), context);
-    DrawUiTree(engine.persistentRoot(), context);
+    const Vec2 canvas = engine.canvasSize();
+    const Bounds screen{0, 0, canvas.x, canvas.y};
+    DrawNode(engine.sceneRoot(), context, 1, nullptr, &screen);
+    DrawNode(engine.persistentRoot(), context, 1, nullptr, &screen);
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ class Graphic;
 class Engine;
 class Node;
 
-// The scene, then the nodes kept across scenes on top of it.
+// The scene, then the nodes kept across scenes on top of it; graphics wholly beside the
+// canvas (a panel parked off screen) are left out.
 void DrawUi(Engine& engine, DrawContext& context);
 void DrawUiTree(Node& root, DrawContext& context);
 // Every graphic below root in drawing order, switched on or not, hidden by a group or not:

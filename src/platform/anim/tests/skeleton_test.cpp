@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,4 +253,34 @@ TEST_F(SkeletonTest, ACopiedViewRebuildsItsOwnParts) {
     Run(0.25f);
     EXPECT_NEAR(copied->PartNode("body")->rotation(), 22.5f, 1e-3f);
     EXPECT_NEAR(view->PartNode("body")->rotation(), 56.25f, 1e-3f);  // the original plays on by itself: 0.625 s
+}
+
+TEST(PictureSizeTest, ReadsWidthAndHeightElseTheViewBox) {
+    TempAssets assets;
+    struct Case {
+        const char* svg;
+        std::optional<Vec2> size;
+    } cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20.5">)", Vec2{40, 20.5f}},
+        {"<svg\n  width = ' 12'\theight=\"7\"/>", Vec2{12, 7}},
+        {R"(<svg viewBox="-4 0 8 16">)", Vec2{8, 16}},
+        {R"(<svg viewBox='0,0 , 30,10' stroke-width="3">)", Vec2{30, 10}},
+        {R"(<svg width="40">)", std::nullopt},             // no height, no viewBox
+        {R"(<svg data-width="40" data-height="20">)", std::nullopt},  // not the attribute itself
+        {R"(<svg viewBox="0 0 8">)", std::nullopt},       // three numbers
+        {"no svg here", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        assets.Write("Sizes/p.svg", c.svg);
+        const auto size = PictureSize("Sizes/p");
+        ASSERT_EQ(size.has_value(), c.size.has_value()) << c.svg;
+        if (size) {
+            EXPECT_TRUE(size->x == c.size->x && size->y == c.size->y) << c.svg;
+        }
+    }
+    assets.Write("Sizes/q.png", Png(3, 9));
+    const auto png = PictureSize("Sizes/q");
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->x, 3);
+    EXPECT_EQ(png->y, 9);
 }

@@ -428,6 +428,22 @@ TEST_F(RenderTest, PicturesDrawTintedAndOnlyInsideTheirRectangle) {
     EXPECT_EQ(At(790, 650), (Rgb{0, 0, 0}));
 }
 
+// A picture wholly beside the canvas (a panel parked off screen) is not made until it comes
+// on; one reaching onto the canvas by a little is drawn.
+TEST_F(RenderTest, APictureBesideTheCanvasIsMadeOnlyWhenItComesOn) {
+    Node& root = engine.sceneRoot();
+    Node* parked = Place(root, "Parked", 2200, 100, 300, 300);
+    parked->AddComponent<Picture>()->path = "Pictures/badge";
+    Place(root, "Edge", -290, 600, 300, 300)->AddComponent<Picture>()->path = "Pictures/dot";
+    ASSERT_TRUE(Draw());
+    const auto made = module->context().stats().pictureRasterizations;
+    EXPECT_EQ(At(5, 750), (Rgb{0, 255, 0}));
+    parked->SetAnchoredPosition({100, 100});
+    ASSERT_TRUE(Draw());
+    EXPECT_GT(module->context().stats().pictureRasterizations, made);
+    EXPECT_EQ(At(250, 250), (Rgb{255, 128, 0}));
+}
+
 TEST_F(RenderTest, TextDrawsInsideItsRectangleAtItsAlignment) {
     Node& root = engine.sceneRoot();
     auto* left = Place(root, "Left", 100, 1500, 800, 200)->AddComponent<Label>();
@@ -795,16 +811,19 @@ TEST_F(RenderTest, ALargePictureIsKeptInThePictureCacheAndReadBack) {
     for (auto& e : std::filesystem::directory_iterator(cache.path())) files.push_back(e.path());
     ASSERT_EQ(files.size(), 1u);
     // The next run reads the file instead of rasterising: a file of other pixels shows.
-    SurfacePtr kept(IMG_Load(files[0].string().c_str()));
+    SurfacePtr kept = SdlDrawContext::ReadCachedPicture(files[0]);
     ASSERT_TRUE(kept);
     SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, kept->w, kept->h, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(green.get(), nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(green.get(), files[0].string().c_str()), 0);
+    ASSERT_TRUE(SdlDrawContext::WriteCachedPicture(green.get(), files[0]));
     EXPECT_EQ(DrawThroughCache(cache.path(), "Pictures/big"), (Rgb{0, 255, 0}));
-    // A file of the wrong size is not trusted.
+    // A file of the wrong width, or cut short, is not trusted.
     SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(small.get(), nullptr, SDL_MapRGBA(small->format, 0, 255, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(small.get(), files[0].string().c_str()), 0);
+    ASSERT_TRUE(SdlDrawContext::WriteCachedPicture(small.get(), files[0]));
+    EXPECT_EQ(DrawThroughCache(cache.path(), "Pictures/big"), (Rgb{255, 128, 0}));
+    ASSERT_TRUE(SdlDrawContext::WriteCachedPicture(green.get(), files[0]));
+    std::filesystem::resize_file(files[0], std::filesystem::file_size(files[0]) - 1);
     EXPECT_EQ(DrawThroughCache(cache.path(), "Pictures/big"), (Rgb{255, 128, 0}));
 }
 
