@@ -235,36 +235,46 @@ add(n, "Hard", attitude_level(n, "Ponselmu malu dilihat terus. Biarkan dia berse
 
 # DragAndSequence: the cat is stuck on the wardrobe and the house has no ladder, but the ular
 # tangga board on the floor has one: peeled off the board and leant on the wardrobe, it is
-# climbed rung by rung (SwitchSprites shows each step) up to the cat. Calling the scared cat
-# down is a wrong move; the ladder let go anywhere but the wardrobe springs back for free.
+# climbed rung by rung, one tap a rung (SwitchSprites shows each step), up to the cat. Calling
+# the scared cat down is a wrong move; the ladder let go anywhere but the wardrobe springs back
+# for free. "Tangga" is one node all through: the lying ladder is its child, and once that is
+# dropped the node moves to the wardrobe and shows the standing ladder, so it is found by the
+# same path before and after; a tap on the lying ladder only says it comes off the board.
 n = "Ular Tangga"
-climb = ["Sprites/ular-tangga-naik-%d" % k for k in (1, 2, 3)]
+climb = ["Sprites/ular-tangga-naik-%d" % k for k in range(1, 7)]
 lay = level(n, "DragAndSequence", {
-    "nextInstructionText": "Tangganya sudah berdiri. Ayo naik, pelan-pelan!", "casette": {"ref": "wardrobe"},
+    "nextInstructionText": "Tangganya sudah berdiri. Ayo naik, satu anak tangga sekali ketuk!",
+    "casette": {"ref": "wardrobe"},
     "casettes": {"ref": "climb"}, "pencil": {"ref": "ladder"},
     "_sequenceButtonList": [{"ref": "steps"}] * len(climb), "targetList": [{"ref": "ladder"}]}, [
     {"name": "Alas", "rect": {"anchors": "stretch"}, "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
     {"name": "Lemari", "id": "wardrobe", "tag": "Lemari", "rect": rect((200, 0), (560, 860)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-lemari"}}]},
-    {"name": "Tangga Berdiri", "id": "steps", "active": False, "rect": rect((200, 0), (560, 860)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-naik-0"}},
-        {"type": "Button", "fields": {"onClick": [call("game", "OnButtonClick")]}},
-        {"type": "SwitchSprites", "id": "climb", "fields": {"parent": {"ref": "game"}, "_spriteList": climb}}]},
     emoji("Kucing", "🙀", (325, 255), 160, node_id="catScared", on_click=[
-        call("cat", "ReportWrong"), call("meow", "SetActive", True)], extra=[piece(piece_id="cat")]),
-    still(emoji("Kucing Menunggu", "🙀", (325, 255), 160, node_id="catWaiting", active=False)),
+        call("cat", "ReportWrong"), call("meow", "SetActive", True), call("loose", "SetActive", False)],
+        extra=[piece(piece_id="cat")]),
     still(picture("Papan Ular Tangga", "Sprites/ular-tangga-papan", (-280, -470), (420, 420))),
     still(text("Nama Papan", "ULAR TANGGA", (-280, -225), (420, 60), font=36)),
-    {"name": "Tangga", "rect": rect((-280, -470), (120, 360), rotation=35), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-tangga"}},
-        {"type": "DragAndDropObject", "id": "ladder", "fields": {
-            "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Lemari",
-            "respondType": "Deactivate"}},
-        # Once it leans on the wardrobe the cat waits for you: it is no longer called down.
-        {"type": "SwitchPosition", "fields": {"OnEndEvent": [
-            call("catScared", "SetActive", False), call("catWaiting", "SetActive", True),
-            call("meow", "SetActive", False)]}}]},
     say("Meong", "Meong! Dia terlalu takut untuk lompat.", (0, 490), "meow", font=42),
+    say("Copot", "Eh, tangganya bisa dicopot dari papan, lho!", (0, 490), "loose", font=42),
+    # A tap on the lying ladder reaches this button (the standing ladder has its own).
+    {"name": "Tangga", "rect": rect((-280, -470), (120, 360)), "components": [
+        {"type": "Button", "fields": {"onClick": [call("loose", "SetActive", True), call("meow", "SetActive", False)]}},
+        {"type": "SwitchPosition", "id": "ladderHome", "fields": {"positionList": [[200, 0]]}}], "children": [
+        {"name": "Gambar", "rect": rect((0, 0), (120, 360), rotation=35), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-tangga"}},
+            {"type": "DragAndDropObject", "id": "ladder", "fields": {
+                "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Lemari",
+                "respondType": "Deactivate"}},
+            # Once it leans on the wardrobe the cat waits for you: it is no longer called down.
+            {"type": "SwitchPosition", "fields": {"OnEndEvent": [
+                call("ladderHome", "WhenActive"), call("catScared", "SetActive", False),
+                call("meow", "SetActive", False), call("loose", "SetActive", False)]}}]},
+        {"name": "Berdiri", "id": "steps", "active": False, "rect": rect((0, 0), (560, 860)), "components": [
+            {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-naik-0"}},
+            {"type": "Button", "fields": {"onClick": [call("game", "OnButtonClick")]}},
+            {"type": "SwitchSprites", "id": "climb", "fields": {"parent": {"ref": "game"}, "_spriteList": climb}}],
+         "children": [still(emoji("Kucing Menunggu", "🙀", (125, 255), 160))]}]},
 ], "Kucingmu naik ke atas lemari dan takut turun. Jemput dia!",
     "Kamu butuh sesuatu untuk naik. Coba lihat mainan yang tergelar di lantai.", "Easy")
 # The cat is part of the wardrobe for the drop: the ladder let go on it leans there too.
@@ -272,8 +282,9 @@ for node in lay["root"]["children"]:
     if node["name"] == "Kucing":
         node["tag"] = "Lemari"
 add(n, "Easy", (lay, ['drag %s to %s' % (at(n, "Tangga"), at(n, "Lemari")), "wait 0.3",
-                      "expect-active %s" % at(n, "Tangga Berdiri"), 'expect-no-log "Wrong Move"']
-                + [line for k in range(len(climb)) for line in ("wait 0.4", tap(at(n, "Tangga Berdiri")))],
+                      "expect-active %s" % at(n, "Tangga/Berdiri"), 'expect-no-log "Wrong Move"']
+                + [line for k in range(len(climb) - 1) for line in ("wait 0.4", tap(at(n, "Tangga")))]
+                + ["wait 0.4", 'expect-no-log "Level Clear"', tap(at(n, "Tangga"))],
                 [tap(at(n, "Kucing"))]))
 
 # DragAndDropManager: alone on the seesaw, your end stays down; weight on the far seat lifts
@@ -383,24 +394,40 @@ LEVELS[-1][2]["root"]["children"].append(still(emoji("Gacuk", "🪨", (70, -170)
 LEVELS[-1][2]["root"]["children"].append(still(emoji("Kaki", "👣", (330, -560), 150)))
 LEVELS[-1][4][:] = [tap(at(n, "Kotak 1")), tap(at(n, "Kotak 2")), tap(at(n, "Kotak 3"))]
 
-# LongPressButton: the biggest soap bubble comes from one long, slow blow: hold the ring. A
-# quick puff only makes tiny bubbles (no cost); popping the rival's bubble is cheating.
+# LongPressButton: the biggest soap bubble comes from one long, slow blow through the ring:
+# hold the wand, or hold your own puckered face (you blow): both fill the same bar and win the
+# same way. A quick puff only makes tiny bubbles (no cost); the soap bottle, tapped or dragged,
+# says it has enough soap (no cost); popping the rival's bubble is cheating.
 n = "Gelembung Sabun"
+LINES = ("tiny2", "cheat", "soap")
+
+
+def only(line):
+    """Shows one of the lines above the bubbles and hides the others."""
+    return [call(k, "SetActive", k == line) for k in LINES]
+
+
+puff = [call("tiny", "SetActive", True)] + only("tiny2")
+blown = [call("tiny", "SetActive", False), call("big", "SetActive", True)] + only(None)
+soap = only("soap")
+
+
+def blower(name, component_id):
+    return piece("LongPressButton", component_id, holdSeconds=2, progress={"ref": "grow"},
+                 OnShortPress=puff, OnHoldDone=blown)
+
+
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    still(emoji("Kamu", "😗", (-300, -380), 220)),
-    still(emoji("Botol Sabun", "🧴", (300, -400), 170)),
+    emoji("Kamu", "😗", (-300, -380), 220, hit=True, extra=[blower("Kamu", "blowFace")]),
+    emoji("Botol Sabun", "🧴", (300, -400), 170, on_click=soap,
+          extra=[piece("FlickObject", willClearLevel=False, minSpeed=1000000, flyDistance=0, OnSlowDrag=soap)]),
     still(emoji("Dodi", "😎", (330, 420), 170)),
-    emoji("Gelembung Dodi", "🫧", (130, 400), 190, on_click=[call("rival", "ReportWrong"), call("cheat", "SetActive", True),
-                                                            call("tiny", "SetActive", False), call("tiny2", "SetActive", False)],
-          extra=[piece(piece_id="rival")]),
+    emoji("Gelembung Dodi", "🫧", (130, 400), 190, on_click=[call("rival", "ReportWrong"), call("tiny", "SetActive", False)]
+          + only("cheat"), extra=[piece(piece_id="rival")]),
     {"name": "Cincin Tiup", "rect": rect((0, -20), (340, 476)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/gelembung-sabun-tongkat", "preserveAspect": True}},
-        piece("LongPressButton", "blow", holdSeconds=2, progress={"ref": "grow"},
-              OnShortPress=[call("tiny", "SetActive", True), call("tiny2", "SetActive", True),
-                            call("cheat", "SetActive", False)],
-              OnHoldDone=[call("tiny", "SetActive", False), call("tiny2", "SetActive", False), call("big", "SetActive", True),
-                          call("cheat", "SetActive", False)])]},
-    # The blow's strength: the bar fills while the wand is held and empties when let go too soon.
+        blower("Cincin Tiup", "blow")]},
+    # The blow's strength: the bar fills while the wand or the face is held and empties when let go too soon.
     {"name": "Tiupan", "rect": rect((0, -300), (440, 56)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/timer-bar-back", "raycastTarget": False}}], "children": [
         {"name": "Isi Tiupan", "rect": rect((0, 0), (416, 36)), "components": [
@@ -410,9 +437,12 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     still(emoji("Gelembung Raksasa", "🫧", (0, 120), 560, node_id="big", active=False)),
     say("Kecil", "Pfft! Cuma keluar gelembung kecil-kecil.", (0, -620), "tiny2"),
     say("Curang", "Eh, jangan dipecahin punya Dodi! Curang!", (0, -620), "cheat"),
+    say("Sabun", "Sabunnya sudah cukup, cincinnya sudah basah kok.", (0, -620), "soap"),
 ], "Lomba tiup gelembung! Bikin gelembung yang paling besar.",
-    "Gelembung besar tidak lahir dari tiupan yang buru-buru.", "Normal"),
-    [tap(at(n, "Cincin Tiup")), "wait 0.3", "expect-active %s" % at(n, "Gelembung Kecil"), 'expect-no-log "Wrong Move"',
+    "Tiup lewat cincinnya, pelan dan panjang. Gelembung besar tidak suka buru-buru.", "Normal"),
+    [tap(at(n, "Kamu")), "wait 0.3", "expect-active %s" % at(n, "Gelembung Kecil"), 'expect-no-log "Wrong Move"',
+     'drag %s to %s' % (at(n, "Botol Sabun"), at(n, "Cincin Tiup")), "wait 0.5",
+     "expect-active %s" % at(n, "Sabun"), 'expect-no-log "Wrong Move"',
      'long-press %s 2.3' % at(n, "Cincin Tiup"), "wait 0.2", "expect-active %s" % at(n, "Gelembung Raksasa")],
     [tap(at(n, "Gelembung Dodi"))]))
 
@@ -469,13 +499,13 @@ TWISTS = {
     "Alat Tulis": "the pencil lies on the ruler from 3 to 10: it is 7 cm, not 10",
     "Makan Kucing": "two of the four cats are a reflection in the mirror: 2 fish",
     "Ponsel Malu": "lay the phone face down so that it can hide",
-    "Ular Tangga": "no ladder in the house: peel the ladder off the ular tangga board, lean it on the wardrobe and climb to the scared cat; calling the cat down is wrong",
+    "Ular Tangga": "no ladder in the house: peel the ladder off the ular tangga board, lean it on the wardrobe and climb it one rung a tap to the scared cat; calling the cat down is wrong",
     "Jungkat-Jungkit": "alone on the seesaw: the heavy teddy on the far seat lifts you; the balloon is too light",
     "Tebak-tebakan": "a pun: the toy that always says yes is the yoyo (\"yo\" = iya)",
     "Layangan": "a kite climbs only into the wind: the flag flies right, so flick the runner left; running with the wind is wrong",
     "Permen Adik": "little brother faces you: the candy peeks from the fist on your left, his right hand",
     "Engklek": "hopscotch: hop the squares in order but skip the one the stone lies on",
-    "Gelembung Sabun": "a big soap bubble needs one long slow blow: hold the ring; a quick tap makes tiny bubbles",
+    "Gelembung Sabun": "a big soap bubble needs one long slow blow: hold the ring (or your own puckered face, the blower); a quick tap makes tiny bubbles, the soap bottle only says there is enough soap",
     "Tutup Mata": "closing your eyes while friends hide is laying the phone face down or leaving the game (the screen is your eyes); then find the three by what sticks out",
 }
 
