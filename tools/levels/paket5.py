@@ -383,12 +383,14 @@ add(n, "Normal", (level(n, "MoveObjects", {"minDistance": 200, "targetList": [{"
     call("pile", "SetActive", False), call("notBook", "SetActive", False), call("clean", "SetActive", True)]}, [
     box("Halaman Rumah", (0, 320), (1000, 300), "#8fd16a"),
     still(emoji("Rumah", "🏡", (-370, 370), 220)),
-    still(emoji("Sapu", "🧹", (-180, 270), 170)),
-    {"name": "Daun", "rect": rect((90, 290), (320, 200)), "components": [
+    # The broom rests against the pile and is part of the one dragged thing: a drag of the
+    # broom pushes the pile along with it, like a drag of the pile itself.
+    {"name": "Daun", "rect": rect((-10, 290), (540, 220)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         {"type": "DragObject", "id": "leaves", "fields": {"parent": {"ref": "game"}, "dragType": "Horizontal",
                                                          "isSendRespondBack": True}}],
-     "children": [still(text("Tumpukan", "🍂🍂🍂", (0, 0), (320, 200), font=90, bold=False, node_id="pile"))]},
+     "children": [emoji("Sapu", "🧹", (-175, -20), 170, hit=True),
+                  still(text("Tumpukan", "🍂🍂🍂", (100, 0), (320, 200), font=90, bold=False, node_id="pile"))]},
     say("Bukan Buku", "\"Itu halaman buku, Nak!\"", (0, 80), "notBook"),
     say("Bersih", "\"Nah, bersih! Sekarang kerjakan PR-mu.\"", (0, 80), "clean"),
     {"name": "Buku PR", "rect": rect((0, -270), (780, 440)), "components": [
@@ -406,7 +408,7 @@ add(n, "Normal", (level(n, "MoveObjects", {"minDistance": 200, "targetList": [{"
     still(emoji("Pensil", "✏️", (330, -130), 120)),
 ], "Ibu: \"Halamannya kotor! Bersihkan dulu, baru kerjakan PR.\"",
     "Kata \"halaman\" tidak selalu ada di dalam buku. Ibu menyuruhmu membersihkan sebelum mengerjakan PR.", "Normal"),
-    ["drag-by %s 380 0" % at(n, "Daun"), "wait 2"],
+    ["drag-by %s 380 0" % at(n, "Daun/Sapu"), "wait 2"],
     [tap(at(n, "Buku PR/Remah Penghapus"))]))
 
 # SequenceButtonsManager: digits sorted as words ("sesuai abjad"): DUA, EMPAT, LIMA, SATU, TIGA.
