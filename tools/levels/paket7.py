@@ -389,11 +389,20 @@ def scooter(name, node_id, pos, components, active=True):
     return node
 
 
-BUMP = [call("bump", "SetActive", True)]
+# One line at a time under the floor: each shows alone.
+LINES = ("stuck", "bump", "stop")
+
+
+def line(node_id):
+    return [call(i, "SetActive", i == node_id) for i in LINES]
+
+
+BUMP = line("bump")
 add(n, "VeryHard", (level(n, "DragAndDropManager", {
     "totalObject": 2, "targetList": [{"ref": "bike"}, {"ref": "fee"}], "FailedHandler": BUMP,
     "OnObjectDrop": [call("heldScooter", "SetActive", True), call("attendant", "SetActive", True),
-                     call("parked", "SetActive", False), call("beforeAttendant", "SetActive", False)]}, [
+                     call("parked", "SetActive", False), call("beforeAttendant", "SetActive", False),
+                     call("bump", "SetActive", False), call("laneText", "SetActive", False)]}, [
     # Ground everywhere but the stall's column: a drop there lands on nothing.
     {"name": "Alas", "rect": {"anchors": "stretch", "offsetMin": [200, 0], "offsetMax": [0, 0]},
      "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
@@ -402,20 +411,20 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {
     box("Lantai Parkir", (60, 135), (960, 20), "#8d9aaa"),
     {"name": "Jalur Keluar", "tag": "Jalur", "rect": rect(LANE, (360, 340)), "components": [
         {"type": "Image", "fields": {"color": "#dfe3ea"}}], "children": [
-        still(text("Tulisan", "jalur keluar", (0, -130), (340, 60), font=34, bold=False))]},
+        still(text("Tulisan", "jalur keluar", (0, -130), (340, 60), font=34, bold=False, node_id="laneText"))]},
     still(text("Arah Jalan", "ke jalan raya ➡", (330, 520), (400, 60), font=36, bold=False)),
     scooter("Motor", "parkedScooter", START, [
         drop_piece("bike", "Jalur", respondType="Deactivate"),
-        {"type": "Button", "fields": {"onClick": [call("stuck", "SetActive", True)]}}]),
+        {"type": "Button", "fields": {"onClick": line("stuck")}}]),
     # Backed out but unpaid: a drag springs back with his word, a tap gets the same.
     scooter("Motor Tertahan", "heldScooter", LANE, [
         piece("FlickObject", "held", willClearLevel=False, minSpeed=1000000, flyDistance=0,
-              OnSlowDrag=[call("stop", "SetActive", True)], OnWrongFlick=[call("stop", "SetActive", True)]),
-        {"type": "Button", "fields": {"onClick": [call("stop", "SetActive", True)]}}], active=False),
+              OnSlowDrag=line("stop"), OnWrongFlick=line("stop")),
+        {"type": "Button", "fields": {"onClick": line("stop")}}], active=False),
     {"name": "Masih Parkir", "id": "parked", "rect": rect((0, 0), (10, 10)), "children": [
-        say("Diam", "Motornya nggak jalan sendiri kalau cuma diketuk.", (0, -20), "stuck", font=44)]},
-    say("Nabrak", "Bruk! \"Aduh, lapak saya!\" kata penjual sayur.", (0, 60), "bump", font=44),
-    say("Tahan", "\"Eits, bayar dulu, Dik!\"", (0, -20), "stop", font=44),
+        say("Diam", "Diketuk doang, motornya nggak jalan.", (0, 40), "stuck", font=44)]},
+    say("Nabrak", "Bruk! \"Aduh, lapak saya!\"", (0, 40), "bump", font=44),
+    say("Tahan", "\"Eits, bayar dulu, Dik!\"", (0, 40), "stop", font=44),
     {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "active": False, "rect": rect((300, -200), (320, 340)),
      "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
         still(emoji("Orang", "👷", (0, 40), 220)),
