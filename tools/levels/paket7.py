@@ -370,7 +370,8 @@ add(n, "VeryHard", sequence_level(n, "Kata pedagang pasar: urutkan dari yang pal
 # DragAndDropManager: the scooter is parked nose-in against the vegetable stall, an empty lane
 # beside it. The scooter itself is the control: dragged back into the lane it rolls out of the
 # row, and only then does the parking attendant turn up, whistling, and stand in its way until
-# he is paid (the fee dragged to him): that drop wins. Dragged into the stall it bumps it (a
+# he is paid (the fee dragged to him). He walks in from off the screen (a MoveToPoints step);
+# paid, he takes one more step and walks off, which wins (the drops alone never reach the count). Dragged into the stall it bumps it (a
 # wrong move: the stall's column has no ground, so the drop lands on nothing) and the seller
 # cries out; let go anywhere else it springs back. Backed out but unpaid, a drag of it springs
 # back with his "bayar dulu". A tap on the parked scooter says it will not roll by itself;
@@ -399,8 +400,9 @@ def line(node_id):
 
 BUMP = line("bump")
 add(n, "VeryHard", (level(n, "DragAndDropManager", {
-    "totalObject": 2, "targetList": [{"ref": "bike"}, {"ref": "fee"}], "FailedHandler": BUMP,
-    "OnObjectDrop": [call("heldScooter", "SetActive", True), call("attendant", "SetActive", True),
+    "totalObject": 3, "targetList": [{"ref": "bike"}, {"ref": "fee"}, {"ref": "spare"}], "FailedHandler": BUMP,
+    "OnObjectDrop": [call("heldScooter", "SetActive", True), call("figure", "SetActive", True),
+                     call("walker", "MoveThisObject", True),
                      call("parked", "SetActive", False), call("beforeAttendant", "SetActive", False),
                      call("bump", "SetActive", False), call("laneText", "SetActive", False)]}, [
     # Ground everywhere but the stall's column: a drop there lands on nothing.
@@ -425,11 +427,18 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {
         say("Diam", "Diketuk doang, motornya nggak jalan.", (0, 40), "stuck", font=44)]},
     say("Nabrak", "Bruk! \"Aduh, lapak saya!\"", (0, 40), "bump", font=44),
     say("Tahan", "\"Eits, bayar dulu, Dik!\"", (0, 40), "stop", font=44),
-    {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "active": False, "rect": rect((300, -200), (320, 340)),
-     "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
+    # He waits off the screen's right edge and walks in once the scooter is out.
+    {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "rect": rect((720, -200), (320, 340)),
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "MoveToPoints", "id": "walker", "fields": {
+                        "parent": {"ref": "game"}, "speed": 0.8, "checkPointList": [0, -420], "moveType": "Horizontal"}}],
+     "children": [{"name": "Sosok", "id": "figure", "active": False, "rect": {"anchors": "stretch"}, "components": [
+         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}], "children": [
         still(emoji("Orang", "👷", (0, 40), 220)),
-        still(text("Priit", "Priiit! Terus, terus!", (0, -125), (310, 70), font=34))]},
+        still(text("Priit", "Priiit! Terus, terus!", (0, -125), (310, 70), font=34))]}]},
     draggable("Uang Parkir", "🪙", (-300, -200), drop_piece("fee", "Parkir", respondType="Deactivate"), 200),
+    # The count's third piece, never on screen: the drops never clear the level, his leaving does.
+    {"name": "Hitungan", "active": False, "rect": rect((0, 0), (10, 10)), "components": [drop_piece("spare", "Parkir")]},
     {"name": "Sebelum Parkir", "id": "beforeAttendant", "rect": rect((0, 0), (10, 10)), "children": [
         say("Bayar Siapa", "Bayar ke siapa? Belum ada orang.", (0, -520), "noOne", font=44)]},
     still(text("Tarif", "Parkir Rp 2.000", (-300, -340), (400, 70), font=40)),
@@ -437,12 +446,12 @@ add(n, "VeryHard", (level(n, "DragAndDropManager", {
     "Motornya menghadap lapak. Tukang parkir biasanya baru muncul saat motornya mulai keluar.", "VeryHard"),
     [tap(at(n, "Uang Parkir")), "wait 0.3", "expect-active %s" % at(n, "Sebelum Parkir/Bayar Siapa"),
      tap(at(n, "Motor")), "wait 0.5", "expect-active %s" % at(n, "Masih Parkir/Diam"),
-     "expect-inactive %s" % at(n, "Tukang Parkir"), 'expect-no-log "Wrong Move"',
-     "drag-by %s 200 -400" % at(n, "Motor"), "wait 0.5", "expect-inactive %s" % at(n, "Tukang Parkir"),
+     "expect-inactive %s" % at(n, "Motor Tertahan"), 'expect-no-log "Wrong Move"',
+     "drag-by %s 200 -400" % at(n, "Motor"), "wait 0.5", "expect-inactive %s" % at(n, "Motor Tertahan"),
      'expect-no-log "Wrong Move"',
-     "drag %s to %s" % (at(n, "Motor"), at(n, "Jalur Keluar")), "wait 0.6", "expect-active %s" % at(n, "Tukang Parkir"),
+     "drag %s to %s" % (at(n, "Motor"), at(n, "Jalur Keluar")), "wait 1.0", "expect-active %s" % at(n, "Motor Tertahan"),
      "drag-by %s 300 0" % at(n, "Motor Tertahan"), "wait 0.5", "expect-active %s" % at(n, "Tahan"),
-     'expect-no-log "Level Clear"', "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir")), "wait 0.8"],
+     'expect-no-log "Level Clear"', "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir")), "wait 1.2"],
     ["drag-by %s -250 0" % at(n, "Motor"), "wait 0.5", "expect-active %s" % at(n, "Nabrak")]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Uang Parkir":
