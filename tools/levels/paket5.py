@@ -375,7 +375,7 @@ add(n, "Normal", (level(n, "TapItAll", {"targetList": [{"ref": "n%d" % i} for i 
 
 # MoveObjects: "halaman" is a page and a yard. Ibu says to clean it first and do the homework
 # after, so it is not the homework's page: the yard's leaf pile swept off (dragged far enough to
-# the right, it slides away) wins. Wiping the eraser crumbs off the book's page is a wrong move.
+# the right, it slides away; or the broom, an InteractedDrag, let go on it) wins. Wiping the eraser crumbs off the book's page is a wrong move.
 n = "Halaman PR"
 NOT_BOOK = [call("crumbs", "ReportWrong"), call("notBook", "SetActive", True)]
 # The pushed pile slides on by itself (towards the yard's far side): it is swept up as it goes.
@@ -383,12 +383,22 @@ add(n, "Normal", (level(n, "MoveObjects", {"minDistance": 200, "targetList": [{"
     call("pile", "SetActive", False), call("notBook", "SetActive", False), call("clean", "SetActive", True)]}, [
     box("Halaman Rumah", (0, 320), (1000, 300), "#8fd16a"),
     still(emoji("Rumah", "🏡", (-370, 370), 220)),
-    still(emoji("Sapu", "🧹", (-180, 270), 170)),
-    {"name": "Daun", "rect": rect((90, 290), (320, 200)), "components": [
+    # The broom is dragged along the yard: let go on the pile (or past it, on the yard beyond)
+    # it sweeps the pile away, like a push of the pile itself; let go short of it, it springs back.
+    {"name": "Sisi Daun", "tag": "Daun", "rect": rect((290, 320), (500, 300)), "components": [
+        {"type": "Image", "fields": {"color": "#ffffff00"}}]},
+    {"name": "Daun", "id": "pileArea", "tag": "Daun", "rect": rect((90, 290), (320, 200)), "components": [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         {"type": "DragObject", "id": "leaves", "fields": {"parent": {"ref": "game"}, "dragType": "Horizontal",
                                                          "isSendRespondBack": True}}],
      "children": [still(text("Tumpukan", "🍂🍂🍂", (0, 0), (320, 200), font=90, bold=False, node_id="pile"))]},
+    emoji("Sapu", "🧹", (-180, 270), 170, hit=True, extra=[
+        {"type": "InteractedDrag", "fields": {
+            "parent": {"ref": "game"}, "dragType": "Horizontal", "isSendRespondBack": False, "moveTo": "X_Plus",
+            "dropAreaTag": "Daun",
+            "dropAreaGameObject": {"ref": "pileArea"},
+            "OnConditionMet": [call("pileArea", "SetActive", False), call("notBook", "SetActive", False),
+                               call("clean", "SetActive", True), call("game", "DelayedResultHandler")]}}]),
     say("Bukan Buku", "\"Itu halaman buku, Nak!\"", (0, 80), "notBook"),
     say("Bersih", "\"Nah, bersih! Sekarang kerjakan PR-mu.\"", (0, 80), "clean"),
     {"name": "Buku PR", "rect": rect((0, -270), (780, 440)), "components": [
@@ -552,7 +562,7 @@ TWISTS = {
     "Antre Kantin": "you are not in the queue yet: drag yourself to its back, then take the bakso at your turn; taking it first is cutting in",
     "PR Digigit Anjing": "the dog trades the homework for a bone; the broom is wrong",
     "Perpustakaan": "the librarian's SSSTTT is the loudest noise: silence her too",
-    "Halaman PR": "halaman is a page and a yard: Ibu wants it clean before the homework, so sweep the leaves off the yard (push them away); wiping the book's page is wrong",
+    "Halaman PR": "halaman is a page and a yard: Ibu wants it clean before the homework, so sweep the leaves off the yard (push the pile away, or drag the broom onto it); wiping the book's page is wrong",
     "Urut Abjad": "the digits 1-5 in the order of their names (DUA EMPAT LIMA SATU TIGA), not counting order",
     "Jadwal Besok": "double: no calendar on screen, the phone knows the day; and tomorrow's row, not today's (Selasa on a Monday)",
     "Upacara Bendera": "pull the rope down (short or long) and the flag goes up; carrying the flag is wrong",

@@ -367,75 +367,92 @@ add(n, "VeryHard", sequence_level(n, "Kata pedagang pasar: urutkan dari yang pal
                                   extra=[still(emoji("Pedagang", "🧑‍🦱", (-120, 480), 160)),
                                          still(emoji("Uang", "💵", (120, 480), 160))]))
 
-# MoveToPoints: the scooter is parked nose-in against the vegetable stall. Pushed from behind it
-# bumps the stall (a wrong move); pushed at its nose it rolls back out of the row, and only then
-# does the parking attendant turn up, whistling, and stand in its way until he is paid (the fee
-# dragged to him). Paid, the scooter faces the road and one more push sends it off, which wins.
-# Before he comes a tap on the coin asks whom to pay. The level counts two drops, one of them
-# never shown, so the fee itself never clears.
+# DragAndDropManager: the scooter is parked nose-in against the vegetable stall, an empty lane
+# beside it. The scooter itself is the control: dragged back into the lane it rolls out of the
+# row, and only then does the parking attendant turn up, whistling, and stand in its way until
+# he is paid (the fee dragged to him). He walks in from off the screen (a MoveToPoints step);
+# paid, he takes one more step and walks off, which wins (the drops alone never reach the count). Dragged into the stall it bumps it (a
+# wrong move: the stall's column has no ground, so the drop lands on nothing) and the seller
+# cries out; let go anywhere else it springs back. Backed out but unpaid, a drag of it springs
+# back with his "bayar dulu". A tap on the parked scooter says it will not roll by itself;
+# before he comes a tap on the coin asks whom to pay.
 n = "Tukang Parkir"
-START, STEP = (-170, 300), 200
+START, LANE = (-190, 300), (150, 300)
 
 
-def push_area(name, node_id, pivot, back, also=()):
-    """A clear touch area on one side of the scooter; the mover keeps it at its own place."""
-    return {"name": name, "id": node_id, "rect": dict(rect(START, (260, 320)), pivot=pivot), "components": [
-        {"type": "Image", "fields": {"color": "#ffffff00"}},
-        {"type": "Button", "fields": {"onClick": [call("mover", "MoveThisObject", back)] + list(also)}}]}
+def scooter(name, node_id, pos, components, active=True):
+    """The scooter as one control: a clear hit area the size of its picture."""
+    node = {"name": name, "id": node_id, "rect": rect(pos, (300, 300)),
+            "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}] + components,
+            "children": [still(text("Gambar", "🛵", (0, 0), (300, 300), font=230, bold=False))]}
+    if not active:
+        node["active"] = False
+    return node
 
 
-add(n, "VeryHard", (level(n, "DragAndDropManager", {"totalObject": 2, "targetList": [{"ref": "fee"}, {"ref": "spare"}],
-                                                    "OnObjectDrop": [call("unpaid", "SetActive", False),
-                                                                     call("paid", "SetActive", True),
-                                                                     call("noseIn", "SetActive", False),
-                                                                     call("toRoad", "SetActive", True)]}, [
-    backdrop(),
-    card("Lapak Sayur", (-440, 300), (200, 400), colour=CANVAS, kids=[
-        still(text("Sayur", "🥬\n🍅\n🥕", (0, 0), (180, 380), font=90, bold=False))]),
-    box("Lantai Parkir", (110, 135), (860, 20), "#8d9aaa"),
-    still(text("Arah Jalan", "ke jalan raya", (400, 85), (300, 60), font=36, bold=False)),
-    # Each side's area keeps clear of the scooter's middle: a tap there pushes it neither way.
-    push_area("Depan Motor", "nose", [1.15, 0.5], True, [call("attendant", "SetActive", True),
-                                                       call("parked", "SetActive", False),
-                                                       call("beforeAttendant", "SetActive", False),
-                                                       call("blocked", "SetActive", True)]),
-    push_area("Belakang Motor", "tail", [-0.15, 0.5], False, [call("bump", "SetActive", True)]),
-    {"name": "Motor", "rect": rect(START, (300, 300)), "components": [
-        {"type": "Image", "fields": {"color": "#ffffff00", "raycastTarget": False}},
-        {"type": "MoveToPoints", "id": "mover", "fields": {
-            "parent": {"ref": "game"}, "speed": 0.4, "checkPointList": [0, STEP], "moveType": "Horizontal",
-            "frontArea": {"ref": "tail"}, "backArea": {"ref": "nose"}}}], "children": [
-        still(text("Parkir Masuk", "🛵", (0, 0), (300, 300), font=230, bold=False, node_id="noseIn")),
-        dict(still(text("Menghadap Jalan", "🛵", (0, 0), (300, 300), font=230, bold=False, node_id="toRoad",
-                        active=False)), rect=dict(rect((0, 0), (300, 300)), scale=[-1, 1]))]},
+# One line at a time under the floor: each shows alone.
+LINES = ("stuck", "bump", "stop")
+
+
+def line(node_id):
+    return [call(i, "SetActive", i == node_id) for i in LINES]
+
+
+BUMP = line("bump")
+add(n, "VeryHard", (level(n, "DragAndDropManager", {
+    "totalObject": 3, "targetList": [{"ref": "bike"}, {"ref": "fee"}, {"ref": "spare"}], "FailedHandler": BUMP,
+    "OnObjectDrop": [call("heldScooter", "SetActive", True), call("figure", "SetActive", True),
+                     call("walker", "MoveThisObject", True),
+                     call("parked", "SetActive", False), call("beforeAttendant", "SetActive", False),
+                     call("bump", "SetActive", False), call("laneText", "SetActive", False)]}, [
+    # Ground everywhere but the stall's column: a drop there lands on nothing.
+    {"name": "Alas", "rect": {"anchors": "stretch", "offsetMin": [200, 0], "offsetMax": [0, 0]},
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
+    still(card("Lapak Sayur", (-440, 300), (200, 400), colour=CANVAS, kids=[
+        still(text("Sayur", "🥬\n🍅\n🥕", (0, 0), (180, 380), font=90, bold=False))])),
+    box("Lantai Parkir", (60, 135), (960, 20), "#8d9aaa"),
+    {"name": "Jalur Keluar", "tag": "Jalur", "rect": rect(LANE, (360, 340)), "components": [
+        {"type": "Image", "fields": {"color": "#dfe3ea"}}], "children": [
+        still(text("Tulisan", "jalur keluar", (0, -130), (340, 60), font=34, bold=False, node_id="laneText"))]},
+    still(text("Arah Jalan", "ke jalan raya ➡", (330, 520), (400, 60), font=36, bold=False)),
+    scooter("Motor", "parkedScooter", START, [
+        drop_piece("bike", "Jalur", respondType="Deactivate"),
+        {"type": "Button", "fields": {"onClick": line("stuck")}}]),
+    # Backed out but unpaid: a drag springs back with his word, a tap gets the same.
+    scooter("Motor Tertahan", "heldScooter", LANE, [
+        piece("FlickObject", "held", willClearLevel=False, minSpeed=1000000, flyDistance=0,
+              OnSlowDrag=line("stop"), OnWrongFlick=line("stop")),
+        {"type": "Button", "fields": {"onClick": line("stop")}}], active=False),
     {"name": "Masih Parkir", "id": "parked", "rect": rect((0, 0), (10, 10)), "children": [
-        say("Nabrak", "Bruk! Motornya cuma menabrak lapak.", (0, -20), "bump", font=44)]},
-    {"name": "Belum Bayar", "id": "unpaid", "rect": rect((0, 0), (10, 10)), "children": [
-        # Once he is there he stands in the scooter's way until the fee is his: a tap is no cost.
-        {"name": "Hadangan", "id": "blocked", "active": False, "rect": rect((0, 300), (1080, 420)), "components": [
-            {"type": "Image", "fields": {"color": "#ffffff00"}},
-            {"type": "Button", "fields": {"onClick": [call("stop", "SetActive", True)]}}]},
-        say("Tahan", "\"Eits, bayar dulu, Dik!\"", (0, -20), "stop", font=44)]},
-    {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "active": False, "rect": rect((300, -200), (320, 340)),
-     "components": [{"type": "Image", "fields": {"sprite": "Sprites/panel-inset"}}], "children": [
+        say("Diam", "Diketuk doang, motornya nggak jalan.", (0, 40), "stuck", font=44)]},
+    say("Nabrak", "Bruk! \"Aduh, lapak saya!\"", (0, 40), "bump", font=44),
+    say("Tahan", "\"Eits, bayar dulu, Dik!\"", (0, 40), "stop", font=44),
+    # He waits off the screen's right edge and walks in once the scooter is out.
+    {"name": "Tukang Parkir", "id": "attendant", "tag": "Parkir", "rect": rect((720, -200), (320, 340)),
+     "components": [{"type": "Image", "fields": {"color": "#ffffff00"}},
+                    {"type": "MoveToPoints", "id": "walker", "fields": {
+                        "parent": {"ref": "game"}, "speed": 0.8, "checkPointList": [0, -420], "moveType": "Horizontal"}}],
+     "children": [{"name": "Sosok", "id": "figure", "active": False, "rect": {"anchors": "stretch"}, "components": [
+         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "raycastTarget": False}}], "children": [
         still(emoji("Orang", "👷", (0, 40), 220)),
-        still(text("Priit", "Priiit! Terus, terus!", (0, -125), (310, 70), font=34))]},
+        still(text("Priit", "Priiit! Terus, terus!", (0, -125), (310, 70), font=34))]}]},
     draggable("Uang Parkir", "🪙", (-300, -200), drop_piece("fee", "Parkir", respondType="Deactivate"), 200),
-    # The count's second piece, never on screen.
+    # The count's third piece, never on screen: the drops never clear the level, his leaving does.
     {"name": "Hitungan", "active": False, "rect": rect((0, 0), (10, 10)), "components": [drop_piece("spare", "Parkir")]},
     {"name": "Sebelum Parkir", "id": "beforeAttendant", "rect": rect((0, 0), (10, 10)), "children": [
         say("Bayar Siapa", "Bayar ke siapa? Belum ada orang.", (0, -520), "noOne", font=44)]},
     still(text("Tarif", "Parkir Rp 2.000", (-300, -340), (400, 70), font=40)),
-    say("Lunas", "\"Makasih, Dik! Hati-hati di jalan!\"", (0, -520), "paid"),
 ], "Belanja selesai! Bayar tukang parkirnya, lalu pulang.",
-    "Lihat ke mana motornya menghadap. Tukang parkir biasanya baru muncul saat motornya mulai keluar.", "VeryHard"),
+    "Motornya menghadap lapak. Tukang parkir biasanya baru muncul saat motornya mulai keluar.", "VeryHard"),
     [tap(at(n, "Uang Parkir")), "wait 0.3", "expect-active %s" % at(n, "Sebelum Parkir/Bayar Siapa"),
-     tap(at(n, "Motor")), "wait 0.5", "expect-inactive %s" % at(n, "Tukang Parkir"),
-     'expect-no-log "Wrong Move"', tap(at(n, "Depan Motor")), "wait 0.6", "expect-active %s" % at(n, "Tukang Parkir"),
-     tap(at(n, "Belum Bayar/Hadangan")), "wait 0.3", "expect-active %s" % at(n, "Belum Bayar/Tahan"),
-     'expect-no-log "Level Clear"', "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir")), "wait 0.3",
-     "expect-active %s" % at(n, "Lunas"), 'expect-no-log "Level Clear"', tap(at(n, "Depan Motor")), "wait 0.8"],
-    [tap(at(n, "Belakang Motor")), "wait 0.5", "expect-active %s" % at(n, "Masih Parkir/Nabrak")]))
+     tap(at(n, "Motor")), "wait 0.5", "expect-active %s" % at(n, "Masih Parkir/Diam"),
+     "expect-inactive %s" % at(n, "Motor Tertahan"), 'expect-no-log "Wrong Move"',
+     "drag-by %s 200 -400" % at(n, "Motor"), "wait 0.5", "expect-inactive %s" % at(n, "Motor Tertahan"),
+     'expect-no-log "Wrong Move"',
+     "drag %s to %s" % (at(n, "Motor"), at(n, "Jalur Keluar")), "wait 1.0", "expect-active %s" % at(n, "Motor Tertahan"),
+     "drag-by %s 300 0" % at(n, "Motor Tertahan"), "wait 0.5", "expect-active %s" % at(n, "Tahan"),
+     'expect-no-log "Level Clear"', "drag %s to %s" % (at(n, "Uang Parkir"), at(n, "Tukang Parkir")), "wait 1.2"],
+    ["drag-by %s -250 0" % at(n, "Motor"), "wait 0.5", "expect-active %s" % at(n, "Nabrak")]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Uang Parkir":
         node["components"].insert(1, {"type": "Button", "fields": {"onClick": [call("noOne", "SetActive", True)]}})
@@ -535,7 +552,7 @@ TWISTS = {
     "Alpukat Matang": "ripeness is felt, not seen: hold each avocado until the soft one gives; cutting one is wrong",
     "Angkot Penuh": "shake the phone: the angkot wobbles and the passengers squeeze up for one more",
     "Gopek Ceban": "market money slang from the cheapest: gopek, seceng, goceng, ceban, goban",
-    "Tukang Parkir": "the scooter is parked nose-in: push it back out from its nose (pushing it forward bumps the stall); only then does the attendant turn up and block the way: pay him, then ride off",
+    "Tukang Parkir": "the scooter is parked nose-in: drag it back out into the lane (dragged into the stall it bumps it); only then does the attendant turn up and block the way until he is paid",
     "Jeruk Tumpuk": "the big orange is at the bottom: unstack from the top down to reach it; grabbing it (or any held orange) tumbles the pile",
     "Ikan Segar": "ice keeps the fish fresh; perfume only hides the smell",
     "Ikan Setengah": "one kilo plus half the fish: the other half is the kilo, so 2 kg",
