@@ -368,13 +368,14 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("LongPressButton", "rod", holdSeconds=1.5, progress={"ref": "wait"}, willClearLevel=False,
               OnShortPress=[call("soon", "SetActive", True), call("idle", "SetActive", False),
-                            call("tug", "SetActive", False)],
+                            call("tug", "SetActive", False), call("quietNode", "SetActive", True)],
               OnHoldDone=[call("soon", "SetActive", False), call("idle", "SetActive", False),
                           call("tug", "SetActive", False), call("caught", "SetActive", True),
                           call("game", "DelayedResultHandler"),
                           call("fishNode", "SetActive", False), call("quietNode", "SetActive", False)]),
         # The rod's view: it dips as the hold begins, and a hold is the player at it, so the
-        # idle line goes and its timer stops (it never shows beside the catch).
+        # idle line goes and its timer waits until the rod is let go too soon (it never shows
+        # during a hold or beside the catch).
         {"type": "RotateObject", "fields": {"angle": -10, "speed": 0.25, "WhenActiveEvent": [
             call("idle", "SetActive", False), call("quietNode", "SetActive", False)]}},
         {"type": "InteractedDrag", "fields": {"parent": {"ref": "game"}, "dragType": "None", "dropAreaTag": "Kali",
