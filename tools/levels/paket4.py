@@ -406,9 +406,13 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     say("Dapat", "Kena! Dapat satu buat makan malam. 🐟", (0, -650), "caught", font=42),
 ], "Nenek minta ikan buat makan malam. Pancing satu dari kali!",
     "Pemancing yang sabar tidak buru-buru mengangkat jorannya. Pegang terus, jangan dilepas dulu.", "Normal"),
-    [tap(at(n, "Pancing")), "wait 0.3", "expect-active %s" % at(n, "Terlalu Cepat"), 'expect-no-log "Wrong Move"',
-     "wait 4", "expect-active %s" % at(n, "Sepi"),
-     "long-press %s 1.8" % at(n, "Pancing"), "expect-active %s" % at(n, "Dapat"), WAIT_DELAYED],
+    # The idle line first (its timer runs from the level's start, which in a campaign run may
+    # come before this script does), then a tap too soon, then the hold.
+    ["wait 4.5", "expect-active %s" % at(n, "Sepi"),
+     tap(at(n, "Pancing")), "wait 0.3", "expect-active %s" % at(n, "Terlalu Cepat"),
+     "expect-inactive %s" % at(n, "Sepi"), 'expect-no-log "Wrong Move"',
+     "long-press %s 1.8" % at(n, "Pancing"), "expect-active %s" % at(n, "Dapat"),
+     "expect-inactive %s" % at(n, "Sepi"), WAIT_DELAYED],
     [tap(at(n, "Ikan Dekat"))]))
 
 # RuleSwitch: the mango that fell into Grandma's yard is picked up, then the neighbour shouts
