@@ -368,12 +368,16 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
         {"type": "Image", "fields": {"color": "#ffffff00"}},
         piece("LongPressButton", "rod", holdSeconds=1.5, progress={"ref": "wait"}, willClearLevel=False,
               OnShortPress=[call("soon", "SetActive", True), call("idle", "SetActive", False),
-                            call("tug", "SetActive", False)],
+                            call("tug", "SetActive", False), call("quietNode", "SetActive", True)],
               OnHoldDone=[call("soon", "SetActive", False), call("idle", "SetActive", False),
                           call("tug", "SetActive", False), call("caught", "SetActive", True),
                           call("game", "DelayedResultHandler"),
-                          call("fishNode", "SetActive", False)]),
-        {"type": "RotateObject", "fields": {"angle": -10, "speed": 0.25}},
+                          call("fishNode", "SetActive", False), call("quietNode", "SetActive", False)]),
+        # The rod's view: it dips as the hold begins, and a hold is the player at it, so the
+        # idle line goes and its timer waits until the rod is let go too soon (it never shows
+        # during a hold or beside the catch).
+        {"type": "RotateObject", "fields": {"angle": -10, "speed": 0.25, "WhenActiveEvent": [
+            call("idle", "SetActive", False), call("quietNode", "SetActive", False)]}},
         {"type": "InteractedDrag", "fields": {"parent": {"ref": "game"}, "dragType": "None", "dropAreaTag": "Kali",
                                               "OnConditionMet": [call("tug", "SetActive", True),
                                                                  call("soon", "SetActive", False),
@@ -390,7 +394,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
                   emoji("Pelampung", "🔴", (142, -178), 100, hit=True)]},
     ground(box("Tepi Kali", (0, -560), (1080, 500), "#9ccf6a")),
     still(emoji("Nenek", "👵", (-330, -480), 200)),
-    {"name": "Waktu", "rect": rect((0, 0), (10, 10)), "components": [
+    {"name": "Waktu", "id": "quietNode", "rect": rect((0, 0), (10, 10)), "components": [
         piece("WaitingComponent", "quiet", duration=4, isNeedToResetTimer=False,
               WhenTimeUpEvent=[call("idle", "SetActive", True), call("soon", "SetActive", False),
                                call("tug", "SetActive", False)])]},
@@ -402,48 +406,65 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     say("Dapat", "Kena! Dapat satu buat makan malam. 🐟", (0, -650), "caught", font=42),
 ], "Nenek minta ikan buat makan malam. Pancing satu dari kali!",
     "Pemancing yang sabar tidak buru-buru mengangkat jorannya. Pegang terus, jangan dilepas dulu.", "Normal"),
-    [tap(at(n, "Pancing")), "wait 0.3", "expect-active %s" % at(n, "Terlalu Cepat"), 'expect-no-log "Wrong Move"',
-     "wait 4", "expect-active %s" % at(n, "Sepi"),
-     "long-press %s 1.8" % at(n, "Pancing"), "expect-active %s" % at(n, "Dapat"), WAIT_DELAYED],
+    # The idle line first (its timer runs from the level's start, which in a campaign run may
+    # come before this script does), then a tap too soon, then the hold.
+    ["wait 4.5", "expect-active %s" % at(n, "Sepi"),
+     tap(at(n, "Pancing")), "wait 0.3", "expect-active %s" % at(n, "Terlalu Cepat"),
+     "expect-inactive %s" % at(n, "Sepi"), 'expect-no-log "Wrong Move"',
+     "long-press %s 1.8" % at(n, "Pancing"), "expect-active %s" % at(n, "Dapat"),
+     "expect-inactive %s" % at(n, "Sepi"), WAIT_DELAYED],
     [tap(at(n, "Ikan Dekat"))]))
 
 # RuleSwitch: the mango that fell into Grandma's yard is picked up, then the neighbour shouts
 # over the fence that it is his: the instruction changes; hand it back (drag the mango to him, or
-# tap him while holding it); eating it (a tap on the mango in your hand) is wrong.
+# tap him once he claims it); eating it (a tap on the mango once it is yours to hold) is wrong.
+# The mango and Pak Darto are one node each the whole level: the switch only wakes their buttons
+# (and lets Pak Darto take the drop), so the same "drag the mango to Pak Darto" works throughout.
 n = "Mangga Tetangga"
-give = [call("thanks", "SetActive", True), call("shout", "SetActive", False), call("inHand", "SetActive", False),
-        call("game", "DelayedResultHandler")]
+give = [call("thanks", "SetActive", True), call("shout", "SetActive", False), call("ate", "SetActive", False),
+        call("mango", "SetActive", False), call("game", "DelayedResultHandler")]
+
+
+def asleep(node, button_id):
+    """The node's button is off until the rules change (and not greyed while off)."""
+    btn = node["components"][1]
+    btn["id"] = button_id
+    btn["fields"].update(interactable=False, disabledColor="#ffffff")
+    return node
+
+
 add(n, "Normal", (level(n, "LevelParent", {}, [
     {"name": "Aturan", "rect": rect((0, 0), (10, 10)), "components": [
         {"type": "RuleSwitch", "id": "rules", "fields": {
             "parent": {"ref": "game"},
             "newInstruction": "\"Heh, itu manggaku!\" kata Pak Darto. Gimana, nih?",
             "newHint": "Mangga di tanganmu bukan punyamu. Yang punya pohon menunggu di balik pagar, dan Nenek pasti malu kalau cucunya makan mangga orang.",
-            "firstRules": [{"ref": "ground"}, {"ref": "darto0"}],
-            "secondRules": [{"ref": "inHand"}, {"ref": "darto"}, {"ref": "shout"}]}}]},
+            "firstRules": [], "secondRules": [{"ref": "shout"}],
+            "OnRulesChanged": [call("mangoBtn", "SetInteractable", True), call("dartoBtn", "SetInteractable", True),
+                               call("dartoFace", "SetRaycastTarget", True), call("dartoFace", "SetText", "😠")]}}]},
     box("Pagar", (200, 200), (30, 700), "#8b5a2b"),
     still(emoji("Pohon Mangga", "🌳", (400, 360), 320)),
-    still(emoji("Pak Darto Diam", "👨", (420, 60), 240, node_id="darto0")),
-    emoji("Pak Darto", "👨", (420, 60), 240, node_id="darto", active=False, on_click=give),
+    asleep(emoji("Pak Darto", "👨", (420, 60), 240, text_id="dartoFace", on_click=give), "dartoBtn"),
     say("Teriak", "\"Balikin, ya!\"", (400, -120), "shout", width=380, font=42),
-    emoji("Mangga", "🥭", (-20, -160), 220, node_id="ground", on_click=[call("rules", "RaiseViewActive")]),
-    emoji("Mangga di Tangan", "🥭", (-300, -480), 200, node_id="inHand", active=False,
-          on_click=[call("rules", "ReportWrong"), call("ate", "SetActive", True)], extra=[
-              {"type": "InteractedDrag", "fields": {"parent": {"ref": "game"}, "dragType": "Free",
-                                                    "dropAreaTag": "Pak Darto", "dropAreaGameObject": {"ref": "darto"},
-                                                    "OnConditionMet": give}}]),
-    still(emoji("Kamu", "🧒", (-340, -300), 200)),
     still(emoji("Rumah Nenek", "🏡", (-320, 380), 260)),
+    still(emoji("Kamu", "🧒", (-300, -330), 220)),
+    asleep(emoji("Mangga", "🥭", (-80, -200), 220, node_id="mango",
+                 on_click=[call("rules", "ReportWrong"), call("ate", "SetActive", True)], extra=[
+                     {"type": "InteractedDrag", "fields": {"parent": {"ref": "game"}, "dragType": "Free",
+                                                           "dropAreaTag": "Pak Darto",
+                                                           "OnConditionMet": give}}]), "mangoBtn"),
     say("Dimakan", "Nyam... eh, Pak Darto melotot!", (0, -640), "ate"),
     say("Makasih", "\"Makasih, jujur banget kamu! Nih, satu buat Nenek.\"", (0, -640), "thanks", font=40),
 ], "Ada mangga jatuh di halaman Nenek. Ambil, yuk!", "Ambil saja dulu, nanti lihat apa yang terjadi.", "Normal"),
     [tap(at(n, "Mangga")),
      'expect-text %s "\\"Heh, itu manggaku!\\" kata Pak Darto. Gimana, nih?"' % at(n, "Instruction"),
-     tap(at(n, "Pak Darto")), WAIT_DELAYED],
-    [tap(at(n, "Mangga")), tap(at(n, "Mangga di Tangan"))]))
+     'expect-no-log "Wrong Move"',
+     "drag %s to %s" % (at(n, "Mangga"), at(n, "Pak Darto")), "expect-active %s" % at(n, "Makasih"), WAIT_DELAYED],
+    [tap(at(n, "Mangga")), tap(at(n, "Mangga"))]))
 for node in LEVELS[-1][2]["root"]["children"]:
     if node["name"] == "Pak Darto":  # where the mango is handed back
         node["tag"] = "Pak Darto"
+        node["components"][0]["fields"]["raycastTarget"] = False  # takes no drop before he claims it
 
 # LevelParent: "ilmu padi": the fuller the stalk, the lower it bows, so the stalk Pak Tani calls
 # arrogant (sombong) is the one with its head held highest: tall, upright and empty. The humble
@@ -501,9 +522,10 @@ n = "Kambing Hitam"
 goat_gap = 250  # how far beside the grass the goat keeps (the twin's distance, read at the start)
 add(n, "Normal", (level(n, "DragAndDropManager", {"targetList": [{"ref": "grass"}]}, [
     backdrop(),
-    {"name": "Kandang", "id": "pen", "rect": rect((0, 190), (760, 560)), "components": [
+    {"name": "Kandang", "id": "pen", "tag": "Kandang Tutup", "rect": rect((0, 190), (760, 560)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": "#e9d3a6"}},
-        {"type": "Button", "fields": {"onClick": [call("gate", "SetActive", False), call("gateOpen", "SetActive", True)]}},
+        {"type": "Button", "fields": {"onClick": [call("gate", "SetActive", False), call("gateOpen", "SetActive", True),
+                                                  call("gateShut", "SetActive", False)]}},
         {"type": "KulkasChangeTag", "fields": {"button_kulkas": {"ref": "pen"}}}], "children": [
         still(emoji("Jerami", "🌾", (-250, -170), 150)),
         still(emoji("Jerami 2", "🌾", (250, -170), 150)),
@@ -523,15 +545,25 @@ add(n, "Normal", (level(n, "DragAndDropManager", {"targetList": [{"ref": "grass"
         {"type": "DragAndDropObject", "id": "grass", "fields": {
             "parent": {"ref": "game"}, "dragAndDropManager": {"ref": "game"}, "objectiveCompleteTag": "Drop Area"}},
         {"type": "DualDragObject", "fields": {"parent": {"ref": "game"}, "position": "RightSide",
-                                              "twinObject": {"ref": "goatFollow"}}}],
+                                              "twinObject": {"ref": "goatFollow"}}},
+        # Grass let go on the pen while it is shut is answered, at no cost (once: the line stays
+        # until the gate opens; the open pen is tagged "Drop Area" and no longer meets it).
+        {"type": "InteractedDrag", "fields": {"parent": {"ref": "game"}, "dragType": "None",
+                                              "dropAreaTag": "Kandang Tutup",
+                                              "OnConditionMet": [call("gateShut", "SetActive", True),
+                                                                 call("gateOpen", "SetActive", False)]}}],
      "children": [still(text("Gambar Rumput", "🌿", (0, 0), (200, 200), font=150, bold=False))]},
     still(emoji("Nenek", "👵", (380, -430), 200)),
     say("Kata Kambing", "\"Mbeee! Kenapa sih tiap ada yang salah, aku terus yang disalahin?\"", (0, -190), None,
         active=True, font=38),
     say("Pintu Terbuka", "Kriet... pintu kandangnya terbuka.", (0, -650), "gateOpen", font=42),
+    say("Pintu Tertutup", "Pintunya masih tertutup. Rumputnya nyangkut di palang.", (0, -650), "gateShut", font=42),
 ], "Kambing hitam Nenek kabur dari kandang. Masukkan lagi, yuk!",
     "Kambing itu keras kepala, ditarik malah ngotot. Tapi perutnya gampang dirayu.", "Normal"),
-    [tap(at(n, "Kandang")), "expect-inactive %s" % at(n, "Kandang/Pintu Kandang"),
+    ["drag %s to %s" % (at(n, "Rumput"), at(n, "Kandang")), "expect-active %s" % at(n, "Pintu Tertutup"),
+     'expect-no-log "Wrong Move"',
+     tap(at(n, "Kandang")), "expect-inactive %s" % at(n, "Kandang/Pintu Kandang"),
+     "expect-inactive %s" % at(n, "Pintu Tertutup"),
      "drag %s to %s" % (at(n, "Rumput"), at(n, "Kandang")), 'expect-no-log "Wrong Move"', WAIT_DELAYED],
     [tap(at(n, "Kandang")), "drag %s to %s" % (at(n, "Kambing"), at(n, "Kandang"))]))
 
