@@ -1,4 +1,4 @@
-"""Paket 5: a school day — the angkot there, the flag ceremony, the classroom, homework, the
+"""Paket 5 (Sekolah): a school day — the angkot there, the flag ceremony, the classroom, homework, the
 computer lab, the canteen at break time, exams, the library, the report card."""
 from families import FAMILIES
 from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at

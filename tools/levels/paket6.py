@@ -1,4 +1,4 @@
-"""Paket 6: the kitchen at home — cooking with Ibu, the rice cooker, the fridge, the stove and
+"""Paket 6 (Dapur): the kitchen at home — cooking with Ibu, the rice cooker, the fridge, the stove and
 its gas tank, spices and sambal, kerupuk, breakfast, the recipe book, and the cat that steals
 fish."""
 from families import FAMILIES

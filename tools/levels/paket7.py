@@ -1,4 +1,4 @@
-"""Paket 7: the traditional market — haggling, the scales, the fruit and vegetable stalls, the
+"""Paket 7 (Pasar): the traditional market — haggling, the scales, the fruit and vegetable stalls, the
 fish seller, change in coins, the plastic bags, the parking attendant, the becak and the
 angkot outside, the busy crowd, the chicken seller, the sembako shop."""
 from families import FAMILIES
