@@ -250,9 +250,6 @@ lay = level(n, "DragAndSequence", {
     {"name": "Alas", "rect": {"anchors": "stretch"}, "components": [{"type": "Image", "fields": {"color": "#ffffff00"}}]},
     {"name": "Lemari", "id": "wardrobe", "tag": "Lemari", "rect": rect((200, 0), (560, 860)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-lemari"}}]},
-    emoji("Kucing", "🙀", (325, 255), 160, node_id="catScared", on_click=[
-        call("cat", "ReportWrong"), call("meow", "SetActive", True), call("loose", "SetActive", False)],
-        extra=[piece(piece_id="cat")]),
     still(picture("Papan Ular Tangga", "Sprites/ular-tangga-papan", (-280, -470), (420, 420))),
     still(text("Nama Papan", "ULAR TANGGA", (-280, -225), (420, 60), font=36)),
     say("Meong", "Meong! Dia terlalu takut untuk lompat.", (0, 490), "meow", font=42),
@@ -268,13 +265,21 @@ lay = level(n, "DragAndSequence", {
                 "respondType": "Deactivate"}},
             # Once it leans on the wardrobe the cat waits for you: it is no longer called down.
             {"type": "SwitchPosition", "fields": {"OnEndEvent": [
-                call("ladderHome", "WhenActive"), call("catScared", "SetActive", False),
+                call("ladderHome", "WhenActive"), call("callCat", "SetActive", False),
                 call("meow", "SetActive", False), call("loose", "SetActive", False)]}}]},
         {"name": "Berdiri", "id": "steps", "active": False, "rect": rect((0, 0), (560, 860)), "components": [
             {"type": "Image", "fields": {"sprite": "Sprites/ular-tangga-naik-0"}},
             {"type": "Button", "fields": {"onClick": [call("game", "OnButtonClick")]}},
-            {"type": "SwitchSprites", "id": "climb", "fields": {"parent": {"ref": "game"}, "_spriteList": climb}}],
-         "children": [still(emoji("Kucing Menunggu", "🙀", (125, 255), 160))]}]},
+            {"type": "SwitchSprites", "id": "climb", "fields": {"parent": {"ref": "game"}, "_spriteList": climb}}]}]},
+    # The cat stays drawn (and its node active) over the wardrobe all level long. Before the ladder
+    # stands, its "Panggil" layer calls it down (a wrong move); after, that layer is gone and a tap
+    # on the cat falls through to the standing ladder below it (one more rung).
+    dict(still(emoji("Kucing", "🙀", (325, 255), 160)), children=[
+        {"name": "Panggil", "id": "callCat", "tag": "Lemari", "rect": rect((0, 0), (160, 160)), "components": [
+            {"type": "Image", "fields": {"color": "#ffffff00"}},
+            {"type": "Button", "fields": {"onClick": [
+                call("cat", "ReportWrong"), call("meow", "SetActive", True), call("loose", "SetActive", False)]}},
+            piece(piece_id="cat")]}]),
 ], "Kucingmu naik ke atas lemari dan takut turun. Jemput dia!",
     "Kamu butuh sesuatu untuk naik. Coba lihat mainan yang tergelar di lantai.", "Easy")
 # The cat is part of the wardrobe for the drop: the ladder let go on it leans there too.
@@ -282,7 +287,8 @@ for node in lay["root"]["children"]:
     if node["name"] == "Kucing":
         node["tag"] = "Lemari"
 add(n, "Easy", (lay, ['drag %s to %s' % (at(n, "Tangga"), at(n, "Lemari")), "wait 0.3",
-                      "expect-active %s" % at(n, "Tangga/Berdiri"), 'expect-no-log "Wrong Move"']
+                      "expect-active %s" % at(n, "Tangga/Berdiri"), "expect-active %s" % at(n, "Kucing"),
+                      'expect-no-log "Wrong Move"']
                 + [line for k in range(len(climb) - 1) for line in ("wait 0.4", tap(at(n, "Tangga")))]
                 + ["wait 0.4", 'expect-no-log "Level Clear"', tap(at(n, "Tangga"))],
                 [tap(at(n, "Kucing"))]))
@@ -394,12 +400,15 @@ LEVELS[-1][2]["root"]["children"].append(still(emoji("Gacuk", "🪨", (70, -170)
 LEVELS[-1][2]["root"]["children"].append(still(emoji("Kaki", "👣", (330, -560), 150)))
 LEVELS[-1][4][:] = [tap(at(n, "Kotak 1")), tap(at(n, "Kotak 2")), tap(at(n, "Kotak 3"))]
 
-# LongPressButton: the biggest soap bubble comes from one long, slow blow through the ring:
-# hold the wand, or hold your own puckered face (you blow): both fill the same bar and win the
-# same way. A quick puff only makes tiny bubbles (no cost); the soap bottle, tapped or dragged,
-# says it has enough soap (no cost); popping the rival's bubble is cheating.
+# LongPressButton + FlickObject: a giant soap bubble is not blown. Blowing, by holding your own
+# puckered face or the wand still, short or long, only ever makes small bubbles (no cost); as the
+# bubble sellers in the park do, the giant one comes from waving the wand slowly through the air
+# (a slow drag of the wand), and it floats there a moment before the level clears. Waved fast, the
+# bubble pops (no cost, try again); the soap bottle says there is enough soap; popping Dodi's bubble
+# is cheating (the wrong move). The flick piece is aimed left with no tolerance, so any fast wave is
+# its "wrong way" answer, which springs the wand back and can be tried again.
 n = "Gelembung Sabun"
-LINES = ("tiny2", "cheat", "soap")
+LINES = ("tiny2", "long", "pop", "cheat", "soap", "wow")
 
 
 def only(line):
@@ -407,43 +416,50 @@ def only(line):
     return [call(k, "SetActive", k == line) for k in LINES]
 
 
-puff = [call("tiny", "SetActive", True)] + only("tiny2")
-blown = [call("tiny", "SetActive", False), call("big", "SetActive", True)] + only(None)
+small = [call("tiny", "SetActive", True), call("big", "SetActive", False)]
+puff = small + only("tiny2")
+blown_long = small + only("long")
+popped = [call("tiny", "SetActive", False), call("big", "SetActive", False)] + only("pop")
+waved = [call("tiny", "SetActive", False), call("big", "SetActive", True), call("game", "DelayedResultHandler")] \
+    + only("wow")
 soap = only("soap")
 
 
-def blower(name, component_id):
-    return piece("LongPressButton", component_id, holdSeconds=2, progress={"ref": "grow"},
-                 OnShortPress=puff, OnHoldDone=blown)
+def blower():
+    return piece("LongPressButton", willClearLevel=False, holdSeconds=1.5, OnShortPress=puff, OnHoldDone=blown_long)
 
 
 add(n, "Normal", (level(n, "LevelParent", {}, [
-    emoji("Kamu", "😗", (-300, -380), 220, hit=True, extra=[blower("Kamu", "blowFace")]),
+    emoji("Kamu", "😗", (-300, -380), 220, hit=True, extra=[blower()]),
     emoji("Botol Sabun", "🧴", (300, -400), 170, on_click=soap,
           extra=[piece("FlickObject", willClearLevel=False, minSpeed=1000000, flyDistance=0, OnSlowDrag=soap)]),
     still(emoji("Dodi", "😎", (330, 420), 170)),
     emoji("Gelembung Dodi", "🫧", (130, 400), 190, on_click=[call("rival", "ReportWrong"), call("tiny", "SetActive", False)]
           + only("cheat"), extra=[piece(piece_id="rival")]),
-    {"name": "Cincin Tiup", "rect": rect((0, -20), (340, 476)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/gelembung-sabun-tongkat", "preserveAspect": True}},
-        blower("Cincin Tiup", "blow")]},
-    # The blow's strength: the bar fills while the wand or the face is held and empties when let go too soon.
-    {"name": "Tiupan", "rect": rect((0, -300), (440, 56)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/timer-bar-back", "raycastTarget": False}}], "children": [
-        {"name": "Isi Tiupan", "rect": rect((0, 0), (416, 36)), "components": [
-            {"type": "Image", "id": "grow", "fields": {"sprite": "Sprites/timer-bar-fill", "type": "Filled",
-                                                       "fillAmount": 0, "raycastTarget": False}}]}]},
     still(emoji("Gelembung Kecil", "🫧", (-200, 250), 110, node_id="tiny", active=False)),
-    still(emoji("Gelembung Raksasa", "🫧", (0, 120), 560, node_id="big", active=False)),
+    still(emoji("Gelembung Raksasa", "🫧", (0, 160), 560, node_id="big", active=False)),
+    {"name": "Tongkat Gelembung", "rect": rect((0, -60), (340, 476)), "components": [
+        {"type": "Image", "fields": {"sprite": "Sprites/gelembung-sabun-tongkat", "preserveAspect": True}},
+        blower(),
+        piece("FlickObject", willClearLevel=False, minSpeed=1800, direction="X_Minus", angleTolerance=0,
+              flyDistance=0, OnSlowDrag=waved, OnWrongFlick=popped, OnFlickEvent=popped)]},
     say("Kecil", "Pfft! Cuma keluar gelembung kecil-kecil.", (0, -620), "tiny2"),
+    say("Lama", "Fuuuh… ditiup selama apa pun, gelembungnya tetap kecil.", (0, -620), "long"),
+    say("Pecah", "Plop! Terlalu cepat, gelembungnya pecah duluan.", (0, -620), "pop"),
     say("Curang", "Eh, jangan dipecahin punya Dodi! Curang!", (0, -620), "cheat"),
     say("Sabun", "Sabunnya sudah cukup, cincinnya sudah basah kok.", (0, -620), "soap"),
-], "Lomba tiup gelembung! Bikin gelembung yang paling besar.",
-    "Tiup lewat cincinnya, pelan dan panjang. Gelembung besar tidak suka buru-buru.", "Normal"),
+    say("Wah", "Wuuush… gelembung raksasa! Punya Dodi kalah jauh.", (0, -620), "wow"),
+], "Lomba gelembung! Bikin gelembung yang paling besar.",
+    "Gelembung raksasa tidak ditiup… Ingat tukang gelembung di taman, tongkatnya diapakan?", "Normal"),
     [tap(at(n, "Kamu")), "wait 0.3", "expect-active %s" % at(n, "Gelembung Kecil"), 'expect-no-log "Wrong Move"',
-     'drag %s to %s' % (at(n, "Botol Sabun"), at(n, "Cincin Tiup")), "wait 0.5",
-     "expect-active %s" % at(n, "Sabun"), 'expect-no-log "Wrong Move"',
-     'long-press %s 2.3' % at(n, "Cincin Tiup"), "wait 0.2", "expect-active %s" % at(n, "Gelembung Raksasa")],
+     'long-press %s 2' % at(n, "Tongkat Gelembung"), "wait 0.2", "expect-active %s" % at(n, "Lama"),
+     "expect-inactive %s" % at(n, "Gelembung Raksasa"),
+     'drag %s to %s' % (at(n, "Botol Sabun"), at(n, "Tongkat Gelembung")), "wait 0.5",
+     "expect-active %s" % at(n, "Sabun"), 'expect-no-log "Wrong Move"', 'expect-no-log "Level Clear"',
+     'flick %s 300 -200' % at(n, "Tongkat Gelembung"), "wait 0.5", "expect-active %s" % at(n, "Pecah"),
+     "expect-inactive %s" % at(n, "Gelembung Raksasa"), 'expect-no-log "Wrong Move"',
+     'drag-by %s 300 120' % at(n, "Tongkat Gelembung"), "wait 0.4",
+     "expect-active %s" % at(n, "Gelembung Raksasa"), 'expect-no-log "Level Clear"', WAIT_DELAYED],
     [tap(at(n, "Gelembung Dodi"))]))
 
 # AppSwitch, then TapItAll: you are "it": your friends only hide while you really do not
@@ -505,7 +521,7 @@ TWISTS = {
     "Layangan": "a kite climbs only into the wind: the flag flies right, so flick the runner left; running with the wind is wrong",
     "Permen Adik": "little brother faces you: the candy peeks from the fist on your left, his right hand",
     "Engklek": "hopscotch: hop the squares in order but skip the one the stone lies on",
-    "Gelembung Sabun": "a big soap bubble needs one long slow blow: hold the ring (or your own puckered face, the blower); a quick tap makes tiny bubbles, the soap bottle only says there is enough soap",
+    "Gelembung Sabun": "a giant bubble is not blown: holding the face or the wand, short or long, only makes small bubbles; waving the wand slowly through the air (a slow drag) makes the giant one; a fast wave pops it; popping Dodi's bubble is wrong",
     "Tutup Mata": "closing your eyes while friends hide is laying the phone face down or leaving the game (the screen is your eyes); then find the three by what sticks out",
 }
 
@@ -523,6 +539,6 @@ FAMILIES.update({
     "Layangan": ("flick", "run-into-the-wind-to-fly-the-kite"),
     "Permen Adik": ("point of view", "his-right-hand-is-on-your-left"),
     "Engklek": ("rules of the game", "hopscotch-skip-the-stone-square"),
-    "Gelembung Sabun": ("long press", "one-long-blow-for-the-big-bubble"),
+    "Gelembung Sabun": ("everyday logic", "wave-the-wand-slowly-for-the-giant-bubble"),
     "Tutup Mata": ("app switch", "close-your-eyes-is-leaving-the-game"),
 })
