@@ -437,12 +437,13 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     emoji("Gelembung Dodi", "🫧", (130, 400), 190, on_click=[call("rival", "ReportWrong"), call("tiny", "SetActive", False)]
           + only("cheat"), extra=[piece(piece_id="rival")]),
     still(emoji("Gelembung Kecil", "🫧", (-200, 250), 110, node_id="tiny", active=False)),
-    still(emoji("Gelembung Raksasa", "🫧", (0, 160), 560, node_id="big", active=False)),
     {"name": "Tongkat Gelembung", "rect": rect((0, -60), (340, 476)), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/gelembung-sabun-tongkat", "preserveAspect": True}},
         blower(),
         piece("FlickObject", willClearLevel=False, minSpeed=1800, direction="X_Minus", angleTolerance=0,
               flyDistance=0, OnSlowDrag=waved, OnWrongFlick=popped, OnFlickEvent=popped)]},
+    still(picture("Gelembung Raksasa", "Sprites/gelembung-sabun-raksasa", (0, 200), (640, 640), node_id="big",
+                  active=False)),
     say("Kecil", "Pfft! Cuma keluar gelembung kecil-kecil.", (0, -620), "tiny2"),
     say("Lama", "Fuuuh… ditiup selama apa pun, gelembungnya tetap kecil.", (0, -620), "long"),
     say("Pecah", "Plop! Terlalu cepat, gelembungnya pecah duluan.", (0, -620), "pop"),
