@@ -143,6 +143,32 @@ def level(name, level_type, fields, children, instruction, hint, difficulty, wor
     return {"root": root}
 
 
+
+def still(node):
+    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
+    for c in node["components"]:
+        if c["type"] in ("Text", "Image"):
+            c["fields"]["raycastTarget"] = False
+    return node
+
+
+def holder(name, *components, pos=(0, 0), active=True, node_id=None):
+    """An invisible node that only carries pieces."""
+    n = {"name": name, "rect": rect(pos, (10, 10)), "components": list(components)}
+    if node_id:
+        n["id"] = node_id
+    if not active:
+        n["active"] = False
+    return n
+
+
+def level_adder(levels):
+    """The add(name, difficulty, built) of a package's generator: built is the (layout, solve,
+    wrong) a level kind returns, appended to the package's LEVELS."""
+    def add(name, difficulty, built):
+        levels.append((name, difficulty) + built)
+    return add
+
 def at(name, path):
     return '"%s/%s/%s"' % (PANEL, name, path)
 

@@ -1,31 +1,18 @@
 """Paket 1 (Di Rumah): at home, the living room, the bedroom, the bathroom, the yard, the pets and the family."""
 from families import FAMILIES
-from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
 from motion import stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, piggy_level
 
 LEVELS = []
-
-
-def add(name, difficulty, built):
-    LEVELS.append((name, difficulty) + built)
-
-
-def still(node):
-    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
-    node["components"][0]["fields"]["raycastTarget"] = False
-    return node
+add = level_adder(LEVELS)
 
 
 def say(name, value, pos, node_id, width=960, font=46, active=False):
     """A line that shows after a move (what the picture says back); it takes no hits."""
     return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active)
-
-
-def holder(name, *components):
-    return {"name": name, "rect": rect((0, 0), (10, 10)), "components": list(components)}
 
 
 # HiddenObject: the mouse ran off the right edge; tilt left and it slides back in.

@@ -2,37 +2,19 @@
 yard, the playground, pets, and the riddles friends throw at each other. Read the words, look
 past the obvious."""
 from families import FAMILIES
-from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
 from motion import backdrop, stored_drop_level, drop_level, shake_level, attitude_level, drive_level, slide_level
 
 LEVELS = []
-
-
-def add(name, difficulty, built):
-    LEVELS.append((name, difficulty) + built)
-
-
-def still(node):
-    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
-    node["components"][0]["fields"]["raycastTarget"] = False
-    return node
+add = level_adder(LEVELS)
 
 
 def say(name, value, pos, node_id, width=960, font=46, active=False, text_id=None):
     """A line that shows after a move (what the picture says back); it takes no hits."""
     return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active, text_id=text_id)
-
-
-def holder(name, component, active=True, node_id=None):
-    n = {"name": name, "rect": rect((0, 0), (10, 10)), "components": [component]}
-    if not active:
-        n["active"] = False
-    if node_id:
-        n["id"] = node_id
-    return n
 
 
 def box(name, pos, size, colour, node_id=None, active=True, rotation=None):

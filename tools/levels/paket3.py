@@ -1,17 +1,14 @@
 """Paket 3 (Dari Pagi sampai Malam): one day at home, from the rooster at dawn, the alarm and the
 bathroom, through the afternoon and maghrib, to TV at night and the last light before sleep."""
 from families import FAMILIES
-from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
 from kinds import (tap, hop, vanish, WAIT_DELAYED as LANDED, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
 from motion import backdrop, draggable, drop_piece, tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, piggy_level
 
 LEVELS = []
-
-
-def add(name, difficulty, built):
-    LEVELS.append((name, difficulty) + built)
+add = level_adder(LEVELS)
 
 
 def wiggle(vid):
@@ -178,20 +175,9 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
 # ---------------------------------------------------------------- the day's other hours
 
 
-def still(node):
-    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
-    node["components"][0]["fields"]["raycastTarget"] = False
-    return node
-
-
 def say(name, value, pos, node_id, width=960, font=46, active=False, color=INK):
     """A line that shows after a move; it takes no hits."""
     return still(text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active, color=color))
-
-
-def holder(name, *components):
-    """An invisible node that only carries pieces."""
-    return {"name": name, "rect": rect((0, 0), (10, 10)), "components": list(components)}
 
 
 def box(name, pos, size, colour, node_id=None, active=True, sprite=None):

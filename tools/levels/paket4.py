@@ -1,28 +1,17 @@
 """Paket 4 (Di Kampung): holidays at Grandma's in the village: the sun and the night sky, the rice
 field, the goat and the hens, the river, the neighbour's mango tree, Grandma's kitchen and sayings."""
-from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, level_adder
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
 from motion import backdrop, tool_then_steps, stored_drop_level, drop_level, shake_level, attitude_level, hidden_level, push_level, swipe_level, falling_level, slide_level, drive_level
 
 LEVELS = []
-
-
-def add(name, difficulty, built):
-    LEVELS.append((name, difficulty) + built)
+add = level_adder(LEVELS)
 
 
 def wiggle(vid):
     return {"type": "RotateObject", "id": vid, "fields": {"angle": -12, "speed": 0.2}}
-
-
-def still(node):
-    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
-    for c in node["components"]:
-        if c["type"] in ("Text", "Image"):
-            c["fields"]["raycastTarget"] = False
-    return node
 
 
 def box(name, pos, size, colour, node_id=None, active=True):

@@ -1,24 +1,15 @@
 """Paket 5 (Sekolah): a school day — the angkot there, the flag ceremony, the classroom, homework, the
 computer lab, the canteen at break time, exams, the library, the report card."""
 from families import FAMILIES
-from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, level_adder
 from kinds import tap, vanish, choice_level, sequence_level, number_level, calculator_level, hangman_level, picture_level
 from motion import backdrop, draggable, drop_piece, drop_level, piggy_level
 
 LEVELS = []
+add = level_adder(LEVELS)
 
 BOARD = "#2f6b4f"  # the classroom's chalkboard
 CHALK = "#ffffff"
-
-
-def add(name, difficulty, built):
-    LEVELS.append((name, difficulty) + built)
-
-
-def still(node):
-    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
-    node["components"][0]["fields"]["raycastTarget"] = False
-    return node
 
 
 def board(name, pos, size, kids=()):

@@ -2,23 +2,14 @@
 its gas tank, spices and sambal, kerupuk, breakfast, the recipe book, and the cat that steals
 fish."""
 from families import FAMILIES
-from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at
+from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
 from kinds import tap, choice_level, number_level, calculator_level, hangman_level, picture_level
 from motion import backdrop
 
 LEVELS = []
+add = level_adder(LEVELS)
 
 WALL = "#fff3d6"  # the kitchen's tiled wall
-
-
-def add(name, difficulty, built):
-    LEVELS.append((name, difficulty) + built)
-
-
-def still(node):
-    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
-    node["components"][0]["fields"]["raycastTarget"] = False
-    return node
 
 
 def box(name, pos, size, colour, node_id=None, active=True, hits=False):
@@ -34,10 +25,6 @@ def box(name, pos, size, colour, node_id=None, active=True, hits=False):
 def say(name, value, pos, node_id, width=960, font=46, active=False):
     """A line that shows after a move (what the kitchen says back); it takes no hits."""
     return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active)
-
-
-def holder(name, component):
-    return {"name": name, "rect": rect((0, 0), (10, 10)), "components": [component]}
 
 
 def wrong_pic(name, char, pos, pid, line_id, size=180):

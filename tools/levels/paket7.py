@@ -2,24 +2,15 @@
 fish seller, change in coins, the plastic bags, the parking attendant, the becak and the
 angkot outside, the busy crowd, the chicken seller, the sembako shop."""
 from families import FAMILIES
-from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at
+from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
 from kinds import tap, choice_level, sequence_level, number_level, calculator_level, hangman_level, picture_level
 from motion import backdrop, draggable, drop_piece, drop_level, push_level
 
 LEVELS = []
+add = level_adder(LEVELS)
 
 AWNING = "#ff9436"  # a stall's awning (Tangerine)
 CANVAS = "#ffe680"  # a stall's board (Sun light)
-
-
-def add(name, difficulty, built):
-    LEVELS.append((name, difficulty) + built)
-
-
-def still(node):
-    """A picture that only shows: it takes no pointer hits, so it never covers a control."""
-    node["components"][0]["fields"]["raycastTarget"] = False
-    return node
 
 
 def box(name, pos, size, colour, node_id=None, active=True, kids=()):
@@ -41,10 +32,6 @@ def card(name, pos, size, colour=PAPER, kids=()):
 def say(name, value, pos, node_id, width=960, font=46, active=False):
     """A line that shows after a move (what the picture says back); it takes no hits."""
     return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active)
-
-
-def holder(name, *components):
-    return {"name": name, "rect": rect((0, 0), (10, 10)), "components": list(components)}
 
 
 def quiet(level_index, *names):

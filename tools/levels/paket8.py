@@ -1,25 +1,12 @@
 """Paket 8 (Liburan): the school holiday, from the suitcase to the fireworks at new year; the
 last package and the hardest, whose very hard levels play with the game itself."""
 from families import FAMILIES
-from layout_kit import rect, call, text, emoji, button, picture, piece, level, at
+from layout_kit import rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
 from kinds import tap, choice_level, number_level, jumble_level, picture_level, hangman_level, WAIT_DELAYED
 from motion import backdrop, drop_level, draggable, drop_piece, falling_level
 
 LEVELS = []
-
-
-def add(name, difficulty, built):
-    LEVELS.append((name, difficulty) + built)
-
-
-def holder(name, *components, pos=(0, 0), active=True, node_id=None):
-    """An invisible node that only carries pieces."""
-    n = {"name": name, "rect": rect(pos, (10, 10)), "components": list(components)}
-    if node_id:
-        n["id"] = node_id
-    if not active:
-        n["active"] = False
-    return n
+add = level_adder(LEVELS)
 
 
 def sky(color, top=-420, bottom=560):
@@ -269,12 +256,6 @@ LEVELS[-1][2]["root"]["components"][0]["fields"]["additionalRow"] = 1
 # DontTouchMe: you already sit on the merry-go-round; it turns by itself. Three rounds come
 # without a touch; a tap (pushing the horse on, or getting off a turning carousel) is a wrong move.
 n = "Komidi Putar"
-
-
-def still(node):
-    """A picture that only shows: it takes no pointer hits, so the field below takes the tap."""
-    node["components"][0]["fields"]["raycastTarget"] = False
-    return node
 
 
 ring = ["🏇", "🚒", "🦄", "🚗"]
