@@ -411,7 +411,7 @@ def blower():
     return piece("LongPressButton", willClearLevel=False, holdSeconds=1.5, OnShortPress=puff, OnHoldDone=blown_long)
 
 
-add(n, "Normal", (level(n, "LevelParent", {}, [
+add(n, "Easy", (level(n, "LevelParent", {}, [
     emoji("Kamu", "😗", (-300, -380), 220, hit=True, extra=[blower()]),
     emoji("Botol Sabun", "🧴", (300, -400), 170, on_click=soap,
           extra=[piece("FlickObject", willClearLevel=False, minSpeed=1000000, flyDistance=0, OnSlowDrag=soap)]),
@@ -433,7 +433,7 @@ add(n, "Normal", (level(n, "LevelParent", {}, [
     say("Sabun", "Sabunnya sudah cukup, cincinnya sudah basah kok.", (0, -620), "soap"),
     say("Wah", "Wuuush… gelembung raksasa! Punya Dodi kalah jauh.", (0, -620), "wow"),
 ], "Lomba gelembung! Bikin gelembung yang paling besar.",
-    "Gelembung raksasa tidak ditiup… Ingat tukang gelembung di taman, tongkatnya diapakan?", "Normal"),
+    "Gelembung raksasa tidak ditiup… Ingat tukang gelembung di taman, tongkatnya diapakan?", "Easy"),
     [tap(at(n, "Kamu")), "wait 0.3", "expect-active %s" % at(n, "Gelembung Kecil"), 'expect-no-log "Wrong Move"',
      'long-press %s 2' % at(n, "Tongkat Gelembung"), "wait 0.2", "expect-active %s" % at(n, "Lama"),
      "expect-inactive %s" % at(n, "Gelembung Raksasa"),
