@@ -392,6 +392,7 @@ int main(int argc, char** argv) {
     platform::WebPageWindowSize(desktop.width, desktop.height);  // pictures are not kept between visits
 #else
     desktop.pictureCache = platform::DataDir() / "cache" / "pictures";
+    desktop.composeTable = platform::Resources::Root() / "Data" / "compose";
 #endif
     return platform::RunDesktop(desktop, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
 }
