@@ -317,6 +317,9 @@ int main(int argc, char** argv) {
     // of their own they go back to the system when freed; by default glibc raises this bound
     // after the first such free and they end as holes in the heap (the menu held 7 MB more).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // One heap for every thread: the start-up's helper threads (fonts, sound library, picture
+    // rasterising) would each leave an arena of freed blocks behind (~1 MB of the peak).
+    mallopt(M_ARENA_MAX, 1);
 #endif
 #if defined(__EMSCRIPTEN__)
     // Every store commit reaches the page's persistent storage too.
@@ -392,6 +395,7 @@ int main(int argc, char** argv) {
     platform::WebPageWindowSize(desktop.width, desktop.height);  // pictures are not kept between visits
 #else
     desktop.pictureCache = platform::DataDir() / "cache" / "pictures";
+    desktop.composeTable = platform::Resources::Root() / "Data" / "compose";
 #endif
     return platform::RunDesktop(desktop, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -133,6 +134,22 @@ DesktopRun::~DesktopRun() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+// Points libX11 at table unless the player chose a composition table; true when it did.
+bool UseComposeTable(const std::filesystem::path& table) {
+#if defined(__EMSCRIPTEN__)
+    (void)table;
+    return false;
+#else
+    if (table.empty() || std::getenv("XCOMPOSEFILE")) return false;
+    std::error_code ec;
+    const char* home = std::getenv("HOME");
+    if (home && *home && std::filesystem::exists(std::filesystem::path(home) / ".XCompose", ec)) return false;
+    const auto path = std::filesystem::absolute(table, ec);
+    if (ec || !std::filesystem::is_regular_file(path, ec)) return false;
+    return ::setenv("XCOMPOSEFILE", path.c_str(), 1) == 0;
+#endif
+}
+
 bool DesktopRun::Open() {
     // Touch and mouse are told apart here; SDL must not turn one into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -140,7 +157,12 @@ bool DesktopRun::Open() {
     bool software = _options.softwareRenderer || !HasGpu();
     // Otherwise SDL builds even a software window's framebuffer on OpenGL.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // The table is read once, when SDL opens the input method; programs the game starts later
+    // (the browser for a link) keep the player's own.
+    const bool compose = UseComposeTable(_options.composeTable);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (compose) ::unsetenv("XCOMPOSEFILE");
+    if (!started) {
         Log::Error(std::string("Cannot start the window system: ") + SDL_GetError());
         return false;
     }

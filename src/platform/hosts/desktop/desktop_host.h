@@ -31,6 +31,10 @@ struct DesktopOptions {
     // Where large rasterised pictures are kept between runs (SdlDrawContext::SetPictureCache);
     // empty: nowhere.
     std::filesystem::path pictureCache;
+    // libX11's key-composition table for typed text while the window opens (a small one: the
+    // locale's full table takes ~20 ms to read); empty, or the player set XCOMPOSEFILE or keeps
+    // a ~/.XCompose: the usual one.
+    std::filesystem::path composeTable;
     // One line per frame written here (FrameTimesHeader); empty: none.
     std::string frameTimesFile;
     // Stop after this many frames (0: until the window closes); for smoke runs.

@@ -6,7 +6,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/hosts/desktop/desktop_host.h"
@@ -245,6 +248,31 @@ TEST(DesktopHost, RightClickAndWheelStandInForTwoFingers) {
     EXPECT_FALSE(touchScreen);  // the dummy video driver has none
     EXPECT_EQ(said, (std::vector<std::string>{"two-finger tap", "pinch"}));
     EXPECT_NEAR(scale, 1.15f * 1.15f * 1.15f, 1e-3);
+}
+
+// The small composition table is for the window alone: programs the game starts later (the
+// browser for a link) see the player's own setting, or none.
+TEST(DesktopHost, ComposeTableStaysOutOfTheEnvironment) {
+    const auto table = std::filesystem::temp_directory_path() / ("compose-" + std::to_string(::getpid()));
+    { std::ofstream(table) << "<dead_acute> <a> : \"\xc3\xa1\" aacute\n"; }
+    for (const char* own : {static_cast<const char*>(nullptr), "/player/own/Compose"}) {
+        SCOPED_TRACE(own ? own : "none");
+        if (own) ::setenv("XCOMPOSEFILE", own, 1);
+        else ::unsetenv("XCOMPOSEFILE");
+        std::string seen = "not run";
+        DesktopOptions options;
+        options.softwareRenderer = true;
+        options.maxFrames = 1;
+        options.composeTable = table;
+        options.afterFrame = [&](Engine&, int) {
+            const char* now = std::getenv("XCOMPOSEFILE");
+            seen = now ? now : "";
+        };
+        EXPECT_EQ(RunDesktop(options, {}, [](Engine&) {}), 0);
+        EXPECT_EQ(seen, own ? own : "");
+    }
+    ::unsetenv("XCOMPOSEFILE");
+    std::filesystem::remove(table);
 }
 
 }  // namespace
