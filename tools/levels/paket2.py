@@ -382,15 +382,23 @@ LEVELS[-1][2]["root"]["children"].append(still(emoji("Gacuk", "🪨", (70, -170)
 LEVELS[-1][2]["root"]["children"].append(still(emoji("Kaki", "👣", (330, -560), 150)))
 LEVELS[-1][4][:] = [tap(at(n, "Kotak 1")), tap(at(n, "Kotak 2")), tap(at(n, "Kotak 3"))]
 
-# LongPressButton + FlickObject: a giant soap bubble is not blown. Blowing, by holding your own
+# LongPressButton + FlickObject + InteractedDrag: a giant soap bubble is not blown. The wand
+# starts dry: dipping it in the soap (the wand dragged onto the bottle, the bottle dragged onto
+# the wand, or a tap on the bottle) wets its ring and wins nothing. Blowing, by holding your own
 # puckered face or the wand still, short or long, only ever makes small bubbles (no cost); as the
-# bubble sellers in the park do, the giant one comes from waving the wand slowly through the air
-# (a slow drag of the wand), and it floats there a moment before the level clears. Waved fast, the
-# bubble pops (no cost, try again); the soap bottle says there is enough soap; popping Dodi's bubble
-# is cheating (the wrong move). The flick piece is aimed left with no tolerance, so any fast wave is
-# its "wrong way" answer, which springs the wand back and can be tried again.
+# bubble sellers in the park do, the giant one comes from waving the wet wand slowly through the
+# air (a slow drag of the wand that ends away from the bottle), and it floats there a moment
+# before the level clears. Waved while dry, the wand only says it is dry; waved fast, the bubble
+# pops (no cost, try again); popping Dodi's bubble is cheating (the wrong move). The flick piece
+# is aimed left with no tolerance, so any fast wave is its "wrong way" answer, which springs the
+# wand back and can be tried again.
+# "Tongkat Gelembung" stays the wand's node; the state lives in its children (one active at a
+# time, the same picture and rectangle): the dry wand, then a row of wet ones. A wet wand let go
+# on the bottle hands over to the next wet one before its slow drag is raised (an inactive piece
+# raises nothing), so that wave does not count; the last of the row no longer looks at the bottle.
 n = "Gelembung Sabun"
-LINES = ("tiny2", "long", "pop", "cheat", "soap", "wow")
+LINES = ("tiny2", "long", "pop", "cheat", "dry", "dip", "soap", "wow")
+WETS = 4
 
 
 def only(line):
@@ -404,6 +412,9 @@ blown_long = small + only("long")
 popped = [call("tiny", "SetActive", False), call("big", "SetActive", False)] + only("pop")
 waved = [call("tiny", "SetActive", False), call("big", "SetActive", True), call("game", "DelayedResultHandler")] \
     + only("wow")
+dry = only("dry")
+dip = [call("wandDry", "SetActive", False), call("wet0", "SetActive", True),
+       call("bottleDry", "SetActive", False), call("bottleWet", "SetActive", True)] + only("dip")
 soap = only("soap")
 
 
@@ -411,34 +422,65 @@ def blower():
     return piece("LongPressButton", willClearLevel=False, holdSeconds=1.5, OnShortPress=puff, OnHoldDone=blown_long)
 
 
+def wand(name, node_id, flick, on_bottle=None, active=True):
+    """One state of the wand: its picture, the blowing hold, the wave, and (unless None) what a
+    drop on the bottle does."""
+    comps = [{"type": "Image", "fields": {"sprite": "Sprites/gelembung-sabun-tongkat", "preserveAspect": True}},
+             blower(),
+             piece("FlickObject", willClearLevel=False, minSpeed=1800, direction="X_Minus", angleTolerance=0,
+                   flyDistance=0, **flick)]
+    if on_bottle is not None:
+        comps.append({"type": "InteractedDrag", "fields": {
+            "parent": {"ref": "game"}, "dragType": "Free", "dropAreaTag": "Sabun", "OnConditionMet": on_bottle}})
+    node = {"name": name, "id": node_id, "rect": rect((0, 0), (340, 476)), "components": comps}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def bottle(name, node_id, action, active=True):
+    node = emoji(name, "🧴", (0, 0), 170, on_click=action, node_id=node_id, active=active,
+                 extra=[piece("FlickObject", willClearLevel=False, minSpeed=1000000, flyDistance=0, OnSlowDrag=action)])
+    node["tag"] = "Sabun"
+    return node
+
+
+wets = [wand("Tongkat %d" % (k + 2), "wet%d" % k, dict(OnSlowDrag=waved, OnWrongFlick=popped, OnFlickEvent=popped),
+             on_bottle=([call("wet%d" % k, "SetActive", False), call("wet%d" % (k + 1), "SetActive", True)] + soap
+                        if k + 1 < WETS else None), active=False) for k in range(WETS)]
 add(n, "Easy", (level(n, "LevelParent", {}, [
     emoji("Kamu", "😗", (-300, -380), 220, hit=True, extra=[blower()]),
-    emoji("Botol Sabun", "🧴", (300, -400), 170, on_click=soap,
-          extra=[piece("FlickObject", willClearLevel=False, minSpeed=1000000, flyDistance=0, OnSlowDrag=soap)]),
+    {"name": "Botol Sabun", "rect": rect((300, -400), (170, 170)), "components": [], "children": [
+        bottle("Botol", "bottleDry", dip), bottle("Botol 2", "bottleWet", soap, active=False)]},
     still(emoji("Dodi", "😎", (330, 420), 170)),
     emoji("Gelembung Dodi", "🫧", (130, 400), 190, on_click=[call("rival", "ReportWrong"), call("tiny", "SetActive", False)]
           + only("cheat"), extra=[piece(piece_id="rival")]),
     still(emoji("Gelembung Kecil", "🫧", (-200, 250), 110, node_id="tiny", active=False)),
-    {"name": "Tongkat Gelembung", "rect": rect((0, -60), (340, 476)), "components": [
-        {"type": "Image", "fields": {"sprite": "Sprites/gelembung-sabun-tongkat", "preserveAspect": True}},
-        blower(),
-        piece("FlickObject", willClearLevel=False, minSpeed=1800, direction="X_Minus", angleTolerance=0,
-              flyDistance=0, OnSlowDrag=waved, OnWrongFlick=popped, OnFlickEvent=popped)]},
+    {"name": "Tongkat Gelembung", "rect": rect((0, -60), (340, 476)), "components": [], "children": [
+        wand("Tongkat", "wandDry", dict(OnSlowDrag=dry, OnWrongFlick=dry, OnFlickEvent=dry), on_bottle=dip)]
+        + wets},
     still(picture("Gelembung Raksasa", "Sprites/gelembung-sabun-raksasa", (0, 200), (640, 640), node_id="big",
                   active=False)),
     say("Kecil", "Pfft! Cuma keluar gelembung kecil-kecil.", (0, -620), "tiny2"),
     say("Lama", "Fuuuh… ditiup selama apa pun, gelembungnya tetap kecil.", (0, -620), "long"),
     say("Pecah", "Plop! Terlalu cepat, gelembungnya pecah duluan.", (0, -620), "pop"),
     say("Curang", "Eh, jangan dipecahin punya Dodi! Curang!", (0, -620), "cheat"),
+    say("Kering", "Tongkatnya masih kering… nggak ada sabunnya sama sekali.", (0, -620), "dry"),
+    say("Celup", "Cincinnya sudah basah sabun.", (0, -620), "dip"),
     say("Sabun", "Sabunnya sudah cukup, cincinnya sudah basah kok.", (0, -620), "soap"),
     say("Wah", "Wuuush… gelembung raksasa! Punya Dodi kalah jauh.", (0, -620), "wow"),
 ], "Lomba gelembung! Bikin gelembung yang paling besar.",
     "Gelembung raksasa tidak ditiup… Ingat tukang gelembung di taman, tongkatnya diapakan?", "Easy"),
     [tap(at(n, "Kamu")), "wait 0.3", "expect-active %s" % at(n, "Gelembung Kecil"), 'expect-no-log "Wrong Move"',
+     'drag-by %s 300 120' % at(n, "Tongkat Gelembung"), "wait 0.5", "expect-active %s" % at(n, "Kering"),
+     "expect-inactive %s" % at(n, "Gelembung Raksasa"), 'expect-no-log "Level Clear"',
      'long-press %s 2' % at(n, "Tongkat Gelembung"), "wait 0.2", "expect-active %s" % at(n, "Lama"),
      "expect-inactive %s" % at(n, "Gelembung Raksasa"),
-     'drag %s to %s' % (at(n, "Botol Sabun"), at(n, "Tongkat Gelembung")), "wait 0.5",
-     "expect-active %s" % at(n, "Sabun"), 'expect-no-log "Wrong Move"', 'expect-no-log "Level Clear"',
+     'drag %s to %s' % (at(n, "Tongkat Gelembung"), at(n, "Botol Sabun")), "wait 0.5",
+     "expect-active %s" % at(n, "Celup"), 'expect-no-log "Wrong Move"', 'expect-no-log "Level Clear"',
+     "expect-inactive %s" % at(n, "Gelembung Raksasa"),
+     'drag %s to %s' % (at(n, "Tongkat Gelembung"), at(n, "Botol Sabun")), "wait 0.5",
+     "expect-active %s" % at(n, "Sabun"), "expect-inactive %s" % at(n, "Gelembung Raksasa"),
      'flick %s 300 -200' % at(n, "Tongkat Gelembung"), "wait 0.5", "expect-active %s" % at(n, "Pecah"),
      "expect-inactive %s" % at(n, "Gelembung Raksasa"), 'expect-no-log "Wrong Move"',
      'drag-by %s 300 120' % at(n, "Tongkat Gelembung"), "wait 0.4",
@@ -504,7 +546,7 @@ TWISTS = {
     "Layangan": "a kite climbs only into the wind: the flag flies right, so flick the runner left; running with the wind is wrong",
     "Permen Adik": "little brother faces you: the candy peeks from the fist on your left, his right hand",
     "Engklek": "hopscotch: hop the squares in order but skip the one the stone lies on",
-    "Gelembung Sabun": "a giant bubble is not blown: holding the face or the wand, short or long, only makes small bubbles; waving the wand slowly through the air (a slow drag) makes the giant one; a fast wave pops it; popping Dodi's bubble is wrong",
+    "Gelembung Sabun": "a giant bubble is not blown: the wand starts dry and is dipped first (wand onto the bottle, bottle onto the wand, or a tap on the bottle); holding the face or the wand, short or long, only makes small bubbles; waving the wet wand slowly through the air (a slow drag ending away from the bottle) makes the giant one; a dry wave does nothing, a fast wave pops it; popping Dodi's bubble is wrong",
     "Tutup Mata": "closing your eyes while friends hide is laying the phone face down or leaving the game (the screen is your eyes); then find the three by what sticks out",
 }
 
