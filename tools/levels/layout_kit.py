@@ -162,6 +162,17 @@ def holder(name, *components, pos=(0, 0), active=True, node_id=None):
     return n
 
 
+def box(name, pos, size, colour, node_id=None, active=True):
+    """A plain coloured rectangle that takes no hits (ground, water, a wall)."""
+    n = {"name": name, "rect": rect(pos, size), "components": [
+        {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}]}
+    if node_id:
+        n["id"] = node_id
+    if not active:
+        n["active"] = False
+    return n
+
+
 def level_adder(levels):
     """The add(name, difficulty, built) of a package's generator: built is the (layout, solve,
     wrong) a level kind returns, appended to the package's LEVELS."""

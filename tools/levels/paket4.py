@@ -1,6 +1,6 @@
 """Paket 4 (Di Kampung): holidays at Grandma's in the village: the sun and the night sky, the rice
 field, the goat and the hens, the river, the neighbour's mango tree, Grandma's kitchen and sayings."""
-from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, level_adder
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, level_adder, box
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
@@ -12,16 +12,6 @@ add = level_adder(LEVELS)
 
 def wiggle(vid):
     return {"type": "RotateObject", "id": vid, "fields": {"angle": -12, "speed": 0.2}}
-
-
-def box(name, pos, size, colour, node_id=None, active=True):
-    n = {"name": name, "rect": rect(pos, size), "components": [
-        {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}]}
-    if node_id:
-        n["id"] = node_id
-    if not active:
-        n["active"] = False
-    return n
 
 
 def say(name, value, pos, node_id, width=960, font=46, active=False, color=INK):

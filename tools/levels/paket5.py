@@ -1,7 +1,7 @@
 """Paket 5 (Sekolah): a school day — the angkot there, the flag ceremony, the classroom, homework, the
 computer lab, the canteen at break time, exams, the library, the report card."""
 from families import FAMILIES
-from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, level_adder
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, level_adder, box
 from kinds import tap, vanish, choice_level, sequence_level, number_level, calculator_level, hangman_level, picture_level
 from motion import backdrop, draggable, drop_piece, drop_level, piggy_level
 
@@ -16,16 +16,6 @@ def board(name, pos, size, kids=()):
     return {"name": name, "rect": rect(pos, size), "components": [
         {"type": "Image", "fields": {"sprite": "Sprites/panel-inset", "color": BOARD, "raycastTarget": False}}],
         "children": list(kids)}
-
-
-def box(name, pos, size, colour, node_id=None, active=True):
-    n = {"name": name, "rect": rect(pos, size), "components": [
-        {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}]}
-    if node_id:
-        n["id"] = node_id
-    if not active:
-        n["active"] = False
-    return n
 
 
 def say(name, value, pos, node_id, width=960, font=46, active=False, color=INK):
