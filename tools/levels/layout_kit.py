@@ -162,10 +162,17 @@ def holder(name, *components, pos=(0, 0), active=True, node_id=None):
     return n
 
 
-def box(name, pos, size, colour, node_id=None, active=True):
-    """A plain coloured rectangle that takes no hits (ground, water, a wall)."""
-    n = {"name": name, "rect": rect(pos, size), "components": [
-        {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}]}
+def box(name, pos, size, colour, node_id=None, active=True, hits=False, rotation=None, sprite=None, kids=None):
+    """A plain coloured rectangle (ground, water, a wall); it takes hits only when asked to."""
+    r = rect(pos, size)
+    if rotation is not None:
+        r["rotation"] = rotation
+    fields = {"color": colour, "raycastTarget": hits}
+    if sprite:
+        fields["sprite"] = sprite
+    n = {"name": name, "rect": r, "components": [{"type": "Image", "fields": fields}]}
+    if kids is not None:
+        n["children"] = list(kids)
     if node_id:
         n["id"] = node_id
     if not active:

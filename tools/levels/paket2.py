@@ -2,7 +2,7 @@
 yard, the playground, pets, and the riddles friends throw at each other. Read the words, look
 past the obvious."""
 from families import FAMILIES
-from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder, box
 from kinds import (tap, hop, vanish, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
@@ -15,18 +15,6 @@ add = level_adder(LEVELS)
 def say(name, value, pos, node_id, width=960, font=46, active=False, text_id=None):
     """A line that shows after a move (what the picture says back); it takes no hits."""
     return text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active, text_id=text_id)
-
-
-def box(name, pos, size, colour, node_id=None, active=True, rotation=None):
-    r = rect(pos, size)
-    if rotation is not None:
-        r["rotation"] = rotation
-    n = {"name": name, "rect": r, "components": [{"type": "Image", "fields": {"color": colour, "raycastTarget": False}}]}
-    if node_id:
-        n["id"] = node_id
-    if not active:
-        n["active"] = False
-    return n
 
 
 # HudTarget: the car's battery is flat; the energy bolts of the HUD are the only charge on

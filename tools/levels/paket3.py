@@ -1,7 +1,7 @@
 """Paket 3 (Dari Pagi sampai Malam): one day at home, from the rooster at dawn, the alarm and the
 bathroom, through the afternoon and maghrib, to TV at night and the last light before sleep."""
 from families import FAMILIES
-from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
+from layout_kit import INK, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder, box
 from kinds import (tap, hop, vanish, WAIT_DELAYED as LANDED, choice_level, sequence_level, number_level, calculator_level, jumble_level,
                    multi_jumble_level, hangman_level, picture_level, WAIT_DELAYED)
 
@@ -178,18 +178,6 @@ add(n, "VeryHard", picture_level(n, "Ketik nama benda yang paling besar di layar
 def say(name, value, pos, node_id, width=960, font=46, active=False, color=INK):
     """A line that shows after a move; it takes no hits."""
     return still(text(name, value, pos, (width, 100), font=font, node_id=node_id, active=active, color=color))
-
-
-def box(name, pos, size, colour, node_id=None, active=True, sprite=None):
-    fields = {"color": colour, "raycastTarget": False}
-    if sprite:
-        fields["sprite"] = sprite
-    n = {"name": name, "rect": rect(pos, size), "components": [{"type": "Image", "fields": fields}]}
-    if node_id:
-        n["id"] = node_id
-    if not active:
-        n["active"] = False
-    return n
 
 
 def off_until(node, button_id, while_off):

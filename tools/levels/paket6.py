@@ -2,7 +2,7 @@
 its gas tank, spices and sambal, kerupuk, breakfast, the recipe book, and the cat that steals
 fish."""
 from families import FAMILIES
-from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
+from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder, box
 from kinds import tap, choice_level, number_level, calculator_level, hangman_level, picture_level
 from motion import backdrop
 
@@ -10,16 +10,6 @@ LEVELS = []
 add = level_adder(LEVELS)
 
 WALL = "#fff3d6"  # the kitchen's tiled wall
-
-
-def box(name, pos, size, colour, node_id=None, active=True, hits=False):
-    n = {"name": name, "rect": rect(pos, size), "components": [
-        {"type": "Image", "fields": {"color": colour, "raycastTarget": hits}}]}
-    if node_id:
-        n["id"] = node_id
-    if not active:
-        n["active"] = False
-    return n
 
 
 def say(name, value, pos, node_id, width=960, font=46, active=False):

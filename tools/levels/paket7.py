@@ -2,7 +2,7 @@
 fish seller, change in coins, the plastic bags, the parking attendant, the becak and the
 angkot outside, the busy crowd, the chicken seller, the sembako shop."""
 from families import FAMILIES
-from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder
+from layout_kit import INK, PAPER, rect, call, text, emoji, button, picture, piece, level, at, still, holder, level_adder, box
 from kinds import tap, choice_level, sequence_level, number_level, calculator_level, hangman_level, picture_level
 from motion import backdrop, draggable, drop_piece, drop_level, push_level
 
@@ -11,16 +11,6 @@ add = level_adder(LEVELS)
 
 AWNING = "#ff9436"  # a stall's awning (Tangerine)
 CANVAS = "#ffe680"  # a stall's board (Sun light)
-
-
-def box(name, pos, size, colour, node_id=None, active=True, kids=()):
-    n = {"name": name, "rect": rect(pos, size), "components": [
-        {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}], "children": list(kids)}
-    if node_id:
-        n["id"] = node_id
-    if not active:
-        n["active"] = False
-    return n
 
 
 def card(name, pos, size, colour=PAPER, kids=()):
