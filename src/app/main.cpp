@@ -25,6 +25,8 @@
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/hosts/headless/player_script.h"
 #include "play/package_check.h"
+#include "platform/render/font_library.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/hosts/desktop/desktop_host.h"
 #include "platform/hosts/desktop/sensor_keys.h"
 
@@ -333,6 +335,12 @@ int main(int argc, char** argv) {
         std::printf("%s", kHelp);
         std::printf("%s", platform::DesktopKeyHelp().c_str());
         return 0;
+    }
+    // A window's start-up waits mostly on the window system: the fonts and the sound library
+    // are found meanwhile. (Headless, a second thread only competes with the first.)
+    if (!o.checkLayouts && !o.start.headless) {
+        platform::FontLibrary::Instance().FindFacesInBackground();
+        platform::PreloadMixerLibrary();
     }
     if (!o.assets.empty()) {
         std::error_code ec;

@@ -3,6 +3,7 @@
 #if !LUMIRAY_STATIC_MIXER
 #include <dlfcn.h>
 
+#include <thread>
 
 #include "platform/core/shared_library.h"
 #endif
@@ -112,6 +113,24 @@ const MixerLibrary* LoadMixerLibrary(std::string& error) {
         return nullptr;
     }
     return &loaded.table;
+}
+
+void PreloadMixerLibrary() {
+#if !LUMIRAY_STATIC_MIXER
+    // Joined when the process ends, so the loading never outlives what it writes to.
+    struct Preloader {
+        std::thread thread;
+        ~Preloader() {
+            if (thread.joinable()) thread.join();
+        }
+    };
+    static Preloader preloader;
+    if (preloader.thread.joinable()) return;
+    preloader.thread = std::thread([] {
+        std::string error;  // reported by the backend that asks for the library
+        LoadMixerLibrary(error);
+    });
+#endif
 }
 
 }  // namespace platform

@@ -43,4 +43,8 @@ struct MixerLibrary {
 // (the game then plays silently).
 const MixerLibrary* LoadMixerLibrary(std::string& error);
 
+// Starts mapping the library on a thread of its own, so that a window opening meanwhile does
+// not wait for it; the first LoadMixerLibrary waits until it is done. Nothing in a static build.
+void PreloadMixerLibrary();
+
 }  // namespace platform

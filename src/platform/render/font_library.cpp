@@ -42,7 +42,20 @@ FontLibrary& FontLibrary::Instance() {
 
 FontLibrary::FontLibrary() : _fonts(~std::size_t{0}, kMaxOpenFonts) {}
 
-FontLibrary::~FontLibrary() = default;
+FontLibrary::~FontLibrary() { AwaitFinder(); }
+
+void FontLibrary::FindFacesInBackground() {
+#if !defined(__EMSCRIPTEN__)  // no threads there, and its fonts are at fixed paths
+    if (_finder.joinable() || _faces[static_cast<int>(FontStyle::Normal)].looked) return;
+    _finder = std::thread([this] {
+        for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) LookUp(_faces[static_cast<int>(style)], style);
+    });
+#endif
+}
+
+void FontLibrary::AwaitFinder() {
+    if (_finder.joinable()) _finder.join();
+}
 
 #if defined(__EMSCRIPTEN__)
 // The browser build has no fontconfig: the page ships its fonts at fixed paths (regular, bold
@@ -82,6 +95,7 @@ std::string FontLibrary::FindFontFile(const std::string& pattern, bool* matchedB
 #endif
 
 FontLibrary::Face& FontLibrary::FaceFor(FontStyle style) {
+    AwaitFinder();
     Face& face = _faces[static_cast<int>(style)];
     if (!face.looked) LookUp(face, style);
     return face;
@@ -120,6 +134,7 @@ _TTF_Font* FontLibrary::Text(FontStyle style, int pixelSize) {
 _TTF_Font* FontLibrary::Emoji() {
     if (_emojiLooked) return _emoji.get();
     _emojiLooked = true;
+    AwaitFinder();
     if (!EnsureRenderLibraries()) return nullptr;
     std::string file = FindFontFile("emoji");
     if (!file.empty()) _emoji.reset(TTF_OpenFont(file.c_str(), kEmojiOpenSize));

@@ -1,9 +1,11 @@
 // FontLibrary: the game's fonts, found through fontconfig ("sans" with its bold and italic
 // faces, the colour emoji family "emoji") and opened by SDL_ttf at the sizes drawn.
-// Process-wide and main-thread only, like all drawing.
+// Process-wide and main-thread only, like all drawing (FindFacesInBackground's thread is
+// waited for before any face is used).
 #pragma once
 
 #include <string>
+#include <thread>
 
 #include "platform/render/lru_cache.h"
 #include "platform/render/sdl_types.h"
@@ -30,6 +32,11 @@ public:
     // which code points the text font covers.
     _TTF_Font* Probe();
 
+    // Asks fontconfig for the regular and the bold face on a thread of its own (loading its
+    // configuration takes milliseconds), while a window opens; the first font asked for waits
+    // for it. Call it before anything else uses the library.
+    void FindFacesInBackground();
+
 private:
     FontLibrary();
     ~FontLibrary();
@@ -40,6 +47,7 @@ private:
     };
     Face& FaceFor(FontStyle style);
     static void LookUp(Face& face, FontStyle style);
+    void AwaitFinder();
 
     Face _faces[4];
     LruCache<FontPtr> _fonts;
@@ -49,6 +57,7 @@ private:
     FontPtr _probe;
     int _emojiHeight = 0;
     bool _loggedMissing = false;
+    std::thread _finder;
 };
 
 }  // namespace platform
