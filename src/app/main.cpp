@@ -336,12 +336,6 @@ int main(int argc, char** argv) {
         std::printf("%s", platform::DesktopKeyHelp().c_str());
         return 0;
     }
-    // A window's start-up waits mostly on the window system: the fonts and the sound library
-    // are found meanwhile. (Headless, a second thread only competes with the first.)
-    if (!o.checkLayouts && !o.start.headless) {
-        platform::FontLibrary::Instance().FindFacesInBackground();
-        platform::PreloadMixerLibrary();
-    }
     if (!o.assets.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(o.assets, ec)) {
@@ -397,5 +391,11 @@ int main(int argc, char** argv) {
     desktop.pictureCache = platform::DataDir() / "cache" / "pictures";
     desktop.composeTable = platform::Resources::Root() / "Data" / "compose";
 #endif
+    // The fonts and the sound library are found while the window and the first scene are made.
+    // (Headless, a second thread only competes with the first.)
+    desktop.windowSystemStarted = [] {
+        platform::FontLibrary::Instance().FindFacesInBackground();
+        platform::PreloadMixerLibrary();
+    };
     return platform::RunDesktop(desktop, [](platform::Engine& e) { lumiray::AddEngineModules(e, false); });
 }

@@ -166,6 +166,7 @@ bool DesktopRun::Open() {
         Log::Error(std::string("Cannot start the window system: ") + SDL_GetError());
         return false;
     }
+    if (_options.windowSystemStarted) _options.windowSystemStarted();
     _initedSensor = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
     _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(1, _options.width), std::max(1, _options.height),

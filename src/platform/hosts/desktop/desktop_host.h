@@ -35,6 +35,10 @@ struct DesktopOptions {
     // locale's full table takes ~20 ms to read); empty, or the player set XCOMPOSEFILE or keeps
     // a ~/.XCompose: the usual one.
     std::filesystem::path composeTable;
+    // Called once the window system is up and the environment is left as it will stay: work that
+    // may run on threads of its own while the window and the first scene are made starts here
+    // (the environment must not change while other threads read it).
+    std::function<void()> windowSystemStarted;
     // One line per frame written here (FrameTimesHeader); empty: none.
     std::string frameTimesFile;
     // Stop after this many frames (0: until the window closes); for smoke runs.
